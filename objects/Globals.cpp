@@ -1,0 +1,21 @@
+// Definitions of the program-wide state declared in Globals.h.
+#include "objects/Globals.h"
+
+std::vector<KynObject*>* ConstructionObjects = nullptr;
+
+ObjectTreeControl* ObjectTree = nullptr;
+TreeItemId ObjectsRootItem;
+TreeItemId AuxiliaryRootItem;
+
+wxString StartDirectory;
+
+int DecimalPlaces = 2;
+bool ShowPointLabels = true;
+
+double AngleToRadians = 0.017453292519943295;
+double RadiansToAngle = 57.29577951308232;
+
+int NextLightNumber = 0;
+int NextShadowTextureUnit = 2;
+
+wxString DataFilePath(const wxString& name) { return StartDirectory + "/" + name; }

@@ -1,0 +1,35 @@
+// Program-wide state shared by the objects, the document and the main window, kept in one place.
+#pragma once
+
+#include <vector>
+#include <wx/string.h>
+
+#include "objects/GuiServices.h"
+
+class KynObject;
+
+// The document's object list in construction order; set by the document, read by the objects.
+extern std::vector<KynObject*>* ConstructionObjects;
+
+// The main window's object tree (null until it exists) and its two root items.
+extern ObjectTreeControl* ObjectTree;
+extern TreeItemId ObjectsRootItem;
+extern TreeItemId AuxiliaryRootItem;
+
+// The working directory after start-up; the program's data files are found below it.
+extern wxString StartDirectory;
+
+// Cached display settings, refreshed whenever the settings are applied.
+extern int DecimalPlaces;
+extern bool ShowPointLabels;
+
+// Factors between the user's angle unit and radians (degrees by default).
+extern double AngleToRadians;
+extern double RadiansToAngle;
+
+// Counters of light numbers and of the texture units handed to shadows.
+extern int NextLightNumber;
+extern int NextShadowTextureUnit;
+
+// Full path of a file the program ships below its start directory.
+wxString DataFilePath(const wxString& name);

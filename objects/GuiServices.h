@@ -1,0 +1,61 @@
+// The few services the core asks of the GUI. The GUI installs the real implementations at start;
+// tests install recording fakes. Every service pointer may be null (no GUI), and callers cope.
+#pragma once
+
+#include <cstdint>
+#include <wx/string.h>
+
+// Opaque id of an item in the object tree; 0 means "no item".
+struct TreeItemId {
+    std::uintptr_t value = 0;
+    bool IsOk() const { return value != 0; }
+    bool operator==(const TreeItemId& other) const { return value == other.value; }
+    bool operator!=(const TreeItemId& other) const { return value != other.value; }
+};
+
+// The main window's object tree, reduced to the five operations the objects use.
+class ObjectTreeControl {
+public:
+    virtual ~ObjectTreeControl() = default;
+    virtual TreeItemId AppendItem(TreeItemId parent, const wxString& text) = 0;
+    virtual void Delete(TreeItemId item) = 0;
+    virtual wxString GetItemText(TreeItemId item) const = 0;
+    virtual void SetItemText(TreeItemId item, const wxString& text) = 0;
+    virtual void SelectItem(TreeItemId item) = 0;
+};
+
+// A settings dialog attached to an object; it follows the object's name.
+class PropertyWindow {
+public:
+    virtual ~PropertyWindow() = default;
+    virtual void SetTitle(const wxString& title) = 0;
+};
+
+// Messages and questions to the user. Texts arrive already translated.
+class UserPrompter {
+public:
+    virtual ~UserPrompter() = default;
+    virtual void ShowMessage(const wxString& text, const wxString& caption) = 0;
+    virtual bool AskYesNo(const wxString& text, const wxString& caption) = 0;
+    // Answers the number entered, or -1 when the user cancels.
+    virtual long AskNumber(const wxString& message, const wxString& prompt,
+                           const wxString& caption, long value, long min, long max) = 0;
+    // Busy indication around work the user has to wait for; calls nest.
+    virtual void BeginBusy() = 0;
+    virtual void EndBusy() = 0;
+};
+
+// The installed prompter, or null; ShowUserMessage and friends fall back to silence.
+extern UserPrompter* Prompter;
+
+// Shows a message box with the caption "Message" when a prompter is installed.
+void ShowUserMessage(const wxString& text);
+
+// Shows the busy indication for the lifetime of the guard.
+class BusyGuard {
+public:
+    BusyGuard();
+    ~BusyGuard();
+    BusyGuard(const BusyGuard&) = delete;
+    BusyGuard& operator=(const BusyGuard&) = delete;
+};

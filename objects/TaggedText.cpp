@@ -1,0 +1,139 @@
+// Tagged-text reading and writing, and locale-independent number texts.
+#include "objects/TaggedText.h"
+
+#include <locale>
+#include <sstream>
+#include <wx/wxcrt.h>
+
+namespace {
+
+const wxString TrimmedWhitespace = " \t\n\r\v\f";
+
+wxString OpenTag(const wxString& key) { return "<" + key + ">"; }
+wxString CloseTag(const wxString& key) { return "</" + key + ">"; }
+
+wxString Trim(const wxString& value) {
+    size_t last = value.find_last_not_of(TrimmedWhitespace);
+    if (last == wxString::npos)
+        return wxString();
+    size_t first = value.find_first_not_of(TrimmedWhitespace);
+    return value.substr(first, last - first + 1);
+}
+
+// Reads a number of type T from the start of the text the way a classic-locale stream does.
+template <typename T> T ReadNumber(const wxString& text) {
+    std::istringstream in(text.ToStdString());
+    in.imbue(std::locale::classic());
+    T value{};
+    in >> value;
+    return in.fail() ? T{} : value;
+}
+
+template <typename T> wxString WriteNumber(T value) {
+    std::ostringstream out;
+    out.imbue(std::locale::classic());
+    out << value;
+    return wxString(out.str());
+}
+
+} // namespace
+
+wxString WriteTag(const wxString& key, const wxString& value) {
+    return OpenTag(key) + "\n" + value + "\n" + CloseTag(key) + "\n";
+}
+
+wxString WriteTagList(const wxString& key, const std::vector<wxString>& values) {
+    wxString result;
+    for (const wxString& value : values)
+        result += WriteTag(key, value);
+    return result;
+}
+
+bool HasTag(const wxString& key, const wxString& text) {
+    return text.find(OpenTag(key)) != wxString::npos && text.find(CloseTag(key)) != wxString::npos;
+}
+
+wxString GetTagValueRaw(const wxString& key, const wxString& text, size_t start) {
+    const wxString open = OpenTag(key);
+    size_t openPos = text.find(open, start);
+    size_t closePos = text.find(CloseTag(key), start);
+    if (openPos == wxString::npos || closePos == wxString::npos)
+        return wxString();
+    size_t valueStart = openPos + open.length();
+    // A close tag in front of its open tag belongs to nothing written here: the value is missing.
+    if (closePos < valueStart)
+        return wxString();
+    return text.substr(valueStart, closePos - valueStart);
+}
+
+wxString GetTagValue(const wxString& key, const wxString& text, size_t start) {
+    return Trim(GetTagValueRaw(key, text, start));
+}
+
+namespace {
+
+template <typename ReadValue>
+std::vector<wxString> CollectTagValues(const wxString& key, const wxString& text, ReadValue read) {
+    std::vector<wxString> values;
+    const wxString open = OpenTag(key);
+    for (size_t pos = text.find(open); pos != wxString::npos; pos = text.find(open, pos + 1))
+        values.push_back(read(key, text, pos));
+    return values;
+}
+
+} // namespace
+
+std::vector<wxString> ReadTagList(const wxString& key, const wxString& text) {
+    return CollectTagValues(key, text, [](const wxString& k, const wxString& t, size_t p) {
+        return GetTagValue(k, t, p);
+    });
+}
+
+std::vector<wxString> ReadTagListRaw(const wxString& key, const wxString& text) {
+    return CollectTagValues(key, text, [](const wxString& k, const wxString& t, size_t p) {
+        return GetTagValueRaw(k, t, p);
+    });
+}
+
+void AppendTagListRaw(std::vector<wxString>& list, const wxString& key, const wxString& text) {
+    std::vector<wxString> values = ReadTagListRaw(key, text);
+    list.insert(list.end(), values.begin(), values.end());
+}
+
+wxString IntToText(int value) { return WriteNumber(value); }
+wxString Int64ToText(std::int64_t value) { return WriteNumber(value); }
+
+wxString DoubleToText(double value) {
+    wxString text = WriteNumber(value);
+    // Widen the exponent to three digits: "1e+06" becomes "1e+006", as stored files have it.
+    size_t e = text.find('e');
+    if (e != wxString::npos && e + 2 < text.length()) {
+        wxString digits = text.substr(e + 2);
+        while (digits.length() < 3)
+            digits = "0" + digits;
+        text = text.substr(0, e + 2) + digits;
+    }
+    return text;
+}
+
+int TextToInt(const wxString& text) { return ReadNumber<int>(text); }
+long TextToLong(const wxString& text) { return ReadNumber<long>(text); }
+std::int64_t TextToInt64(const wxString& text) { return ReadNumber<std::int64_t>(text); }
+float TextToFloat(const wxString& text) { return ReadNumber<float>(text); }
+double TextToDouble(const wxString& text) { return ReadNumber<double>(text); }
+
+wxString RemoveAllWhitespace(const wxString& text) {
+    wxString result;
+    for (wxUniChar c : text)
+        if (!wxIsspace(c))
+            result += c;
+    return result;
+}
+
+wxString StripWhitespaceExceptBlanks(const wxString& text) {
+    wxString result;
+    for (wxUniChar c : text)
+        if (c == ' ' || !wxIsspace(c))
+            result += c;
+    return result;
+}

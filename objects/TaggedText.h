@@ -1,0 +1,33 @@
+// The tagged-text format of every file and object text, and the number texts used in it.
+// An element is "<key>\n" value "\n</key>\n"; a list repeats the element.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+#include <wx/string.h>
+
+wxString WriteTag(const wxString& key, const wxString& value);
+wxString WriteTagList(const wxString& key, const std::vector<wxString>& values);
+bool HasTag(const wxString& key, const wxString& text);
+
+// Value of the first element of the key at or after start; "" when there is none.
+wxString GetTagValue(const wxString& key, const wxString& text, size_t start = 0);
+wxString GetTagValueRaw(const wxString& key, const wxString& text, size_t start = 0);
+
+std::vector<wxString> ReadTagList(const wxString& key, const wxString& text);
+std::vector<wxString> ReadTagListRaw(const wxString& key, const wxString& text);
+void AppendTagListRaw(std::vector<wxString>& list, const wxString& key, const wxString& text);
+
+// Numbers in the classic locale whatever the process locale is: doubles with 6 significant
+// digits and a three-digit exponent ("1e+006"); readers take the longest number prefix, else 0.
+wxString IntToText(int value);
+wxString Int64ToText(std::int64_t value);
+wxString DoubleToText(double value);
+int TextToInt(const wxString& text);
+long TextToLong(const wxString& text);
+std::int64_t TextToInt64(const wxString& text);
+float TextToFloat(const wxString& text);
+double TextToDouble(const wxString& text);
+
+wxString RemoveAllWhitespace(const wxString& text);
+wxString StripWhitespaceExceptBlanks(const wxString& text);
