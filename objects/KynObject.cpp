@@ -1,0 +1,67 @@
+// Life cycle of KynObject and the base answers of its virtual operations.
+#include "objects/KynObject.h"
+
+#include <osg/AlphaFunc>
+#include <osg/LightModel>
+#include <osg/ShadeModel>
+#include <wx/intl.h>
+#include <wx/log.h>
+
+KynObject::KynObject()
+    : m_texCoords(new osg::Vec2Array), m_ownGroup(new osg::Group), m_material(new osg::Material),
+      m_stateSet(new osg::StateSet), m_labelText(new osgText::Text) {
+    m_stateSet->setAttribute(m_material.get(), osg::StateAttribute::ON);
+    osg::ref_ptr<osg::LightModel> lightModel = new osg::LightModel;
+    lightModel->setTwoSided(true);
+    m_stateSet->setAttributeAndModes(lightModel.get(), osg::StateAttribute::ON);
+    m_stateSet->setAttributeAndModes(new osg::ShadeModel(osg::ShadeModel::SMOOTH),
+                                     osg::StateAttribute::ON);
+    m_stateSet->setMode(GL_ALPHA_TEST, osg::StateAttribute::ON);
+    m_stateSet->setAttributeAndModes(new osg::AlphaFunc(osg::AlphaFunc::GREATER, 0.0f),
+                                     osg::StateAttribute::ON);
+    m_ownGroup->setStateSet(m_stateSet.get());
+}
+
+// The reference-counted members drop their references by themselves; links to other objects
+// and the tree item are the document's to undo before deleting.
+KynObject::~KynObject() = default;
+
+int KynObject::GetType() const { return KYN_OTHER; }
+bool KynObject::IsFree() const { return false; }
+bool KynObject::IsSegment() const { return false; }
+void KynObject::Update() {}
+void KynObject::Realize() { wxLogError("%s", wxGetTranslation("Basisklasse KynObject realize!")); }
+KynTerm* KynObject::AsTerm() { return nullptr; }
+KynLinear* KynObject::AsLinear() { return nullptr; }
+int KynObject::GetKind() const { return m_kind; }
+void KynObject::RenameReference(wxString, wxString) {}
+wxString KynObject::GetKindName() { return "Unbekannt"; }
+bool KynObject::IsDrivingParent(KynObject*) { return false; }
+
+osg::ref_ptr<osg::Node> KynObject::GetShadowReceiverNode() const {
+    return m_shadowReceiverNode.valid() ? m_shadowReceiverNode : m_sceneNode;
+}
+
+wxString KynObject::Describe() {
+    wxString text = wxGetTranslation("Name: ") + m_name + "\n" + wxGetTranslation("Eltern: \n");
+    for (KynObject* parent : m_parents)
+        text += "\t" + parent->GetName() + "\n";
+    return text;
+}
+
+wxString KynObject::ExportAsList() {
+    const wxString q = "\"";
+    wxString text = "[" + q + m_name + q + ", " + q + GetTypeName() + q + ", " + q +
+                    GetKindName() + q + ", [";
+    for (size_t i = 0; i < m_parents.size(); ++i)
+        text += (i ? "," : "") + q + m_parents[i]->GetName() + q;
+    text += "],";
+    text += wxString::Format("[%f,%f,%f,%f],", m_color.r(), m_color.g(), m_color.b(), m_color.a());
+    text += "[" + q + (m_hidden ? "VERSTECKT" : "SICHTBAR") + q + "],";
+    text += "[";
+    for (size_t i = 0; i < m_exportPoints.size(); ++i) {
+        const osg::Vec3f& p = m_exportPoints[i];
+        text += wxString::Format("%s[%f,%f,%f]", i ? "," : "", p.x(), p.y(), p.z());
+    }
+    return text + "]]";
+}

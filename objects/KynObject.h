@@ -1,0 +1,241 @@
+// KynObject: the virtual base of every construction object. Its operations are implemented by
+// topic in KynObject.cpp (life cycle), KynObjectGraph.cpp (links, updates, defined state),
+// KynObjectText.cpp (object text), KynObjectScene.cpp (scene pieces, label, texture) and
+// KynObjectTree.cpp (object tree and visibility).
+#pragma once
+
+#include <map>
+#include <set>
+#include <vector>
+
+#include <osg/Array>
+#include <osg/Drawable>
+#include <osg/Geode>
+#include <osg/Geometry>
+#include <osg/Group>
+#include <osg/Material>
+#include <osg/StateSet>
+#include <osg/Vec3d>
+#include <osg/Vec3f>
+#include <osg/Vec4f>
+#include <osgText/Text>
+#include <wx/string.h>
+
+#include "objects/GuiServices.h"
+#include "objects/KynObjectType.h"
+
+class ConstructionDocument;
+class KynObject;
+class KynLinear;
+class KynTerm;
+
+using KynObjectList = std::vector<KynObject*>;
+using KynObjectSet = std::set<KynObject*>;
+using RenameMap = std::map<wxString, wxString>;
+
+class KynObject {
+public:
+    KynObject();
+    KynObject(const KynObject&) = delete;
+    KynObject& operator=(const KynObject&) = delete;
+
+    // The virtual operations every object answers.
+    virtual void ApplyRenames(RenameMap renames);
+    virtual ~KynObject();
+    virtual bool Load(const wxString& text);
+    virtual wxString Save();
+    virtual wxString ExportAsList();
+    virtual int GetType() const;
+    virtual bool IsFree() const;
+    virtual bool IsSegment() const;
+    virtual wxString Describe();
+    virtual void Update();
+    virtual void Realize();
+    virtual void SetColorVec4(const osg::Vec4f& color);
+    virtual void SetColor(float r, float g, float b, float a);
+    virtual void SetSize(float size);
+    virtual void DetachFromScene(osg::Group* sceneGroup, bool invalidateParents);
+    virtual void SetDefined(bool value, bool inherited);
+    virtual KynTerm* AsTerm();
+    virtual KynLinear* AsLinear();
+    virtual void SetHidden(bool hidden);
+    virtual void SetNodeVisible(bool visible);
+    virtual void ApplyHidden();
+    virtual int GetKind() const;
+    virtual void RenameReference(wxString oldName, wxString newName);
+    virtual osg::Vec3f GetAnchorPoint();
+    virtual osg::Vec3f GetLabelPosition(double dx, double dy, double dz);
+    virtual osg::Vec3f GetLabelAnchor(double dx, double dy, double dz);
+    virtual void AddToObjectTree();
+    virtual void RefreshTreeItemText();
+    virtual wxString GetKindName();
+    virtual void RemoveFromObjectTree();
+    virtual bool IsDrivingParent(KynObject* object);
+    virtual void ReleaseSceneGraph();
+    // Models move like points but never drive loci.
+    virtual bool IsModel() const { return false; }
+
+    // Accessors.
+    wxString GetName() const { return m_name; }
+    KynObjectList GetChildren() const { return m_children; }
+    KynObjectList GetParents() const { return m_parents; }
+    void SetParents(KynObjectList parents) { m_parents = std::move(parents); }
+    osg::ref_ptr<osg::Node> GetSceneNode() const { return m_sceneNode; }
+    osg::ref_ptr<osg::Node> GetHudNode() const { return m_hudNode; }
+    osg::ref_ptr<osg::Group> GetRootGroup() const { return m_ownGroup; }
+    osg::ref_ptr<osg::Node> GetShadowReceiverNode() const;
+    osg::ref_ptr<osg::StateSet> GetStateSet() const { return m_stateSet; }
+    osg::ref_ptr<osg::Material> GetMaterial() const { return m_material; }
+    wxString GetTextureFile() const { return m_textureFile; }
+    osg::ref_ptr<osg::Vec2Array> GetTexCoords() const { return m_texCoords; }
+    void SetLabelString(const wxString& text) { m_labelString = text; }
+    wxString GetLabelString() const { return m_labelString; }
+    void SetPickedDrawable(osg::Drawable* drawable) { m_pickedDrawable = drawable; }
+    osg::ref_ptr<osg::Drawable> GetPickedDrawable() const { return m_pickedDrawable; }
+    wxString GetTypeName() const { return TypeNameOf(GetType()); }
+    osg::Vec4f GetColor() const { return m_color; }
+    float GetSize() const { return m_size; }
+    TreeItemId GetTreeItem() const { return m_treeItem; }
+    void SetPropertyWindow(PropertyWindow* window) { m_propertyWindow = window; }
+    const std::vector<osg::Vec3f>& GetExportPoints() const { return m_exportPoints; }
+
+    // Flags.
+    bool IsDefined() const { return m_ownDefined && m_inheritedDefined; }
+    bool IsOwnDefined() const { return m_ownDefined; }
+    bool IsInheritedDefined() const { return m_inheritedDefined; }
+    bool IsHidden() const { return m_hidden; }
+    bool IsAuxiliary() const { return m_auxiliary; }
+    bool IsFinal() const { return m_final; }
+    bool IsChanged() const { return m_changed; }
+    void SetChanged(bool changed) { m_changed = changed; }
+    bool IsMarkedForDeletion() const { return m_markedForDeletion; }
+    bool IsNeeded() const { return m_neededMark; }
+    void SetNeeded(bool needed) { m_neededMark = needed; }
+    bool IsUnneeded() const { return m_unneeded; }
+    void SetUnneeded(bool unneeded) { m_unneeded = unneeded; }
+    int GetGivenNumber() const { return m_givenNumber; }
+    void SetGivenNumber(int number) { m_givenNumber = number; }
+    bool IsBatchMode() const { return m_batchMode; }
+    void SetBatchFlag(bool batch) { m_batchMode = batch; }
+    bool IsDriverChanged() const { return m_driverChanged; }
+    void SetDriverChanged(bool changed) { m_driverChanged = changed; }
+    int GetUpdateCounter() const { return m_updateCounter; }
+    bool IsVisited() const { return m_visited; }
+    void SetVisited(bool visited) { m_visited = visited; }
+    bool IsIntersectionTarget() const { return m_intersectionTarget; }
+    void SetIntersectionTarget(bool target) { m_intersectionTarget = target; }
+    bool IsDependentsDirty() const { return m_dependentsDirty; }
+    const KynObjectList& GetDependents() const { return m_dependents; }
+
+    // Links and the dependency graph.
+    void AddChild(KynObject* child);
+    void AddParent(KynObject* parent);
+    void RemoveChild(KynObject* child, bool invalidate);
+    void EraseChild(KynObject* child);
+    void InvalidateDependents();
+    void CollectDescendants(KynObjectSet& descendants);
+    void CollectDescendantsPreorder(KynObjectSet& descendants);
+    bool HasDescendant(KynObject* other);
+    void UpdateDependents();
+    void SetOwnDefined(bool value);
+    void SetBatchUpdate(bool batch, KynObjectList* list);
+    void UpdateBatchList();
+    void MarkForDeletion();
+    void MarkNeeded();
+    void ResetUpdateCounters();
+    void ResetSortState();
+    bool TakeIfReady(KynObjectList& sorted);
+    void ResolveParentLinks(ConstructionDocument& document);
+    void ResolveChildLinks(ConstructionDocument& document);
+    void SetName(wxString name);
+    bool IsUsedByTerm();
+
+    // Stored names of the links.
+    void RefreshLinkNames();
+    void AddChildNames(std::vector<wxString> names);
+    void RemoveChildName(wxString name);
+    std::vector<wxString> GetChildNames() const { return m_childNames; }
+    std::vector<wxString> GetParentNames() const { return m_parentNames; }
+
+    // Scene pieces, label and texture.
+    void CreateLabel();
+    void UpdateLabel();
+    void LoadTexture(wxString name);
+
+    // Object tree and visibility.
+    TreeItemId GetTreeParentItem();
+    void AppendTreeItem();
+    void SelectTreeItem();
+    void SetAuxiliary(bool auxiliary);
+    void SetFinal(bool final);
+
+protected:
+    // Shows the scene node (all bits) or hides it (0); nothing while there is no node.
+    void SetSceneNodeShown(bool shown);
+
+    // Label settings (doubles as the object text stores them).
+    osg::Vec3d m_labelDisplacement{0.2, 0.2, 0.2};
+    osg::Vec3d m_labelColor{1.0, 1.0, 1.0};
+    osg::Vec3d m_labelOutlineColor{0.0, 0.0, 0.0};
+    wxString m_labelFont = "arial.ttf";
+    double m_labelFontSize = 0.6;
+    bool m_showLabel = false;
+    bool m_showLabelAnchor = false;
+    int m_constructedAs = 0;
+    TreeItemId m_treeItem;
+    int m_remainingParents = 0;
+    int m_kind = 0;
+    bool m_notSorted = true;
+    osg::ref_ptr<osg::Vec2Array> m_texCoords;
+    wxString m_name;
+    std::vector<wxString> m_childNames;
+    std::vector<wxString> m_parentNames;
+    KynObjectList m_children;
+    KynObjectList m_parents;
+    // The eight scene references: spare, scene node, shadow receiver, own group, material,
+    // overlay node, two spares.
+    osg::ref_ptr<osg::Node> m_spareNode0;
+    osg::ref_ptr<osg::Node> m_sceneNode;
+    osg::ref_ptr<osg::Node> m_shadowReceiverNode;
+    osg::ref_ptr<osg::Group> m_ownGroup;
+    osg::ref_ptr<osg::Material> m_material;
+    osg::ref_ptr<osg::Node> m_hudNode;
+    osg::ref_ptr<osg::Node> m_spareNode1;
+    osg::ref_ptr<osg::Node> m_spareNode2;
+    bool m_changed = false;
+    PropertyWindow* m_propertyWindow = nullptr;
+    osg::Vec4f m_color{0.5f, 0.5f, 0.5f, 0.5f};
+    float m_size = 0.02f;
+    wxString m_textureFile;
+    bool m_texturePending = false;
+    bool m_texCoordsPending = false;
+    bool m_markedForDeletion = false;
+    bool m_ownDefined = true;
+    bool m_inheritedDefined = true;
+    bool m_hidden = false;
+    bool m_auxiliary = false;
+    bool m_batchMode = false;
+    bool m_driverChanged = false;
+    int m_givenNumber = 0;
+    int m_textureWrap = 0x2901; // GL_REPEAT
+    int m_textureRepeatX = 1;
+    int m_textureRepeatY = 1;
+    bool m_final = false;
+    int m_updateCounter = 0;
+    KynObjectList m_dependents;
+    KynObjectList* m_batchList = nullptr;
+    bool m_dependentsDirty = true;
+    osg::ref_ptr<osg::StateSet> m_stateSet;
+    bool m_neededMark = false;
+    bool m_unneeded = false;
+    osg::ref_ptr<osgText::Text> m_labelText;
+    bool m_visited = false;
+    osg::ref_ptr<osg::Drawable> m_pickedDrawable;
+    std::vector<osg::Vec3f> m_exportPoints;
+    bool m_intersectionTarget = false;
+    wxString m_labelString;
+    osg::ref_ptr<osg::Vec3Array> m_anchorVertices;
+    osg::ref_ptr<osg::Geometry> m_anchorGeometry;
+    osg::ref_ptr<osg::Geode> m_anchorGeode;
+    std::vector<wxString> m_typicalInputTerms;
+};

@@ -1,0 +1,254 @@
+// KynObject: links between objects, update propagation, the defined state, batch updates, the
+// document's marks and sort steps, relinking by name and renaming.
+#include <algorithm>
+
+#include <wx/intl.h>
+
+#include "objects/ConstructionDocument.h"
+#include "objects/Globals.h"
+#include "objects/KynObject.h"
+
+namespace {
+
+bool Contains(const KynObjectList& list, const KynObject* object) {
+    return std::find(list.begin(), list.end(), object) != list.end();
+}
+
+void EraseFirst(KynObjectList& list, const KynObject* object) {
+    auto it = std::find(list.begin(), list.end(), object);
+    if (it != list.end())
+        list.erase(it);
+}
+
+// A slider or any object of the point type can drive a locus.
+bool CanDriveLoci(KynObject& object) {
+    return object.GetKindName() == "SCHIEBEREGLER" || object.GetType() == KYN_POINT;
+}
+
+} // namespace
+
+void KynObject::AddChild(KynObject* child) {
+    if (!Contains(m_children, child)) {
+        m_children.push_back(child);
+        m_childNames.push_back(child->GetName());
+        InvalidateDependents();
+    }
+    if (m_final) {
+        ShowUserMessage(wxGetTranslation("Das Objekt ") + m_name +
+                        wxGetTranslation(" war als abschlieszend markiert. Dieses Attribut wird "
+                                         "aufgehoben"));
+        m_final = false;
+    }
+}
+
+void KynObject::AddParent(KynObject* parent) {
+    if (!Contains(m_parents, parent))
+        m_parents.push_back(parent);
+}
+
+void KynObject::RemoveChild(KynObject* child, bool invalidate) {
+    EraseFirst(m_children, child);
+    if (invalidate)
+        InvalidateDependents();
+}
+
+void KynObject::EraseChild(KynObject* child) { EraseFirst(m_children, child); }
+
+void KynObject::InvalidateDependents() {
+    // Walks up with a visited set, so that a cycle read from a damaged file cannot recurse forever.
+    KynObjectSet visited{this};
+    KynObjectList pending{this};
+    while (!pending.empty()) {
+        KynObject* object = pending.back();
+        pending.pop_back();
+        object->m_dependentsDirty = true;
+        object->m_dependents.clear();
+        for (KynObject* parent : object->m_parents)
+            if (visited.insert(parent).second)
+                pending.push_back(parent);
+    }
+}
+
+// The set is ordered by identity, so the order of insertion does not show in the result; inserting
+// before descending also keeps a cycle from recursing forever.
+void KynObject::CollectDescendants(KynObjectSet& descendants) {
+    CollectDescendantsPreorder(descendants);
+}
+
+void KynObject::CollectDescendantsPreorder(KynObjectSet& descendants) {
+    for (KynObject* child : m_children)
+        if (descendants.insert(child).second)
+            child->CollectDescendantsPreorder(descendants);
+}
+
+bool KynObject::HasDescendant(KynObject* other) {
+    KynObjectSet descendants;
+    CollectDescendants(descendants);
+    return descendants.count(other) > 0;
+}
+
+void KynObject::UpdateDependents() {
+    if (m_dependentsDirty) {
+        BusyGuard busy;
+        m_dependents.clear();
+        KynObjectSet descendants;
+        CollectDescendants(descendants);
+        if (ConstructionObjects) {
+            auto self = std::find(ConstructionObjects->begin(), ConstructionObjects->end(), this);
+            for (auto it = self; it != ConstructionObjects->end(); ++it)
+                if (descendants.count(*it))
+                    m_dependents.push_back(*it);
+        }
+        m_dependentsDirty = false;
+    }
+
+    const bool drivesLoci = CanDriveLoci(*this);
+    if (drivesLoci && m_changed && !IsModel())
+        for (KynObject* child : m_children)
+            if (child->GetType() == KYN_LOCUS && child->IsDrivingParent(this))
+                child->SetDriverChanged(true);
+
+    Update();
+    for (KynObject* dependent : m_dependents)
+        dependent->Update();
+
+    if (drivesLoci)
+        for (KynObject* child : m_children)
+            if (child->GetType() == KYN_LOCUS)
+                child->SetDriverChanged(false);
+}
+
+void KynObject::SetDefined(bool value, bool inherited) {
+    bool& flag = inherited ? m_inheritedDefined : m_ownDefined;
+    if (value == flag)
+        return;
+    if (GetType() == KYN_LOCUS) {
+        m_ownDefined = true;
+        return;
+    }
+    for (KynObject* child : m_children)
+        child->SetDefined(value, true);
+    flag = value;
+    if (m_sceneNode.valid()) {
+        if (value && m_ownDefined) {
+            if (!m_hidden)
+                SetSceneNodeShown(true);
+        } else {
+            SetSceneNodeShown(false);
+        }
+    }
+    if (!m_batchMode)
+        RefreshTreeItemText();
+}
+
+void KynObject::SetOwnDefined(bool value) {
+    if (value == m_ownDefined)
+        return;
+    m_ownDefined = value;
+    if (!value)
+        SetSceneNodeShown(false);
+    else if (!m_hidden)
+        SetSceneNodeShown(true);
+    if (!m_batchMode)
+        RefreshTreeItemText();
+}
+
+void KynObject::SetBatchUpdate(bool batch, KynObjectList* list) {
+    m_batchList = list;
+    if (list)
+        for (KynObject* object : *list)
+            object->SetBatchFlag(batch);
+    m_batchMode = batch;
+}
+
+void KynObject::UpdateBatchList() {
+    if (!m_batchList)
+        return;
+    for (KynObject* object : *m_batchList) {
+        object->Update();
+        if (!object->IsOwnDefined())
+            break;
+    }
+}
+
+void KynObject::MarkForDeletion() {
+    if (m_markedForDeletion)
+        return;
+    for (KynObject* child : m_children)
+        child->MarkForDeletion();
+    m_markedForDeletion = true;
+}
+
+void KynObject::MarkNeeded() {
+    if (m_neededMark)
+        return;
+    m_neededMark = true;
+    if (m_givenNumber > 0)
+        return;
+    for (KynObject* parent : m_parents)
+        parent->MarkNeeded();
+}
+
+void KynObject::ResetUpdateCounters() {
+    m_updateCounter = 0;
+    for (KynObject* child : m_children)
+        child->ResetUpdateCounters();
+}
+
+void KynObject::ResetSortState() {
+    m_remainingParents = static_cast<int>(m_parents.size());
+    m_notSorted = true;
+}
+
+bool KynObject::TakeIfReady(KynObjectList& sorted) {
+    if (m_remainingParents != 0 || !m_notSorted)
+        return false;
+    m_notSorted = false;
+    for (KynObject* child : m_children)
+        --child->m_remainingParents;
+    sorted.push_back(this);
+    return true;
+}
+
+void KynObject::ResolveParentLinks(ConstructionDocument& document) {
+    m_parents.clear();
+    for (const wxString& name : m_parentNames) {
+        KynObject* parent = document.FindObjectByName(name);
+        if (parent && !Contains(m_parents, parent))
+            m_parents.push_back(parent);
+    }
+}
+
+void KynObject::ResolveChildLinks(ConstructionDocument& document) {
+    m_children.clear();
+    std::vector<wxString> linkedNames;
+    for (const wxString& name : m_childNames) {
+        KynObject* child = document.FindObjectByName(name);
+        if (child && !Contains(m_children, child)) {
+            m_children.push_back(child);
+            linkedNames.push_back(name);
+        }
+    }
+    m_childNames = std::move(linkedNames);
+}
+
+void KynObject::SetName(wxString name) {
+    wxString oldName = m_name;
+    m_name = name;
+    KynObjectList children = m_children;
+    for (KynObject* child : children)
+        child->RenameReference(oldName, name);
+    if (m_propertyWindow)
+        m_propertyWindow->SetTitle(name);
+    if (!m_children.empty())
+        UpdateDependents();
+    if (m_ownGroup.valid())
+        m_ownGroup->setName(name.utf8_string());
+}
+
+bool KynObject::IsUsedByTerm() {
+    for (KynObject* child : m_children)
+        if (child->GetType() == KYN_TERM && child->GetKind() == 2)
+            return true;
+    return false;
+}

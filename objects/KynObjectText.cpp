@@ -1,0 +1,146 @@
+// KynObject: the common part of the object text and the stored names of the links.
+#include <algorithm>
+
+#include "objects/KynObject.h"
+#include "objects/TaggedText.h"
+
+namespace {
+
+wxString FlagToText(bool flag) { return IntToText(flag ? 1 : 0); }
+bool TextToFlag(const wxString& text) { return TextToInt(text) != 0; }
+
+std::vector<wxString> NamesOf(const KynObjectList& objects) {
+    std::vector<wxString> names;
+    for (KynObject* object : objects)
+        names.push_back(object->GetName());
+    return names;
+}
+
+wxString Renamed(RenameMap& renames, const wxString& name) { return renames[name]; }
+
+} // namespace
+
+wxString KynObject::Save() {
+    wxString text = WriteTag("Name", m_name);
+    m_childNames = NamesOf(m_children);
+    m_parentNames = NamesOf(m_parents);
+    text += WriteTagList("NamenChildren", m_childNames);
+    text += WriteTagList("NamenParents", m_parentNames);
+    text += WriteTag("Rot", DoubleToText(m_color.r()));
+    text += WriteTag("Gruen", DoubleToText(m_color.g()));
+    text += WriteTag("Blau", DoubleToText(m_color.b()));
+    text += WriteTag("Alpha", DoubleToText(m_color.a()));
+    text += WriteTag("Size", DoubleToText(m_size));
+    text += WriteTag("Texturdatei", m_textureFile);
+    text += WriteTag("Hidden", FlagToText(m_hidden));
+    text += WriteTag("Hilfsobjekt", FlagToText(m_auxiliary));
+    text += WriteTag("ObjGegeben", IntToText(m_givenNumber));
+    text += WriteTag("ObjUnnoetig", FlagToText(m_unneeded));
+    text += WriteTag("ObjFinal", FlagToText(m_final));
+    text += WriteTag("ConstructedAs", IntToText(m_constructedAs));
+    std::vector<wxString> texS, texT;
+    for (const osg::Vec2f& st : *m_texCoords) {
+        texS.push_back(DoubleToText(st.x()));
+        texT.push_back(DoubleToText(st.y()));
+    }
+    text += WriteTagList("TexturkoordinatenX", texS);
+    text += WriteTagList("TexturkoordinatenY", texT);
+    text += WriteTag("TextureMultX", IntToText(m_textureRepeatX));
+    text += WriteTag("TextureMultY", IntToText(m_textureRepeatY));
+    text += WriteTag("LabelString", m_labelString);
+    text += WriteTag("LabelPosX", DoubleToText(m_labelDisplacement.x()));
+    text += WriteTag("LabelPosY", DoubleToText(m_labelDisplacement.y()));
+    text += WriteTag("LabelPosZ", DoubleToText(m_labelDisplacement.z()));
+    text += WriteTag("LabelColorR", DoubleToText(m_labelColor.x()));
+    text += WriteTag("LabelColorG", DoubleToText(m_labelColor.y()));
+    text += WriteTag("LabelColorB", DoubleToText(m_labelColor.z()));
+    text += WriteTag("LabelColorOutR", DoubleToText(m_labelOutlineColor.x()));
+    text += WriteTag("LabelColorOutG", DoubleToText(m_labelOutlineColor.y()));
+    text += WriteTag("LabelColorOutB", DoubleToText(m_labelOutlineColor.z()));
+    text += WriteTag("LabelFont", m_labelFont);
+    text += WriteTag("LabelFontSize", DoubleToText(m_labelFontSize));
+    text += WriteTag("ShowLabel", FlagToText(m_showLabel));
+    text += WriteTag("ShowLabelAnchor", FlagToText(m_showLabelAnchor));
+    text += WriteTagList("TypischeEingabeterme", m_typicalInputTerms);
+    return text;
+}
+
+bool KynObject::Load(const wxString& text) {
+    auto value = [&text](const char* key) { return GetTagValue(key, text); };
+    auto real = [&value](const char* key) { return TextToDouble(value(key)); };
+
+    SetName(value("Name"));
+    m_childNames = ReadTagList("NamenChildren", text);
+    m_parentNames = ReadTagList("NamenParents", text);
+    SetColor(real("Rot"), real("Gruen"), real("Blau"), real("Alpha"));
+    m_size = static_cast<float>(real("Size"));
+    if (m_size == 0.0f)
+        m_size = 0.1f;
+    LoadTexture(value("Texturdatei"));
+    m_hidden = TextToFlag(value("Hidden"));
+    m_auxiliary = TextToFlag(value("Hilfsobjekt"));
+    m_givenNumber = TextToInt(value("ObjGegeben"));
+    m_constructedAs = TextToInt(value("ConstructedAs"));
+    m_unneeded = TextToFlag(value("ObjUnnoetig"));
+    m_final = TextToFlag(value("ObjFinal"));
+
+    // Pairs beyond the object's own array, or without a t value, are ignored.
+    std::vector<wxString> texS = ReadTagList("TexturkoordinatenX", text);
+    std::vector<wxString> texT = ReadTagList("TexturkoordinatenY", text);
+    size_t pairs = std::min({texS.size(), texT.size(), m_texCoords->size()});
+    for (size_t i = 0; i < pairs; ++i)
+        (*m_texCoords)[i].set(TextToFloat(texS[i]), TextToFloat(texT[i]));
+
+    m_textureRepeatX = TextToInt(value("TextureMultX"));
+    m_textureRepeatY = TextToInt(value("TextureMultY"));
+    if (m_textureRepeatX == 0)
+        m_textureRepeatX = 1;
+    if (m_textureRepeatY == 0)
+        m_textureRepeatY = 1;
+    m_changed = true;
+    if (HasTag("TypischeEingabeterme", text))
+        m_typicalInputTerms = ReadTagList("TypischeEingabeterme", text);
+
+    if (HasTag("LabelString", text)) {
+        m_labelString = value("LabelString");
+        m_labelDisplacement.set(real("LabelPosX"), real("LabelPosY"), real("LabelPosZ"));
+        m_labelColor.set(real("LabelColorR"), real("LabelColorG"), real("LabelColorB"));
+        m_labelOutlineColor.set(real("LabelColorOutR"), real("LabelColorOutG"),
+                                real("LabelColorOutB"));
+        m_labelFont = value("LabelFont");
+        m_labelFontSize = real("LabelFontSize");
+        m_showLabel = TextToFlag(value("ShowLabel"));
+        m_showLabelAnchor = TextToFlag(value("ShowLabelAnchor"));
+    } else {
+        m_showLabel = false;
+        m_showLabelAnchor = false;
+        m_labelString = m_name;
+    }
+    return true;
+}
+
+void KynObject::ApplyRenames(RenameMap renames) {
+    for (wxString& name : m_childNames)
+        name = Renamed(renames, name);
+    for (wxString& name : m_parentNames)
+        name = Renamed(renames, name);
+    if (m_labelString == m_name)
+        m_labelString = Renamed(renames, m_name);
+    m_name = Renamed(renames, m_name);
+    m_ownGroup->setName(m_name.utf8_string());
+}
+
+void KynObject::RefreshLinkNames() {
+    m_parentNames = NamesOf(m_parents);
+    m_childNames = NamesOf(m_children);
+}
+
+void KynObject::AddChildNames(std::vector<wxString> names) {
+    m_childNames.insert(m_childNames.end(), names.begin(), names.end());
+}
+
+void KynObject::RemoveChildName(wxString name) {
+    auto it = std::find(m_childNames.begin(), m_childNames.end(), name);
+    if (it != m_childNames.end())
+        m_childNames.erase(it);
+}

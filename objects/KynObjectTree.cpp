@@ -1,0 +1,82 @@
+// KynObject: the object's item in the object tree, its visibility in the scene and the final flag.
+#include <wx/intl.h>
+
+#include "objects/Globals.h"
+#include "objects/KynObject.h"
+
+TreeItemId KynObject::GetTreeParentItem() {
+    TreeItemId groupItem;
+    for (KynObject* child : m_children)
+        if (child->GetType() == KYN_GROUP)
+            groupItem = child->GetTreeItem();
+    if (groupItem.IsOk())
+        return groupItem;
+    return m_auxiliary ? AuxiliaryRootItem : ObjectsRootItem;
+}
+
+void KynObject::AppendTreeItem() {
+    if (ObjectTree)
+        m_treeItem = ObjectTree->AppendItem(GetTreeParentItem(), m_name);
+}
+
+void KynObject::AddToObjectTree() {
+    AppendTreeItem();
+    RefreshTreeItemText();
+}
+
+void KynObject::RemoveFromObjectTree() {
+    if (m_treeItem.IsOk() && ObjectTree)
+        ObjectTree->Delete(m_treeItem);
+    m_treeItem = TreeItemId();
+}
+
+void KynObject::SelectTreeItem() {
+    if (m_treeItem.IsOk() && ObjectTree)
+        ObjectTree->SelectItem(m_treeItem);
+}
+
+void KynObject::RefreshTreeItemText() {
+    if (!ObjectTree || !m_treeItem.IsOk())
+        return;
+    wxString text = m_name;
+    if (!IsDefined())
+        text += wxGetTranslation(" (undefiniert)");
+    if (ObjectTree->GetItemText(m_treeItem) != text)
+        ObjectTree->SetItemText(m_treeItem, text);
+}
+
+void KynObject::SetAuxiliary(bool auxiliary) {
+    if (auxiliary == m_auxiliary)
+        return;
+    m_auxiliary = auxiliary;
+    RemoveFromObjectTree();
+    AddToObjectTree();
+}
+
+void KynObject::SetHidden(bool hidden) {
+    m_hidden = hidden;
+    if (hidden) {
+        SetSceneNodeShown(false);
+    } else if (m_ownDefined) {
+        SetSceneNodeShown(true);
+        Update();
+    }
+}
+
+void KynObject::SetNodeVisible(bool visible) {
+    if (!visible)
+        SetSceneNodeShown(false);
+    else if (m_ownDefined)
+        SetSceneNodeShown(true);
+}
+
+void KynObject::ApplyHidden() { SetHidden(m_hidden); }
+
+void KynObject::SetFinal(bool final) {
+    if (final && !m_children.empty()) {
+        ShowUserMessage(wxGetTranslation("Abschlieszende Objekte duerfen keine Kinder haben! ") +
+                        m_name + wxGetTranslation(" wird nicht als abschlieszend markiert."));
+        return;
+    }
+    m_final = final;
+}

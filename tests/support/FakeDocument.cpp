@@ -1,0 +1,22 @@
+// The stand-in document; it installs its list as the construction's object list while it lives.
+#include "support/FakeDocument.h"
+
+#include "objects/Globals.h"
+
+FakeDocument::FakeDocument() { ConstructionObjects = &objects; }
+
+FakeDocument::~FakeDocument() {
+    if (ConstructionObjects == &objects)
+        ConstructionObjects = nullptr;
+}
+
+KynObject* FakeDocument::FindObjectByName(const wxString& name) {
+    for (KynObject* object : objects)
+        if (object->GetName() == name)
+            return object;
+    return nullptr;
+}
+
+void FakeDocument::RecordPointsMove(const std::vector<KynPoint*>& points) {
+    recordedMoves.push_back(points);
+}

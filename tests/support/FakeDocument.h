@@ -1,0 +1,37 @@
+// A stand-in for the construction document: owns objects in construction order, answers name
+// lookups and records point-move steps.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "objects/ConstructionDocument.h"
+#include "objects/KynObject.h"
+
+class FakeDocument : public ConstructionDocument {
+public:
+    FakeDocument();
+    ~FakeDocument() override;
+
+    // Appends an object the document then owns, with the given name and parents linked both ways.
+    template <typename T> T* Add(std::unique_ptr<T> object, const wxString& name,
+                                 const KynObjectList& parents = {}) {
+        T* raw = object.get();
+        raw->SetName(name);
+        raw->SetParents(parents);
+        for (KynObject* parent : parents)
+            parent->AddChild(raw);
+        m_owned.push_back(std::move(object));
+        objects.push_back(raw);
+        return raw;
+    }
+
+    KynObject* FindObjectByName(const wxString& name) override;
+    void RecordPointsMove(const std::vector<KynPoint*>& points) override;
+
+    KynObjectList objects;
+    std::vector<std::vector<KynPoint*>> recordedMoves;
+
+private:
+    std::vector<std::unique_ptr<KynObject>> m_owned;
+};

@@ -1,0 +1,62 @@
+// Recording GUI stand-ins; each installs itself while it lives.
+#include "support/FakeGui.h"
+
+#include "objects/Globals.h"
+
+FakeObjectTree::FakeObjectTree() {
+    TreeItemId hidden = AppendItem(TreeItemId(), "Nicht angezeigt");
+    objectsRoot = AppendItem(hidden, "Objekte");
+    auxiliaryRoot = AppendItem(hidden, "Hilfsobjekte");
+    ObjectTree = this;
+    ObjectsRootItem = objectsRoot;
+    AuxiliaryRootItem = auxiliaryRoot;
+}
+
+FakeObjectTree::~FakeObjectTree() {
+    ObjectTree = nullptr;
+    ObjectsRootItem = TreeItemId();
+    AuxiliaryRootItem = TreeItemId();
+}
+
+TreeItemId FakeObjectTree::AppendItem(TreeItemId parent, const wxString& text) {
+    TreeItemId id{m_nextId++};
+    items[id.value] = Item{parent, text};
+    return id;
+}
+
+void FakeObjectTree::Delete(TreeItemId item) { items.erase(item.value); }
+
+wxString FakeObjectTree::GetItemText(TreeItemId item) const {
+    auto it = items.find(item.value);
+    return it == items.end() ? wxString() : it->second.text;
+}
+
+void FakeObjectTree::SetItemText(TreeItemId item, const wxString& text) {
+    ++setTextCalls;
+    items.at(item.value).text = text;
+}
+
+FakePrompter::FakePrompter() { Prompter = this; }
+FakePrompter::~FakePrompter() { Prompter = nullptr; }
+
+void FakePrompter::ShowMessage(const wxString& text, const wxString& caption) {
+    messages.push_back(text);
+    captions.push_back(caption);
+}
+
+bool FakePrompter::AskYesNo(const wxString& text, const wxString& caption) {
+    ShowMessage(text, caption);
+    bool answer = yesNoAnswers.empty() ? false : yesNoAnswers.front();
+    if (!yesNoAnswers.empty())
+        yesNoAnswers.pop_front();
+    return answer;
+}
+
+long FakePrompter::AskNumber(const wxString& message, const wxString&, const wxString& caption,
+                             long value, long, long) {
+    ShowMessage(message, caption);
+    long answer = numberAnswers.empty() ? value : numberAnswers.front();
+    if (!numberAnswers.empty())
+        numberAnswers.pop_front();
+    return answer;
+}

@@ -1,0 +1,56 @@
+// Recording stand-ins for the GUI services: an object tree kept in memory and a prompter that
+// records every message and answers from a script.
+#pragma once
+
+#include <deque>
+#include <map>
+#include <vector>
+
+#include "objects/GuiServices.h"
+
+class FakeObjectTree : public ObjectTreeControl {
+public:
+    struct Item {
+        TreeItemId parent;
+        wxString text;
+    };
+
+    FakeObjectTree();
+    ~FakeObjectTree() override;
+
+    TreeItemId AppendItem(TreeItemId parent, const wxString& text) override;
+    void Delete(TreeItemId item) override;
+    wxString GetItemText(TreeItemId item) const override;
+    void SetItemText(TreeItemId item, const wxString& text) override;
+    void SelectItem(TreeItemId item) override { selected = item; }
+
+    bool Exists(TreeItemId item) const { return items.count(item.value) > 0; }
+    TreeItemId ParentOf(TreeItemId item) const { return items.at(item.value).parent; }
+
+    std::map<std::uintptr_t, Item> items;
+    TreeItemId objectsRoot, auxiliaryRoot, selected;
+    int setTextCalls = 0;
+
+private:
+    std::uintptr_t m_nextId = 1;
+};
+
+class FakePrompter : public UserPrompter {
+public:
+    FakePrompter();
+    ~FakePrompter() override;
+
+    void ShowMessage(const wxString& text, const wxString& caption) override;
+    bool AskYesNo(const wxString& text, const wxString& caption) override;
+    long AskNumber(const wxString& message, const wxString& prompt, const wxString& caption,
+                   long value, long min, long max) override;
+    void BeginBusy() override { ++busyDepth, ++busyCount; }
+    void EndBusy() override { --busyDepth; }
+
+    std::vector<wxString> messages;
+    std::vector<wxString> captions;
+    std::deque<bool> yesNoAnswers;
+    std::deque<long> numberAnswers;
+    int busyDepth = 0;
+    int busyCount = 0;
+};
