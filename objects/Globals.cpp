@@ -1,6 +1,8 @@
 // Definitions of the program-wide state declared in Globals.h.
 #include "objects/Globals.h"
 
+#include "objects/Einstellungen.h"
+
 std::vector<KynObject*>* ConstructionObjects = nullptr;
 
 ObjectTreeControl* ObjectTree = nullptr;
@@ -8,6 +10,11 @@ TreeItemId ObjectsRootItem;
 TreeItemId AuxiliaryRootItem;
 
 wxString StartDirectory;
+
+Einstellungen& GlobalSettings() {
+    static Einstellungen settings;
+    return settings;
+}
 
 int DecimalPlaces = 2;
 bool ShowPointLabels = true;

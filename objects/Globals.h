@@ -6,6 +6,7 @@
 
 #include "objects/GuiServices.h"
 
+class Einstellungen;
 class KynObject;
 
 // The document's object list in construction order; set by the document, read by the objects.
@@ -18,6 +19,10 @@ extern TreeItemId AuxiliaryRootItem;
 
 // The working directory after start-up; the program's data files are found below it.
 extern wxString StartDirectory;
+
+// The program's current settings. Built with the defaults on first use, so its folders lie
+// below whatever StartDirectory holds then; start-up replaces them once StartDirectory is set.
+Einstellungen& GlobalSettings();
 
 // Cached display settings, refreshed whenever the settings are applied.
 extern int DecimalPlaces;
