@@ -3,6 +3,7 @@
 
 #include <wx/filename.h>
 
+#include "objects/Einstellungen.h"
 #include "objects/Globals.h"
 
 osgText::Font* LabelFont() {
@@ -18,6 +19,6 @@ osgText::Font* LabelFont() {
 
 wxString TextureFolderPath(const wxString& name) {
     wxFileName file(name);
-    return StartDirectory + "/Texturen" + wxFileName::GetPathSeparator() + file.GetName() + "." +
+    return GlobalSettings().StringValues["LoadTexture"] + wxFileName::GetPathSeparator() + file.GetName() + "." +
            file.GetExt();
 }
