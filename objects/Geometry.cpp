@@ -14,8 +14,8 @@ constexpr double kPivotLimit = 1e-5;
 
 // The crossing point of the whole line through start and end with the plane; false when the
 // line runs parallel to it.
-bool CrossPlane(const osg::Plane &plane, const osg::Vec3f &start, const osg::Vec3f &end,
-                osg::Vec3f &point) {
+bool CrossPlane(const osg::Plane& plane, const osg::Vec3f& start, const osg::Vec3f& end,
+                osg::Vec3f& point) {
     const osg::Vec3f normal(plane.getNormal());
     const float coefficient = static_cast<float>(plane[3]);
     const osg::Vec3f direction = end - start;
@@ -29,11 +29,11 @@ bool CrossPlane(const osg::Plane &plane, const osg::Vec3f &start, const osg::Vec
 
 } // namespace
 
-osg::Plane PlaneThroughPoint(const osg::Vec3f &point, const osg::Vec3f &normal) {
+osg::Plane PlaneThroughPoint(const osg::Vec3f& point, const osg::Vec3f& normal) {
     return osg::Plane(osg::Vec3d(normal), normal * point);
 }
 
-void MakePerpendicularPair(const osg::Vec3f &d, osg::Vec3f &u, osg::Vec3f &v) {
+void MakePerpendicularPair(const osg::Vec3f& d, osg::Vec3f& u, osg::Vec3f& v) {
     u = d ^ osg::Vec3f(1.0f, 0.0f, 0.0f);
     // Along the x axis the first choice vanishes; any axis off x will do.
     if (u.length2() < 1e-7f)
@@ -43,17 +43,17 @@ void MakePerpendicularPair(const osg::Vec3f &d, osg::Vec3f &u, osg::Vec3f &v) {
     v.normalize();
 }
 
-osg::Vec3f IntersectPlaneAndLine(const osg::Plane &plane, const osg::Vec3f &start,
-                                 const osg::Vec3f &end) {
+osg::Vec3f IntersectPlaneAndLine(const osg::Plane& plane, const osg::Vec3f& start,
+                                 const osg::Vec3f& end) {
     osg::Vec3f point;
     return CrossPlane(plane, start, end, point) ? point : NoIntersectionPoint();
 }
 
-osg::Vec3f IntersectPlaneAndLine(const osg::Plane &plane, const osg::LineSegment &segment) {
+osg::Vec3f IntersectPlaneAndLine(const osg::Plane& plane, const osg::LineSegment& segment) {
     return IntersectPlaneAndLine(plane, osg::Vec3f(segment.start()), osg::Vec3f(segment.end()));
 }
 
-bool IsLineNotParallelToPlane(const osg::Plane &plane, const osg::LineSegment &segment) {
+bool IsLineNotParallelToPlane(const osg::Plane& plane, const osg::LineSegment& segment) {
     const osg::Vec3f direction = osg::Vec3f(segment.end()) - osg::Vec3f(segment.start());
     return osg::Vec3f(plane.getNormal()) * direction != 0.0f;
 }
@@ -88,9 +88,9 @@ bool SolveGauss(double rows[][4], int n, double solution[]) {
     return true;
 }
 
-bool IntersectTwoPlanes(const osg::Vec3f &point1, const osg::Vec3f &normal1,
-                        const osg::Vec3f &point2, const osg::Vec3f &normal2, osg::Vec3f &point,
-                        osg::Vec3f &direction) {
+bool IntersectTwoPlanes(const osg::Vec3f& point1, const osg::Vec3f& normal1,
+                        const osg::Vec3f& point2, const osg::Vec3f& normal2, osg::Vec3f& point,
+                        osg::Vec3f& direction) {
     direction = normal1 ^ normal2;
     direction.normalize();
     // The third row picks, of all points on the line, the one in the plane through point1
@@ -113,9 +113,9 @@ bool CirclesCrossInTwoPoints(double radius1, double radius2, double dist) {
     return dist + smaller > larger;
 }
 
-bool IntersectCoplanarCircles(const osg::Vec3f &centre1, double radius1, const osg::Vec3f &centre2,
-                              double radius2, const osg::Vec3f &normal, osg::Vec3f &x1,
-                              osg::Vec3f &x2) {
+bool IntersectCoplanarCircles(const osg::Vec3f& centre1, double radius1, const osg::Vec3f& centre2,
+                              double radius2, const osg::Vec3f& normal, osg::Vec3f& x1,
+                              osg::Vec3f& x2) {
     const osg::Vec3f between = centre2 - centre1;
     const float dist = between.length();
     if (!CirclesCrossInTwoPoints(radius1, radius2, dist))
@@ -132,10 +132,10 @@ bool IntersectCoplanarCircles(const osg::Vec3f &centre1, double radius1, const o
     return true;
 }
 
-bool CutSphereByCirclePlane(const osg::Vec3f &point, const osg::Vec3f &normal,
-                            const osg::Vec3f &sphereCentre, double sphereRadius,
-                            osg::Vec3f &circleNormal, osg::Vec3f &circleCentre,
-                            double &circleRadius) {
+bool CutSphereByCirclePlane(const osg::Vec3f& point, const osg::Vec3f& normal,
+                            const osg::Vec3f& sphereCentre, double sphereRadius,
+                            osg::Vec3f& circleNormal, osg::Vec3f& circleCentre,
+                            double& circleRadius) {
     circleNormal = normal;
     circleRadius = 0.0;
     // Without a normal there is no plane; the foot would be the not-found marker, which a large
@@ -152,9 +152,9 @@ bool CutSphereByCirclePlane(const osg::Vec3f &point, const osg::Vec3f &normal,
     return true;
 }
 
-bool IntersectCircleAndSphere(const osg::Vec3f &centre, double radius, const osg::Vec3f &normal,
-                              const osg::Vec3f &sphereCentre, double sphereRadius, osg::Vec3f &x1,
-                              osg::Vec3f &x2) {
+bool IntersectCircleAndSphere(const osg::Vec3f& centre, double radius, const osg::Vec3f& normal,
+                              const osg::Vec3f& sphereCentre, double sphereRadius, osg::Vec3f& x1,
+                              osg::Vec3f& x2) {
     osg::Vec3f cutNormal, cutCentre;
     double cutRadius = 0.0;
     return CutSphereByCirclePlane(centre, normal, sphereCentre, sphereRadius, cutNormal, cutCentre,
@@ -162,9 +162,9 @@ bool IntersectCircleAndSphere(const osg::Vec3f &centre, double radius, const osg
            IntersectCoplanarCircles(centre, radius, cutCentre, cutRadius, normal, x1, x2);
 }
 
-bool IntersectLineAndCircle(const osg::Vec3f &centre, double radius, const osg::Vec3f &normal,
-                            const osg::Vec3f &linePoint, const osg::Vec3f &d, osg::Vec3f &x1,
-                            osg::Vec3f &x2, bool &twoSolutions) {
+bool IntersectLineAndCircle(const osg::Vec3f& centre, double radius, const osg::Vec3f& normal,
+                            const osg::Vec3f& linePoint, const osg::Vec3f& d, osg::Vec3f& x1,
+                            osg::Vec3f& x2, bool& twoSolutions) {
     twoSolutions = false;
     if (std::fabs(normal * d) >= 0.0001f) {
         // The line crosses the circle's plane once; that point has to lie on the circle.
@@ -206,17 +206,17 @@ osg::Vec3f ToVec3f(double a, double b, double c) {
     return osg::Vec3f(static_cast<float>(a), static_cast<float>(b), static_cast<float>(c));
 }
 
-osg::Vec3f ToVec3f(const Eigen::Vector3d &v) { return ToVec3f(v.x(), v.y(), v.z()); }
+osg::Vec3f ToVec3f(const Eigen::Vector3d& v) { return ToVec3f(v.x(), v.y(), v.z()); }
 
 Eigen::Vector3d ToWmVector3d(float x, float y, float z) { return Eigen::Vector3d(x, y, z); }
 
-Eigen::Vector3d ToWmVector3d(const osg::Vec3f &v) { return ToWmVector3d(v.x(), v.y(), v.z()); }
+Eigen::Vector3d ToWmVector3d(const osg::Vec3f& v) { return ToWmVector3d(v.x(), v.y(), v.z()); }
 
-void PadToLongest(std::vector<wxString> &rows) {
+void PadToLongest(std::vector<wxString>& rows) {
     size_t longest = 0;
-    for (const wxString &row : rows)
+    for (const wxString& row : rows)
         longest = std::max(longest, row.length());
-    for (wxString &row : rows) {
+    for (wxString& row : rows) {
         const size_t missing = longest - row.length();
         // Only rows nearly as long as the longest are evened out; much shorter ones stay.
         if (missing >= 1 && missing <= 19)

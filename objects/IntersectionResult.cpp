@@ -6,22 +6,22 @@
 namespace {
 
 // Distance of p from the line through a and b (a ≠ b).
-double DistanceFromLine(const Eigen::Vector2d &p, const Eigen::Vector2d &a,
-                        const Eigen::Vector2d &b) {
+double DistanceFromLine(const Eigen::Vector2d& p, const Eigen::Vector2d& a,
+                        const Eigen::Vector2d& b) {
     const Eigen::Vector2d ab = b - a, ap = p - a;
     return std::abs(ab.x() * ap.y() - ab.y() * ap.x()) / ab.norm();
 }
 
-double DistanceFromLine(const Eigen::Vector3d &p, const Eigen::Vector3d &a,
-                        const Eigen::Vector3d &b) {
+double DistanceFromLine(const Eigen::Vector3d& p, const Eigen::Vector3d& a,
+                        const Eigen::Vector3d& b) {
     return (b - a).cross(p - a).norm() / (b - a).norm();
 }
 
 template <class Vector>
-IntersectionResult<Vector> Classify(const std::vector<Vector> &corners, double tolerance) {
+IntersectionResult<Vector> Classify(const std::vector<Vector>& corners, double tolerance) {
     IntersectionResult<Vector> result;
     std::vector<Vector> distinct;
-    for (const Vector &corner : corners)
+    for (const Vector& corner : corners)
         if (distinct.empty() || (corner - distinct.back()).norm() > tolerance)
             distinct.push_back(corner);
     while (distinct.size() > 1 && (distinct.back() - distinct.front()).norm() <= tolerance)
@@ -44,7 +44,7 @@ IntersectionResult<Vector> Classify(const std::vector<Vector> &corners, double t
         return result;
     }
     bool flat = true;
-    for (const Vector &corner : distinct)
+    for (const Vector& corner : distinct)
         flat = flat && DistanceFromLine(corner, distinct[first], distinct[second]) <= tolerance;
     if (flat) {
         result.Kind = IntersectionKind::Segment;
@@ -58,10 +58,10 @@ IntersectionResult<Vector> Classify(const std::vector<Vector> &corners, double t
 
 } // namespace
 
-Intersection2d ClassifyConvexPoints(const std::vector<Eigen::Vector2d> &corners, double tolerance) {
+Intersection2d ClassifyConvexPoints(const std::vector<Eigen::Vector2d>& corners, double tolerance) {
     return Classify(corners, tolerance);
 }
 
-Intersection3d ClassifyConvexPoints(const std::vector<Eigen::Vector3d> &corners, double tolerance) {
+Intersection3d ClassifyConvexPoints(const std::vector<Eigen::Vector3d>& corners, double tolerance) {
     return Classify(corners, tolerance);
 }

@@ -22,9 +22,9 @@ using Intersection3d = IntersectionResult<Eigen::Vector3d>;
 // steps of the figures' size are taken as one.
 constexpr double kRelativeIntersectionTolerance = 1e-6;
 
-template <class Vector> double IntersectionTolerance(const std::vector<Vector> &points) {
+template <class Vector> double IntersectionTolerance(const std::vector<Vector>& points) {
     double scale = 1.0;
-    for (const Vector &p : points)
+    for (const Vector& p : points)
         scale = std::max(scale, p.cwiseAbs().maxCoeff());
     return kRelativeIntersectionTolerance * scale;
 }
@@ -38,5 +38,5 @@ inline bool IsWiderThanTolerance(double twiceArea, double longestEdge, double to
 // Classifies the corners of a convex set, in order around it: places within the tolerance of
 // each other merge; a set no wider than the tolerance across its longest extent is a segment
 // between its two farthest corners (or a point), anything wider a polygon.
-Intersection2d ClassifyConvexPoints(const std::vector<Eigen::Vector2d> &corners, double tolerance);
-Intersection3d ClassifyConvexPoints(const std::vector<Eigen::Vector3d> &corners, double tolerance);
+Intersection2d ClassifyConvexPoints(const std::vector<Eigen::Vector2d>& corners, double tolerance);
+Intersection3d ClassifyConvexPoints(const std::vector<Eigen::Vector3d>& corners, double tolerance);

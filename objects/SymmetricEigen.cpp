@@ -4,8 +4,8 @@
 #include <Eigen/Eigenvalues>
 #include <Eigen/LU>
 
-bool DecomposeSymmetric(const Eigen::MatrixXd &matrix, Eigen::VectorXd &eigenvalues,
-                        Eigen::MatrixXd &eigenvectors) {
+bool DecomposeSymmetric(const Eigen::MatrixXd& matrix, Eigen::VectorXd& eigenvalues,
+                        Eigen::MatrixXd& eigenvectors) {
     const Eigen::SelfAdjointEigenSolver<Eigen::MatrixXd> solver(matrix);
     if (solver.info() != Eigen::Success)
         return false;

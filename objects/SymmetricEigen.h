@@ -7,5 +7,5 @@
 // form a rotation: where the solver's basis is a reflection the first eigenvector is negated, so
 // the signs are reproducible. False (outputs unspecified) when the solver does not converge,
 // as for a matrix holding NaN.
-bool DecomposeSymmetric(const Eigen::MatrixXd &matrix, Eigen::VectorXd &eigenvalues,
-                        Eigen::MatrixXd &eigenvectors);
+bool DecomposeSymmetric(const Eigen::MatrixXd& matrix, Eigen::VectorXd& eigenvalues,
+                        Eigen::MatrixXd& eigenvectors);

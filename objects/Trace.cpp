@@ -7,7 +7,7 @@ namespace {
 bool traceEnabled = false;
 }
 
-void Trace(const wxString &text) {
+void Trace(const wxString& text) {
     if (!traceEnabled)
         return;
     std::fputs(text.utf8_str(), stdout);

@@ -4,6 +4,6 @@
 #include <wx/string.h>
 
 // Writes the text as given (no line end added) and flushes, when tracing is on.
-void Trace(const wxString &text);
+void Trace(const wxString& text);
 void SetTraceEnabled(bool enabled);
 bool IsTraceEnabled();

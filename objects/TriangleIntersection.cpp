@@ -15,7 +15,7 @@ int SideOf(double value, double tolerance) {
 // The part of a triangle where a signed value that is linear over it vanishes (side 0 within
 // the tolerance): its corners on that level and the crossings of edges whose ends lie on
 // opposite sides, in order around the triangle.
-std::vector<Eigen::Vector3d> LevelPart(const Triangle3d &triangle, const double value[3],
+std::vector<Eigen::Vector3d> LevelPart(const Triangle3d& triangle, const double value[3],
                                        const int side[3]) {
     std::vector<Eigen::Vector3d> points;
     for (int i = 0; i < 3; ++i) {
@@ -29,15 +29,15 @@ std::vector<Eigen::Vector3d> LevelPart(const Triangle3d &triangle, const double 
     return points;
 }
 
-std::vector<Eigen::Vector3d> Corners(const Triangle3d &triangle) {
+std::vector<Eigen::Vector3d> Corners(const Triangle3d& triangle) {
     return {triangle.V[0], triangle.V[1], triangle.V[2]};
 }
 
-Eigen::Vector3d AreaNormal(const Triangle3d &triangle) {
+Eigen::Vector3d AreaNormal(const Triangle3d& triangle) {
     return (triangle.V[1] - triangle.V[0]).cross(triangle.V[2] - triangle.V[0]);
 }
 
-bool HasArea(const Triangle3d &triangle, double tolerance) {
+bool HasArea(const Triangle3d& triangle, double tolerance) {
     double longest = 0.0;
     for (int i = 0; i < 3; ++i)
         longest = std::max(longest, (triangle.V[(i + 1) % 3] - triangle.V[i]).norm());
@@ -48,23 +48,23 @@ bool HasArea(const Triangle3d &triangle, double tolerance) {
 struct PlaneFrame {
     Eigen::Vector3d Origin, U, V, Normal;
 
-    explicit PlaneFrame(const Triangle3d &triangle)
+    explicit PlaneFrame(const Triangle3d& triangle)
         : Origin(triangle.V[0]), U((triangle.V[1] - triangle.V[0]).normalized()),
           Normal(AreaNormal(triangle).normalized()) {
         V = Normal.cross(U);
     }
-    Eigen::Vector2d Project(const Eigen::Vector3d &p) const {
+    Eigen::Vector2d Project(const Eigen::Vector3d& p) const {
         return Eigen::Vector2d((p - Origin).dot(U), (p - Origin).dot(V));
     }
-    Triangle2d Project(const Triangle3d &triangle) const {
+    Triangle2d Project(const Triangle3d& triangle) const {
         return {{Project(triangle.V[0]), Project(triangle.V[1]), Project(triangle.V[2])}};
     }
-    Eigen::Vector3d Lift(const Eigen::Vector2d &p) const { return Origin + p.x() * U + p.y() * V; }
+    Eigen::Vector3d Lift(const Eigen::Vector2d& p) const { return Origin + p.x() * U + p.y() * V; }
 };
 
 } // namespace
 
-Intersection3d IntersectPlaneAndTriangle(const Plane3d &plane, const Triangle3d &triangle,
+Intersection3d IntersectPlaneAndTriangle(const Plane3d& plane, const Triangle3d& triangle,
                                          double tolerance) {
     double value[3];
     int side[3];
@@ -76,14 +76,14 @@ Intersection3d IntersectPlaneAndTriangle(const Plane3d &plane, const Triangle3d 
                                 IntersectionTolerance(Corners(triangle)));
 }
 
-Intersection3d IntersectTriangles(const Triangle3d &first, const Triangle3d &second) {
+Intersection3d IntersectTriangles(const Triangle3d& first, const Triangle3d& second) {
     std::vector<Eigen::Vector3d> all = Corners(first);
     all.insert(all.end(), second.V, second.V + 3);
     const double tolerance = IntersectionTolerance(all);
 
     // Work in the plane of a triangle with area; the other one is cut by that plane.
-    const Triangle3d *flat = &first;
-    const Triangle3d *cut = &second;
+    const Triangle3d* flat = &first;
+    const Triangle3d* cut = &second;
     if (!HasArea(first, tolerance)) {
         if (!HasArea(second, tolerance))
             return {};
@@ -113,7 +113,7 @@ Intersection3d IntersectTriangles(const Triangle3d &first, const Triangle3d &sec
 
     Intersection3d result;
     result.Kind = planar.Kind;
-    for (const Eigen::Vector2d &p : planar.Points)
+    for (const Eigen::Vector2d& p : planar.Points)
         result.Points.push_back(frame.Lift(p));
     return result;
 }

@@ -17,11 +17,11 @@ struct Plane3d {
 // plane. Empty; a point (a corner touches the plane); a segment (the plane cuts the triangle
 // or holds one of its edges); or the triangle's corners as a polygon when it lies in the plane
 // (also for a plane without normal). A triangle without area gives at most a segment.
-Intersection3d IntersectPlaneAndTriangle(const Plane3d &plane, const Triangle3d &triangle,
+Intersection3d IntersectPlaneAndTriangle(const Plane3d& plane, const Triangle3d& triangle,
                                          double tolerance = 0.0);
 
 // Empty; a point (touching at a corner); a segment (crossing, or touching along an edge); or,
 // for triangles in one plane, their common area as a polygon (or a point or segment where they
 // only touch). Places are compared with a tolerance relative to the triangles' size. A triangle
 // without area (collinear corners) is cut like a segment; two of them meet nothing.
-Intersection3d IntersectTriangles(const Triangle3d &first, const Triangle3d &second);
+Intersection3d IntersectTriangles(const Triangle3d& first, const Triangle3d& second);

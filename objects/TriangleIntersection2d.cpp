@@ -20,15 +20,15 @@ struct Edge {
     Eigen::Vector2d From, To;
     Eigen::Vector2d InwardNormal; // unit length
     // Signed distance of p from the edge's line, positive on the triangle's side.
-    double Inside(const Eigen::Vector2d &p) const { return InwardNormal.dot(p - From); }
+    double Inside(const Eigen::Vector2d& p) const { return InwardNormal.dot(p - From); }
 };
 
-double Cross(const Eigen::Vector2d &a, const Eigen::Vector2d &b) {
+double Cross(const Eigen::Vector2d& a, const Eigen::Vector2d& b) {
     return a.x() * b.y() - a.y() * b.x();
 }
 
 // False for a triangle too thin to have a side: no higher than twice the tolerance.
-bool MakeEdges(const Triangle2d &triangle, double tolerance, Edge edges[3]) {
+bool MakeEdges(const Triangle2d& triangle, double tolerance, Edge edges[3]) {
     const double twiceArea = Cross(triangle.V[1] - triangle.V[0], triangle.V[2] - triangle.V[0]);
     double longest = 0.0;
     for (int i = 0; i < 3; ++i)
@@ -48,9 +48,9 @@ bool MakeEdges(const Triangle2d &triangle, double tolerance, Edge edges[3]) {
 
 // Keeps the part of a convex polygon (possibly a segment or a point) inside the edge's
 // half-plane, after moving the corners within the tolerance of its line onto it.
-std::vector<Eigen::Vector2d> ClipByEdge(std::vector<Eigen::Vector2d> polygon, const Edge &edge,
+std::vector<Eigen::Vector2d> ClipByEdge(std::vector<Eigen::Vector2d> polygon, const Edge& edge,
                                         double tolerance) {
-    for (Eigen::Vector2d &corner : polygon) {
+    for (Eigen::Vector2d& corner : polygon) {
         const double inside = edge.Inside(corner);
         if (std::abs(inside) <= tolerance)
             corner -= inside * edge.InwardNormal;
@@ -58,8 +58,8 @@ std::vector<Eigen::Vector2d> ClipByEdge(std::vector<Eigen::Vector2d> polygon, co
     const double band = kClipShare * tolerance;
     std::vector<Eigen::Vector2d> kept;
     for (size_t i = 0; i < polygon.size(); ++i) {
-        const Eigen::Vector2d &from = polygon[i];
-        const Eigen::Vector2d &to = polygon[(i + 1) % polygon.size()];
+        const Eigen::Vector2d& from = polygon[i];
+        const Eigen::Vector2d& to = polygon[(i + 1) % polygon.size()];
         const double fromInside = edge.Inside(from) + band;
         const double toInside = edge.Inside(to) + band;
         if ((fromInside >= 0.0) != (toInside >= 0.0))
@@ -72,15 +72,15 @@ std::vector<Eigen::Vector2d> ClipByEdge(std::vector<Eigen::Vector2d> polygon, co
 
 } // namespace
 
-Intersection2d IntersectLinearAndTriangle(const Linear2d &linear, const Triangle2d &triangle,
+Intersection2d IntersectLinearAndTriangle(const Linear2d& linear, const Triangle2d& triangle,
                                           double tolerance) {
     Edge edges[3];
     if (!MakeEdges(triangle, tolerance, edges))
         return {};
-    const Eigen::Vector2d &origin = linear.Origin;
-    const Eigen::Vector2d &direction = linear.Direction;
+    const Eigen::Vector2d& origin = linear.Origin;
+    const Eigen::Vector2d& direction = linear.Direction;
     if (direction.isZero(0.0)) {
-        for (const Edge &edge : edges)
+        for (const Edge& edge : edges)
             if (edge.Inside(origin) < -tolerance)
                 return {};
         return ClassifyConvexPoints(std::vector<Eigen::Vector2d>{origin}, tolerance);
@@ -92,7 +92,7 @@ Intersection2d IntersectLinearAndTriangle(const Linear2d &linear, const Triangle
     const Eigen::Vector2d unit = direction.normalized();
     const double band = kClipShare * tolerance;
     // Narrow the parameter range edge by edge: inside + t·slope must not fall below -band.
-    for (const Edge &edge : edges) {
+    for (const Edge& edge : edges) {
         // Along an edge the crossing with its line is ill-conditioned; the other two edges,
         // which meet it at its corners, bound the component there.
         if (std::abs(Cross(unit, edge.From - origin)) <= tolerance &&
@@ -115,17 +115,17 @@ Intersection2d IntersectLinearAndTriangle(const Linear2d &linear, const Triangle
     return ClassifyConvexPoints(ends, tolerance);
 }
 
-Intersection2d IntersectTriangles2d(const Triangle2d &first, const Triangle2d &second,
+Intersection2d IntersectTriangles2d(const Triangle2d& first, const Triangle2d& second,
                                     double tolerance) {
     Edge edges[3];
-    const Triangle2d *clipped = &second;
+    const Triangle2d* clipped = &second;
     if (!MakeEdges(first, tolerance, edges)) {
         if (!MakeEdges(second, tolerance, edges))
             return {};
         clipped = &first;
     }
     std::vector<Eigen::Vector2d> polygon(clipped->V, clipped->V + 3);
-    for (const Edge &edge : edges) {
+    for (const Edge& edge : edges) {
         polygon = ClipByEdge(polygon, edge, tolerance);
         if (polygon.empty())
             return {};
@@ -133,14 +133,14 @@ Intersection2d IntersectTriangles2d(const Triangle2d &first, const Triangle2d &s
     return ClassifyConvexPoints(polygon, tolerance);
 }
 
-Intersection2d IntersectLinearAndTriangle(const Linear2d &linear, const Triangle2d &triangle) {
+Intersection2d IntersectLinearAndTriangle(const Linear2d& linear, const Triangle2d& triangle) {
     return IntersectLinearAndTriangle(
         linear, triangle,
         IntersectionTolerance<Eigen::Vector2d>({triangle.V[0], triangle.V[1], triangle.V[2],
                                                 linear.Origin, linear.Origin + linear.Direction}));
 }
 
-Intersection2d IntersectTriangles2d(const Triangle2d &first, const Triangle2d &second) {
+Intersection2d IntersectTriangles2d(const Triangle2d& first, const Triangle2d& second) {
     return IntersectTriangles2d(
         first, second,
         IntersectionTolerance<Eigen::Vector2d>(

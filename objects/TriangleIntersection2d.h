@@ -19,17 +19,17 @@ struct Linear2d {
 
 // Empty, a point (touching) or a segment. A triangle without area (no higher than twice the
 // tolerance) is taken to meet nothing.
-Intersection2d IntersectLinearAndTriangle(const Linear2d &linear, const Triangle2d &triangle);
+Intersection2d IntersectLinearAndTriangle(const Linear2d& linear, const Triangle2d& triangle);
 
 // Empty, a point or segment (touching corners or edges), or the convex polygon of the common
 // area. When one triangle has no area it is clipped against the other; two without area meet
 // nothing.
-Intersection2d IntersectTriangles2d(const Triangle2d &first, const Triangle2d &second);
+Intersection2d IntersectTriangles2d(const Triangle2d& first, const Triangle2d& second);
 
 // The same with the tolerance given by the caller instead of a millionth of the inputs' size:
 // places closer than it count as one, and a component or corner closer to an edge's line lies
 // on it. The triangle queries in space work through these.
-Intersection2d IntersectLinearAndTriangle(const Linear2d &linear, const Triangle2d &triangle,
+Intersection2d IntersectLinearAndTriangle(const Linear2d& linear, const Triangle2d& triangle,
                                           double tolerance);
-Intersection2d IntersectTriangles2d(const Triangle2d &first, const Triangle2d &second,
+Intersection2d IntersectTriangles2d(const Triangle2d& first, const Triangle2d& second,
                                     double tolerance);

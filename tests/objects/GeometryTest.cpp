@@ -7,7 +7,7 @@
 
 namespace {
 
-void ExpectNear(const osg::Vec3f &actual, const osg::Vec3f &expected, float tolerance = 1e-5f) {
+void ExpectNear(const osg::Vec3f& actual, const osg::Vec3f& expected, float tolerance = 1e-5f) {
     for (int i = 0; i < 3; ++i)
         EXPECT_NEAR(actual[i], expected[i], tolerance)
             << "component " << i << " of (" << actual.x() << ", " << actual.y() << ", "
@@ -29,7 +29,7 @@ TEST(Geometry, PerpendicularPairOnAndOffTheXAxis) {
         {{0, 0, 1}, {0, 1, 0}, {-1, 0, 0}},
         {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "d = " << c.d.x() << ", " << c.d.y() << ", " << c.d.z());
         osg::Vec3f u, v;
         MakePerpendicularPair(c.d, u, v);
@@ -41,7 +41,7 @@ TEST(Geometry, PerpendicularPairOnAndOffTheXAxis) {
 TEST(Geometry, PerpendicularPairIsRightHandedOrthonormalForAnyDirection) {
     // (1, 1e-4, 0) is close enough to the x axis to need the second helper axis.
     const osg::Vec3f directions[] = {{2, 3, 4}, {1, 1e-4f, 0}, {0, -5, 0}, {-1, 2, -0.5f}};
-    for (const osg::Vec3f &d : directions) {
+    for (const osg::Vec3f& d : directions) {
         osg::Vec3f u, v;
         MakePerpendicularPair(d, u, v);
         EXPECT_NEAR(u.length(), 1.0f, 1e-5f);
@@ -65,7 +65,7 @@ TEST(Geometry, PlaneCoefficientIsNormalDotPointNotOsgSign) {
 
 TEST(Geometry, PlaneAndLine) {
     struct Case {
-        const char *what;
+        const char* what;
         osg::Plane plane;
         osg::Vec3f start, end, expected;
         bool notParallel;
@@ -108,7 +108,7 @@ TEST(Geometry, PlaneAndLine) {
          NoIntersectionPoint(),
          false},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ExpectNear(IntersectPlaneAndLine(c.plane, c.start, c.end), c.expected);
         osg::ref_ptr<osg::LineSegment> segment =
@@ -159,7 +159,7 @@ TEST(Geometry, GaussPivotsOnTheLargestMagnitudeFirstRowOnTies) {
 
 TEST(Geometry, GaussRejectsPivotsBelowOneHundredThousandth) {
     struct Case {
-        const char *what;
+        const char* what;
         double rows[3][4];
         int n;
         bool solvable;
@@ -175,7 +175,7 @@ TEST(Geometry, GaussRejectsPivotsBelowOneHundredThousandth) {
         {"no unknowns", {}, 0, false},
         {"more unknowns than columns", {}, 4, false},
     };
-    for (Case &c : cases) {
+    for (Case& c : cases) {
         double x[3] = {};
         EXPECT_EQ(SolveGauss(c.rows, c.n, x), c.solvable) << c.what;
     }
@@ -198,7 +198,7 @@ TEST(Geometry, TwoPlanesMeetInTheLineThroughTheNearestPoint) {
 
 TEST(Geometry, CoplanarCircles) {
     struct Case {
-        const char *what;
+        const char* what;
         osg::Vec3f c1;
         double r1;
         osg::Vec3f c2;
@@ -214,7 +214,7 @@ TEST(Geometry, CoplanarCircles) {
         {"nested", {0, 0, 0}, 3, {0.5f, 0, 0}, 1, false},
         {"separate", {0, 0, 0}, 1, {5, 0, 0}, 1, false},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const double dist = (c.c2 - c.c1).length();
         EXPECT_EQ(CirclesCrossInTwoPoints(c.r1, c.r2, dist), c.cross);
@@ -223,7 +223,7 @@ TEST(Geometry, CoplanarCircles) {
         ASSERT_EQ(IntersectCoplanarCircles(c.c1, c.r1, c.c2, c.r2, {0, 0, 1}, x1, x2), c.cross);
         if (!c.cross)
             continue;
-        for (const osg::Vec3f &x : {x1, x2}) {
+        for (const osg::Vec3f& x : {x1, x2}) {
             EXPECT_NEAR((x - c.c1).length(), c.r1, 1e-5);
             EXPECT_NEAR((x - c.c2).length(), c.r2, 1e-5);
             EXPECT_EQ(x.z(), 0.0f);
@@ -244,7 +244,7 @@ TEST(Geometry, CoplanarCirclesOrderFollowsTheNormal) {
 
 TEST(Geometry, SphereCutByPlane) {
     struct Case {
-        const char *what;
+        const char* what;
         osg::Vec3f point, normal;
         double sphereRadius;
         bool cuts;
@@ -258,7 +258,7 @@ TEST(Geometry, SphereCutByPlane) {
         // Without a normal the plane is nowhere, however large the sphere.
         {"no normal", {0, 0, 0}, {0, 0, 0}, 1e4, false, NoIntersectionPoint(), 0},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         osg::Vec3f normal, centre;
         double radius = -1;
@@ -288,7 +288,7 @@ TEST(Geometry, CircleAndSphere) {
 
 TEST(Geometry, LineAndCircle) {
     struct Case {
-        const char *what;
+        const char* what;
         osg::Vec3f point, d;
         bool meets, two;
         osg::Vec3f x1, x2;
@@ -322,7 +322,7 @@ TEST(Geometry, LineAndCircle) {
          kUntouched},
         {"no direction", {1, 0, 0}, {0, 0, 0}, false, false, kUntouched, kUntouched},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         osg::Vec3f x1 = kUntouched, x2 = kUntouched;
         bool two = true;

@@ -9,7 +9,7 @@
 namespace {
 
 // Increasing eigenvalues whose unit eigenvectors form a rotation and rebuild the matrix.
-void ExpectDecomposes(const Eigen::MatrixXd &matrix) {
+void ExpectDecomposes(const Eigen::MatrixXd& matrix) {
     Eigen::VectorXd values;
     Eigen::MatrixXd vectors;
     ASSERT_TRUE(DecomposeSymmetric(matrix, values, vectors));

@@ -11,21 +11,21 @@ using Eigen::Vector2d;
 using Eigen::Vector3d;
 using Kind = IntersectionKind;
 
-const char *KindName(Kind kind) {
-    static const char *const names[] = {"Empty", "Point", "Segment", "Polygon"};
+const char* KindName(Kind kind) {
+    static const char* const names[] = {"Empty", "Point", "Segment", "Polygon"};
     return names[static_cast<int>(kind)];
 }
 
 // The points as a set: the queries leave the order of a segment's ends and of a polygon's
 // starting corner open.
 template <class Vector>
-void ExpectSameSet(const IntersectionResult<Vector> &actual, Kind kind,
-                   const std::vector<Vector> &expected) {
+void ExpectSameSet(const IntersectionResult<Vector>& actual, Kind kind,
+                   const std::vector<Vector>& expected) {
     ASSERT_EQ(KindName(actual.Kind), std::string(KindName(kind)));
     ASSERT_EQ(actual.Points.size(), expected.size());
-    for (const Vector &e : expected) {
+    for (const Vector& e : expected) {
         bool found = false;
-        for (const Vector &a : actual.Points)
+        for (const Vector& a : actual.Points)
             found = found || (a - e).norm() < 1e-7;
         EXPECT_TRUE(found) << "missing " << e.transpose();
     }
@@ -38,7 +38,7 @@ const Triangle3d kBase{{{0, 0, 0}, {2, 0, 0}, {0, 2, 0}}};
 
 TEST(TriangleIntersection, TrianglePairs) {
     struct Case {
-        const char *what;
+        const char* what;
         Triangle3d other;
         Kind kind;
         std::vector<Vector3d> points;
@@ -97,7 +97,7 @@ TEST(TriangleIntersection, TrianglePairs) {
          Kind::Segment,
          {{0, 1, 0}, {1, 1, 0}}},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ExpectSameSet(IntersectTriangles(kBase, c.other), c.kind, c.points);
         ExpectSameSet(IntersectTriangles(c.other, kBase), c.kind, c.points);
@@ -124,7 +124,7 @@ TEST(TriangleIntersection, SinglePrecisionCornersInOnePlaneCountAsCoplanar) {
 
 TEST(TriangleIntersection, PlaneAndTriangle) {
     struct Case {
-        const char *what;
+        const char* what;
         Plane3d plane;
         Kind kind;
         std::vector<Vector3d> points;
@@ -139,7 +139,7 @@ TEST(TriangleIntersection, PlaneAndTriangle) {
         {"without normal", {{0, 0, 0}, 0}, Kind::Polygon, {{0, 0, 0}, {2, 0, 0}, {0, 2, 0}}},
         {"parallel above", {{0, 0, 1}, 1e-7}, Kind::Empty, {}},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ExpectSameSet(IntersectPlaneAndTriangle(c.plane, kBase, 0.0), c.kind, c.points);
     }
@@ -159,7 +159,7 @@ TEST(TriangleIntersection2d, LinearComponents) {
     const Triangle2d counterClockwise{{{0, 0}, {2, 0}, {0, 2}}};
     const Triangle2d clockwise{{{0, 0}, {0, 2}, {2, 0}}};
     struct Case {
-        const char *what;
+        const char* what;
         Linear2d linear;
         Kind kind;
         std::vector<Vector2d> points;
@@ -196,7 +196,7 @@ TEST(TriangleIntersection2d, LinearComponents) {
         {"point inside", {{0.5, 0.5}, {0, 0}, LinearKind::Segment}, Kind::Point, {{0.5, 0.5}}},
         {"point outside", {{1.5, 1.5}, {0, 0}, LinearKind::Line}, Kind::Empty, {}},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ExpectSameSet(IntersectLinearAndTriangle(c.linear, counterClockwise), c.kind, c.points);
         ExpectSameSet(IntersectLinearAndTriangle(c.linear, clockwise), c.kind, c.points);
@@ -209,7 +209,7 @@ TEST(TriangleIntersection2d, LinearComponents) {
 TEST(TriangleIntersection2d, TrianglePairs) {
     const Triangle2d base{{{0, 0}, {2, 0}, {0, 2}}};
     struct Case {
-        const char *what;
+        const char* what;
         Triangle2d other;
         Kind kind;
         std::vector<Vector2d> points;
@@ -225,7 +225,7 @@ TEST(TriangleIntersection2d, TrianglePairs) {
         {"apart", {{{3, 3}, {4, 3}, {3, 4}}}, Kind::Empty, {}},
         {"without area, crossing", {{{-1, 1}, {3, 1}, {1, 1}}}, Kind::Segment, {{0, 1}, {1, 1}}},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ExpectSameSet(IntersectTriangles2d(base, c.other), c.kind, c.points);
         ExpectSameSet(IntersectTriangles2d(c.other, base), c.kind, c.points);
