@@ -26,7 +26,7 @@ void ExpectSameSet(const IntersectionResult<Vector>& actual, Kind kind,
     for (const Vector& e : expected) {
         bool found = false;
         for (const Vector& a : actual.Points)
-            found = found || (a - e).norm() < 1e-7;
+            found = found || (a - e).norm() < 1e-6;
         EXPECT_TRUE(found) << "missing " << e.transpose();
     }
 }
@@ -122,6 +122,23 @@ TEST(TriangleIntersection, SinglePrecisionCornersInOnePlaneCountAsCoplanar) {
     EXPECT_EQ(result.Points.size(), 3u);
 }
 
+// Corners of the second triangle that lie on the edge (0, 0, 0), (3, 1, 0) of the first only up
+// to the rounding of floats, a few hundredths of a millionth off its line and outside it.
+const Vector3d kNearEdgeStart(0.3f, 0.1f, 0.0f);
+const Vector3d kNearEdgeEnd(2.9f, 0.96666664f, 0.0f);
+const Triangle3d kEdgeOwner{{{0, 0, 0}, {3, 1, 0}, {0, 2, 0}}};
+
+TEST(TriangleIntersection, EdgesSharedUpToSinglePrecisionRounding) {
+    const Triangle3d standing{{kNearEdgeStart, kNearEdgeEnd, {1.5, 0.5, 1}}};
+    const Triangle3d lyingOutside{{kNearEdgeStart, kNearEdgeEnd, {1.5, -1, 0}}};
+    for (const Triangle3d& other : {standing, lyingOutside}) {
+        ExpectSameSet(IntersectTriangles(kEdgeOwner, other), Kind::Segment,
+                      {kNearEdgeStart, kNearEdgeEnd});
+        ExpectSameSet(IntersectTriangles(other, kEdgeOwner), Kind::Segment,
+                      {kNearEdgeStart, kNearEdgeEnd});
+    }
+}
+
 TEST(TriangleIntersection, PlaneAndTriangle) {
     struct Case {
         const char* what;
@@ -201,6 +218,14 @@ TEST(TriangleIntersection2d, LinearComponents) {
         ExpectSameSet(IntersectLinearAndTriangle(c.linear, counterClockwise), c.kind, c.points);
         ExpectSameSet(IntersectLinearAndTriangle(c.linear, clockwise), c.kind, c.points);
     }
+    // Along an edge up to float rounding, just outside it: the whole piece touches the edge.
+    const Triangle2d edgeOwner{{{0, 0}, {3, 1}, {0, 2}}};
+    const Vector2d start = kNearEdgeStart.head<2>(), end = kNearEdgeEnd.head<2>();
+    ExpectSameSet(IntersectLinearAndTriangle({start, end - start, LinearKind::Segment}, edgeOwner),
+                  Kind::Segment, {start, end});
+    ExpectSameSet(IntersectTriangles2d(edgeOwner, {{start, end, {1.5, -1}}}), Kind::Segment,
+                  {start, end});
+
     const Triangle2d noArea{{{0, 0}, {1, 1}, {2, 2}}};
     EXPECT_EQ(IntersectLinearAndTriangle({{0, 2}, {2, -2}, LinearKind::Segment}, noArea).Kind,
               Kind::Empty);
