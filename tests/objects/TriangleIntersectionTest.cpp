@@ -3,7 +3,9 @@
 #include "objects/TriangleIntersection.h"
 #include "objects/TriangleIntersection2d.h"
 
+#include <Eigen/Geometry>
 #include <gtest/gtest.h>
+#include <random>
 
 namespace {
 
@@ -29,6 +31,19 @@ void ExpectSameSet(const IntersectionResult<Vector>& actual, Kind kind,
             found = found || (a - e).norm() < 1e-6;
         EXPECT_TRUE(found) << "missing " << e.transpose();
     }
+}
+
+// Whether p lies in the triangle (which has area) up to the given distance.
+bool LiesIn(const Vector3d& p, const Triangle3d& t, double tolerance) {
+    const Vector3d normal = (t.V[1] - t.V[0]).cross(t.V[2] - t.V[0]).normalized();
+    if (std::abs(normal.dot(p - t.V[0])) > tolerance)
+        return false;
+    for (int i = 0; i < 3; ++i) {
+        const Vector3d inward = normal.cross(t.V[(i + 1) % 3] - t.V[i]).normalized();
+        if (inward.dot(p - t.V[i]) < -tolerance)
+            return false;
+    }
+    return true;
 }
 
 // (0, 0, 0), (2, 0, 0), (0, 2, 0): the reference triangle in the plane z = 0.
@@ -105,6 +120,35 @@ TEST(TriangleIntersection, TrianglePairs) {
         const Triangle3d reversed{{c.other.V[2], c.other.V[1], c.other.V[0]}};
         ExpectSameSet(IntersectTriangles(kBase, reversed), c.kind, c.points);
     }
+}
+
+TEST(TriangleIntersection, RandomPairsMeetInPointsOfBoth) {
+    std::mt19937 random(11);
+    std::uniform_real_distribution<double> coordinate(-1.0, 1.0);
+    auto randomTriangle = [&] {
+        Triangle3d t;
+        for (Vector3d& corner : t.V)
+            corner = Vector3d(coordinate(random), coordinate(random), coordinate(random));
+        return t;
+    };
+    int segments = 0;
+    for (int trial = 0; trial < 500; ++trial) {
+        const Triangle3d a = randomTriangle(), b = randomTriangle();
+        const Intersection3d ab = IntersectTriangles(a, b), ba = IntersectTriangles(b, a);
+        ASSERT_EQ(ab.Kind, ba.Kind) << trial;
+        for (const Vector3d& p : ab.Points) {
+            EXPECT_TRUE(LiesIn(p, a, 1e-6) && LiesIn(p, b, 1e-6)) << trial;
+        }
+        segments += ab.Kind == Kind::Segment;
+
+        const Vector3d normal(coordinate(random), coordinate(random), coordinate(random));
+        const Plane3d plane{normal, normal.dot(Vector3d::Constant(coordinate(random)))};
+        for (const Vector3d& p : IntersectPlaneAndTriangle(plane, a).Points) {
+            EXPECT_NEAR(plane.Normal.dot(p), plane.Constant, 1e-9) << trial;
+            EXPECT_TRUE(LiesIn(p, a, 1e-9)) << trial;
+        }
+    }
+    EXPECT_GT(segments, 50); // the draw does cross triangles
 }
 
 TEST(TriangleIntersection, TwoTrianglesWithoutAreaMeetNothing) {
