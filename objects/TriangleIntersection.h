@@ -22,6 +22,7 @@ Intersection3d IntersectPlaneAndTriangle(const Plane3d& plane, const Triangle3d&
 
 // Empty; a point (touching at a corner); a segment (crossing, or touching along an edge); or,
 // for triangles in one plane, their common area as a polygon (or a point or segment where they
-// only touch). Places are compared with a tolerance relative to the triangles' size. A triangle
-// without area (collinear corners) is cut like a segment; two of them meet nothing.
+// only touch). Places are compared with a millionth of the triangles' size: corners that close
+// to the other's plane lie in it. A triangle without area (no higher than twice that) is cut
+// like a segment; two of them meet nothing.
 Intersection3d IntersectTriangles(const Triangle3d& first, const Triangle3d& second);
