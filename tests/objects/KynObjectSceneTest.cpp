@@ -1,0 +1,154 @@
+// Scene pieces of every object: render state, material colour, label and anchor line, texture,
+// and taking the nodes out of the scene.
+#include <gtest/gtest.h>
+
+#include <osg/AlphaFunc>
+#include <osg/LightModel>
+#include <osg/ShadeModel>
+#include <osg/Texture2D>
+#include <osgDB/WriteFile>
+#include <wx/filename.h>
+
+#include "objects/Einstellungen.h"
+#include "objects/Globals.h"
+#include "support/FakeDocument.h"
+#include "support/ProbeObject.h"
+
+namespace {
+
+// A probe whose anchor sits at a given point and that builds its label when realized.
+struct LabelledProbe : ProbeObject {
+    osg::Vec3f anchor{1, 2, 3};
+    osg::Vec3f GetAnchorPoint() override { return anchor; }
+    void Realize() override {
+        ProbeObject::Realize();
+        CreateLabel();
+    }
+    void ShowLabel(bool label, bool anchorLine) {
+        m_showLabel = label;
+        m_showLabelAnchor = anchorLine;
+    }
+    osgText::Text* Text() { return m_labelText.get(); }
+    osg::Geode* AnchorGeode() { return m_anchorGeode.get(); }
+    osg::Vec3Array* AnchorVertices() { return m_anchorVertices.get(); }
+};
+
+} // namespace
+
+TEST(KynObjectScene, EveryObjectHasItsGroupStateSetAndMaterial) {
+    ProbeObject object;
+    osg::StateSet* state = object.GetRootGroup()->getStateSet();
+    ASSERT_NE(state, nullptr);
+    EXPECT_EQ(state->getAttribute(osg::StateAttribute::MATERIAL), object.GetMaterial().get());
+    auto* lightModel =
+        dynamic_cast<osg::LightModel*>(state->getAttribute(osg::StateAttribute::LIGHTMODEL));
+    ASSERT_NE(lightModel, nullptr);
+    EXPECT_TRUE(lightModel->getTwoSided());
+    auto* shade = dynamic_cast<osg::ShadeModel*>(state->getAttribute(osg::StateAttribute::SHADEMODEL));
+    ASSERT_NE(shade, nullptr);
+    EXPECT_EQ(shade->getMode(), osg::ShadeModel::SMOOTH);
+    EXPECT_EQ(state->getMode(GL_ALPHA_TEST) & osg::StateAttribute::ON, osg::StateAttribute::ON);
+    auto* alpha = dynamic_cast<osg::AlphaFunc*>(state->getAttribute(osg::StateAttribute::ALPHAFUNC));
+    ASSERT_NE(alpha, nullptr);
+    EXPECT_EQ(alpha->getFunction(), osg::AlphaFunc::GREATER);
+    EXPECT_EQ(alpha->getReferenceValue(), 0.0f);
+}
+
+TEST(KynObjectScene, ColourSetsTheWholeMaterial) {
+    ProbeObject object;
+    object.SetColorVec4(osg::Vec4f(0.1f, 0.2f, 0.3f, 0.4f));
+    const osg::Vec4 expected(0.1f, 0.2f, 0.3f, 0.4f);
+    osg::Material* material = object.GetMaterial().get();
+    for (auto face : {osg::Material::FRONT, osg::Material::BACK}) {
+        EXPECT_EQ(material->getAmbient(face), expected);
+        EXPECT_EQ(material->getDiffuse(face), expected);
+        EXPECT_EQ(material->getSpecular(face), expected);
+        EXPECT_EQ(material->getShininess(face), 120.0f);
+    }
+    EXPECT_EQ(object.GetColor(), expected);
+}
+
+TEST(KynObjectScene, EmptyLabelTextShowsTheName) {
+    LabelledProbe object;
+    object.SetName("P");
+    object.ShowLabel(true, true);
+    object.Realize();
+    EXPECT_EQ(object.GetLabelString(), "P");
+    EXPECT_EQ(object.Text()->getText().createUTF8EncodedString(), "P");
+    EXPECT_EQ(object.Text()->getPosition(), osg::Vec3(1.2f, 2.2f, 3.2f));
+    EXPECT_EQ(object.Text()->getCharacterHeight(), 0.6f);
+    EXPECT_EQ(object.Text()->getBackdropType(), osgText::Text::OUTLINE);
+    EXPECT_EQ(object.AnchorGeode()->getNodeMask(), 0xFFFFFFFFu);
+    EXPECT_EQ((*object.AnchorVertices())[1], osg::Vec3f(1, 2, 3));
+}
+
+TEST(KynObjectScene, LabelOffHidesTheAnchorLineToo) {
+    LabelledProbe object;
+    object.SetName("P");
+    object.ShowLabel(true, true);
+    object.Realize();
+    object.ShowLabel(false, true);
+    object.UpdateLabel();
+    EXPECT_EQ(object.Text()->getText().size(), 0u);
+    EXPECT_EQ(object.AnchorGeode()->getNodeMask(), 0u);
+
+    object.ShowLabel(true, false);
+    object.anchor.set(5, 5, 5);
+    object.SetLabelString("Text");
+    object.UpdateLabel();
+    EXPECT_EQ(object.Text()->getText().createUTF8EncodedString(), "Text");
+    EXPECT_EQ(object.AnchorGeode()->getNodeMask(), 0u);
+    EXPECT_EQ((*object.AnchorVertices())[0], osg::Vec3f(5.2f, 5.2f, 5.2f));
+}
+
+TEST(KynObjectScene, UpdateLabelBeforeCreateLabelDoesNothing) {
+    LabelledProbe object;
+    object.ShowLabel(true, true);
+    object.UpdateLabel();
+    EXPECT_EQ(object.AnchorGeode(), nullptr);
+}
+
+TEST(KynObjectScene, TexturesAreReadOrSwitchedOff) {
+    wxString folder = wxFileName::CreateTempFileName("zentrik");
+    wxRemoveFile(folder);
+    ASSERT_TRUE(wxFileName::Mkdir(folder));
+    osg::ref_ptr<osg::Image> image = new osg::Image;
+    image->allocateImage(2, 2, 1, GL_RGB, GL_UNSIGNED_BYTE);
+    ASSERT_TRUE(osgDB::writeImageFile(*image, (folder + "/wood.png").utf8_string()));
+    GlobalSettings().StringValues["LoadTexture"] = folder;
+
+    ProbeObject object;
+    object.LoadTexture("wood.png");
+    EXPECT_EQ(object.GetTextureFile(), folder + "/wood.png") << "found in the texture folder";
+    auto* texture = dynamic_cast<osg::Texture2D*>(
+        object.GetStateSet()->getTextureAttribute(0, osg::StateAttribute::TEXTURE));
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->getWrap(osg::Texture::WRAP_S), osg::Texture::REPEAT);
+
+    object.LoadTexture("");
+    EXPECT_EQ(object.GetStateSet()->getTextureMode(0, GL_TEXTURE_2D), osg::StateAttribute::OFF);
+    object.LoadTexture("missing.png");
+    EXPECT_EQ(object.GetTextureFile(), folder + "/missing.png");
+    EXPECT_EQ(object.GetStateSet()->getTextureMode(0, GL_TEXTURE_2D), osg::StateAttribute::OFF);
+
+    wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
+    GlobalSettings() = Einstellungen();
+}
+
+TEST(KynObjectScene, DetachUnlinksEvenWhenTheNodeIsElsewhere) {
+    FakeDocument document;
+    ProbeObject* parent = document.Add(MakeProbe(), "A");
+    ProbeObject* object = document.Add(MakeProbe(), "B", {parent});
+    object->Realize();
+    osg::ref_ptr<osg::Group> scene = new osg::Group, elsewhere = new osg::Group;
+    elsewhere->addChild(object->GetSceneNode().get());
+
+    object->DetachFromScene(scene.get(), true);
+    EXPECT_TRUE(parent->GetChildren().empty());
+    EXPECT_EQ(elsewhere->getNumChildren(), 1u);
+
+    object->ReleaseSceneGraph();
+    EXPECT_EQ(elsewhere->getNumChildren(), 0u);
+    EXPECT_FALSE(object->GetSceneNode().valid());
+    EXPECT_FALSE(object->GetRootGroup().valid());
+}
