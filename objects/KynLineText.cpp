@@ -39,11 +39,11 @@ const Sentence Sentences[] = {
     {Phrase(wxTRANSLATE(" ist das Bild der Geraden ")), NameOfParent(0),
      Phrase(wxTRANSLATE(" unter der Abbildung ")), NameOfParent(1), Literal(".\n")},
     {Phrase(wxTRANSLATE(" ist ein Zylinder mit den Endpunkten ")), NameOfParent(0),
-     Phrase(wxTRANSLATE(" und ")), NameOfParent(1),
-     Literal(", dessen Radius durch den Term "), NameOfParent(2), Literal(" gegeben ist.\n")},
+     Phrase(wxTRANSLATE(" und ")), NameOfParent(1), Literal(", dessen Radius durch den Term "),
+     NameOfParent(2), Literal(" gegeben ist.\n")},
     {Phrase(wxTRANSLATE(" ist ein Zylinder mit den Endpunkten ")), NameOfParent(0),
-     Phrase(wxTRANSLATE(" und ")), NameOfParent(1),
-     Literal(", dessen Radius durch den Vektor "), NameOfParent(2), Literal(" gegeben ist.\n")},
+     Phrase(wxTRANSLATE(" und ")), NameOfParent(1), Literal(", dessen Radius durch den Vektor "),
+     NameOfParent(2), Literal(" gegeben ist.\n")},
     {Phrase(wxTRANSLATE(" ist")), Phrase(wxTRANSLATE(" die Gerade mit dem Stuetzpunkt ")),
      NameOfParent(0), Phrase(wxTRANSLATE(" und dem Richtungsvektor")), Literal(" "),
      NameOfParent(1), Literal(".\n")},
@@ -60,8 +60,11 @@ const Sentence Sentences[] = {
 };
 
 const Sentence NormalSentence = {Phrase(wxTRANSLATE(" ist")),
-                                 Phrase(wxTRANSLATE(" die Normale zu ")), NameOfParent(1),
-                                 Phrase(wxTRANSLATE(" durch ")), NameOfParent(0), Literal(".\n")};
+                                 Phrase(wxTRANSLATE(" die Normale zu ")),
+                                 NameOfParent(1),
+                                 Phrase(wxTRANSLATE(" durch ")),
+                                 NameOfParent(0),
+                                 Literal(".\n")};
 
 } // namespace
 
@@ -91,9 +94,9 @@ void KynLine::RefreshTreeItemText() {
     const osg::Vec3f& p = m_Punkt1;
     const osg::Vec3f& d = m_Richtungsvektor;
     ObjectTree->SetItemText(
-        m_treeItem, m_name + wxString::Format(": x=(%5.*f|%5.*f|%5.*f) + s(%5.*f|%5.*f|%5.*f)", k,
-                                              p.x(), k, p.y(), k, p.z(), k, d.x(), k, d.y(), k,
-                                              d.z()));
+        m_treeItem,
+        m_name + wxString::Format(": x=(%5.*f|%5.*f|%5.*f) + s(%5.*f|%5.*f|%5.*f)", k, p.x(), k,
+                                  p.y(), k, p.z(), k, d.x(), k, d.y(), k, d.z()));
 }
 
 wxString KynLine::Save() {

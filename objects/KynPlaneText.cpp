@@ -15,8 +15,7 @@ const char* const KindNames[] = {"PPP", "PVV", "PN", "PNG"};
 // One sentence per kind, after the plane's name; PN and PNG through a flat object have their own.
 const Sentence Sentences[] = {
     {Phrase(wxTRANSLATE(" ist")), Phrase(wxTRANSLATE(" die Ebene durch ")), NameOfParent(0),
-     Literal(", "), NameOfParent(1), Phrase(wxTRANSLATE(" und ")), NameOfParent(2),
-     Literal(".\n")},
+     Literal(", "), NameOfParent(1), Phrase(wxTRANSLATE(" und ")), NameOfParent(2), Literal(".\n")},
     {Phrase(wxTRANSLATE(" ist")), Phrase(wxTRANSLATE(" die Ebene mit dem Stuetzpunkt ")),
      NameOfParent(0), Phrase(wxTRANSLATE(" und den Richtungsvektoren ")), NameOfParent(1),
      Phrase(wxTRANSLATE(" und ")), NameOfParent(2), Literal(".\n")},
@@ -27,8 +26,10 @@ const Sentence Sentences[] = {
 };
 
 const Sentence ParallelSentence = {Phrase(wxTRANSLATE(" ist")),
-                                   Phrase(wxTRANSLATE(" die Ebene durch ")), NameOfParent(0),
-                                   Phrase(wxTRANSLATE(" parallel zu ")), NameOfParent(1),
+                                   Phrase(wxTRANSLATE(" die Ebene durch ")),
+                                   NameOfParent(0),
+                                   Phrase(wxTRANSLATE(" parallel zu ")),
+                                   NameOfParent(1),
                                    Literal(".\n")};
 
 } // namespace
@@ -75,10 +76,9 @@ void KynPlane::RefreshTreeItemText() {
     normal.normalize();
     const double constant = normal * osg::Vec3d(m_supportPoint);
     const int k = DecimalPlaces;
-    ObjectTree->SetItemText(m_treeItem,
-                            m_name + wxString::Format(": %7.*f x%+7.*f y%+7.*f z=%7.*f", k,
-                                                      normal.x(), k, normal.y(), k, normal.z(), k,
-                                                      constant));
+    ObjectTree->SetItemText(m_treeItem, m_name + wxString::Format(": %7.*f x%+7.*f y%+7.*f z=%7.*f",
+                                                                  k, normal.x(), k, normal.y(), k,
+                                                                  normal.z(), k, constant));
 }
 
 wxString KynPlane::Save() {

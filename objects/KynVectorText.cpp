@@ -16,8 +16,8 @@ const char* const KindNames[] = {"PP", "VPV", "VMV", "VXV"};
 const Sentence Sentences[] = {
     {Phrase(wxTRANSLATE(" ist")), Phrase(wxTRANSLATE(" der Verbindungsvektor der Punkte ")),
      NameOfParent(0), Phrase(wxTRANSLATE(" und ")), NameOfParent(1), Literal(".\n")},
-    {Phrase(wxTRANSLATE(" ist")), Phrase(wxTRANSLATE(" die Summe der Vektoren ")),
-     NameOfParent(0), Phrase(wxTRANSLATE(" und ")), NameOfParent(1), Literal(".\n")},
+    {Phrase(wxTRANSLATE(" ist")), Phrase(wxTRANSLATE(" die Summe der Vektoren ")), NameOfParent(0),
+     Phrase(wxTRANSLATE(" und ")), NameOfParent(1), Literal(".\n")},
     {Phrase(wxTRANSLATE(" ist")), Phrase(wxTRANSLATE(" die Differenz der Vektoren ")),
      NameOfParent(0), Phrase(wxTRANSLATE(" und ")), NameOfParent(1), Literal(".\n")},
     {Phrase(wxTRANSLATE(" ist")), Phrase(wxTRANSLATE(" das Vektorprodukt der Vektoren ")),

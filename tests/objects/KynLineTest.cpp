@@ -143,7 +143,8 @@ TEST(KynLine, SentenceAndTreeTextOfALineThroughTwoPoints) {
     EXPECT_EQ(line.Describe(), "G ist die Gerade durch die Punkte A und B.\n"
                                "Parameterform: (1.000000|0.000000|0.000000)+ t "
                                "*(0.000000|1.000000|0.000000)\n");
-    EXPECT_EQ(tree.GetItemText(line.GetTreeItem()), "G: x=( 1.00| 0.00| 0.00) + s( 0.00| 2.00| 0.00)");
+    EXPECT_EQ(tree.GetItemText(line.GetTreeItem()),
+              "G: x=( 1.00| 0.00| 0.00) + s( 0.00| 2.00| 0.00)");
 
     line.SetDefined(false, true);
     EXPECT_EQ(tree.GetItemText(line.GetTreeItem()), "G (undefiniert)");
@@ -291,20 +292,31 @@ TEST(KynLine, SettersTakeParentsAndLook) {
         bool segmentLook;
     } cases[] = {
         {[&](KynLine& l) { l.DefineByTwoPoints(&a, &b); }, 0, {&a, &b}, false},
-        {[&](KynLine& l) { l.DefineAsPlaneIntersection(&plane, &plane); }, 1, {&plane, &plane}, false},
+        {[&](KynLine& l) { l.DefineAsPlaneIntersection(&plane, &plane); },
+         1,
+         {&plane, &plane},
+         false},
         {[&](KynLine& l) { l.DefineByPointAndNormal(&a, &vector); }, 2, {&a, &vector}, false},
         {[&](KynLine& l) { l.DefineAsSegment(&a, &b); }, 3, {&a, &b}, true},
         {[&](KynLine& l) { l.DefineAsCylinderWithRadiusTerm(&a, &b, &x); }, 6, {&a, &b, &x}, false},
         {[&](KynLine& l) { l.DefineAsCylinderWithRadiusVector(&a, &b, &vector); },
-         7, {&a, &b, &vector}, false},
+         7,
+         {&a, &b, &vector},
+         false},
         {[&](KynLine& l) { l.DefineByPointAndDirection(&a, &vector); }, 8, {&a, &vector}, false},
         {[&](KynLine& l) { l.DefineAsTriangleTriangleIntersection(&x, &y); }, 9, {&x, &y}, true},
         {[&](KynLine& l) { l.DefineAsTrianglePlaneIntersection(&x, &plane); },
-         10, {&x, &plane}, true},
+         10,
+         {&x, &plane},
+         true},
         {[&](KynLine& l) { l.DefineAsParallelogramPlaneIntersection(&x, &plane); },
-         11, {&x, &plane}, true},
+         11,
+         {&x, &plane},
+         true},
         {[&](KynLine& l) { l.DefineAsParallelogramTriangleIntersection(&x, &y); },
-         12, {&x, &y}, true},
+         12,
+         {&x, &y},
+         true},
         {[&](KynLine& l) { l.DefineAsParallelogramIntersection(&x, &z); }, 13, {&x, &z}, true},
     };
     for (const Case& c : cases) {
@@ -352,7 +364,8 @@ TEST(KynLine, UpdateFollowsThePointsAndParentsThatDoNotFitLeaveItUndefined) {
     EXPECT_EQ(line.GetSecondPoint(), osg::Vec3f(0, 0, 4));
     EXPECT_EQ(line.GetDirection(), osg::Vec3f(0, 0, 4));
     EXPECT_EQ(line.GetExportPoints(), (std::vector<osg::Vec3f>{{0, 0, 0}, {0, 0, 4}}));
-    EXPECT_EQ(tree.GetItemText(line.GetTreeItem()), "G: x=(  0.0|  0.0|  0.0) + s(  0.0|  0.0|  4.0)");
+    EXPECT_EQ(tree.GetItemText(line.GetTreeItem()),
+              "G: x=(  0.0|  0.0|  0.0) + s(  0.0|  0.0|  4.0)");
 
     // A file may name parents of other classes, or too few.
     ProbeObject stranger;

@@ -91,8 +91,8 @@ TEST(KynPlane, AxesByKind) {
 
     // Spanned planes take their first spanning vector as the first axis.
     PlaneFixture fixture;
-    KynPlane& spanned = *fixture.Make(&KynPlane::DefineByThreePoints, fixture.p, fixture.q,
-                                      fixture.r);
+    KynPlane& spanned =
+        *fixture.Make(&KynPlane::DefineByThreePoints, fixture.p, fixture.q, fixture.r);
     ExpectNear(spanned.PointFromPlaneCoordinates(1, 0), {1, 0, 0}, "PPP u");
     ExpectNear(spanned.PointFromPlaneCoordinates(0, 1), {0, 1, 0}, "PPP v");
     ExpectNear(spanned.GetNormal(), {0, 0, 1}, "PPP normal");
@@ -103,10 +103,10 @@ TEST(KynPlane, PlaneCoordinatesRoundTrip) {
     MovePoint(*fixture.p, {1, -2, 3});
     MovePoint(*fixture.q, {4, 5, -6});
     MovePoint(*fixture.r, {-7, 8, 9});
-    KynVector* v = fixture.document.AddDefined("v", &KynVector::DefineByTwoPoints, fixture.p,
-                                               fixture.q);
-    KynVector* w = fixture.document.AddDefined("w", &KynVector::DefineByTwoPoints, fixture.p,
-                                               fixture.r);
+    KynVector* v =
+        fixture.document.AddDefined("v", &KynVector::DefineByTwoPoints, fixture.p, fixture.q);
+    KynVector* w =
+        fixture.document.AddDefined("w", &KynVector::DefineByTwoPoints, fixture.p, fixture.r);
     v->Update();
     w->Update();
     KynPlane* planes[] = {
@@ -194,8 +194,8 @@ TEST(KynPlane, SentencesOfEveryKind) {
 
     MovePoint(*fixture.p, {0, 0, 2});
     MovePoint(*fixture.q, {0, 0, 3});
-    KynVector* v = fixture.document.AddDefined("v", &KynVector::DefineByTwoPoints, fixture.p,
-                                               fixture.q);
+    KynVector* v =
+        fixture.document.AddDefined("v", &KynVector::DefineByTwoPoints, fixture.p, fixture.q);
     v->Update();
     KynPlane& pvv = *fixture.Make(&KynPlane::DefineByPointAndTwoVectors, fixture.p, v, v);
     EXPECT_TRUE(pvv.Describe().StartsWith(
@@ -203,8 +203,8 @@ TEST(KynPlane, SentencesOfEveryKind) {
 
     // Through a line the plane has the line as normal; through a flat object it is parallel.
     // The spanning vectors then come from the normal: n × x, or n × y near the x axis.
-    KynLine* line = fixture.document.AddDefined("g", &KynLine::DefineByTwoPoints, fixture.p,
-                                                fixture.q);
+    KynLine* line =
+        fixture.document.AddDefined("g", &KynLine::DefineByTwoPoints, fixture.p, fixture.q);
     line->Update();
     KynPlane* flat = fixture.document.AddDefined("F", &KynPlane::DefineByThreePoints, fixture.p,
                                                  fixture.q, fixture.r);
@@ -285,10 +285,10 @@ TEST(KynPlane, ThinSizeIsCorrectedOnLoad) {
 // Parents that do not fit the kind (a damaged file) leave the plane where its text put it.
 TEST(KynPlane, ParentsThatDoNotFitKeepTheStoredPlane) {
     PlaneFixture fixture;
-    KynPlane* plane = fixture.document.Add(std::make_unique<KynPlane>(), "E",
-                                           {fixture.p, fixture.q, fixture.r});
-    plane->Load(WriteTag("Name", "E") + WriteTag("EbeneTyp", "1") +
-                WriteTag("EbenePunktZ", "4") + WriteTag("EbeneNormaleZ", "2"));
+    KynPlane* plane =
+        fixture.document.Add(std::make_unique<KynPlane>(), "E", {fixture.p, fixture.q, fixture.r});
+    plane->Load(WriteTag("Name", "E") + WriteTag("EbeneTyp", "1") + WriteTag("EbenePunktZ", "4") +
+                WriteTag("EbeneNormaleZ", "2"));
     plane->SetParents({fixture.p, fixture.q, fixture.r});
     plane->Realize();
     plane->Update();

@@ -115,7 +115,8 @@ TEST(KynVector, ArrowHeadAndShaftForLengthAndSize) {
         fixture.vector->SetSize(c.size);
         MovePoint(*fixture.b, c.end);
         KynVector& vector = *fixture.vector;
-        const wxString what = wxString::Format("end z %g x %g size %g", c.end.z(), c.end.x(), c.size);
+        const wxString what =
+            wxString::Format("end z %g x %g size %g", c.end.z(), c.end.x(), c.size);
         EXPECT_FLOAT_EQ(Head(vector).getRadius(), 8 * c.size) << what;
         EXPECT_FLOAT_EQ(Head(vector).getHeight(), c.headHeight) << what;
         ExpectNear(Head(vector).getCenter(), c.headCentre, what);
