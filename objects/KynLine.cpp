@@ -134,6 +134,7 @@ void KynLine::SetEndPoints(const osg::Vec3f& first, const osg::Vec3f& second) {
     m_Richtung.normalize();
 }
 
+// Lines are not drawn yet: the cylinder, its scene node and the label join here once they are.
 void KynLine::Realize() {
     ComputeFromParents();
     AddToObjectTree();

@@ -126,6 +126,7 @@ void KynPlane::SetAxes(const osg::Vec3f& u) {
     m_axisV.normalize();
 }
 
+// Planes are not drawn yet: the polygon, its scene node and the label join here once they are.
 void KynPlane::Realize() {
     CacheParents();
     ComputeFromParents();
