@@ -1,0 +1,22 @@
+// Byte classes of term texts, shared by the tokenizer and the renaming, and the one-line form in
+// which a term text is stored.
+#pragma once
+
+#include <wx/string.h>
+
+// Bytes outside ASCII count as letters, so that names written with umlauts (several bytes each
+// in UTF-8) stay whole names.
+inline bool IsTermSpace(unsigned char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+inline bool IsTermDigit(unsigned char c) { return c >= '0' && c <= '9'; }
+inline bool IsTermLetter(unsigned char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c >= 0x80;
+}
+inline bool IsTermNameCharacter(unsigned char c) {
+    return IsTermLetter(c) || IsTermDigit(c) || c == '_';
+}
+
+// The text on one line with the same meaning: construction files join the lines of a value, so
+// each line break becomes the statement separator ";" (a carriage return alone is a blank).
+wxString TermTextOnOneLine(const wxString& text);
