@@ -8,4 +8,5 @@
 
 // The function's value; undefined for an unknown name, a wrong number or kind of arguments, an
 // undefined argument or an argument outside the function's domain.
-KynAlgObject CallBuiltinFunction(const std::string& name, const std::deque<KynAlgObject>& arguments);
+KynAlgObject CallBuiltinFunction(const std::string& name,
+                                 const std::deque<KynAlgObject>& arguments);

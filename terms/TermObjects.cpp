@@ -15,7 +15,8 @@ KynObject* FindTermObject(const wxString& name) {
         return nullptr;
     for (KynObject* object : *ConstructionObjects) {
         const int type = object->GetType();
-        if (object->GetName() == name && (type == KYN_POINT || type == KYN_VECTOR || type == KYN_TERM))
+        if (object->GetName() == name &&
+            (type == KYN_POINT || type == KYN_VECTOR || type == KYN_TERM))
             return object;
     }
     return nullptr;

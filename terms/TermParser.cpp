@@ -344,8 +344,7 @@ KynAlgObject TermParser::ParseFunctionCall(const std::string& name) {
         values.push_back(ParsePrimary(i == 0));
         TraceTerm("Algebraischer wert: " + ToTraceText(values.back().GetNumber()) + "\n");
     }
-    Record(TermInstruction::CallFunction, name, KynAlgObject(0.0),
-           static_cast<int>(values.size()));
+    Record(TermInstruction::CallFunction, name, KynAlgObject(0.0), static_cast<int>(values.size()));
     return CallFunction(name, values);
 }
 

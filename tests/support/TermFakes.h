@@ -32,19 +32,29 @@ public:
     int GetType() const override { return KYN_LINE; }
 };
 
+// A term of the expression kind; with linksParents false its parser has no owner, so nothing
+// keeps its text from naming itself.
 class FakeTerm : public KynObject, public CallableTerm {
 public:
-    explicit FakeTerm(const wxString& text = wxString(), std::vector<wxString> parameters = {})
-        : termText(text), parameterNames(std::move(parameters)) {}
+    explicit FakeTerm(const wxString& text = wxString(), std::vector<wxString> parameters = {},
+                      bool linksParents = true)
+        : termText(text), parameterNames(std::move(parameters)),
+          parser(linksParents ? this : nullptr) {
+        parser.SetText(text);
+    }
     int GetType() const override { return KYN_TERM; }
     // Parses the text from scratch at the next update, as a term does after its text changed.
     void SetTermString(const wxString& text) {
         termText = text;
+        parser.SetText(text);
         parser.Reset();
     }
-    void Update() override {
-        parser.SetText(termText);
-        value = parser.Compile();
+    void Update() override { value = parser.Compile(); }
+    // An object named in the text got a new name.
+    void RenameReference(wxString oldName, wxString newName) override {
+        parser.RenameName(oldName, newName);
+        SetTermString(parser.GetText());
+        Update();
     }
     KynAlgObject GetValue() const override { return value; }
     KynAlgObject CallWithArguments(const std::deque<KynAlgObject>& arguments) override {
@@ -53,7 +63,7 @@ public:
 
     wxString termText;
     std::vector<wxString> parameterNames;
-    TermParser parser{this};
+    TermParser parser;
     KynAlgObject value;
 };
 

@@ -77,7 +77,11 @@ TEST_F(TermTexts, ValuesAndErrorsOfTexts) {
         {"2 3 4", "4.0000", {}},
         {"(1+2))", "3.0000", {}},
         // Names may hold letters beyond ASCII.
-        {"Gr\xC3\xB6\xC3\x9F" "e = 2; Gr\xC3\xB6\xC3\x9F" "e*3", "6.0000", {}},
+        {"Gr\xC3\xB6\xC3\x9F"
+         "e = 2; Gr\xC3\xB6\xC3\x9F"
+         "e*3",
+         "6.0000",
+         {}},
         // Errors, each with the part of the text read when it was raised.
         {"2 $ 3", "3.0000", {{"Falsches Token", "2 $"}}},
         {"_a", "Undefined", {{"Falsches Token", "_"}}},
@@ -88,7 +92,8 @@ TEST_F(TermTexts, ValuesAndErrorsOfTexts) {
         {"sin(1", "Undefined", {{"Klammer bei Funktionsaufruf nicht geschlossen!", "sin(1"}}},
         {"f()", "Undefined", {{"Leeres Funktionsargument!", "f()"}}},
         {"f(1,,2)", "Undefined", {{"Leeres Funktionsargument!", "f(1,,2)"}}},
-        {"f(1,2,)+1", "Undefined",
+        {"f(1,2,)+1",
+         "Undefined",
          {{"Leeres Funktionsargument!", "f(1,2,)"}, {"primary erwartet", "f(1,2,)+"}}},
     };
     for (const TextCase& c : cases) {
@@ -156,9 +161,9 @@ TEST_F(TermTexts, TooDeepNestingIsOneErrorNotAStackOverflow) {
     shallow.SetText(Repeat("(", 200) + "1" + Repeat(")", 200));
     EXPECT_EQ(shallow.Compile().ToText(), "1.0000");
 
-    for (const wxString& text : {Repeat("(", 50000) + "1" + Repeat(")", 50000),
-                                 Repeat("-", 50000) + "1", Repeat("a=", 50000) + "1",
-                                 Repeat("sin(", 5000) + "1" + Repeat(")", 5000)}) {
+    for (const wxString& text :
+         {Repeat("(", 50000) + "1" + Repeat(")", 50000), Repeat("-", 50000) + "1",
+          Repeat("a=", 50000) + "1", Repeat("sin(", 5000) + "1" + Repeat(")", 5000)}) {
         log.messages.clear();
         TermParser deep;
         deep.SetText(text);
