@@ -44,7 +44,8 @@ public:
     // Runs the recorded program on the value stack.
     KynAlgObject Evaluate();
     // Compiles with the parameter names bound to the arguments: the text called as a function.
-    // Undefined when the counts differ or when this text is already being evaluated.
+    // Undefined when the counts differ, when this text is already being evaluated or when calls
+    // of terms nest too deep.
     KynAlgObject CompileWithArguments(const std::vector<wxString>& names,
                                       const std::deque<KynAlgObject>& values);
     // A term named in the text and called as a function, else a built-in function.

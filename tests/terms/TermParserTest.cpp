@@ -57,6 +57,11 @@ TEST_F(TermTexts, ValuesAndErrorsOfTexts) {
         {"1e-3*1000", "1.0000", {}},
         {".5+.5", "1.0000", {}},
         {"1.5E2", "150.0000", {}},
+        {"3.", "3.0000", {}},
+        {"2e", "2.0000", {}},
+        {"1e-400", "0.0000", {}},
+        {"0.000001e-400", "0.0000", {}},
+        {"geq(1e400, 1e308) + geq(1000e99999999999999999999, 1e308)", "2.0000", {}},
         {"pi", "3.1416", {}},
         {"e", "2.7183", {}},
         // Assignments and statements; the value is that of the last statement.
@@ -85,6 +90,7 @@ TEST_F(TermTexts, ValuesAndErrorsOfTexts) {
         // Errors, each with the part of the text read when it was raised.
         {"2 $ 3", "3.0000", {{"Falsches Token", "2 $"}}},
         {"_a", "Undefined", {{"Falsches Token", "_"}}},
+        {"1+.", "Undefined", {{"Falsches Token", "1+."}, {"primary erwartet", "1+."}}},
         {"(1+2", "Undefined", {{") erwartet", "(1+2"}}},
         {"(1 2)", "Undefined", {{") erwartet", "(1 2"}, {"primary erwartet", "(1 2)"}}},
         {"*3", "Undefined", {{"primary erwartet", "*"}}},
