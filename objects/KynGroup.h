@@ -1,0 +1,23 @@
+// KynGroup: existing objects gathered into one, which carries their scene nodes and tree items
+// and passes colour and size on to them.
+#pragma once
+
+#include "objects/KynObject.h"
+
+class KynGroup : public KynObject {
+public:
+    KynGroup();
+
+    bool Load(const wxString& text) override;
+    wxString Save() override;
+    int GetType() const override { return KYN_GROUP; }
+    wxString Describe() override;
+    void Update() override;
+    void Realize() override;
+    void SetColor(float r, float g, float b, float a) override;
+    void SetSize(float size) override;
+    void DetachFromScene(osg::Group* sceneGroup, bool invalidateParents) override;
+    void SetDefined(bool, bool) override {}
+    void AddToObjectTree() override;
+    void RemoveFromObjectTree() override;
+};

@@ -1,0 +1,28 @@
+// Intersections in space of two triangles and of a plane with a triangle, in double precision.
+#pragma once
+
+#include "objects/IntersectionResult.h"
+
+struct Triangle3d {
+    Eigen::Vector3d V[3];
+};
+
+// The points x with Normal·x = Constant; the normal need not have unit length.
+struct Plane3d {
+    Eigen::Vector3d Normal = Eigen::Vector3d::Zero();
+    double Constant = 0.0;
+};
+
+// Corners whose value Normal·x − Constant is within the tolerance of 0 count as lying in the
+// plane. Empty; a point (a corner touches the plane); a segment (the plane cuts the triangle
+// or holds one of its edges); or the triangle's corners as a polygon when it lies in the plane
+// (also for a plane without normal). A triangle without area gives at most a segment.
+Intersection3d IntersectPlaneAndTriangle(const Plane3d& plane, const Triangle3d& triangle,
+                                         double tolerance = 0.0);
+
+// Empty; a point (touching at a corner); a segment (crossing, or touching along an edge); or,
+// for triangles in one plane, their common area as a polygon (or a point or segment where they
+// only touch). Places are compared with a millionth of the triangles' size: corners that close
+// to the other's plane lie in it. A triangle without area (no higher than twice that) is cut
+// like a segment; two of them meet nothing.
+Intersection3d IntersectTriangles(const Triangle3d& first, const Triangle3d& second);
