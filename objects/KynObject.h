@@ -1,7 +1,7 @@
 // KynObject: the virtual base of every construction object. Its operations are implemented by
 // topic in KynObject.cpp (life cycle), KynObjectGraph.cpp (links, updates, defined state),
-// KynObjectText.cpp (object text), KynObjectScene.cpp (scene pieces, label, texture) and
-// KynObjectTree.cpp (object tree and visibility).
+// KynObjectText.cpp (object text), KynObjectScene.cpp (scene pieces, label, texture),
+// KynObjectTree.cpp (object tree and visibility) and KynObjectDrag.cpp (dragging whole objects).
 #pragma once
 
 #include <map>
@@ -14,6 +14,7 @@
 #include <osg/Geometry>
 #include <osg/Group>
 #include <osg/Material>
+#include <osg/Quat>
 #include <osg/StateSet>
 #include <osg/Vec3d>
 #include <osg/Vec3f>
@@ -27,6 +28,7 @@
 class ConstructionDocument;
 class KynObject;
 class KynLinear;
+class KynPoint;
 class KynTerm;
 
 using KynObjectList = std::vector<KynObject*>;
@@ -156,6 +158,14 @@ public:
     void RemoveChildName(wxString name);
     std::vector<wxString> GetChildNames() const { return m_childNames; }
     std::vector<wxString> GetParentNames() const { return m_parentNames; }
+
+    // Dragging a whole object: its movable free points move, everything built on them follows.
+    void CollectMovablePoints(KynObjectSet& movable, bool groupMode);
+    void RemoveFreeAncestors(KynObjectSet& movable);
+    void RotateMovablePoints(const osg::Quat& rotation, const osg::Vec3f& centre,
+                             ConstructionDocument& document);
+    void TranslateMovablePoints(const osg::Vec3f& translation, ConstructionDocument& document);
+    void UpdateAfterPointsMoved(std::vector<KynPoint*> points);
 
     // Scene pieces, label and texture.
     void CreateLabel();

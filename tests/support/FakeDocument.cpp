@@ -19,4 +19,8 @@ KynObject* FakeDocument::FindObjectByName(const wxString& name) {
 
 void FakeDocument::RecordPointsMove(const std::vector<KynPoint*>& points) {
     recordedMoves.push_back(points);
+    std::vector<osg::Vec3f> positions;
+    for (KynPoint* point : points)
+        positions.push_back(point->GetPosition());
+    recordedPositions.push_back(positions);
 }

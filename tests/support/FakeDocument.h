@@ -1,5 +1,5 @@
 // A stand-in for the construction document: owns objects in construction order, answers name
-// lookups and records point-move steps.
+// lookups and records point-move steps with the positions the points had when recorded.
 #pragma once
 
 #include <memory>
@@ -7,6 +7,7 @@
 
 #include "objects/ConstructionDocument.h"
 #include "objects/KynObject.h"
+#include "objects/KynPoint.h"
 
 class FakeDocument : public ConstructionDocument {
 public:
@@ -14,8 +15,8 @@ public:
     ~FakeDocument() override;
 
     // Appends an object the document then owns, with the given name and parents linked both ways.
-    template <typename T> T* Add(std::unique_ptr<T> object, const wxString& name,
-                                 const KynObjectList& parents = {}) {
+    template <typename T>
+    T* Add(std::unique_ptr<T> object, const wxString& name, const KynObjectList& parents = {}) {
         T* raw = object.get();
         raw->SetName(name);
         raw->SetParents(parents);
@@ -40,6 +41,7 @@ public:
 
     KynObjectList objects;
     std::vector<std::vector<KynPoint*>> recordedMoves;
+    std::vector<std::vector<osg::Vec3f>> recordedPositions;
 
 private:
     std::vector<std::unique_ptr<KynObject>> m_owned;

@@ -1,0 +1,177 @@
+// KynPoint: the point of the construction and the base of models, lights and terms. Its
+// operations are split by topic into KynPoint.cpp (kinds and define-as operations),
+// KynPointUpdate.cpp (position by kind), KynPointBinding.cpp (binding to and releasing from a
+// carrier) and KynPointText.cpp (object text, protocol sentence, tree text).
+#pragma once
+
+#include <initializer_list>
+
+#include <osg/Vec2f>
+#include <osg/Vec3f>
+
+#include "objects/KynObject.h"
+
+class KynCircle;
+class KynLine;
+class KynPlane;
+class KynSphere;
+class KynTransform;
+
+// The construction kinds of a point, under their stored names.
+namespace PointKind {
+enum : int {
+    FREE,
+    ONPLANE,
+    GERADE_EBENE,
+    EEE,
+    LL,
+    ONLINE,
+    MP,
+    KK1,
+    KK2,
+    LK1,
+    LK2,
+    LS1,
+    LS2,
+    ABB,
+    ONCIRCLE,
+    ONSPHERE,
+    TERM,
+    AUS_TERM,
+    ONPOINT,
+    OSG_INTERSECT,
+    OSG_INTERSECT_SECONDARY,
+    ONLINEAR,
+    VEKTORSPITZE,
+    KREIS_KUGEL1,
+    KREIS_KUGEL2,
+    KREIS_EBENE1,
+    KREIS_EBENE2,
+    Count
+};
+} // namespace PointKind
+
+class KynPoint : public virtual KynObject {
+public:
+    // Colour, size and label visibility come from the settings.
+    KynPoint();
+
+    virtual void SetPosition(const osg::Vec3f& position);
+    virtual void SetPositionQuiet(const osg::Vec3f& position);
+    virtual const osg::Vec3f& GetPosition() const;
+
+    int GetType() const override { return KYN_POINT; }
+    bool IsFree() const override { return m_kind == PointKind::FREE; }
+    osg::Vec3f GetAnchorPoint() override { return m_position; }
+    bool Load(const wxString& text) override;
+    wxString Save() override;
+    wxString Describe() override;
+    void RefreshTreeItemText() override;
+    wxString GetKindName() override;
+    void Update() override;
+    void Realize() override;
+
+    bool IsOnCurve() const;
+    // The word under which the object text names the class: "Punkt", "Modell", "Licht", "Term"
+    // or "Schieberegler".
+    wxString GetClassWord() const;
+    bool IsFixed() const { return m_fixed; }
+    void SetFixed(bool fixed) { m_fixed = fixed; }
+    int GetSecondaryNumber() const { return m_secondaryNumber; }
+    double GetCurveParameter() const { return m_curveParameter; }
+    osg::Vec2f GetSurfaceCoordinates() const { return m_surfaceCoordinates; }
+
+    // Define-as operations: set the kind and the parents in the kind's order; the document adds
+    // the child links and the first update computes the position.
+    void DefineOnPlane(KynObject* plane);
+    void DefineAsLinePlaneIntersection(KynObject* line, KynObject* plane);
+    void DefineAsThreePlaneIntersection(KynObject* plane1, KynObject* plane2, KynObject* plane3);
+    void DefineAsLineLineIntersection(KynObject* line1, KynObject* line2);
+    void DefineOnLine(KynObject* line);
+    void DefineAsMidpoint(KynPoint* point1, KynPoint* point2);
+    void DefineAsFirstCircleIntersection(KynObject* circle1, KynObject* circle2);
+    void DefineAsSecondCircleIntersection(KynObject* circle1, KynObject* circle2);
+    void DefineAsFirstLineCircleIntersection(KynObject* line, KynObject* circle);
+    void DefineAsSecondLineCircleIntersection(KynObject* line, KynObject* circle);
+    void DefineAsFirstLineSphereIntersection(KynObject* line, KynObject* sphere);
+    void DefineAsSecondLineSphereIntersection(KynObject* line, KynObject* sphere);
+    void DefineAsImage(KynPoint* source, KynObject* mapping);
+    void DefineOnCircle(KynObject* circle);
+    void DefineOnSphere(KynObject* sphere);
+    void DefineByTerm(KynObject* term);
+    void DefineAsObjectLineIntersection(KynObject* object, KynObject* lineOrLocus);
+    void DefineAsFurtherIntersection(KynPoint* firstIntersection, int ordinal);
+    void DefineAsVectorTip(KynObject* vector);
+    void DefineAsFirstCircleSphereIntersection(KynObject* circle, KynObject* sphere);
+    void DefineAsSecondCircleSphereIntersection(KynObject* circle, KynObject* sphere);
+    void DefineAsFirstCirclePlaneIntersection(KynObject* circle, KynObject* plane);
+    void DefineAsSecondCirclePlaneIntersection(KynObject* circle, KynObject* plane);
+
+    // Binding a free point to a carrier of the named type; refused (false, nothing changed) for a
+    // point that is not free, a carrier of another type, or a carrier that depends on the point.
+    // The point is then projected onto the carrier from where it stands.
+    bool BindToLine(KynObject* line);
+    bool BindToPlane(KynObject* plane);
+    bool BindToCircle(KynObject* circle);
+    bool BindToSphere(KynObject* sphere);
+    bool BindToPoint(KynPoint* point);
+
+    // Releasing a bound point; it stays where it is. Refused for another kind and, except from a
+    // point, while a locus depends on the point.
+    bool ReleaseFromLine();
+    bool ReleaseFromPlane();
+    bool ReleaseFromCircle();
+    bool ReleaseFromSphere();
+    bool ReleaseFromPoint();
+
+protected:
+    osg::Vec3f m_position{0.0f, 0.0f, 0.0f};
+    // Which candidate of its first-intersection parent a further intersection point takes.
+    int m_secondaryNumber = 0;
+    bool m_fixed = false;
+    // Set by the constructors of the derived classes; they choose the class word of the text.
+    bool m_modelFlag = false;
+    bool m_lightFlag = false;
+    bool m_sliderFlag = false;
+    // On a plane: plane coordinates; on a sphere: polar angle and azimuth.
+    osg::Vec2f m_surfaceCoordinates{0.0f, 0.0f};
+    // On a line: line parameter; on a circle: angle.
+    double m_curveParameter = 0.0;
+
+    // The parents taken as their classes, one set per kind. The update reads these rather than
+    // the parent list; they hold the same objects once taken.
+    KynPoint* m_imageSource = nullptr;
+    KynTransform* m_mapping = nullptr;
+    KynLine* m_intersectingLine = nullptr;
+    KynCircle* m_intersectedCircle = nullptr;
+    KynSphere* m_intersectedSphere = nullptr;
+    KynCircle* m_firstCircle = nullptr;
+    KynCircle* m_secondCircle = nullptr;
+    KynPoint* m_firstPoint = nullptr;
+    KynPoint* m_secondPoint = nullptr;
+    KynLine* m_carrierLine = nullptr;
+    KynPlane* m_carrierPlane = nullptr;
+    KynPlane* m_firstPlane = nullptr;
+    KynPlane* m_secondPlane = nullptr;
+    KynPlane* m_thirdPlane = nullptr;
+    KynLine* m_firstLine = nullptr;
+    KynLine* m_secondLine = nullptr;
+    KynCircle* m_carrierCircle = nullptr;
+    KynSphere* m_carrierSphere = nullptr;
+    KynTerm* m_definingTerm = nullptr;
+    KynPoint* m_boundToPoint = nullptr;
+
+private:
+    void Define(int kind, std::initializer_list<KynObject*> parents, bool marksChanged);
+    bool BindTo(int kind, KynObject* carrier, int carrierType);
+    bool ReleaseFrom(int kind, bool refuseUnderLocus);
+    void ClearCarrierReferences();
+
+    // Position by kind; false means the point became undefined and the update stops.
+    using Computation = bool (KynPoint::*)();
+    static const Computation KindComputations[PointKind::Count];
+    bool ComputeOnCurve();
+    bool ComputeOnPoint();
+    // Undefined, and the update stops.
+    bool Fail();
+};

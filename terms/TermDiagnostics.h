@@ -1,0 +1,22 @@
+// Where the term language reports: error lines go to standard error and the error log, trace
+// lines to standard output. Tests install their own diagnostics to capture or silence both.
+#pragma once
+
+#include <string>
+#include <wx/string.h>
+
+class TermDiagnostics {
+public:
+    virtual ~TermDiagnostics() = default;
+    virtual void Error(const wxString& message) = 0;
+    virtual void Trace(const std::string& text) = 0;
+};
+
+// Writes "Fehler: " and the message to standard error and the message to the error log.
+void ReportTermError(const wxString& message);
+// Writes the text to standard output as it is.
+void TraceTerm(const std::string& text);
+
+// Installs diagnostics in place of the standard streams (null restores them); answers the
+// previous ones.
+TermDiagnostics* SetTermDiagnostics(TermDiagnostics* diagnostics);

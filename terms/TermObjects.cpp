@@ -1,0 +1,56 @@
+// Construction objects as the values of names in term texts.
+#include "terms/TermObjects.h"
+
+#include "objects/Globals.h"
+#include "objects/KynObject.h"
+
+namespace {
+
+KynAlgObject VectorValue(const osg::Vec3f& v) { return KynAlgObject(v.x(), v.y(), v.z()); }
+
+} // namespace
+
+KynObject* FindTermObject(const wxString& name) {
+    if (!ConstructionObjects)
+        return nullptr;
+    for (KynObject* object : *ConstructionObjects) {
+        const int type = object->GetType();
+        if (object->GetName() == name &&
+            (type == KYN_POINT || type == KYN_VECTOR || type == KYN_TERM))
+            return object;
+    }
+    return nullptr;
+}
+
+KynAlgObject TermObjectValue(KynObject* object) {
+    switch (object->GetType()) {
+    case KYN_POINT:
+        // Points (models and lights too) hang their label at their position.
+        return VectorValue(object->GetAnchorPoint());
+    case KYN_VECTOR: {
+        // A realized vector keeps its direction as its first export point.
+        const std::vector<osg::Vec3f>& points = object->GetExportPoints();
+        return points.empty() ? KynAlgObject() : VectorValue(points.front());
+    }
+    case KYN_TERM:
+        if (auto* term = dynamic_cast<CallableTerm*>(object))
+            return term->GetValue();
+        return KynAlgObject();
+    default:
+        return KynAlgObject();
+    }
+}
+
+KynAlgObject CallTermObject(KynObject* object, const std::deque<KynAlgObject>& arguments) {
+    auto* term = object->GetType() == KYN_TERM ? dynamic_cast<CallableTerm*>(object) : nullptr;
+    return term ? term->CallWithArguments(arguments) : KynAlgObject();
+}
+
+bool IsSelfOrDescendant(KynObject* object, KynObject* term) {
+    return object == term || term->HasDescendant(object);
+}
+
+void LinkTermParent(KynObject* parent, KynObject* term) {
+    term->AddParent(parent);
+    parent->AddChild(term);
+}
