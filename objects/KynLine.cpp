@@ -55,8 +55,8 @@ void KynLine::DefineAsSegment(KynPoint* a, KynPoint* b) {
 // The image keeps the look of its source and stays a segment when the source is one.
 void KynLine::DefineAsImage(KynLine* source, KynObject* mapping) {
     const int sourceKind = source->GetKind();
-    m_kind = sourceKind == SEGMENT_PP || sourceKind == ABB_SEGMENT ? ABB_SEGMENT : ABB_LINE;
-    m_parents = {source, mapping};
+    const bool segment = sourceKind == SEGMENT_PP || sourceKind == ABB_SEGMENT;
+    Define(segment ? ABB_SEGMENT : ABB_LINE, {source, mapping}, false);
     SetColorVec4(source->GetColor());
     SetSize(source->GetSize());
 }

@@ -183,8 +183,9 @@ protected:
     // Shows the scene node (all bits) or hides it (0); nothing while there is no node.
     void SetSceneNodeShown(bool shown);
     // The common steps of the classes' define-as operations: the kind, the parents in place of
-    // the old ones, and the changed mark. Child links are the document's to add.
-    void Define(int kind, KynObjectList parents);
+    // the old ones and, unless told otherwise, the changed mark. Child links are the document's
+    // to add.
+    void Define(int kind, KynObjectList parents, bool marksChanged = true);
     // The parent at index as class T; null when the list is shorter or the parent is of another
     // class, as it may be in a damaged file.
     template <typename T> T* ParentAs(size_t index) const {

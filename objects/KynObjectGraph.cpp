@@ -42,10 +42,11 @@ void KynObject::AddChild(KynObject* child) {
     }
 }
 
-void KynObject::Define(int kind, KynObjectList parents) {
+void KynObject::Define(int kind, KynObjectList parents, bool marksChanged) {
     m_kind = kind;
     m_parents = std::move(parents);
-    m_changed = true;
+    if (marksChanged)
+        m_changed = true;
 }
 
 void KynObject::AddParent(KynObject* parent) {
