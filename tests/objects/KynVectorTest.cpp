@@ -148,9 +148,9 @@ TEST(KynVector, SceneHoldsHeadThenShaftWithTheMaterialOnTheGeode) {
     VectorFixture fixture;
     KynVector& vector = *fixture.vector;
     EXPECT_EQ(vector.GetSceneNode(), vector.GetRootGroup());
-    osg::Geode* geode = vector.GetShadowReceiverNode()->asGeode();
-    ASSERT_NE(geode, nullptr);
-    EXPECT_TRUE(vector.GetRootGroup()->containsNode(geode));
+    osg::ref_ptr<osg::Geode> geode = vector.GetShadowReceiverNode()->asGeode();
+    ASSERT_TRUE(geode.valid());
+    EXPECT_TRUE(vector.GetRootGroup()->containsNode(geode.get()));
     EXPECT_EQ(geode->getNumDrawables(), 2u);
     EXPECT_EQ(geode->getStateSet()->getAttribute(osg::StateAttribute::MATERIAL),
               vector.GetMaterial().get());
