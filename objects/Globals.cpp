@@ -19,8 +19,8 @@ Einstellungen& GlobalSettings() {
 int DecimalPlaces = 2;
 bool ShowPointLabels = true;
 
-double AngleToRadians = 0.017453292519943295;
-double RadiansToAngle = 57.29577951308232;
+double AngleToRadians = 1.0;
+double RadiansToAngle = 1.0;
 
 int NextLightNumber = 0;
 int NextShadowTextureUnit = 2;

@@ -28,7 +28,7 @@ Einstellungen& GlobalSettings();
 extern int DecimalPlaces;
 extern bool ShowPointLabels;
 
-// Factors between the user's angle unit and radians (degrees by default).
+// Factors between the user's angle unit and radians (radians until the unit is set).
 extern double AngleToRadians;
 extern double RadiansToAngle;
 
