@@ -24,12 +24,6 @@ bool KynPoint::IsOnCurve() const {
     return m_kind == PointKind::ONLINE || m_kind == PointKind::ONCIRCLE;
 }
 
-void KynPoint::Realize() {
-    // The typed parent references and the marker are taken and built before the tree item.
-    AddToObjectTree();
-    m_exportPoints.push_back(m_position);
-}
-
 namespace {
 // Whether a define-as operation sets the changed mark: the kinds whose position the point keeps
 // itself (on a carrier, a further intersection, a vector tip) start from where the point stands.

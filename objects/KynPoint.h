@@ -1,9 +1,12 @@
 // KynPoint: the point of the construction and the base of models, lights and terms. Its
 // operations are split by topic into KynPoint.cpp (kinds and define-as operations),
-// KynPointUpdate.cpp (position by kind), KynPointBinding.cpp (binding to and releasing from a
+// KynPointUpdate.cpp (the kind table and the update), KynPointPositions.cpp (position by kind),
+// KynPointScene.cpp (marker and label), KynPointBinding.cpp (binding to and releasing from a
 // carrier) and KynPointText.cpp (object text, protocol sentence, tree text).
 #pragma once
 
+#include <osg/MatrixTransform>
+#include <osg/Shape>
 #include <osg/Vec2f>
 #include <osg/Vec3f>
 
@@ -14,6 +17,7 @@ class KynLine;
 class KynPlane;
 class KynSphere;
 class KynTransform;
+class KynVector;
 
 // The construction kinds of a point, under their stored names.
 namespace PointKind {
@@ -68,6 +72,7 @@ public:
     wxString GetKindName() override;
     void Update() override;
     void Realize() override;
+    void ReleaseSceneGraph() override;
 
     bool IsOnCurve() const;
     // The word under which the object text names the class: "Punkt", "Modell", "Licht", "Term"
@@ -78,6 +83,10 @@ public:
     int GetSecondaryNumber() const { return m_secondaryNumber; }
     double GetCurveParameter() const { return m_curveParameter; }
     osg::Vec2f GetSurfaceCoordinates() const { return m_surfaceCoordinates; }
+    // The marker: a sphere or a box about the origin, of radius or half edge 1, and the transform
+    // that places it at the position and scales it to the size. Null before Realize.
+    const osg::Shape* GetMarkerShape() const { return m_markerShape.get(); }
+    osg::MatrixTransform* GetMarkerPlace() const { return m_markerPlace.get(); }
 
     // Define-as operations: set the kind and the parents in the kind's order; the document adds
     // the child links and the first update computes the position.
@@ -123,6 +132,13 @@ public:
     bool ReleaseFromPoint();
 
 protected:
+    // The steps of Realize that the model shares: the typed parent references and a first
+    // position, and the render state of the object's own group.
+    void TakeFirstPosition();
+    void PrepareRenderState();
+    // Opaque bin for an opaque colour, the depth-sorted bin otherwise.
+    void ApplyRenderingHint();
+
     osg::Vec3f m_position{0.0f, 0.0f, 0.0f};
     // Which candidate of its first-intersection parent a further intersection point takes.
     int m_secondaryNumber = 0;
@@ -148,6 +164,7 @@ protected:
     KynPoint* m_firstPoint = nullptr;
     KynPoint* m_secondPoint = nullptr;
     KynLine* m_carrierLine = nullptr;
+    KynLinear* m_carrierCurve = nullptr;
     KynPlane* m_carrierPlane = nullptr;
     KynPlane* m_firstPlane = nullptr;
     KynPlane* m_secondPlane = nullptr;
@@ -158,17 +175,52 @@ protected:
     KynSphere* m_carrierSphere = nullptr;
     KynTerm* m_definingTerm = nullptr;
     KynPoint* m_boundToPoint = nullptr;
+    KynVector* m_tipVector = nullptr;
+    // The parents that are segments: the point exists only strictly inside each of them.
+    std::vector<KynLine*> m_segmentParents;
 
 private:
     bool BindTo(int kind, KynObject* carrier, int carrierType);
     bool ReleaseFrom(int kind, bool refuseUnderLocus);
-    void ClearCarrierReferences();
 
-    // Position by kind; false means the point became undefined and the update stops.
+    // One row per construction kind: how the position follows from the parents (null: it is set
+    // by the user or by a derived class), which parents the kind takes, each checked and stored
+    // in its typed reference, and whether the point is marked by a box.
     using Computation = bool (KynPoint::*)();
-    static const Computation KindComputations[PointKind::Count];
+    using ParentRule = bool (KynPoint::*)(KynObject* parent);
+    static constexpr int AnyParents = -1;
+    struct KindRow {
+        Computation compute;
+        int parentCount;
+        ParentRule parents[3];
+        bool boxMarker;
+    };
+    static const KindRow& RowOf(int kind);
+    template <typename T, T* KynPoint::*Reference, int Type> bool TakeParent(KynObject* parent);
+    template <int Type> bool TakeCurve(KynObject* parent);
+
+    // Takes the typed references anew when the kind or the parents changed since they were last
+    // taken; false when the parents do not fit the kind (a damaged file, a deleted parent).
+    bool ParentsFit();
+    void ClearParentReferences();
+    // The position by the kind; false when there is none, and the point is to be undefined.
+    bool ComputeByKind();
+    bool ComputeOnPlane();
+    bool ComputeLinePlaneIntersection();
+    bool ComputeThreePlaneIntersection();
+    bool ComputeLineLineIntersection();
     bool ComputeOnCurve();
+    bool ComputeMidpoint();
     bool ComputeOnPoint();
-    // Undefined, and the update stops.
-    bool Fail();
+    bool ComputeVectorTip();
+
+    void BuildMarker();
+    void RefreshMarker();
+
+    osg::ref_ptr<osg::Shape> m_markerShape;
+    osg::ref_ptr<osg::MatrixTransform> m_markerPlace;
+    // The kind and parents the typed references were taken from, and whether they fit.
+    int m_referencedKind = -1;
+    KynObjectList m_referencedParents;
+    bool m_parentsFit = false;
 };

@@ -52,15 +52,7 @@ bool KynPoint::ReleaseFrom(int kind, bool refuseUnderLocus) {
     // none of them keeps a pointer to it once it is deleted.
     if (!m_parents.empty())
         m_parents.front()->RemoveChild(this, true);
-    ClearCarrierReferences();
     m_parents.clear();
+    ClearParentReferences();
     return true;
-}
-
-void KynPoint::ClearCarrierReferences() {
-    m_carrierLine = nullptr;
-    m_carrierPlane = nullptr;
-    m_carrierCircle = nullptr;
-    m_carrierSphere = nullptr;
-    m_boundToPoint = nullptr;
 }

@@ -144,6 +144,8 @@ wxString KynPoint::Save() {
 // stays set and the first update projects the stored position onto the carrier.
 bool KynPoint::Load(const wxString& text) {
     KynObject::Load(text);
+    // The parents are linked anew after loading; references taken before are void.
+    ClearParentReferences();
     auto value = [&text](const char* key) { return GetTagValue(key, text); };
     m_position.set(TextToFloat(value("PosX")), TextToFloat(value("PosY")),
                    TextToFloat(value("PosZ")));

@@ -1,93 +1,155 @@
-// KynPoint: recomputing the position from the parents by construction kind, and the update's
-// common tail (defined state, tree text, label, export point).
-#include "objects/KynObjectMixins.h"
-#include "objects/KynPoint.h"
+// KynPoint: the table of construction kinds (computation, parents, marker), taking the typed
+// parent references, and the update with its common tail (defined state, tree text, label,
+// marker, export point).
+#include <algorithm>
 
-// One entry per kind; null computes nothing, so the point keeps the position it has.
-const KynPoint::Computation KynPoint::KindComputations[PointKind::Count] = {
-    nullptr,                   // FREE: set by the user
-    nullptr,                   // ONPLANE
-    nullptr,                   // GERADE_EBENE
-    nullptr,                   // EEE
-    nullptr,                   // LL
-    &KynPoint::ComputeOnCurve, // ONLINE
-    nullptr,                   // MP
-    nullptr,                   // KK1
-    nullptr,                   // KK2
-    nullptr,                   // LK1
-    nullptr,                   // LK2
-    nullptr,                   // LS1
-    nullptr,                   // LS2
-    nullptr,                   // ABB
-    &KynPoint::ComputeOnCurve, // ONCIRCLE
-    nullptr,                   // ONSPHERE
-    nullptr,                   // TERM: the term computes its own value
-    nullptr,                   // AUS_TERM
-    &KynPoint::ComputeOnPoint, // ONPOINT
-    nullptr,                   // OSG_INTERSECT
-    nullptr,                   // OSG_INTERSECT_SECONDARY
-    nullptr,                   // ONLINEAR: nothing to compute
-    nullptr,                   // VEKTORSPITZE
-    nullptr,                   // KREIS_KUGEL1
-    nullptr,                   // KREIS_KUGEL2
-    nullptr,                   // KREIS_EBENE1
-    nullptr,                   // KREIS_EBENE2
-};
+#include "objects/KynLine.h"
+#include "objects/KynPlane.h"
+#include "objects/KynPoint.h"
+#include "objects/KynVector.h"
+
+template <typename T, T* KynPoint::*Reference, int Type>
+bool KynPoint::TakeParent(KynObject* parent) {
+    this->*Reference = parent->GetType() == Type ? dynamic_cast<T*>(parent) : nullptr;
+    return this->*Reference != nullptr;
+}
+
+// Lines and circles are taken by their curve operations alone, which is all a point riding on
+// them needs.
+template <int Type> bool KynPoint::TakeCurve(KynObject* parent) {
+    m_carrierCurve = parent->GetType() == Type ? parent->AsLinear() : nullptr;
+    return m_carrierCurve != nullptr;
+}
+
+const KynPoint::KindRow& KynPoint::RowOf(int kind) {
+    using P = KynPoint;
+    constexpr ParentRule carrierPlane = &P::TakeParent<KynPlane, &P::m_carrierPlane, KYN_PLANE>;
+    constexpr ParentRule carrierLine = &P::TakeParent<KynLine, &P::m_carrierLine, KYN_LINE>;
+    constexpr ParentRule firstPlane = &P::TakeParent<KynPlane, &P::m_firstPlane, KYN_PLANE>;
+    constexpr ParentRule secondPlane = &P::TakeParent<KynPlane, &P::m_secondPlane, KYN_PLANE>;
+    constexpr ParentRule thirdPlane = &P::TakeParent<KynPlane, &P::m_thirdPlane, KYN_PLANE>;
+    constexpr ParentRule firstLine = &P::TakeParent<KynLine, &P::m_firstLine, KYN_LINE>;
+    constexpr ParentRule secondLine = &P::TakeParent<KynLine, &P::m_secondLine, KYN_LINE>;
+    constexpr ParentRule firstPoint = &P::TakeParent<KynPoint, &P::m_firstPoint, KYN_POINT>;
+    constexpr ParentRule secondPoint = &P::TakeParent<KynPoint, &P::m_secondPoint, KYN_POINT>;
+    constexpr ParentRule boundToPoint = &P::TakeParent<KynPoint, &P::m_boundToPoint, KYN_POINT>;
+    constexpr ParentRule tipVector = &P::TakeParent<KynVector, &P::m_tipVector, KYN_VECTOR>;
+    constexpr ParentRule lineCurve = &P::TakeCurve<KYN_LINE>;
+    constexpr ParentRule circleCurve = &P::TakeCurve<KYN_CIRCLE>;
+
+    static const KindRow rows[PointKind::Count] = {
+        /* FREE */ {nullptr, AnyParents, {}, true},
+        /* ONPLANE */ {&P::ComputeOnPlane, 1, {carrierPlane}, true},
+        /* GERADE_EBENE */
+        {&P::ComputeLinePlaneIntersection, 2, {carrierLine, carrierPlane}, false},
+        /* EEE */
+        {&P::ComputeThreePlaneIntersection, 3, {firstPlane, secondPlane, thirdPlane}, false},
+        /* LL */ {&P::ComputeLineLineIntersection, 2, {firstLine, secondLine}, false},
+        /* ONLINE */ {&P::ComputeOnCurve, 1, {lineCurve}, true},
+        /* MP */ {&P::ComputeMidpoint, 2, {firstPoint, secondPoint}, false},
+        /* KK1 */ {nullptr, AnyParents, {}, false},
+        /* KK2 */ {nullptr, AnyParents, {}, false},
+        /* LK1 */ {nullptr, AnyParents, {}, false},
+        /* LK2 */ {nullptr, AnyParents, {}, false},
+        /* LS1 */ {nullptr, AnyParents, {}, false},
+        /* LS2 */ {nullptr, AnyParents, {}, false},
+        /* ABB */ {nullptr, AnyParents, {}, false},
+        /* ONCIRCLE */ {&P::ComputeOnCurve, 1, {circleCurve}, true},
+        /* ONSPHERE */ {nullptr, AnyParents, {}, true},
+        /* TERM */ {nullptr, AnyParents, {}, false}, // the term computes its own value
+        /* AUS_TERM */ {nullptr, AnyParents, {}, false},
+        /* ONPOINT */ {&P::ComputeOnPoint, 1, {boundToPoint}, false},
+        /* OSG_INTERSECT */ {nullptr, AnyParents, {}, false},
+        /* OSG_INTERSECT_SECONDARY */ {nullptr, AnyParents, {}, false},
+        /* ONLINEAR */ {nullptr, AnyParents, {}, false},
+        /* VEKTORSPITZE */ {&P::ComputeVectorTip, 1, {tipVector}, false},
+        /* KREIS_KUGEL1 */ {nullptr, AnyParents, {}, false},
+        /* KREIS_KUGEL2 */ {nullptr, AnyParents, {}, false},
+        /* KREIS_EBENE1 */ {nullptr, AnyParents, {}, false},
+        /* KREIS_EBENE2 */ {nullptr, AnyParents, {}, false},
+    };
+    return rows[kind];
+}
+
+void KynPoint::ClearParentReferences() {
+    for (KynPoint** point : {&m_imageSource, &m_firstPoint, &m_secondPoint, &m_boundToPoint})
+        *point = nullptr;
+    for (KynLine** line : {&m_intersectingLine, &m_carrierLine, &m_firstLine, &m_secondLine})
+        *line = nullptr;
+    for (KynPlane** plane : {&m_carrierPlane, &m_firstPlane, &m_secondPlane, &m_thirdPlane})
+        *plane = nullptr;
+    for (KynCircle** circle :
+         {&m_intersectedCircle, &m_firstCircle, &m_secondCircle, &m_carrierCircle})
+        *circle = nullptr;
+    m_intersectedSphere = m_carrierSphere = nullptr;
+    m_mapping = nullptr;
+    m_carrierCurve = nullptr;
+    m_definingTerm = nullptr;
+    m_tipVector = nullptr;
+    m_segmentParents.clear();
+    m_referencedKind = -1;
+    m_referencedParents.clear();
+    m_parentsFit = false;
+}
+
+bool KynPoint::ParentsFit() {
+    if (m_kind == m_referencedKind && m_parents == m_referencedParents)
+        return m_parentsFit;
+    ClearParentReferences();
+    m_referencedKind = m_kind;
+    m_referencedParents = m_parents;
+    const KindRow& row = RowOf(m_kind);
+    if (row.parentCount == AnyParents)
+        return m_parentsFit = true;
+    if (m_parents.size() != static_cast<size_t>(row.parentCount))
+        return m_parentsFit = false;
+    for (size_t i = 0; i < m_parents.size(); ++i)
+        if (!m_parents[i] || !(this->*row.parents[i])(m_parents[i]))
+            return m_parentsFit = false;
+    for (KynObject* parent : m_parents)
+        if (parent->GetType() == KYN_LINE && parent->IsSegment())
+            if (auto* segment = dynamic_cast<KynLine*>(parent))
+                m_segmentParents.push_back(segment);
+    return m_parentsFit = true;
+}
+
+bool KynPoint::ComputeByKind() {
+    // A kind outside the table can only come from a damaged file: there is no position to find.
+    if (m_kind < 0 || m_kind >= PointKind::Count || !ParentsFit())
+        return false;
+    const Computation compute = RowOf(m_kind).compute;
+    return !compute || (this->*compute)();
+}
 
 void KynPoint::Update() {
     ++m_updateCounter;
     if (!m_inheritedDefined)
         return;
-    // A kind outside the table can only come from a damaged file: there is no position to find.
-    if (m_kind < 0 || m_kind >= PointKind::Count) {
-        Fail();
+    // The containment test is strict: a point on a segment's end point lies outside it.
+    const bool found =
+        ComputeByKind() &&
+        std::all_of(m_segmentParents.begin(), m_segmentParents.end(),
+                    [this](KynLine* segment) { return segment->SegmentContains(m_position); });
+    if (!found) {
+        // Undefined: tree text, label and marker keep their last state, the changed mark stays.
+        if (m_ownDefined)
+            SetDefined(false, false);
         return;
     }
-    const Computation compute = KindComputations[m_kind];
-    if (compute && !(this->*compute)())
-        return;
 
     if (!m_ownDefined)
         SetDefined(true, false);
     const bool shown = !m_batchMode && !IsModel();
     if (shown)
         RefreshTreeItemText();
-    if (shown && !m_hidden)
+    if (shown && !m_hidden) {
         UpdateLabel();
+        RefreshMarker();
+    }
     m_changed = false;
 
     if (m_exportPoints.empty())
         m_exportPoints.push_back(m_position);
     else
         m_exportPoints.front() = m_position;
-}
-
-bool KynPoint::Fail() {
-    if (m_ownDefined)
-        SetDefined(false, false);
-    return false;
-}
-
-// On a line or circle: a moved point (changed mark set) is projected onto the curve and its
-// parameter follows; otherwise the point follows its parameter as the curve moves.
-bool KynPoint::ComputeOnCurve() {
-    KynLinear* curve = m_parents.empty() ? nullptr : m_parents.front()->AsLinear();
-    if (!curve)
-        return Fail();
-    if (m_changed) {
-        SetPosition(curve->GetNearestPoint(m_position));
-        m_curveParameter = curve->GetParameterOf(m_position);
-    } else {
-        SetPosition(curve->GetPointAt(m_curveParameter));
-    }
-    return true;
-}
-
-bool KynPoint::ComputeOnPoint() {
-    if (!m_boundToPoint && !m_parents.empty())
-        m_boundToPoint = dynamic_cast<KynPoint*>(m_parents.front());
-    if (!m_boundToPoint)
-        return Fail();
-    SetPosition(m_boundToPoint->GetPosition());
-    return true;
 }
