@@ -74,108 +74,70 @@ struct KindCase {
 
 TEST(KynPointUpdate, EveryKindGivesItsPointOrNone) {
     using C = Construction;
+    // clang-format off
     const KindCase cases[] = {
-        {"on a plane: projected",
-         true,
-         {2, 3, 1},
-         [](C& c) {
+        {"on a plane: projected", true, {2, 3, 1}, [](C& c) {
              KynPoint* p = c.Define(&KynPoint::DefineOnPlane, c.Plane({0, 0, 1}, Z));
              p->SetPosition({2, 3, 5});
              return p;
          }},
-        {"line and plane",
-         true,
-         {2, 2, 2},
-         [](C& c) {
+        {"line and plane", true, {2, 2, 2}, [](C& c) {
              return c.Define(&KynPoint::DefineAsLinePlaneIntersection, c.Line(O, {1, 1, 1}),
                              c.Plane({0, 0, 2}, Z));
          }},
-        {"line and plane at a flat angle",
-         true,
-         {1000, 0, 1},
-         [](C& c) {
+        {"line and plane at a flat angle", true, {1000, 0, 1}, [](C& c) {
              return c.Define(&KynPoint::DefineAsLinePlaneIntersection, c.Line(O, {1000, 0, 1}),
                              c.Plane({0, 0, 1}, Z));
          }},
-        {"line parallel to the plane",
-         true,
-         {1, 2, 0},
-         [](C& c) {
+        {"line parallel to the plane", false, O, [](C& c) {
              return c.Define(&KynPoint::DefineAsLinePlaneIntersection, c.Line(O, {1e5f, 0, 1}),
                              c.Plane({0, 0, 1}, Z));
-         },
-         false,
-         O},
-        {"three planes",
-         [](C& c) {
+         }},
+        {"three planes", true, {1, 2, 0}, [](C& c) {
              return c.Define(&KynPoint::DefineAsThreePlaneIntersection, c.Plane({1, 0, 0}, X),
                              c.Plane({0, 2, 0}, Y), c.Plane({0, 0, 3}, {1, 1, 1}));
          }},
-        {"three planes, two parallel",
-         true,
-         {1, 1, 1},
-         [](C& c) {
+        {"three planes, two parallel", false, O, [](C& c) {
              return c.Define(&KynPoint::DefineAsThreePlaneIntersection, c.Plane({1, 0, 0}, X),
                              c.Plane({2, 0, 0}, X), c.Plane(O, Z));
-         },
-         false,
-         O},
-        {"two crossing lines",
-         [](C& c) {
+         }},
+        {"two crossing lines", true, {1, 1, 1}, [](C& c) {
              return c.Define(&KynPoint::DefineAsLineLineIntersection, c.Line({1, 1, 1}, {2, 2, 2}),
                              c.Line({1, 1, 1}, {1, 5, 0}));
          }},
-        {"two lines 0.005 apart meet",
-         true,
-         {3, 1, 0},
-         [](C& c) {
+        {"two lines 0.005 apart meet", true, O, [](C& c) {
              return c.Define(&KynPoint::DefineAsLineLineIntersection, c.Line(O, X),
                              c.Line({0, 0, 0.005f}, {0, 1, 0.005f}));
-         },
-         true,
-         O},
-        {"two skew lines 0.02 apart",
-         [](C& c) {
+         }},
+        {"two skew lines 0.02 apart", false, O, [](C& c) {
              return c.Define(&KynPoint::DefineAsLineLineIntersection, c.Line(O, X),
                              c.Line({0, 0, 0.02f}, {0, 1, 0.02f}));
-         },
-         false, O},
-        {"two parallel lines",
-         [](C& c) {
+         }},
+        {"two parallel lines", false, O, [](C& c) {
              return c.Define(&KynPoint::DefineAsLineLineIntersection, c.Line(O, X),
                              c.Line(Y, {1, 1, 0}));
-         },
-         false, O},
-        {"on a line: projected",
-         [](C& c) {
+         }},
+        {"on a line: projected", true, {3, 1, 0}, [](C& c) {
              KynPoint* p = c.Define(&KynPoint::DefineOnLine, c.Line({0, 1, 0}, {1, 1, 0}));
              p->SetPosition({3, 7, 2});
              return p;
          }},
-        {"midpoint",
-         true,
-         {2, 2, 1},
-         [](C& c) {
+        {"midpoint", true, {2, 2, 1}, [](C& c) {
              return c.Define(&KynPoint::DefineAsMidpoint, c.Point({1, 2, 3}), c.Point({3, 2, -1}));
          }},
-        {"bound to a point",
-         true,
-         {4, 5, 6},
-         [](C& c) {
+        {"bound to a point", true, {4, 5, 6}, [](C& c) {
              KynPoint* p = c.document.Add(std::make_unique<KynPoint>(), "P");
              p->BindToPoint(c.Point({4, 5, 6}));
              return p;
          }},
-        {"tip of a vector",
-         true,
-         {2, 3, 4},
-         [](C& c) {
+        {"tip of a vector", true, {2, 3, 4}, [](C& c) {
              KynPoint* start = c.Point({1, 1, 1});
              KynVector* v = c.document.AddDefined("v", &KynVector::DefineByTwoPoints, start,
                                                   c.Point({2, 3, 4}));
              return c.Define(&KynPoint::DefineAsVectorTip, v);
          }},
     };
+    // clang-format on
     for (const KindCase& test : cases) {
         Construction c;
         KynPoint* p = test.build(c);
