@@ -1,0 +1,178 @@
+// The point's scene node: the marker chosen by kind, its size, place, colour and render bin after
+// realize and updates, the label size, picking the moved marker, and releasing the scene.
+#include <gtest/gtest.h>
+#include <osg/ComputeBoundsVisitor>
+#include <osg/ShapeDrawable>
+#include <osgUtil/IntersectionVisitor>
+#include <osgUtil/LineSegmentIntersector>
+
+#include "objects/KynPoint.h"
+#include "objects/KynVector.h"
+#include "support/FakeDocument.h"
+#include "support/PointFixture.h"
+#include "support/TestCarriers.h"
+
+namespace {
+
+// A point as the light's constructor marks it.
+struct LightPoint : KynPoint {
+    LightPoint() { m_lightFlag = true; }
+};
+
+bool IsBox(const KynPoint& point) {
+    return dynamic_cast<const osg::Box*>(point.GetMarkerShape()) != nullptr;
+}
+
+osg::BoundingBox MarkerBounds(KynPoint& point) {
+    osg::ComputeBoundsVisitor bounds;
+    point.GetMarkerPlace()->accept(bounds);
+    return bounds.getBoundingBox();
+}
+
+void ExpectMarkerAt(KynPoint& point, osg::Vec3f centre, float halfSize) {
+    const osg::BoundingBox box = MarkerBounds(point);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(box.center()[i], centre[i], 1e-5);
+        EXPECT_NEAR(box._max[i] - box.center()[i], halfSize, 1e-5);
+    }
+}
+
+const osgText::Text* FindLabel(osg::Group& group) {
+    for (unsigned i = 0; i < group.getNumChildren(); ++i)
+        if (osg::Geode* geode = group.getChild(i)->asGeode())
+            for (unsigned j = 0; j < geode->getNumDrawables(); ++j)
+                if (auto* text = dynamic_cast<const osgText::Text*>(geode->getDrawable(j)))
+                    return text;
+    return nullptr;
+}
+
+// The drawable a vertical pick ray through (x, y) hits below the node, or null.
+osg::Drawable* PickAt(osg::Node& node, float x, float y) {
+    osg::ref_ptr<osgUtil::LineSegmentIntersector> ray =
+        new osgUtil::LineSegmentIntersector(osg::Vec3d(x, y, -10), osg::Vec3d(x, y, 10));
+    osgUtil::IntersectionVisitor visitor(ray.get());
+    node.accept(visitor);
+    return ray->containsIntersections() ? ray->getFirstIntersection().drawable.get() : nullptr;
+}
+
+// Free points A and B, the x axis g, and the document's points realized as it would.
+struct Scene : ::testing::Test {
+    FakeDocument document;
+    KynPoint* a = AddPoint(document, "A", {0, 0, 0});
+    KynPoint* b = AddPoint(document, "B", {2, 0, 0});
+    TestLine* axis = document.Add(std::make_unique<TestLine>(), "g");
+    TestCircle* circle = document.Add(std::make_unique<TestCircle>(osg::Vec3f(), 1.0f), "k");
+
+    KynPoint* Realized(KynPoint* point) {
+        point->Realize();
+        point->Update();
+        return point;
+    }
+};
+
+} // namespace
+
+TEST_F(Scene, MarkerIsABoxOrASphereByKindAndKeepsItsShape) {
+    KynPoint* free = Realized(a);
+    KynPoint* midpoint = Realized(document.AddDefined("M", &KynPoint::DefineAsMidpoint, a, b));
+    KynPoint* onLine = Realized(document.AddDefined("L", &KynPoint::DefineOnLine, axis));
+    KynPoint* onCircle = Realized(document.AddDefined("K", &KynPoint::DefineOnCircle, circle));
+    KynPoint* light = Realized(document.Add(std::make_unique<LightPoint>(), "Licht"));
+    KynPoint* createdOnPoint = document.Add(std::make_unique<KynPoint>(), "C", {b});
+    createdOnPoint->Load("<PunktTyp>\n18\n</PunktTyp>\n");
+    Realized(createdOnPoint);
+
+    EXPECT_TRUE(IsBox(*free));
+    EXPECT_FALSE(IsBox(*midpoint));
+    EXPECT_TRUE(IsBox(*onLine));
+    EXPECT_TRUE(IsBox(*onCircle));
+    EXPECT_FALSE(IsBox(*light));
+    EXPECT_FALSE(IsBox(*createdOnPoint));
+    EXPECT_EQ(createdOnPoint->GetPosition(), b->GetPosition());
+
+    // A free point bound later keeps its box, and the box follows the point it is bound to.
+    KynPoint* later = Realized(AddPoint(document, "F", {5, 5, 5}));
+    ASSERT_TRUE(later->BindToPoint(b));
+    EXPECT_TRUE(IsBox(*later));
+    MovePoint(*b, {3, 1, 0});
+    ExpectMarkerAt(*later, {3, 1, 0}, later->GetSize());
+    ASSERT_TRUE(later->ReleaseFromPoint());
+    EXPECT_TRUE(IsBox(*later));
+}
+
+TEST_F(Scene, MarkerAndLabelSizesFollowThePointSize) {
+    for (float size : {0.15f, 0.4f}) {
+        for (bool box : {true, false}) {
+            KynPoint* p = box ? AddPoint(document, "P", {1, 2, 3})
+                              : document.AddDefined("P", &KynPoint::DefineAsMidpoint, a, b);
+            p->SetSize(size);
+            p->Realize();
+            ASSERT_EQ(IsBox(*p), box);
+            ASSERT_NE(FindLabel(*p->GetRootGroup()), nullptr);
+            EXPECT_FLOAT_EQ(FindLabel(*p->GetRootGroup())->getCharacterHeight(), 4 * size);
+            // A sphere's radius and a box's half edge are the size, before and after updates.
+            ExpectMarkerAt(*p, p->GetPosition(), size);
+            p->Update();
+            ExpectMarkerAt(*p, p->GetPosition(), size);
+            p->SetSize(size / 2);
+            p->Update();
+            ExpectMarkerAt(*p, p->GetPosition(), size / 2);
+            EXPECT_EQ(p->GetExportPoints(), std::vector<osg::Vec3f>{p->GetPosition()});
+        }
+    }
+}
+
+TEST_F(Scene, ColourAndRenderBinFollowTheColour) {
+    Realized(a);
+    const auto* drawable = dynamic_cast<const osg::ShapeDrawable*>(
+        a->GetMarkerPlace()->getChild(0)->asGeode()->getDrawable(0));
+    ASSERT_NE(drawable, nullptr);
+    // The drawable's colour is what shows: the own state set has no material left.
+    EXPECT_EQ(a->GetStateSet()->getAttribute(osg::StateAttribute::MATERIAL), nullptr);
+    EXPECT_EQ(a->GetStateSet()->getMode(GL_BLEND), osg::StateAttribute::ON);
+
+    const struct {
+        osg::Vec4f colour;
+        int bin;
+    } cases[] = {{{0, 0, 1, 0.5f}, osg::StateSet::TRANSPARENT_BIN},
+                 {{0, 1, 0, 1.0f}, osg::StateSet::OPAQUE_BIN}};
+    for (const auto& test : cases) {
+        a->SetColorVec4(test.colour);
+        a->Update();
+        EXPECT_EQ(a->GetStateSet()->getRenderingHint(), test.bin);
+        EXPECT_EQ(drawable->getColor(), test.colour);
+    }
+}
+
+// The marker moves with the point, so a pick finds it where it is and not where it was; an
+// undefined point is not picked at all.
+TEST_F(Scene, PickingFindsTheMarkerWhereThePointIs) {
+    Realized(a);
+    Realized(b);
+    KynPoint* m = Realized(document.AddDefined("M", &KynPoint::DefineAsMidpoint, a, b));
+    osg::Drawable* marker = PickAt(*m->GetRootGroup(), 1, 0);
+    ASSERT_NE(marker, nullptr);
+    EXPECT_EQ(marker, m->GetMarkerPlace()->getChild(0)->asGeode()->getDrawable(0));
+
+    MovePoint(*b, {6, 4, 0});
+    EXPECT_EQ(PickAt(*m->GetRootGroup(), 1, 0), nullptr);
+    EXPECT_EQ(PickAt(*m->GetRootGroup(), 3, 2), marker);
+
+    // Without its second parent the midpoint is undefined and hides.
+    m->SetParents({a});
+    m->Update();
+    EXPECT_FALSE(m->IsDefined());
+    EXPECT_EQ(PickAt(*m->GetRootGroup(), 3, 2), nullptr);
+}
+
+TEST_F(Scene, ReleasingTheSceneDropsTheMarker) {
+    Realized(a);
+    ASSERT_NE(a->GetMarkerPlace(), nullptr);
+    a->ReleaseSceneGraph();
+    EXPECT_EQ(a->GetMarkerPlace(), nullptr);
+    EXPECT_EQ(a->GetMarkerShape(), nullptr);
+    EXPECT_EQ(a->GetSceneNode(), nullptr);
+    // An update after the release changes the position only.
+    MovePoint(*a, {1, 1, 1});
+    EXPECT_EQ(a->GetPosition(), osg::Vec3f(1, 1, 1));
+}
