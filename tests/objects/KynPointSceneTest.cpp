@@ -56,7 +56,7 @@ osg::Drawable* PickAt(osg::Node& node, float x, float y) {
 }
 
 // Free points A and B, the x axis g, and the document's points realized as it would.
-struct Scene : ::testing::Test {
+struct PointScene : ::testing::Test {
     FakeDocument document;
     KynPoint* a = AddPoint(document, "A", {0, 0, 0});
     KynPoint* b = AddPoint(document, "B", {2, 0, 0});
@@ -72,7 +72,7 @@ struct Scene : ::testing::Test {
 
 } // namespace
 
-TEST_F(Scene, MarkerIsABoxOrASphereByKindAndKeepsItsShape) {
+TEST_F(PointScene, MarkerIsABoxOrASphereByKindAndKeepsItsShape) {
     KynPoint* free = Realized(a);
     KynPoint* midpoint = Realized(document.AddDefined("M", &KynPoint::DefineAsMidpoint, a, b));
     KynPoint* onLine = Realized(document.AddDefined("L", &KynPoint::DefineOnLine, axis));
@@ -100,7 +100,7 @@ TEST_F(Scene, MarkerIsABoxOrASphereByKindAndKeepsItsShape) {
     EXPECT_TRUE(IsBox(*later));
 }
 
-TEST_F(Scene, MarkerAndLabelSizesFollowThePointSize) {
+TEST_F(PointScene, MarkerAndLabelSizesFollowThePointSize) {
     for (float size : {0.15f, 0.4f}) {
         for (bool box : {true, false}) {
             KynPoint* p = box ? AddPoint(document, "P", {1, 2, 3})
@@ -122,7 +122,7 @@ TEST_F(Scene, MarkerAndLabelSizesFollowThePointSize) {
     }
 }
 
-TEST_F(Scene, ColourAndRenderBinFollowTheColour) {
+TEST_F(PointScene, ColourAndRenderBinFollowTheColour) {
     Realized(a);
     const auto* drawable = dynamic_cast<const osg::ShapeDrawable*>(
         a->GetMarkerPlace()->getChild(0)->asGeode()->getDrawable(0));
@@ -146,7 +146,7 @@ TEST_F(Scene, ColourAndRenderBinFollowTheColour) {
 
 // The marker moves with the point, so a pick finds it where it is and not where it was; an
 // undefined point is not picked at all.
-TEST_F(Scene, PickingFindsTheMarkerWhereThePointIs) {
+TEST_F(PointScene, PickingFindsTheMarkerWhereThePointIs) {
     Realized(a);
     Realized(b);
     KynPoint* m = Realized(document.AddDefined("M", &KynPoint::DefineAsMidpoint, a, b));
@@ -165,7 +165,7 @@ TEST_F(Scene, PickingFindsTheMarkerWhereThePointIs) {
     EXPECT_EQ(PickAt(*m->GetRootGroup(), 3, 2), nullptr);
 }
 
-TEST_F(Scene, ReleasingTheSceneDropsTheMarker) {
+TEST_F(PointScene, ReleasingTheSceneDropsTheMarker) {
     Realized(a);
     ASSERT_NE(a->GetMarkerPlace(), nullptr);
     a->ReleaseSceneGraph();
