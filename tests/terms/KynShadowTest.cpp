@@ -202,6 +202,9 @@ TEST_F(ShadowFixture, EachFrameAimsTheCameraFromTheLightAtTheReceiver) {
         const osg::Vec2 centre = TextureCoordinates(texGen, {0, 0, 0});
         EXPECT_NEAR(centre.x(), 0.5, 1e-4);
         EXPECT_NEAR(centre.y(), 0.5, 1e-4);
+        // At the far plane the view is as wide as the receiver: its rim meets the texture's edge.
+        const osg::Vec2 rim = TextureCoordinates(texGen, {2, 0, 0});
+        EXPECT_NEAR((rim - centre).length(), 0.5, 1e-3);
     }
 }
 
