@@ -69,10 +69,11 @@ void KynPoint::BuildMarker() {
     m_markerPlace->addChild(geode.get());
     m_ownGroup->addChild(m_markerPlace.get());
 
-    m_spareNode0 = geode;
+    // Whoever takes the marker on its own (the light's group, a shadow receiver) takes it with
+    // its place.
+    m_spareNode0 = m_markerPlace;
     m_spareNode2 = drawable;
     m_sceneNode = m_ownGroup;
-    // Shadows draw the receiver on its own, so it has to carry its place.
     m_shadowReceiverNode = m_markerPlace;
     RefreshMarker();
 }

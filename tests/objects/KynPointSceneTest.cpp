@@ -127,6 +127,8 @@ TEST_F(PointScene, ColourAndRenderBinFollowTheColour) {
     const auto* drawable = dynamic_cast<const osg::ShapeDrawable*>(
         a->GetMarkerPlace()->getChild(0)->asGeode()->getDrawable(0));
     ASSERT_NE(drawable, nullptr);
+    // Taken on its own (into a light's group, as a shadow receiver) the marker keeps its place.
+    EXPECT_EQ(a->GetShadowReceiverNode(), a->GetMarkerPlace());
     // The drawable's colour is what shows: the own state set has no material left.
     EXPECT_EQ(a->GetStateSet()->getAttribute(osg::StateAttribute::MATERIAL), nullptr);
     EXPECT_EQ(a->GetStateSet()->getMode(GL_BLEND), osg::StateAttribute::ON);
