@@ -1,5 +1,7 @@
 // KynPoint: the object text, the kind names, the protocol sentence and the object-tree text.
 #include <algorithm>
+#include <charconv>
+#include <string>
 
 #include <wx/intl.h>
 
@@ -98,6 +100,24 @@ wxString NameAt(const KynObjectList& objects, size_t index) {
     return index < objects.size() ? objects[index]->GetName() : wxString();
 }
 
+// "(x|y|z)", each coordinate right-aligned in seven characters with the decimals of the settings,
+// as printf's "%7.*f" writes it. Every dependent point of a dragged one writes this in every drag
+// step, so it is built without the wide formatting of wxString::Format, which costs several times
+// as much.
+wxString CoordinateText(const osg::Vec3f& position) {
+    const int k = std::clamp(DecimalPlaces, 0, MaxDecimalPlaces);
+    std::string text = "(";
+    for (int i = 0; i < 3; ++i) {
+        char number[64];
+        const std::to_chars_result end = std::to_chars(
+            number, number + sizeof number, double(position[i]), std::chars_format::fixed, k);
+        const size_t length = end.ec == std::errc() ? end.ptr - number : 0;
+        text.append(length < 7 ? 7 - length : 0, ' ').append(number, length);
+        text += i < 2 ? '|' : ')';
+    }
+    return wxString::FromAscii(text.c_str());
+}
+
 } // namespace
 
 wxString KynPoint::GetKindName() {
@@ -190,8 +210,5 @@ void KynPoint::RefreshTreeItemText() {
         KynObject::RefreshTreeItemText();
         return;
     }
-    const int k = std::clamp(DecimalPlaces, 0, MaxDecimalPlaces);
-    ObjectTree->SetItemText(
-        m_treeItem, m_name + wxString::Format("(%7.*f|%7.*f|%7.*f)", k, double(m_position.x()), k,
-                                              double(m_position.y()), k, double(m_position.z())));
+    ObjectTree->SetItemText(m_treeItem, m_name + CoordinateText(m_position));
 }
