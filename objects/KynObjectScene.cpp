@@ -26,6 +26,19 @@ void RemoveFromAllParents(osg::Node* node) {
 
 osg::Vec4 Opaque(const osg::Vec3d& rgb) { return osg::Vec4(rgb.x(), rgb.y(), rgb.z(), 1.0f); }
 
+// Whether the label shows exactly these characters; compared by code point, without building
+// a text.
+bool Shows(const osgText::Text& label, const wxString& text) {
+    const osgText::String& shown = label.getText();
+    if (shown.size() != text.length())
+        return false;
+    auto character = text.begin();
+    for (unsigned int code : shown)
+        if (code != static_cast<unsigned int>((*character++).GetValue()))
+            return false;
+    return true;
+}
+
 } // namespace
 
 void KynObject::SetSceneNodeShown(bool shown) {
@@ -118,8 +131,8 @@ void KynObject::CreateLabel() {
     osg::ref_ptr<osg::Vec4Array> colors = new osg::Vec4Array(1);
     (*colors)[0].set(0.0f, 0.0f, 0.0f, 1.0f);
     m_anchorGeometry->setColorArray(colors.get(), osg::Array::BIND_OVERALL);
-    m_anchorGeometry->getOrCreateStateSet()->setAttributeAndModes(
-        new osg::LineStipple(1, 0x000F), osg::StateAttribute::ON);
+    m_anchorGeometry->getOrCreateStateSet()->setAttributeAndModes(new osg::LineStipple(1, 0x000F),
+                                                                  osg::StateAttribute::ON);
     osg::ref_ptr<osg::Vec3Array> normals = new osg::Vec3Array(1);
     (*normals)[0].set(0.0f, -1.0f, 0.0f);
     m_anchorGeometry->setNormalArray(normals.get(), osg::Array::BIND_OVERALL);
@@ -129,27 +142,34 @@ void KynObject::CreateLabel() {
     m_ownGroup->addChild(m_anchorGeode.get());
 }
 
+// Every dependent of a dragged object comes here in every drag step, so the label is laid out
+// again only when its text or size changed, and the anchor line is moved only while it shows.
 void KynObject::UpdateLabel() {
     if (!m_anchorGeode.valid())
         return;
+    static const wxString NoText;
+    const wxString& text = m_showLabel ? m_labelString : NoText;
+    if (!Shows(*m_labelText, text))
+        m_labelText->setText(text.utf8_string(), osgText::String::ENCODING_UTF8);
     if (!m_showLabel) {
-        m_labelText->setText(std::string());
         m_anchorGeode->setNodeMask(0);
-        m_anchorGeometry->dirtyBound();
         return;
     }
     const osg::Vec3d& d = m_labelDisplacement;
-    m_labelText->setText(m_labelString.utf8_string(), osgText::String::ENCODING_UTF8);
     m_labelText->setPosition(GetLabelPosition(d.x(), d.y(), d.z()));
-    m_labelText->setCharacterSize(static_cast<float>(m_labelFontSize), 1.0f);
+    const float size = static_cast<float>(m_labelFontSize);
+    if (m_labelText->getCharacterHeight() != size || m_labelText->getCharacterAspectRatio() != 1.0f)
+        m_labelText->setCharacterSize(size, 1.0f);
     if (m_labelText->getColor() != Opaque(m_labelColor))
         m_labelText->setColor(Opaque(m_labelColor));
     if (m_labelText->getBackdropColor() != Opaque(m_labelOutlineColor))
         m_labelText->setBackdropColor(Opaque(m_labelOutlineColor));
+    m_anchorGeode->setNodeMask(m_showLabelAnchor ? AllBits : 0);
+    if (!m_showLabelAnchor)
+        return;
     (*m_anchorVertices)[0] = GetLabelPosition(d.x(), d.y(), d.z());
     (*m_anchorVertices)[1] = GetLabelAnchor(d.x(), d.y(), d.z());
     m_anchorVertices->dirty();
-    m_anchorGeode->setNodeMask(m_showLabelAnchor ? AllBits : 0);
     m_anchorGeometry->dirtyBound();
 }
 

@@ -201,6 +201,7 @@ private:
 
     // Takes the typed references anew when the kind or the parents changed since they were last
     // taken; false when the parents do not fit the kind (a damaged file, a deleted parent).
+    // Kinds that read no parents accept any.
     bool ParentsFit();
     void ClearParentReferences();
     // The position by the kind; false when there is none, and the point is to be undefined.
@@ -219,8 +220,9 @@ private:
 
     osg::ref_ptr<osg::Shape> m_markerShape;
     osg::ref_ptr<osg::MatrixTransform> m_markerPlace;
-    // The kind and parents the typed references were taken from, and whether they fit.
+    // The kind and parents the typed references were taken from (kinds that read their parents
+    // take at most three), and whether they fit. Kept in place: it is compared in every update.
     int m_referencedKind = -1;
-    KynObjectList m_referencedParents;
+    KynObject* m_referencedParents[3] = {};
     bool m_parentsFit = false;
 };

@@ -7,11 +7,29 @@
 
 namespace {
 
-// The marker's shape about the origin: radius 1, or half edge 1, scaled to the size.
-osg::ref_ptr<osg::Shape> MakeMarkerShape(bool box) {
+// The marker's tessellation about the origin: a sphere of radius 1 or a box of half edge 1.
+osg::ShapeDrawable* MakeMarkerPrototype(bool box) {
+    osg::ref_ptr<osg::Shape> shape;
     if (box)
-        return new osg::Box(osg::Vec3f(), 2.0f);
-    return new osg::Sphere(osg::Vec3f(), 1.0f);
+        shape = new osg::Box(osg::Vec3f(), 2.0f);
+    else
+        shape = new osg::Sphere(osg::Vec3f(), 1.0f);
+    osg::ref_ptr<osg::TessellationHints> hints = new osg::TessellationHints;
+    hints->setDetailRatio(0.5f);
+    osg::ref_ptr<osg::ShapeDrawable> drawable = new osg::ShapeDrawable(shape.get(), hints.get());
+    // Kept for the whole run: released at exit, it could outlive the graphics state it refers to.
+    return drawable.release();
+}
+
+// Every marker of a shape shares one tessellation (it is never edited: the marker moves and
+// scales by its transform); each drawable has a colour of its own.
+osg::ref_ptr<osg::ShapeDrawable> MakeMarkerDrawable(bool box) {
+    static osg::ShapeDrawable* const prototypes[2] = {MakeMarkerPrototype(false),
+                                                      MakeMarkerPrototype(true)};
+    osg::ref_ptr<osg::ShapeDrawable> drawable =
+        new osg::ShapeDrawable(*prototypes[box ? 1 : 0], osg::CopyOp::SHALLOW_COPY);
+    drawable->setColorArray(new osg::Vec4Array(osg::Array::BIND_OVERALL, 1));
+    return drawable;
 }
 
 } // namespace
@@ -49,16 +67,14 @@ void KynPoint::ApplyRenderingHint() {
         m_stateSet->setRenderingHint(hint);
 }
 
-// The marker is tessellated once about the origin and moved by its transform, so that an update
-// never rebuilds it. Free points and points on a carrier are boxes, the others spheres; the
-// choice stays when the point is bound or released later.
+// The marker is moved and scaled by its transform, so that an update never rebuilds it. Free points
+// and points on a carrier are boxes, the others spheres; the choice stays when the point is bound
+// or released later.
 void KynPoint::BuildMarker() {
     const bool known = m_kind >= 0 && m_kind < PointKind::Count;
-    m_markerShape = MakeMarkerShape(known && RowOf(m_kind).boxMarker && !m_lightFlag);
-    osg::ref_ptr<osg::TessellationHints> hints = new osg::TessellationHints;
-    hints->setDetailRatio(0.5f);
     osg::ref_ptr<osg::ShapeDrawable> drawable =
-        new osg::ShapeDrawable(m_markerShape.get(), hints.get());
+        MakeMarkerDrawable(known && RowOf(m_kind).boxMarker && !m_lightFlag);
+    m_markerShape = drawable->getShape();
     drawable->setColor(m_color);
 
     osg::ref_ptr<osg::Geode> geode = new osg::Geode;

@@ -1,7 +1,6 @@
 // KynPoint: the object text, the kind names, the protocol sentence and the object-tree text.
 #include <algorithm>
 #include <charconv>
-#include <string>
 
 #include <wx/intl.h>
 
@@ -100,22 +99,27 @@ wxString NameAt(const KynObjectList& objects, size_t index) {
     return index < objects.size() ? objects[index]->GetName() : wxString();
 }
 
-// "(x|y|z)", each coordinate right-aligned in seven characters with the decimals of the settings,
-// as printf's "%7.*f" writes it. Every dependent point of a dragged one writes this in every drag
-// step, so it is built without the wide formatting of wxString::Format, which costs several times
-// as much.
-wxString CoordinateText(const osg::Vec3f& position) {
+// Appends "(x|y|z)", each coordinate right-aligned in seven characters with the decimals of the
+// settings, as printf's "%7.*f" writes it. Every dependent point of a dragged one writes this in
+// every drag step, so it is built in place, without the wide formatting of wxString::Format and
+// without intermediate texts.
+void AppendCoordinates(wxString& text, const osg::Vec3f& position) {
     const int k = std::clamp(DecimalPlaces, 0, MaxDecimalPlaces);
-    std::string text = "(";
+    wchar_t coordinates[3 * 64 + 4];
+    size_t length = 0;
+    coordinates[length++] = '(';
     for (int i = 0; i < 3; ++i) {
         char number[64];
         const std::to_chars_result end = std::to_chars(
             number, number + sizeof number, double(position[i]), std::chars_format::fixed, k);
-        const size_t length = end.ec == std::errc() ? end.ptr - number : 0;
-        text.append(length < 7 ? 7 - length : 0, ' ').append(number, length);
-        text += i < 2 ? '|' : ')';
+        const size_t digits = end.ec == std::errc() ? end.ptr - number : 0;
+        for (size_t pad = digits; pad < 7; ++pad)
+            coordinates[length++] = ' ';
+        std::copy(number, number + digits, coordinates + length);
+        length += digits;
+        coordinates[length++] = i < 2 ? '|' : ')';
     }
-    return wxString::FromAscii(text.c_str());
+    text.append(coordinates, length);
 }
 
 } // namespace
@@ -210,5 +214,9 @@ void KynPoint::RefreshTreeItemText() {
         KynObject::RefreshTreeItemText();
         return;
     }
-    ObjectTree->SetItemText(m_treeItem, m_name + CoordinateText(m_position));
+    wxString text;
+    text.reserve(m_name.length() + 32);
+    text += m_name;
+    AppendCoordinates(text, m_position);
+    ObjectTree->SetItemText(m_treeItem, text);
 }

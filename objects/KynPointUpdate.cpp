@@ -88,21 +88,25 @@ void KynPoint::ClearParentReferences() {
     m_tipVector = nullptr;
     m_segmentParents.clear();
     m_referencedKind = -1;
-    m_referencedParents.clear();
     m_parentsFit = false;
 }
 
 bool KynPoint::ParentsFit() {
-    if (m_kind == m_referencedKind && m_parents == m_referencedParents)
+    const KindRow& row = RowOf(m_kind);
+    if (row.parentCount == AnyParents) {
+        // Nothing is read, so nothing taken earlier may linger.
+        if (m_referencedKind != -1)
+            ClearParentReferences();
+        return true;
+    }
+    if (m_parents.size() != static_cast<size_t>(row.parentCount))
+        return false;
+    if (m_kind == m_referencedKind &&
+        std::equal(m_parents.begin(), m_parents.end(), m_referencedParents))
         return m_parentsFit;
     ClearParentReferences();
     m_referencedKind = m_kind;
-    m_referencedParents = m_parents;
-    const KindRow& row = RowOf(m_kind);
-    if (row.parentCount == AnyParents)
-        return m_parentsFit = true;
-    if (m_parents.size() != static_cast<size_t>(row.parentCount))
-        return m_parentsFit = false;
+    std::copy(m_parents.begin(), m_parents.end(), m_referencedParents);
     for (size_t i = 0; i < m_parents.size(); ++i)
         if (!m_parents[i] || !(this->*row.parents[i])(m_parents[i]))
             return m_parentsFit = false;

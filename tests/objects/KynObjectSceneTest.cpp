@@ -98,6 +98,10 @@ TEST(KynObjectScene, LabelOffHidesTheAnchorLineToo) {
     object.UpdateLabel();
     EXPECT_EQ(object.Text()->getText().createUTF8EncodedString(), "Text");
     EXPECT_EQ(object.AnchorGeode()->getNodeMask(), 0u);
+    // The hidden anchor line is placed when it shows again.
+    object.ShowLabel(true, true);
+    object.UpdateLabel();
+    EXPECT_EQ(object.AnchorGeode()->getNodeMask(), 0xFFFFFFFFu);
     EXPECT_EQ((*object.AnchorVertices())[0], osg::Vec3f(5.2f, 5.2f, 5.2f));
 }
 

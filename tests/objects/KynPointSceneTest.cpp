@@ -144,6 +144,17 @@ TEST_F(PointScene, ColourAndRenderBinFollowTheColour) {
         EXPECT_EQ(a->GetStateSet()->getRenderingHint(), test.bin);
         EXPECT_EQ(drawable->getColor(), test.colour);
     }
+
+    // Another point's marker keeps its own colour.
+    Realized(b);
+    const auto* other = dynamic_cast<const osg::ShapeDrawable*>(
+        b->GetMarkerPlace()->getChild(0)->asGeode()->getDrawable(0));
+    const osg::Vec4f colour = b->GetColor();
+    EXPECT_EQ(other->getColor(), colour);
+    a->SetColorVec4({1, 1, 0, 1});
+    a->Update();
+    EXPECT_EQ(other->getColor(), colour);
+    EXPECT_EQ(dynamic_cast<const osg::Vec4Array&>(*other->getColorArray())[0], colour);
 }
 
 // The marker moves with the point, so a pick finds it where it is and not where it was; an
