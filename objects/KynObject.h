@@ -171,6 +171,12 @@ public:
     void CreateLabel();
     void UpdateLabel();
     void LoadTexture(wxString name);
+    // Flat objects scale their texture coordinates by the repeat counts at their next update.
+    void SetTextureRepeat(int x, int y) {
+        m_textureRepeatX = x;
+        m_textureRepeatY = y;
+        m_texCoordsPending = true;
+    }
 
     // Object tree and visibility.
     TreeItemId GetTreeParentItem();

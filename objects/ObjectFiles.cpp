@@ -26,7 +26,9 @@ wxString TextureFolderPath(const wxString& name) {
 }
 
 void ApplyTextureImage(osg::StateSet& stateSet, const wxString& file, int wrapMode) {
-    osg::ref_ptr<osg::Image> image = osgDB::readRefImageFile(file.utf8_string());
+    osg::ref_ptr<osg::Image> image;
+    if (!file.empty())
+        image = osgDB::readRefImageFile(file.utf8_string());
     if (!image.valid()) {
         stateSet.setTextureMode(0, GL_TEXTURE_2D, osg::StateAttribute::OFF);
         return;

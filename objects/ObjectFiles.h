@@ -14,5 +14,5 @@ osgText::Font* LabelFont();
 wxString TextureFolderPath(const wxString& name);
 
 // Reads the image file and sets it as the texture of unit 0, wrapped in both directions with the
-// wrap mode; a file that cannot be read switches texturing off there instead.
+// wrap mode; no file, or one that cannot be read, switches texturing off there instead.
 void ApplyTextureImage(osg::StateSet& stateSet, const wxString& file, int wrapMode);
