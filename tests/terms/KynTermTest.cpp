@@ -269,11 +269,15 @@ TEST_F(Terms, EveryKindSurvivesSaveAndLoad) {
         term.SetName("T");
         term.SetTermKind(kind);
         term.SetPosition({450, 920, 0});
+        term.SetFontSize(10 + kind);
+        term.SetParameterNames({"x", wxString::Format("p%d", kind)});
         KynTerm loaded;
         loaded.Load(term.Save());
         EXPECT_EQ(loaded.GetTermKind(), kind);
         EXPECT_EQ(loaded.GetPosition(), osg::Vec3f(450, 920, 0)) << kind;
-        EXPECT_EQ(loaded.GetFontSize(), 20);
+        EXPECT_EQ(loaded.GetFontSize(), 10 + kind);
+        EXPECT_EQ(loaded.GetParameterNames(), term.GetParameterNames());
+        EXPECT_TRUE(loaded.IsDisplayHUD());
     }
 }
 
