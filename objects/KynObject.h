@@ -182,6 +182,18 @@ public:
 protected:
     // Shows the scene node (all bits) or hides it (0); nothing while there is no node.
     void SetSceneNodeShown(bool shown);
+    // The common steps of the classes' define-as operations: the kind, the parents in place of
+    // the old ones and, unless told otherwise, the changed mark. Child links are the document's
+    // to add.
+    void Define(int kind, KynObjectList parents, bool marksChanged = true);
+    // The parent at index as class T; null when the list is shorter or the parent is of another
+    // class, as it may be in a damaged file.
+    template <typename T> T* ParentAs(size_t index) const {
+        return index < m_parents.size() ? dynamic_cast<T*>(m_parents[index]) : nullptr;
+    }
+    // Moves the material from the object's state set onto the node's own state set, so that
+    // the geometry below carries the colour and the own group only the shared render state.
+    void MoveMaterialTo(osg::Node& node);
 
     // Label settings (doubles as the object text stores them).
     osg::Vec3d m_labelDisplacement{0.2, 0.2, 0.2};

@@ -1,6 +1,7 @@
 // KynObject: links between objects, update propagation, the defined state, batch updates, the
 // document's marks and sort steps, relinking by name and renaming.
 #include <algorithm>
+#include <utility>
 
 #include <wx/intl.h>
 
@@ -40,6 +41,13 @@ void KynObject::AddChild(KynObject* child) {
                                          "aufgehoben"));
         m_final = false;
     }
+}
+
+void KynObject::Define(int kind, KynObjectList parents, bool marksChanged) {
+    m_kind = kind;
+    m_parents = std::move(parents);
+    if (marksChanged)
+        m_changed = true;
 }
 
 void KynObject::AddParent(KynObject* parent) {

@@ -31,6 +31,11 @@ void KynObject::SetSceneNodeShown(bool shown) {
         m_sceneNode->setNodeMask(shown ? AllBits : 0);
 }
 
+void KynObject::MoveMaterialTo(osg::Node& node) {
+    m_stateSet->removeAttribute(m_material.get());
+    node.getOrCreateStateSet()->setAttribute(m_material.get(), osg::StateAttribute::ON);
+}
+
 void KynObject::SetColor(float r, float g, float b, float a) {
     m_color.set(r, g, b, a);
     const osg::Vec4 color(r, g, b, a);

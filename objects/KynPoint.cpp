@@ -30,13 +30,6 @@ void KynPoint::Realize() {
     m_exportPoints.push_back(m_position);
 }
 
-void KynPoint::Define(int kind, std::initializer_list<KynObject*> parents, bool marksChanged) {
-    m_kind = kind;
-    m_parents.assign(parents.begin(), parents.end());
-    if (marksChanged)
-        m_changed = true;
-}
-
 namespace {
 // Whether a define-as operation sets the changed mark: the kinds whose position the point keeps
 // itself (on a carrier, a further intersection, a vector tip) start from where the point stands.

@@ -4,8 +4,6 @@
 // carrier) and KynPointText.cpp (object text, protocol sentence, tree text).
 #pragma once
 
-#include <initializer_list>
-
 #include <osg/Vec2f>
 #include <osg/Vec3f>
 
@@ -162,7 +160,6 @@ protected:
     KynPoint* m_boundToPoint = nullptr;
 
 private:
-    void Define(int kind, std::initializer_list<KynObject*> parents, bool marksChanged);
     bool BindTo(int kind, KynObject* carrier, int carrierType);
     bool ReleaseFrom(int kind, bool refuseUnderLocus);
     void ClearCarrierReferences();

@@ -27,6 +27,15 @@ public:
         return raw;
     }
 
+    // Appends a new object of class T, defined by one of its define-as operations with the
+    // given parents, which are linked both ways.
+    template <typename T, typename... Params, typename... Parents>
+    T* AddDefined(const wxString& name, void (T::*define)(Params...), Parents*... parents) {
+        T* raw = Add(std::make_unique<T>(), name, KynObjectList{parents...});
+        (raw->*define)(parents...);
+        return raw;
+    }
+
     KynObject* FindObjectByName(const wxString& name) override;
     void RecordPointsMove(const std::vector<KynPoint*>& points) override;
 

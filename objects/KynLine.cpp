@@ -1,0 +1,203 @@
+// KynLine: construction, the define-as operations, the computation from the parents, and the
+// line as a curve.
+#include "objects/KynLine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <map>
+#include <osg/Math>
+
+#include "objects/Einstellungen.h"
+#include "objects/Geometry.h"
+#include "objects/Globals.h"
+#include "objects/KynPlane.h"
+#include "objects/KynPoint.h"
+#include "objects/KynVector.h"
+
+namespace {
+
+const int SegmentKinds[] = {KynLine::SEGMENT_PP,
+                            KynLine::ABB_SEGMENT,
+                            KynLine::CylinderWithRadiusTerm,
+                            KynLine::CylinderWithRadiusVector,
+                            KynLine::TriangleTriangle,
+                            KynLine::TrianglePlane,
+                            KynLine::ParallelogramPlane,
+                            KynLine::ParallelogramTriangle,
+                            KynLine::ParallelogramParallelogram};
+
+} // namespace
+
+KynLine::KynLine() { UseStyle("Geradenfarbe", "Geradengr"); }
+
+void KynLine::UseStyle(const char* colorKey, const char* sizeKey) {
+    Einstellungen& settings = GlobalSettings();
+    SetColorVec4(settings.Vec4Values[colorKey]);
+    m_size = static_cast<float>(settings.DoubleValues[sizeKey]);
+}
+
+void KynLine::DefineByTwoPoints(KynPoint* a, KynPoint* b) { Define(PP, {a, b}); }
+
+void KynLine::DefineAsPlaneIntersection(KynPlane* first, KynPlane* second) {
+    Define(EE, {first, second});
+}
+
+void KynLine::DefineByPointAndNormal(KynPoint* point, HasDirectionOrNormal* object) {
+    Define(NORMALE, {point, object});
+}
+
+void KynLine::DefineAsSegment(KynPoint* a, KynPoint* b) {
+    Define(SEGMENT_PP, {a, b});
+    UseStyle("Streckenfarbe", "Streckengr");
+}
+
+// The image keeps the look of its source and stays a segment when the source is one.
+void KynLine::DefineAsImage(KynLine* source, KynObject* mapping) {
+    const int sourceKind = source->GetKind();
+    const bool segment = sourceKind == SEGMENT_PP || sourceKind == ABB_SEGMENT;
+    Define(segment ? ABB_SEGMENT : ABB_LINE, {source, mapping}, false);
+    SetColorVec4(source->GetColor());
+    SetSize(source->GetSize());
+}
+
+void KynLine::DefineAsCylinderWithRadiusTerm(KynPoint* a, KynPoint* b, KynObject* radiusTerm) {
+    Define(CylinderWithRadiusTerm, {a, b, radiusTerm});
+}
+
+void KynLine::DefineAsCylinderWithRadiusVector(KynPoint* a, KynPoint* b, KynVector* radius) {
+    Define(CylinderWithRadiusVector, {a, b, radius});
+}
+
+void KynLine::DefineByPointAndDirection(KynPoint* point, KynVector* direction) {
+    Define(PointAndDirection, {point, direction});
+}
+
+void KynLine::DefineAsTriangleTriangleIntersection(KynObject* first, KynObject* second) {
+    Define(TriangleTriangle, {first, second});
+    UseStyle("Streckenfarbe", "Streckengr");
+}
+
+void KynLine::DefineAsTrianglePlaneIntersection(KynObject* triangle, KynPlane* plane) {
+    Define(TrianglePlane, {triangle, plane});
+    UseStyle("Streckenfarbe", "Streckengr");
+}
+
+void KynLine::DefineAsParallelogramPlaneIntersection(KynObject* parallelogram, KynPlane* plane) {
+    Define(ParallelogramPlane, {parallelogram, plane});
+    UseStyle("Streckenfarbe", "Streckengr");
+}
+
+void KynLine::DefineAsParallelogramTriangleIntersection(KynObject* parallelogram,
+                                                        KynObject* triangle) {
+    Define(ParallelogramTriangle, {parallelogram, triangle});
+    UseStyle("Streckenfarbe", "Streckengr");
+}
+
+void KynLine::DefineAsParallelogramIntersection(KynObject* first, KynObject* second) {
+    Define(ParallelogramParallelogram, {first, second});
+    UseStyle("Streckenfarbe", "Streckengr");
+}
+
+bool KynLine::IsSegment() const {
+    return std::find(std::begin(SegmentKinds), std::end(SegmentKinds), m_kind) !=
+           std::end(SegmentKinds);
+}
+
+std::optional<bool> KynLine::ComputeFromParents() {
+    static const std::map<int, std::optional<bool> (KynLine::*)()> computations = {
+        {PP, &KynLine::ComputeFromTwoPoints},
+        {SEGMENT_PP, &KynLine::ComputeFromTwoPoints},
+    };
+    auto it = computations.find(m_kind);
+    if (it == computations.end())
+        return false;
+    return (this->*it->second)();
+}
+
+std::optional<bool> KynLine::ComputeFromTwoPoints() {
+    KynPoint* a = ParentAs<KynPoint>(0);
+    KynPoint* b = ParentAs<KynPoint>(1);
+    if (!a || !b)
+        return false;
+    // Two equal points still make a defined line, one without direction.
+    SetEndPoints(a->GetPosition(), b->GetPosition());
+    return true;
+}
+
+void KynLine::SetEndPoints(const osg::Vec3f& first, const osg::Vec3f& second) {
+    m_Punkt1 = first;
+    m_Punkt2 = second;
+    m_Stuetzpunkt = first;
+    m_Richtungsvektor = second - first;
+    m_Richtung = m_Richtungsvektor;
+    m_Richtung.normalize();
+}
+
+// Lines are not drawn yet: the cylinder, its scene node and the label join here once they are.
+void KynLine::Realize() {
+    ComputeFromParents();
+    AddToObjectTree();
+    m_exportPoints = {m_Punkt1, m_Punkt2};
+}
+
+void KynLine::Update() {
+    ++m_updateCounter;
+    if (std::optional<bool> defined = ComputeFromParents())
+        SetDefined(*defined, false);
+    if (!m_batchMode && ObjectTree)
+        RefreshTreeItemText();
+    // Lines are not drawn yet; editing their cylinder, which consumes the changed mark, belongs
+    // here, skipped for hidden lines and during batch updates.
+    if (!m_batchMode && !m_hidden)
+        m_changed = false;
+    m_exportPoints = {m_Punkt1, m_Punkt2};
+}
+
+osg::Vec3f KynLine::GetNearestPoint(osg::Vec3f& point) {
+    return IntersectPlaneAndLine(PlaneThroughPoint(point, m_Richtung), m_Stuetzpunkt,
+                                 m_Stuetzpunkt + m_Richtung);
+}
+
+double KynLine::GetParameterOf(osg::Vec3f& point) {
+    // A line without direction (two equal points, a segment of no length) has only its
+    // support point, at parameter 0.
+    if (m_Richtung.length2() == 0.0f)
+        return 0.0;
+    const osg::Vec3f offset = GetNearestPoint(point) - m_Stuetzpunkt;
+    const double sign = m_Richtung * offset > 0.0f ? 1.0 : -1.0;
+    const float distance = offset.length();
+    if (!IsSegment())
+        return sign * distance;
+    const float length = (m_Punkt2 - m_Punkt1).length();
+    return sign * 2.0 * osg::PI * distance / length;
+}
+
+osg::Vec3f KynLine::GetPointAt(double& parameter) {
+    if (std::fabs(parameter) < static_cast<double>(1e-5f))
+        return m_Stuetzpunkt;
+    if (IsSegment()) {
+        const float length = (m_Punkt2 - m_Punkt1).length();
+        const float along = static_cast<float>(length * parameter / osg::PI * 0.5);
+        return m_Stuetzpunkt + m_Richtung * along;
+    }
+    return m_Stuetzpunkt + m_Richtung * static_cast<float>(parameter);
+}
+
+bool KynLine::SegmentContains(const osg::Vec3f& point) const {
+    const osg::Vec3f offset = point - m_Stuetzpunkt;
+    return m_Richtung * offset > 0.0f && m_Richtungsvektor.length2() > offset.length2();
+}
+
+osg::Vec3f KynLine::GetAnchorPoint() { return (m_Stuetzpunkt + m_Punkt2) * 0.5f; }
+
+osg::Vec3f KynLine::GetLabelPosition(double dx, double dy, double dz) {
+    osg::Vec3f u, v;
+    MakePerpendicularPair(m_Richtung, u, v);
+    return GetAnchorPoint() + m_Richtung * static_cast<float>(dx) + u * static_cast<float>(dy) +
+           v * static_cast<float>(dz);
+}
+
+osg::Vec3f KynLine::GetLabelAnchor(double dx, double, double) {
+    return GetAnchorPoint() + m_Richtung * static_cast<float>(dx);
+}

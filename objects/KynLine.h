@@ -1,0 +1,100 @@
+// KynLine: a line, segment or cylinder between two points, defined from its parents in one of
+// fourteen kinds. It is a curve for bound points, loci and animations, and gives its direction to
+// the objects built on it. Life cycle, kinds and curve in KynLine.cpp; texts in KynLineText.cpp.
+#pragma once
+
+#include <optional>
+
+#include "objects/KynObjectMixins.h"
+
+class KynPlane;
+class KynPoint;
+class KynVector;
+
+class KynLine : public KynLinear, public HasDirectionOrNormal {
+public:
+    // The construction kinds; 3, 5, 6, 7 and 9 to 13 are segments of their true length.
+    enum Kind {
+        PP = 0,
+        EE = 1,
+        NORMALE = 2,
+        SEGMENT_PP = 3,
+        ABB_LINE = 4,
+        ABB_SEGMENT = 5,
+        CylinderWithRadiusTerm = 6,
+        CylinderWithRadiusVector = 7,
+        PointAndDirection = 8,
+        TriangleTriangle = 9,
+        TrianglePlane = 10,
+        ParallelogramPlane = 11,
+        ParallelogramTriangle = 12,
+        ParallelogramParallelogram = 13
+    };
+
+    KynLine();
+
+    // Define-as operations, one per kind, taking the parents in the order of the kind. Parents
+    // whose classes do not exist yet are passed as plain objects.
+    void DefineByTwoPoints(KynPoint* a, KynPoint* b);
+    void DefineAsPlaneIntersection(KynPlane* first, KynPlane* second);
+    void DefineByPointAndNormal(KynPoint* point, HasDirectionOrNormal* object);
+    void DefineAsSegment(KynPoint* a, KynPoint* b);
+    void DefineAsImage(KynLine* source, KynObject* mapping);
+    void DefineAsCylinderWithRadiusTerm(KynPoint* a, KynPoint* b, KynObject* radiusTerm);
+    void DefineAsCylinderWithRadiusVector(KynPoint* a, KynPoint* b, KynVector* radius);
+    void DefineByPointAndDirection(KynPoint* point, KynVector* direction);
+    void DefineAsTriangleTriangleIntersection(KynObject* first, KynObject* second);
+    void DefineAsTrianglePlaneIntersection(KynObject* triangle, KynPlane* plane);
+    void DefineAsParallelogramPlaneIntersection(KynObject* parallelogram, KynPlane* plane);
+    void DefineAsParallelogramTriangleIntersection(KynObject* parallelogram, KynObject* triangle);
+    void DefineAsParallelogramIntersection(KynObject* first, KynObject* second);
+
+    bool Load(const wxString& text) override;
+    wxString Save() override;
+    int GetType() const override { return KYN_LINE; }
+    bool IsSegment() const override;
+    wxString Describe() override;
+    void Update() override;
+    void Realize() override;
+    KynLinear* AsLinear() override { return this; }
+    osg::Vec3f GetAnchorPoint() override;
+    osg::Vec3f GetLabelPosition(double dx, double dy, double dz) override;
+    osg::Vec3f GetLabelAnchor(double dx, double dy, double dz) override;
+    void RefreshTreeItemText() override;
+    wxString GetKindName() override;
+
+    // The curve: infinite lines run by signed distance from the support point; segments run
+    // from 0 at their first point to 2π at their second, like a circle's angle. Never clamped.
+    osg::Vec3f GetNearestPoint(osg::Vec3f& point) override;
+    double GetParameterOf(osg::Vec3f& point) override;
+    osg::Vec3f GetPointAt(double& parameter) override;
+
+    // The direction as the kind produces it, not normalized.
+    osg::Vec3f GetDirection() override { return m_Richtungsvektor; }
+
+    // True when point, taken to lie on the line, lies strictly after the first point and less
+    // than the direction's length from it.
+    bool SegmentContains(const osg::Vec3f& point) const;
+
+    osg::Vec3f GetSupportPoint() const { return m_Stuetzpunkt; }
+    osg::Vec3f GetUnitDirection() const { return m_Richtung; }
+    osg::Vec3f GetFirstPoint() const { return m_Punkt1; }
+    osg::Vec3f GetSecondPoint() const { return m_Punkt2; }
+
+private:
+    // Recomputes the points and directions from the parents by the kind. Answers the line's new
+    // own defined state, or nothing where the kind leaves it alone; parents that do not fit the
+    // kind, and kinds without a computation, give an undefined line.
+    std::optional<bool> ComputeFromParents();
+    std::optional<bool> ComputeFromTwoPoints();
+    // Takes two end points: the support point is the first, the direction runs to the second.
+    void SetEndPoints(const osg::Vec3f& first, const osg::Vec3f& second);
+    // Colour and size from the settings under the given keys.
+    void UseStyle(const char* colorKey, const char* sizeKey);
+
+    osg::Vec3f m_Richtungsvektor;
+    osg::Vec3f m_Stuetzpunkt;
+    osg::Vec3f m_Richtung;
+    osg::Vec3f m_Punkt1;
+    osg::Vec3f m_Punkt2;
+};

@@ -1,0 +1,182 @@
+// KynPlane: construction, the define-as operations, the computation from the parents, the plane
+// axes and plane coordinates.
+#include "objects/KynPlane.h"
+
+#include <map>
+
+#include "objects/Einstellungen.h"
+#include "objects/Geometry.h"
+#include "objects/Globals.h"
+#include "objects/KynPoint.h"
+#include "objects/KynVector.h"
+
+namespace {
+
+// An axis in the plane with normal n: the unit vector along the last coordinate axis that n has
+// no component on, else the direction in the x-y plane.
+osg::Vec3f AxisFromNormal(const osg::Vec3f& n) {
+    for (int i = 2; i >= 0; --i) {
+        if (n[i] == 0.0f) {
+            osg::Vec3f axis;
+            axis[i] = 1.0f;
+            return axis;
+        }
+    }
+    return osg::Vec3f(1.0f, -n.x() / n.y(), 0.0f);
+}
+
+} // namespace
+
+KynPlane::KynPlane() {
+    Einstellungen& settings = GlobalSettings();
+    SetColorVec4(settings.Vec4Values["Ebenenfarbe"]);
+    m_size = static_cast<float>(settings.DoubleValues["Ebenengr"]);
+    // One texture corner per corner of the drawn square.
+    for (const osg::Vec2f& corner : {osg::Vec2f(0.0f, 0.0f), osg::Vec2f(1.0f, 0.0f),
+                                     osg::Vec2f(1.0f, 1.0f), osg::Vec2f(0.0f, 1.0f)})
+        m_texCoords->push_back(corner);
+}
+
+void KynPlane::DefineByThreePoints(KynPoint* a, KynPoint* b, KynPoint* c) {
+    Define(PPP, {a, b, c});
+}
+
+void KynPlane::DefineByPointAndTwoVectors(KynPoint* point, KynVector* first, KynVector* second) {
+    Define(PVV, {point, first, second});
+}
+
+void KynPlane::DefineByPointAndNormal(KynPoint* point, HasDirectionOrNormal* carrier) {
+    Define(PN, {point, carrier});
+}
+
+void KynPlane::DefineByPointPerpendicularOrParallel(KynPoint* point,
+                                                    HasDirectionOrNormal* carrier) {
+    Define(PNG, {point, carrier});
+}
+
+void KynPlane::CacheParents() {
+    m_cornerA = ParentAs<KynPoint>(0);
+    m_cornerB = m_kind == PPP ? ParentAs<KynPoint>(1) : nullptr;
+    m_cornerC = m_kind == PPP ? ParentAs<KynPoint>(2) : nullptr;
+    m_firstVector = m_kind == PVV ? ParentAs<KynVector>(1) : nullptr;
+    m_secondVector = m_kind == PVV ? ParentAs<KynVector>(2) : nullptr;
+    m_normalCarrier = m_kind == PN || m_kind == PNG ? ParentAs<HasDirectionOrNormal>(1) : nullptr;
+}
+
+void KynPlane::ComputeFromParents() {
+    static const std::map<int, void (KynPlane::*)()> computations = {
+        {PPP, &KynPlane::ComputeFromThreePoints},
+        {PVV, &KynPlane::ComputeFromPointAndTwoVectors},
+        {PN, &KynPlane::ComputeFromPointAndNormal},
+        {PNG, &KynPlane::ComputeFromPointAndNormal},
+    };
+    auto it = computations.find(m_kind);
+    if (it != computations.end())
+        (this->*it->second)();
+}
+
+void KynPlane::ComputeFromThreePoints() {
+    if (!m_cornerA || !m_cornerB || !m_cornerC)
+        return;
+    m_supportPoint = m_cornerA->GetPosition();
+    m_span1 = m_cornerB->GetPosition() - m_supportPoint;
+    m_span2 = m_cornerC->GetPosition() - m_supportPoint;
+    m_normal = m_span1 ^ m_span2;
+}
+
+void KynPlane::ComputeFromPointAndTwoVectors() {
+    if (!m_cornerA || !m_firstVector || !m_secondVector)
+        return;
+    m_supportPoint = m_cornerA->GetPosition();
+    m_span1 = m_firstVector->GetDirection();
+    m_span2 = m_secondVector->GetDirection();
+    m_normal = m_span1 ^ m_span2;
+}
+
+void KynPlane::ComputeFromPointAndNormal() {
+    if (!m_cornerA || !m_normalCarrier)
+        return;
+    m_supportPoint = m_cornerA->GetPosition();
+    m_normal = m_normalCarrier->GetDirection();
+}
+
+// Planes spanned by two vectors take the first as their axis; a plane whose spanning vector
+// vanished, or which has none, takes one from its normal.
+osg::Vec3f KynPlane::StartingAxis() const {
+    const bool spanned = m_kind == PPP || m_kind == PVV;
+    return spanned && m_span1.length2() > 0.0f ? m_span1 : AxisFromNormal(m_normal);
+}
+
+// Projecting the old axis keeps the texture and the corners turning with the plane instead of
+// jumping when the normal changes. A normal turned onto the old axis leaves nothing to project;
+// the axis then starts afresh from the normal rather than staying collapsed for good.
+osg::Vec3f KynPlane::FollowingAxis() const {
+    if (m_kind == PPP || m_kind == PVV)
+        return StartingAxis();
+    const osg::Vec3f start = m_supportPoint + m_axisU;
+    const osg::Vec3f projected =
+        IntersectPlaneAndLine(CreateOsgPlane(), start, start + m_normal) - m_supportPoint;
+    return projected.length2() > 1e-8f ? projected : AxisFromNormal(m_normal);
+}
+
+void KynPlane::SetAxes(const osg::Vec3f& u) {
+    m_axisU = u;
+    m_axisV = m_normal ^ m_axisU;
+    m_axisU.normalize();
+    m_axisV.normalize();
+}
+
+// Planes are not drawn yet: the polygon, its scene node and the label join here once they are.
+void KynPlane::Realize() {
+    CacheParents();
+    ComputeFromParents();
+    SetAxes(StartingAxis());
+    m_normal.normalize();
+    AddToObjectTree();
+    m_exportPoints = {m_supportPoint, m_normal};
+}
+
+void KynPlane::Update() {
+    ++m_updateCounter;
+    ComputeFromParents();
+    SetAxes(FollowingAxis());
+    if (!m_batchMode && ObjectTree)
+        RefreshTreeItemText();
+    // Planes are not drawn yet. Rebuilding the polygon of a shown plane belongs here; the
+    // rebuild keeps the stored normal unit length.
+    if (!m_batchMode && !m_hidden)
+        m_normal.normalize();
+    m_changed = false;
+    m_exportPoints = {m_supportPoint, m_normal};
+}
+
+osg::Vec3f KynPlane::PointFromPlaneCoordinates(float s, float t) const {
+    return m_supportPoint + m_axisU * s + m_axisV * t;
+}
+
+osg::Vec2f KynPlane::GetPlaneCoordinates(const osg::Vec3f& point) const {
+    const osg::Vec3f offset = point - m_supportPoint;
+    return osg::Vec2f(m_axisU * offset, m_axisV * offset);
+}
+
+osg::Vec3f KynPlane::ProjectPoint(const osg::Vec3f& point) const {
+    return IntersectPlaneAndLine(CreateOsgPlane(), point, point + m_normal);
+}
+
+osg::Plane KynPlane::CreateOsgPlane() const { return PlaneThroughPoint(m_supportPoint, m_normal); }
+
+Plane3d KynPlane::GetWm4Plane() const {
+    const Eigen::Vector3d point = ToWmVector3d(m_supportPoint);
+    Plane3d plane;
+    plane.Normal = ToWmVector3d(m_normal);
+    plane.Constant = plane.Normal.dot(point);
+    return plane;
+}
+
+osg::Vec3f KynPlane::GetLabelPosition(double dx, double dy, double dz) {
+    return GetLabelAnchor(dx, dy, dz) + m_normal * static_cast<float>(dz);
+}
+
+osg::Vec3f KynPlane::GetLabelAnchor(double dx, double dy, double) {
+    return m_supportPoint + m_axisU * static_cast<float>(dx) + m_axisV * static_cast<float>(dy);
+}

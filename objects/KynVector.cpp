@@ -1,0 +1,204 @@
+// KynVector: construction, the define-as operations, start and end by kind, and the arrow.
+#include "objects/KynVector.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <osg/Geode>
+#include <osg/Quat>
+
+#include "objects/Einstellungen.h"
+#include "objects/Geometry.h"
+#include "objects/Globals.h"
+#include "objects/KynPoint.h"
+
+namespace {
+
+struct Ends {
+    osg::Vec3f start;
+    osg::Vec3f end;
+};
+
+// Vectors made from two vectors a and b. The difference a − b is drawn from the tip of b, so
+// that for a common start it ends at the tip of a.
+Ends Sum(KynVector& a, KynVector& b) {
+    return {a.GetStart(), a.GetStart() + a.GetDirection() + b.GetDirection()};
+}
+Ends Difference(KynVector& a, KynVector& b) {
+    return {b.GetEnd(), b.GetEnd() + a.GetDirection() - b.GetDirection()};
+}
+Ends CrossProduct(KynVector& a, KynVector& b) {
+    return {a.GetStart(), a.GetStart() + (a.GetDirection() ^ b.GetDirection())};
+}
+
+const std::map<int, Ends (*)(KynVector&, KynVector&)> TwoVectorRules = {
+    {KynVector::VPV, Sum}, {KynVector::VMV, Difference}, {KynVector::CrossProduct, CrossProduct}};
+
+struct ArrowShape {
+    osg::Vec3f headCentre;
+    float headRadius;
+    float headHeight;
+    osg::Vec3f shaftCentre;
+    float shaftRadius;
+    float shaftHeight;
+    osg::Quat rotation;
+};
+
+// Turns the shapes' axis +z onto the unit direction. Along the z axis the cross product gives
+// no axis: +z needs no turn, −z a half turn about y.
+osg::Quat RotationOnto(const osg::Vec3f& unit) {
+    const float length = unit.length();
+    // An arrow of no length has no direction to turn to.
+    if (length == 0.0f)
+        return osg::Quat();
+    double angle = std::acos(std::clamp(unit.z() / length, -1.0f, 1.0f));
+    osg::Vec3f axis(-unit.y(), unit.x(), 0.0f);
+    if (axis.length2() < 0.0001f) {
+        axis.set(0.0f, 0.0f, 1.0f);
+        if (unit.z() < 0.0f) {
+            axis.set(0.0f, 1.0f, 0.0f);
+            angle = osg::PI;
+        }
+    }
+    return osg::Quat(angle, axis);
+}
+
+// The head is 25 sizes high, or half the arrow when that is less, with its tip at the end (a
+// cone's centre lies a quarter of its height above its base); the shaft fills the rest.
+ArrowShape MakeArrowShape(const osg::Vec3f& start, const osg::Vec3f& end, float size) {
+    osg::Vec3f unit = end - start;
+    const float length = unit.length();
+    unit.normalize();
+    ArrowShape arrow;
+    arrow.headRadius = 8.0f * size;
+    arrow.headHeight = std::min(25.0f * size, length / 2.0f);
+    arrow.headCentre = end - unit * (0.75f * arrow.headHeight);
+    arrow.shaftRadius = size;
+    arrow.shaftHeight = length - arrow.headHeight;
+    arrow.shaftCentre = (start + end) * 0.5f - unit * (arrow.headHeight / 2.0f);
+    arrow.rotation = RotationOnto(unit);
+    return arrow;
+}
+
+osg::ref_ptr<osg::ShapeDrawable> ArrowPiece(osg::Shape* shape) {
+    osg::ref_ptr<osg::TessellationHints> hints = new osg::TessellationHints;
+    hints->setDetailRatio(0.5f);
+    return new osg::ShapeDrawable(shape, hints.get());
+}
+
+// Puts the new drawable where the old one was, or appends it when there was none.
+void PlaceDrawable(osg::Geode& geode, osg::Drawable* old, osg::Drawable* fresh) {
+    if (old)
+        geode.replaceDrawable(old, fresh);
+    else
+        geode.addDrawable(fresh);
+}
+
+} // namespace
+
+KynVector::KynVector() {
+    Einstellungen& settings = GlobalSettings();
+    SetColorVec4(settings.Vec4Values["Vektorfarbe"]);
+    m_size = static_cast<float>(settings.DoubleValues["Vektorgr"]);
+}
+
+void KynVector::DefineByTwoPoints(KynPoint* start, KynPoint* end) { Define(PP, {start, end}); }
+void KynVector::DefineAsSum(KynVector* a, KynVector* b) { Define(VPV, {a, b}); }
+void KynVector::DefineAsDifference(KynVector* minuend, KynVector* subtrahend) {
+    Define(VMV, {minuend, subtrahend});
+}
+void KynVector::DefineAsCrossProduct(KynVector* a, KynVector* b) { Define(CrossProduct, {a, b}); }
+
+bool KynVector::ComputeFromParents() {
+    if (m_kind == PP) {
+        KynPoint* start = ParentAs<KynPoint>(0);
+        KynPoint* end = ParentAs<KynPoint>(1);
+        if (!start || !end)
+            return false;
+        m_start = start->GetPosition();
+        m_end = end->GetPosition();
+    } else {
+        auto rule = TwoVectorRules.find(m_kind);
+        KynVector* a = ParentAs<KynVector>(0);
+        KynVector* b = ParentAs<KynVector>(1);
+        if (rule == TwoVectorRules.end() || !a || !b)
+            return false;
+        const Ends ends = rule->second(*a, *b);
+        m_start = ends.start;
+        m_end = ends.end;
+    }
+    m_direction = m_end - m_start;
+    return true;
+}
+
+void KynVector::RebuildArrow(osg::Geode& geode) {
+    const ArrowShape arrow = MakeArrowShape(m_start, m_end, m_size);
+    m_head->setCenter(arrow.headCentre);
+    m_head->setRadius(arrow.headRadius);
+    m_head->setHeight(arrow.headHeight);
+    m_head->setRotation(arrow.rotation);
+    m_shaft->setCenter(arrow.shaftCentre);
+    m_shaft->setRadius(arrow.shaftRadius);
+    m_shaft->setHeight(arrow.shaftHeight);
+    m_shaft->setRotation(arrow.rotation);
+
+    // Fresh drawables rebuild their geometry from the edited shapes.
+    osg::ref_ptr<osg::ShapeDrawable> head = ArrowPiece(m_head.get());
+    osg::ref_ptr<osg::ShapeDrawable> shaft = ArrowPiece(m_shaft.get());
+    PlaceDrawable(geode, m_headDrawable.get(), head.get());
+    PlaceDrawable(geode, m_spareNode2.valid() ? m_spareNode2->asDrawable() : nullptr, shaft.get());
+    m_headDrawable = head;
+    m_spareNode2 = shaft;
+}
+
+void KynVector::Realize() {
+    osg::ref_ptr<osg::Geode> geode = new osg::Geode;
+    m_spareNode0 = geode;
+    ComputeFromParents();
+    m_head = new osg::Cone;
+    m_shaft = new osg::Cylinder;
+    RebuildArrow(*geode);
+    m_ownGroup->addChild(geode.get());
+    MoveMaterialTo(*geode);
+    m_sceneNode = m_ownGroup;
+    m_shadowReceiverNode = geode;
+    AddToObjectTree();
+    CreateLabel();
+    m_exportPoints = {m_direction};
+}
+
+void KynVector::Update() {
+    ++m_updateCounter;
+    // Only parents that do not fit the kind (a damaged file) leave a vector undefined.
+    SetDefined(ComputeFromParents(), false);
+    if (!m_batchMode)
+        RefreshRowTexts();
+    if (!m_batchMode && !m_hidden) {
+        UpdateLabel();
+        if (osg::Geode* geode = m_spareNode0.valid() ? m_spareNode0->asGeode() : nullptr)
+            RebuildArrow(*geode);
+        m_changed = false;
+    }
+    m_exportPoints = {m_direction};
+    if (!m_batchMode)
+        RefreshTreeItemText();
+}
+
+void KynVector::ReleaseSceneGraph() {
+    KynObject::ReleaseSceneGraph();
+    m_shaft = nullptr;
+    m_head = nullptr;
+    m_headDrawable = nullptr;
+}
+
+// The label stands beside the point dx / 10 + 0.5 of the way from start to end.
+osg::Vec3f KynVector::GetLabelPosition(double dx, double dy, double dz) {
+    osg::Vec3f p, q;
+    MakePerpendicularPair(m_direction, p, q);
+    return GetLabelAnchor(dx, dy, dz) + p * static_cast<float>(dy) + q * static_cast<float>(dz);
+}
+
+osg::Vec3f KynVector::GetLabelAnchor(double dx, double, double) {
+    const float along = static_cast<float>(dx) / 10.0f + 0.5f;
+    return m_start + m_direction * along;
+}
