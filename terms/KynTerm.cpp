@@ -7,7 +7,9 @@
 
 #include <wx/intl.h>
 
+#include "objects/KynLine.h"
 #include "objects/KynObjectMixins.h"
+#include "objects/KynVector.h"
 #include "terms/AngleUnit.h"
 
 namespace {
@@ -52,10 +54,10 @@ bool IsFlat(KynObject* object) { return dynamic_cast<KynWithNormal*>(object) != 
 // Kind 2 answers its text as its kind name and kind 6 computes nothing; their rows carry only
 // the name.
 const KynTerm::KindRow KynTerm::Kinds[TermKind::Count] = {
-    {"VECTOR_LENGTH", nullptr},
-    {"SCALAR_PRODUCT", nullptr},
+    {"VECTOR_LENGTH", &KynTerm::MeasureVectorLength},
+    {"SCALAR_PRODUCT", &KynTerm::MeasureScalarProduct},
     {"STRINGTERM", nullptr},
-    {"SEGMENT_LENGTH", nullptr},
+    {"SEGMENT_LENGTH", &KynTerm::MeasureSegmentLength},
     {"ANGLE_BETWEEN_OBJECTS", &KynTerm::MeasureAngleBetweenObjects},
     {"ANGLE_AT_POINTS", &KynTerm::MeasureAngleAtPoints},
     {"TEXT_DISPLAY", nullptr},
@@ -67,15 +69,27 @@ KynTerm::KynTerm() : m_parser(this) {
 }
 
 void KynTerm::DefineTerm(int termKind, const KynObjectList& parents, bool marksChanged) {
-    m_kind = PointKind::TERM;
+    Define(PointKind::TERM, parents, marksChanged);
     m_termKind = termKind;
-    m_parents = parents;
-    m_changed = marksChanged;
+    if (!marksChanged)
+        m_changed = false;
+}
+
+void KynTerm::DefineAsVectorLength(KynVector* vector) {
+    DefineTerm(TermKind::VECTOR_LENGTH, {vector}, true);
+}
+
+void KynTerm::DefineAsScalarProduct(KynVector* first, KynVector* second) {
+    DefineTerm(TermKind::SCALAR_PRODUCT, {first, second}, true);
 }
 
 void KynTerm::DefineAsExpression(const wxString& text) {
     DefineTerm(TermKind::STRINGTERM, {}, false);
     m_termText = text;
+}
+
+void KynTerm::DefineAsSegmentLength(KynLine* segment) {
+    DefineTerm(TermKind::SEGMENT_LENGTH, {segment}, true);
 }
 
 void KynTerm::DefineAsAngleBetweenObjects(HasDirectionOrNormal* first,
@@ -127,7 +141,14 @@ osg::Vec3f KynTerm::ExportPoint() const {
     return osg::Vec3f(m_value.GetX(), m_value.GetY(), m_value.GetZ());
 }
 
-void KynTerm::TakeTypedParents() {}
+// The measurements of vectors and segments read these rather than the parent list.
+void KynTerm::TakeTypedParents() {
+    const bool ofVectors =
+        m_termKind == TermKind::VECTOR_LENGTH || m_termKind == TermKind::SCALAR_PRODUCT;
+    m_firstVector = ofVectors ? ParentAs<KynVector>(0) : nullptr;
+    m_secondVector = m_termKind == TermKind::SCALAR_PRODUCT ? ParentAs<KynVector>(1) : nullptr;
+    m_segment = m_termKind == TermKind::SEGMENT_LENGTH ? ParentAs<KynLine>(0) : nullptr;
+}
 
 void KynTerm::ComputeValue(bool realizing) {
     if (m_termKind == TermKind::TEXT_DISPLAY) {
@@ -194,11 +215,28 @@ void KynTerm::ComputeExpression(bool realizing) {
     m_displayText = m_value.IsUndefined() ? wxString(UndefinedValueText) : NameAndValueText();
 }
 
-std::optional<KynAlgObject> KynTerm::MeasureAngleBetweenObjects() {
-    if (m_parents.size() < 2)
+std::optional<KynAlgObject> KynTerm::MeasureVectorLength() {
+    if (!m_firstVector)
         return std::nullopt;
-    auto* first = dynamic_cast<HasDirectionOrNormal*>(m_parents[0]);
-    auto* second = dynamic_cast<HasDirectionOrNormal*>(m_parents[1]);
+    return KynAlgObject(m_firstVector->GetDirection().length());
+}
+
+std::optional<KynAlgObject> KynTerm::MeasureScalarProduct() {
+    if (!m_firstVector || !m_secondVector)
+        return std::nullopt;
+    return KynAlgObject(m_firstVector->GetDirection() * m_secondVector->GetDirection());
+}
+
+// From the support point to the second point: a segment's two end points.
+std::optional<KynAlgObject> KynTerm::MeasureSegmentLength() {
+    if (!m_segment)
+        return std::nullopt;
+    return KynAlgObject((m_segment->GetSecondPoint() - m_segment->GetSupportPoint()).length());
+}
+
+std::optional<KynAlgObject> KynTerm::MeasureAngleBetweenObjects() {
+    auto* first = ParentAs<HasDirectionOrNormal>(0);
+    auto* second = ParentAs<HasDirectionOrNormal>(1);
     if (!first || !second)
         return std::nullopt;
     // Against exactly one flat object the angle is measured to its plane, not its normal.
@@ -207,11 +245,9 @@ std::optional<KynAlgObject> KynTerm::MeasureAngleBetweenObjects() {
 }
 
 std::optional<KynAlgObject> KynTerm::MeasureAngleAtPoints() {
-    if (m_parents.size() < 3)
-        return std::nullopt;
-    auto* onFirstLeg = dynamic_cast<KynPoint*>(m_parents[0]);
-    auto* vertex = dynamic_cast<KynPoint*>(m_parents[1]);
-    auto* onSecondLeg = dynamic_cast<KynPoint*>(m_parents[2]);
+    auto* onFirstLeg = ParentAs<KynPoint>(0);
+    auto* vertex = ParentAs<KynPoint>(1);
+    auto* onSecondLeg = ParentAs<KynPoint>(2);
     if (!onFirstLeg || !vertex || !onSecondLeg)
         return std::nullopt;
     const osg::Vec3f v = vertex->GetPosition();

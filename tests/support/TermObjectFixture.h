@@ -14,6 +14,7 @@
 #include "objects/KynObjectMixins.h"
 #include "support/FakeDocument.h"
 #include "support/FakeGui.h"
+#include "support/PointFixture.h"
 #include "support/TermFakes.h"
 #include "terms/KynTerm.h"
 
@@ -54,9 +55,7 @@ struct TermObjectTest : ::testing::Test {
     static void UseDegree(bool on) { GlobalSettings().BoolValues["UseDegree"] = on; }
 
     KynPoint* AddPoint(const wxString& name, osg::Vec3f position) {
-        KynPoint* point = document.Add(std::make_unique<KynPoint>(), name);
-        point->SetPosition(position);
-        return point;
+        return ::AddPoint(document, name, position);
     }
 
     // A realized expression term, as the term command makes it.

@@ -2,6 +2,9 @@
 // calls as a function, renaming inside the text, and the object text of every kind.
 #include <cmath>
 
+#include "objects/KynLine.h"
+#include "objects/KynPlane.h"
+#include "objects/KynVector.h"
 #include "objects/TaggedText.h"
 #include "support/TermObjectFixture.h"
 
@@ -18,6 +21,22 @@ struct Terms : TermObjectTest {
         term->DefineAsAngleAtPoints(a, b, c);
         term->Realize();
         return term;
+    }
+
+    // A realized measurement of the given parents, as the document's commands make it.
+    template <typename... Params, typename... Parents>
+    KynTerm* AddMeasurement(const wxString& name, void (KynTerm::*define)(Params...),
+                            Parents*... parents) {
+        KynTerm* term = document.AddDefined(name, define, parents...);
+        term->Realize();
+        return term;
+    }
+    template <typename T, typename... Parents>
+    T* AddUpdated(const wxString& name, void (T::*define)(Parents*...), Parents*... parents) {
+        T* object = document.AddDefined(name, define, parents...);
+        object->Realize();
+        object->Update();
+        return object;
     }
 
     // A line-like object with a direction, or a flat one with that normal.
@@ -87,6 +106,52 @@ TEST_F(Terms, AngleBetweenObjectsByDirectionsAndNormals) {
         EXPECT_NEAR(term->GetValue().GetNumber(), c.degrees, 1e-4) << c.what;
         EXPECT_TRUE(term->GetValue().IsAngle()) << c.what;
     }
+}
+
+TEST_F(Terms, LengthsAndScalarProductFollowVectorsAndSegments) {
+    KynPoint* o = AddPoint("O", {0, 0, 0});
+    KynPoint* a = AddPoint("A", {3, 4, 0});
+    KynPoint* b = AddPoint("B", {0, 2, 0});
+    KynVector* u = AddUpdated("u", &KynVector::DefineByTwoPoints, o, a);
+    KynVector* v = AddUpdated("v", &KynVector::DefineByTwoPoints, o, b);
+    KynLine* segment = AddUpdated("s", &KynLine::DefineAsSegment, a, b);
+    KynTerm* length = AddMeasurement("L", &KynTerm::DefineAsVectorLength, u);
+    KynTerm* product = AddMeasurement("S", &KynTerm::DefineAsScalarProduct, u, v);
+    KynTerm* segmentLength = AddMeasurement("D", &KynTerm::DefineAsSegmentLength, segment);
+    EXPECT_EQ(length->GetDisplayText(), "L: 5.00");
+    EXPECT_EQ(product->GetDisplayText(), "S: 8.00");
+    EXPECT_EQ(segmentLength->GetDisplayText(), "D: 3.61");
+    EXPECT_EQ(TreeText(*product), "S: 8.00");
+
+    MovePoint(*a, {6, 8, 0});
+    EXPECT_EQ(length->GetValue().GetNumber(), 10.0);
+    EXPECT_EQ(product->GetValue().GetNumber(), 16.0);
+    EXPECT_FLOAT_EQ(segmentLength->GetValue().GetNumber(), std::sqrt(72.0f));
+    EXPECT_EQ(length->GetExportPoints(), std::vector<osg::Vec3f>{osg::Vec3f(10, 0, 0)});
+    EXPECT_EQ(TreeText(*length), "L: 10.00");
+}
+
+TEST_F(Terms, AnglesBetweenRealLinesAndPlanes) {
+    KynPoint* p = AddPoint("P", {0, 0, 0});
+    KynPoint* q = AddPoint("Q", {1, 0, 0});
+    KynPoint* r = AddPoint("R", {0, 1, 0});
+    KynPoint* lifted = AddPoint("R2", {0, 1, 1});
+    KynPoint* top = AddPoint("T", {0, 0, 5});
+    KynPlane* ground = AddUpdated("E", &KynPlane::DefineByThreePoints, p, q, r);
+    // Through the same points in the other turn: its normal points the other way.
+    KynPlane* slope = AddUpdated("F", &KynPlane::DefineByThreePoints, p, lifted, q);
+    KynLine* inGround = AddUpdated("g", &KynLine::DefineByTwoPoints, p, q);
+    KynLine* upright = AddUpdated("h", &KynLine::DefineByTwoPoints, p, top);
+    UseDegree(true);
+    auto angle = [this](HasDirectionOrNormal* first, HasDirectionOrNormal* second) {
+        return AddMeasurement("W", &KynTerm::DefineAsAngleBetweenObjects, first, second)
+            ->GetValue()
+            .GetNumber();
+    };
+    EXPECT_NEAR(angle(inGround, ground), 0.0, 1e-4);
+    EXPECT_NEAR(angle(ground, upright), 90.0, 1e-4);
+    EXPECT_NEAR(angle(inGround, upright), 90.0, 1e-4);
+    EXPECT_NEAR(angle(ground, slope), 135.0, 1e-4);
 }
 
 TEST_F(Terms, AngleAgainstAnObjectWithoutDirectionIsUndefined) {
