@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include <wx/intl.h>
 
@@ -49,18 +50,24 @@ std::optional<KynAlgObject> AngleValue(const osg::Vec3f& u, const osg::Vec3f& v,
 
 bool IsFlat(KynObject* object) { return dynamic_cast<KynWithNormal*>(object) != nullptr; }
 
+// Kind 2 answers its text, not its entry.
+const char* const KindNames[] = {
+    "VECTOR_LENGTH",         "SCALAR_PRODUCT",  "STRINGTERM",   "SEGMENT_LENGTH",
+    "ANGLE_BETWEEN_OBJECTS", "ANGLE_AT_POINTS", "TEXT_DISPLAY",
+};
+static_assert(std::size(KindNames) == TermKind::Count, "one name per kind");
+
 } // namespace
 
-// Kind 2 answers its text as its kind name and kind 6 computes nothing; their rows carry only
-// the name.
-const KynTerm::KindRow KynTerm::Kinds[TermKind::Count] = {
-    {"VECTOR_LENGTH", &KynTerm::MeasureVectorLength},
-    {"SCALAR_PRODUCT", &KynTerm::MeasureScalarProduct},
-    {"STRINGTERM", nullptr},
-    {"SEGMENT_LENGTH", &KynTerm::MeasureSegmentLength},
-    {"ANGLE_BETWEEN_OBJECTS", &KynTerm::MeasureAngleBetweenObjects},
-    {"ANGLE_AT_POINTS", &KynTerm::MeasureAngleAtPoints},
-    {"TEXT_DISPLAY", nullptr},
+// An expression and a plain text measure nothing.
+const KynTerm::Measurement KynTerm::Measurements[TermKind::Count] = {
+    &KynTerm::MeasureVectorLength,
+    &KynTerm::MeasureScalarProduct,
+    nullptr,
+    &KynTerm::MeasureSegmentLength,
+    &KynTerm::MeasureAngleBetweenObjects,
+    &KynTerm::MeasureAngleAtPoints,
+    nullptr,
 };
 
 KynTerm::KynTerm() : m_parser(this) {
@@ -128,9 +135,7 @@ KynAlgObject KynTerm::CallWithArguments(const std::deque<KynAlgObject>& argument
 wxString KynTerm::GetKindName() {
     if (m_termKind == TermKind::STRINGTERM)
         return m_termText;
-    if (m_termKind < 0 || m_termKind >= TermKind::Count)
-        return KynObject::GetKindName();
-    return Kinds[m_termKind].name;
+    return KindNameFromTable(KindNames, m_termKind, KynObject::GetKindName());
 }
 
 wxString KynTerm::NameAndValueText() const { return m_name + ": " + m_value.ToText(); }
@@ -177,7 +182,7 @@ void KynTerm::ComputeValue(bool realizing) {
 // undefined.
 void KynTerm::Measure() {
     const bool known = m_termKind >= 0 && m_termKind < TermKind::Count;
-    const Measurement measure = known ? Kinds[m_termKind].measure : nullptr;
+    const Measurement measure = known ? Measurements[m_termKind] : nullptr;
     std::optional<KynAlgObject> value = measure ? (this->*measure)() : std::nullopt;
     if (!value) {
         m_value = KynAlgObject();

@@ -118,11 +118,7 @@ private:
     // A measurement of the parents: the value (perhaps undefined), or nothing when the parents
     // do not fit the kind.
     using Measurement = std::optional<KynAlgObject> (KynTerm::*)();
-    struct KindRow {
-        const char* name;
-        Measurement measure;
-    };
-    static const KindRow Kinds[TermKind::Count];
+    static const Measurement Measurements[TermKind::Count];
 
     void DefineTerm(int termKind, const KynObjectList& parents, bool marksChanged);
     void TakeTypedParents();

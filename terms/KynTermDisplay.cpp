@@ -101,10 +101,11 @@ void KynTerm::RefreshNodes() {
     m_overlayText->setColor(m_color);
 }
 
+// A term that is itself undefined stays invisible in either place.
 void KynTerm::SetDisplayHUD(bool on) {
     m_displayHUD = on;
-    SetNodeShown(m_hudNode.get(), on);
-    SetNodeShown(on ? m_sceneNode.get() : m_ownGroup.get(), !on);
+    SetNodeShown(on ? m_sceneNode.get() : m_hudNode.get(), false);
+    SetNodeShown(on ? m_hudNode.get() : m_ownGroup.get(), m_ownDefined);
     SetHidden(m_hidden);
 }
 

@@ -170,6 +170,9 @@ TEST_F(Terms, ParentsThatDoNotFitTheKindMakeTheTermUndefined) {
     legs->Realize();
     EXPECT_FALSE(legs->IsOwnDefined());
     EXPECT_EQ(TreeText(*legs), "W (undefiniert)");
+    EXPECT_EQ(legs->GetHudNode()->getNodeMask(), 0u);
+    legs->SetDisplayHUD(false);
+    EXPECT_EQ(legs->GetSceneNode()->getNodeMask(), 0u);
 
     KynTerm* unknown = document.Add(std::make_unique<KynTerm>(), "U");
     unknown->Load(WriteTag("Name", "U") + WriteTag("TermTyp", "9"));
