@@ -212,6 +212,8 @@ private:
     bool ComputeLineLineIntersection();
     bool ComputeOnCurve();
     bool ComputeMidpoint();
+    bool ComputeImage();
+    bool ComputeFromTerm();
     bool ComputeOnPoint();
     bool ComputeVectorTip();
 

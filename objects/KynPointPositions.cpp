@@ -7,6 +7,8 @@
 #include "objects/KynPlane.h"
 #include "objects/KynPoint.h"
 #include "objects/KynVector.h"
+#include "terms/KynTerm.h"
+#include "terms/KynTransform.h"
 
 namespace {
 
@@ -105,6 +107,20 @@ bool KynPoint::ComputeLineLineIntersection() {
 
 bool KynPoint::ComputeMidpoint() {
     SetPosition(m_firstPoint->GetPosition() * 0.5f + m_secondPoint->GetPosition() * 0.5f);
+    return true;
+}
+
+bool KynPoint::ComputeImage() {
+    SetPosition(m_mapping->MapPoint(m_imageSource->GetPosition()));
+    return true;
+}
+
+// A term whose value is a number or undefined gives no point.
+bool KynPoint::ComputeFromTerm() {
+    const KynAlgObject value = m_definingTerm->GetValue();
+    if (!value.IsVector())
+        return false;
+    SetPosition(osg::Vec3f(value.GetX(), value.GetY(), value.GetZ()));
     return true;
 }
 

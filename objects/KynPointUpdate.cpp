@@ -7,6 +7,8 @@
 #include "objects/KynPlane.h"
 #include "objects/KynPoint.h"
 #include "objects/KynVector.h"
+#include "terms/KynTerm.h"
+#include "terms/KynTransform.h"
 
 template <typename T, T* KynPoint::*Reference, int Type>
 bool KynPoint::TakeParent(KynObject* parent) {
@@ -34,6 +36,9 @@ const KynPoint::KindRow& KynPoint::RowOf(int kind) {
     constexpr ParentRule secondPoint = &P::TakeParent<KynPoint, &P::m_secondPoint, KYN_POINT>;
     constexpr ParentRule boundToPoint = &P::TakeParent<KynPoint, &P::m_boundToPoint, KYN_POINT>;
     constexpr ParentRule tipVector = &P::TakeParent<KynVector, &P::m_tipVector, KYN_VECTOR>;
+    constexpr ParentRule imageSource = &P::TakeParent<KynPoint, &P::m_imageSource, KYN_POINT>;
+    constexpr ParentRule mapping = &P::TakeParent<KynTransform, &P::m_mapping, KYN_TRANSFORM>;
+    constexpr ParentRule definingTerm = &P::TakeParent<KynTerm, &P::m_definingTerm, KYN_TERM>;
     constexpr ParentRule lineCurve = &P::TakeCurve<KYN_LINE>;
     constexpr ParentRule circleCurve = &P::TakeCurve<KYN_CIRCLE>;
 
@@ -53,11 +58,11 @@ const KynPoint::KindRow& KynPoint::RowOf(int kind) {
         /* LK2 */ {nullptr, AnyParents, {}, false},
         /* LS1 */ {nullptr, AnyParents, {}, false},
         /* LS2 */ {nullptr, AnyParents, {}, false},
-        /* ABB */ {nullptr, AnyParents, {}, false},
+        /* ABB */ {&P::ComputeImage, 2, {imageSource, mapping}, false},
         /* ONCIRCLE */ {&P::ComputeOnCurve, 1, {circleCurve}, true},
         /* ONSPHERE */ {nullptr, AnyParents, {}, true},
         /* TERM */ {nullptr, AnyParents, {}, false}, // the term computes its own value
-        /* AUS_TERM */ {nullptr, AnyParents, {}, false},
+        /* AUS_TERM */ {&P::ComputeFromTerm, 1, {definingTerm}, false},
         /* ONPOINT */ {&P::ComputeOnPoint, 1, {boundToPoint}, false},
         /* OSG_INTERSECT */ {nullptr, AnyParents, {}, false},
         /* OSG_INTERSECT_SECONDARY */ {nullptr, AnyParents, {}, false},

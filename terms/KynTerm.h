@@ -99,8 +99,6 @@ protected:
     // All mask bits or none; nothing for a node not built yet.
     static void SetNodeShown(osg::Node* node, bool shown);
     static void ShowText(osgText::Text& text, const wxString& value);
-    // The rendering bin by the colour's alpha.
-    void ApplyRenderingHint();
     // The value of the kind into m_value and its text into m_displayText; realizing takes the
     // typed parents and parses an expression from scratch.
     void ComputeValue(bool realizing);

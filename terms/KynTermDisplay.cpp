@@ -42,11 +42,6 @@ void KynTerm::ShowText(osgText::Text& text, const wxString& value) {
     text.setText(value.utf8_string(), osgText::String::ENCODING_UTF8);
 }
 
-void KynTerm::ApplyRenderingHint() {
-    m_stateSet->setRenderingHint(m_color.a() >= 1.0f ? osg::StateSet::OPAQUE_BIN
-                                                     : osg::StateSet::TRANSPARENT_BIN);
-}
-
 void KynTerm::BuildNodes() {
     ApplyRenderingHint();
     m_stateSet->setMode(GL_BLEND, osg::StateAttribute::ON);

@@ -15,6 +15,8 @@
 #include "support/FakeDocument.h"
 #include "support/PointFixture.h"
 #include "support/ProbeObject.h"
+#include "terms/KynTerm.h"
+#include "terms/KynTransform.h"
 
 namespace {
 
@@ -27,6 +29,15 @@ struct Construction {
 
     wxString NextName() { return wxString::Format("O%d", ++names); }
     KynPoint* Point(osg::Vec3f position) { return AddPoint(document, NextName(), position); }
+    KynVector* Vector(osg::Vec3f from, osg::Vec3f to) {
+        return document.AddDefined(NextName(), &KynVector::DefineByTwoPoints, Point(from),
+                                   Point(to));
+    }
+    KynTerm* Term(const wxString& text) {
+        KynTerm* term = document.Add(std::make_unique<KynTerm>(), NextName());
+        term->DefineAsExpression(text);
+        return term;
+    }
     KynLine* Line(osg::Vec3f from, osg::Vec3f to) {
         return document.AddDefined(NextName(), &KynLine::DefineByTwoPoints, Point(from), Point(to));
     }
@@ -130,6 +141,17 @@ TEST(KynPointUpdate, EveryKindGivesItsPointOrNone) {
              p->BindToPoint(c.Point({4, 5, 6}));
              return p;
          }},
+        {"image under a translation", true, {2, 4, 6}, [](C& c) {
+             KynTransform* shift = c.document.AddDefined(
+                 "T", &KynTransform::DefineAsTranslation, c.Vector(O, {1, 2, 3}));
+             return c.Define(&KynPoint::DefineAsImage, c.Point({1, 2, 3}), shift);
+         }},
+        {"given by a vector term", true, {1, 2, 3}, [](C& c) {
+             return c.Define(&KynPoint::DefineByTerm, c.Term("vec(1, 2, 3)"));
+         }},
+        {"given by a number term", false, O, [](C& c) {
+             return c.Define(&KynPoint::DefineByTerm, c.Term("1 + 2"));
+         }},
         {"tip of a vector", true, {2, 3, 4}, [](C& c) {
              KynPoint* start = c.Point({1, 1, 1});
              KynVector* v = c.document.AddDefined("v", &KynVector::DefineByTwoPoints, start,
@@ -226,6 +248,27 @@ TEST(KynPointUpdate, UndefinedPointKeepsItsStateAndComesBack) {
     EXPECT_TRUE(child->IsDefined());
 }
 
+// A point given by a term follows the term's value: undefined while it is no vector.
+TEST(KynPointUpdate, PointOfATermComesAndGoesWithAVectorValue) {
+    Construction c;
+    KynTerm* term = c.Term("vec(1, 0, 0)");
+    KynPoint* p = c.Define(&KynPoint::DefineByTerm, term);
+    c.Settle();
+    ASSERT_TRUE(p->IsDefined());
+    const struct {
+        const char* text;
+        bool defined;
+        osg::Vec3f position;
+    } values[] = {
+        {"2", false, {1, 0, 0}}, {"vec(0, 0, 5)", true, {0, 0, 5}}, {"1/0", false, {0, 0, 5}}};
+    for (const auto& value : values) {
+        term->SetTermString(value.text);
+        term->UpdateDependents();
+        EXPECT_EQ(p->IsDefined(), value.defined) << value.text;
+        EXPECT_EQ(p->GetPosition(), value.position) << value.text;
+    }
+}
+
 // A construction file can name objects that are missing or of another class; the point is then
 // undefined and nothing reads a parent that is not there.
 TEST(KynPointUpdate, ParentsThatDoNotFitTheKindLeaveThePointUndefined) {
@@ -256,6 +299,10 @@ TEST(KynPointUpdate, ParentsThatDoNotFitTheKindLeaveThePointUndefined) {
         {PointKind::ONPOINT, {}},
         {PointKind::VEKTORSPITZE, {a}},
         {PointKind::VEKTORSPITZE, {}},
+        {PointKind::ABB, {a, line}},
+        {PointKind::ABB, {a}},
+        {PointKind::AUS_TERM, {a}},
+        {PointKind::AUS_TERM, {probe}},
         {-1, {}},
         {PointKind::Count, {a}},
     };

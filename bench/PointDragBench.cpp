@@ -1,0 +1,289 @@
+// Figures for dragging one free point with N dependent objects (a chain of midpoints, a wide fan of
+// midpoints, a layered lattice of midpoints, lines and line intersections): the time of one drag
+// step and per dependent, split into recomputation, tree text and scene node, beside a plain loop
+// doing the same arithmetic; and the memory per object.
+#include <malloc.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "objects/Geometry.h"
+#include "objects/Globals.h"
+#include "objects/KynLine.h"
+#include "objects/KynPoint.h"
+
+namespace {
+
+// A construction as a list of steps over numbered elements; the objects and the plain loop are
+// both built from it, so they do the same work on the same positions.
+struct Step {
+    enum Kind { Free, Midpoint, Line, LineIntersection } kind;
+    int a = -1, b = -1;
+    osg::Vec3f position;
+};
+using Plan = std::vector<Step>;
+
+// Element 0 is the dragged point; element 1 a second free point.
+Plan Chain(int n) {
+    Plan plan{{Step::Free, -1, -1, {0, 0, 0}}, {Step::Free, -1, -1, {10, 5, 0}}};
+    for (int i = 0; i < n; ++i)
+        plan.push_back({Step::Midpoint, i == 0 ? 0 : static_cast<int>(plan.size()) - 1, 1, {}});
+    return plan;
+}
+
+// Every dependent hangs on the dragged point directly, paired with one of 16 other points.
+Plan Fan(int n) {
+    const int others = 16;
+    Plan plan{{Step::Free, -1, -1, {0, 0, 0}}};
+    for (int i = 0; i < others; ++i)
+        plan.push_back({Step::Free, -1, -1, {float(i), 10, 0}});
+    for (int i = 0; i < n; ++i)
+        plan.push_back({Step::Midpoint, 0, 1 + i % others, {}});
+    return plan;
+}
+
+// Layer 0: midpoints of the dragged point and W points on a circle. Each next layer takes the
+// centroid of every three neighbours as the meet of two medians: W midpoints, 2W lines and W
+// intersection points. All of it lies in z = 0 and depends on the dragged point.
+Plan Lattice(int n) {
+    const int width = 50;
+    Plan plan{{Step::Free, -1, -1, {0, 0, 0}}};
+    for (int i = 0; i < width; ++i) {
+        const float angle = 2.0f * float(M_PI) * i / width;
+        plan.push_back({Step::Free, -1, -1, {10 * std::cos(angle), 10 * std::sin(angle), 0}});
+    }
+    std::vector<int> layer;
+    for (int i = 0; i < width; ++i) {
+        layer.push_back(static_cast<int>(plan.size()));
+        plan.push_back({Step::Midpoint, 0, 1 + i, {}});
+    }
+    int dependents = width;
+    while (dependents + 4 * width <= n) {
+        auto at = [&](const std::vector<int>& row, int i) { return row[i % width]; };
+        std::vector<int> mids, first, second, next;
+        for (int i = 0; i < width; ++i) {
+            mids.push_back(static_cast<int>(plan.size()));
+            plan.push_back({Step::Midpoint, at(layer, i), at(layer, i + 1), {}});
+        }
+        for (int i = 0; i < width; ++i) {
+            first.push_back(static_cast<int>(plan.size()));
+            plan.push_back({Step::Line, at(layer, i), at(mids, i + 1), {}});
+            second.push_back(static_cast<int>(plan.size()));
+            plan.push_back({Step::Line, at(layer, i + 2), at(mids, i), {}});
+        }
+        for (int i = 0; i < width; ++i) {
+            next.push_back(static_cast<int>(plan.size()));
+            plan.push_back({Step::LineIntersection, first[i], second[i], {}});
+        }
+        layer = next;
+        dependents += 4 * width;
+    }
+    return plan;
+}
+
+Plan MakePlan(int shape, int n) {
+    switch (shape) {
+    case 0:
+        return Chain(n);
+    case 1:
+        return Fan(n);
+    default:
+        return Lattice(n);
+    }
+}
+
+const char* const ShapeNames[] = {"chain", "fan", "lattice"};
+
+// The drag moves the first point around a small loop in z = 0.
+osg::Vec3f DragPosition(size_t step) {
+    const float angle = 0.7f * float(step % 9);
+    return {0.3f * std::cos(angle), 0.3f * std::sin(angle), 0.0f};
+}
+
+// An object tree that keeps its texts in memory, about as cheap as a tree can be.
+class MemoryTree : public ObjectTreeControl {
+public:
+    TreeItemId AppendItem(TreeItemId, const wxString& text) override {
+        m_texts.push_back(text);
+        return TreeItemId{m_texts.size()};
+    }
+    void Delete(TreeItemId) override {}
+    wxString GetItemText(TreeItemId item) const override { return m_texts[item.value - 1]; }
+    void SetItemText(TreeItemId item, const wxString& text) override {
+        m_texts[item.value - 1] = text;
+    }
+    void SelectItem(TreeItemId) override {}
+
+private:
+    std::vector<wxString> m_texts;
+};
+
+size_t HeapInUse() { return mallinfo2().uordblks; }
+
+// The objects of a plan, linked both ways, in construction order.
+struct Construction {
+    std::vector<std::unique_ptr<KynObject>> owned;
+    KynObjectList objects;
+    KynPoint* dragged = nullptr;
+    size_t dependents = 0;
+    double bytesPerObject = 0;
+
+    Construction(const Plan& plan, bool withTree, bool withScene) {
+        const size_t before = HeapInUse();
+        for (const Step& step : plan)
+            Create(step);
+        // Linked from the last object back: adding a child invalidates the cached dependents of
+        // every ancestor, which are not linked yet that way, so a long chain builds in linear time.
+        for (size_t i = plan.size(); i-- > 0;)
+            Define(plan[i], i);
+        for (KynObject* object : objects) {
+            if (withScene)
+                object->Realize();
+            else if (withTree)
+                object->AddToObjectTree();
+            object->Update();
+        }
+        bytesPerObject = double(HeapInUse() - before) / objects.size();
+        dragged = dynamic_cast<KynPoint*>(objects.front());
+        ConstructionObjects = &objects;
+        // The first drag collects the dependents; the figures are of the drags after it.
+        dragged->SetPosition(DragPosition(0));
+        dragged->UpdateDependents();
+        dependents = dragged->GetDependents().size();
+    }
+    ~Construction() { ConstructionObjects = nullptr; }
+
+    void Create(const Step& step) {
+        std::unique_ptr<KynObject> object;
+        if (step.kind == Step::Line) {
+            object = std::make_unique<KynLine>();
+        } else {
+            auto point = std::make_unique<KynPoint>();
+            point->SetPosition(step.position);
+            object = std::move(point);
+        }
+        object->SetName(wxString::Format("P%zu", objects.size()));
+        objects.push_back(object.get());
+        owned.push_back(std::move(object));
+    }
+
+    void Define(const Step& step, size_t index) {
+        if (step.kind == Step::Free)
+            return;
+        KynObject* object = objects[index];
+        objects[step.a]->AddChild(object);
+        objects[step.b]->AddChild(object);
+        if (step.kind == Step::Line)
+            dynamic_cast<KynLine*>(object)->DefineByTwoPoints(Point(step.a), Point(step.b));
+        else if (step.kind == Step::Midpoint)
+            Point(index)->DefineAsMidpoint(Point(step.a), Point(step.b));
+        else
+            Point(index)->DefineAsLineLineIntersection(objects[step.a], objects[step.b]);
+    }
+    KynPoint* Point(size_t index) { return dynamic_cast<KynPoint*>(objects[index]); }
+};
+
+// What is measured besides the recomputation itself: the tree texts, then also the markers
+// and labels.
+enum Parts { RecomputeOnly, WithTree, WithTreeAndScene };
+
+void DragStep(benchmark::State& state) {
+    const int shape = static_cast<int>(state.range(0));
+    const int parts = static_cast<int>(state.range(2));
+    const Plan plan = MakePlan(shape, static_cast<int>(state.range(1)));
+    MemoryTree tree;
+    if (parts != RecomputeOnly)
+        ObjectTree = &tree;
+    {
+        Construction construction(plan, parts != RecomputeOnly, parts == WithTreeAndScene);
+        size_t step = 1;
+        for (auto _ : state) {
+            construction.dragged->SetPosition(DragPosition(step++));
+            construction.dragged->UpdateDependents();
+        }
+        state.SetLabel(ShapeNames[shape]);
+        state.counters["dependents"] = double(construction.dependents);
+        state.counters["per_dependent"] = benchmark::Counter(
+            double(construction.dependents),
+            benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+        state.counters["bytes_per_object"] = construction.bytesPerObject;
+    }
+    ObjectTree = nullptr;
+}
+
+// The same arithmetic on the same positions in plain arrays: midpoints, line directions and the
+// two-by-two solve of the line intersection with its skew test.
+void PlainLoop(benchmark::State& state) {
+    const int shape = static_cast<int>(state.range(0));
+    const Plan plan = MakePlan(shape, static_cast<int>(state.range(1)));
+    std::vector<osg::Vec3f> position(plan.size()), direction(plan.size());
+    size_t dependents = 0;
+    for (size_t i = 0; i < plan.size(); ++i) {
+        position[i] = plan[i].position;
+        dependents += plan[i].kind != Step::Free;
+    }
+    size_t dragStep = 1;
+    for (auto _ : state) {
+        position[0] = DragPosition(dragStep++);
+        for (size_t i = 1; i < plan.size(); ++i) {
+            const Step& step = plan[i];
+            switch (step.kind) {
+            case Step::Free:
+                break;
+            case Step::Midpoint:
+                position[i] = position[step.a] * 0.5f + position[step.b] * 0.5f;
+                break;
+            case Step::Line:
+                position[i] = position[step.a];
+                direction[i] = position[step.b] - position[step.a];
+                direction[i].normalize();
+                break;
+            case Step::LineIntersection: {
+                const osg::Vec3f &a = direction[step.a], &b = direction[step.b];
+                const osg::Vec3f &s1 = position[step.a], &s2 = position[step.b];
+                double rows[2][4] = {{-a.x(), b.x(), s1.x() - s2.x(), 0},
+                                     {-a.y(), b.y(), s1.y() - s2.y(), 0}};
+                double ts[2] = {0, 0};
+                SolveGauss(rows, 2, ts);
+                const osg::Vec3f x = s1 + a * float(ts[0]);
+                if ((x - (s2 + b * float(ts[1]))).length2() <= 0.0001f)
+                    position[i] = x;
+                break;
+            }
+            }
+        }
+        benchmark::DoNotOptimize(position.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetLabel(ShapeNames[shape]);
+    state.counters["dependents"] = double(dependents);
+    state.counters["per_dependent"] =
+        benchmark::Counter(double(dependents), benchmark::Counter::kIsIterationInvariantRate |
+                                                   benchmark::Counter::kInvert);
+}
+
+void Sizes(benchmark::internal::Benchmark* benchmark, bool withParts) {
+    for (int shape : {0, 1, 2})
+        for (int n : {1000, 10000, 100000}) {
+            if (!withParts) {
+                benchmark->Args({shape, n});
+                continue;
+            }
+            for (int parts : {RecomputeOnly, WithTree, WithTreeAndScene})
+                benchmark->Args({shape, n, parts});
+        }
+}
+
+BENCHMARK(PlainLoop)
+    ->ArgNames({"shape", "n"})
+    ->Apply([](benchmark::internal::Benchmark* b) { Sizes(b, false); })
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(DragStep)
+    ->ArgNames({"shape", "n", "parts"})
+    ->Apply([](benchmark::internal::Benchmark* b) { Sizes(b, true); })
+    ->Unit(benchmark::kMicrosecond);
+
+} // namespace
