@@ -1,12 +1,14 @@
-// KynObject: colour and material, the label with its anchor line, the texture, and taking the
-// object's nodes out of the scene.
+// KynObject: colour and material, the label with its anchor line, the texture, projective
+// shadows falling onto the object, and taking the object's nodes out of the scene.
 #include <osg/LineStipple>
 #include <osgDB/FileUtils>
 #include <osgText/Font>
 #include <wx/filename.h>
 
+#include "objects/Globals.h"
 #include "objects/KynObject.h"
 #include "objects/ObjectFiles.h"
+#include "objects/ProjectiveShadow.h"
 
 namespace {
 
@@ -161,4 +163,16 @@ void KynObject::LoadTexture(wxString name) {
     if (!wxFileName::FileExists(name))
         m_textureFile = TextureFolderPath(name);
     ApplyTextureImage(*m_stateSet, m_textureFile, m_textureWrap);
+}
+
+osg::ref_ptr<osg::Node> KynObject::AddProjectiveShadow(osg::Node* casters, KynObject* light) {
+    osg::ref_ptr<osg::LightSource> lightSource = light ? light->GetLightSource() : nullptr;
+    osg::ref_ptr<osg::Node> receiver = GetShadowReceiverNode();
+    if (!lightSource.valid() || !receiver.valid() || !m_ownGroup.valid())
+        return nullptr;
+    const int textureUnit = NextShadowTextureUnit++;
+    osg::ref_ptr<osg::Group> shadow =
+        CreateProjectiveShadowScene(casters, receiver.get(), lightSource.get(), textureUnit);
+    m_ownGroup->addChild(shadow.get());
+    return shadow;
 }
