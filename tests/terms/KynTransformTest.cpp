@@ -472,3 +472,20 @@ TEST(KynTransform, SaveAndLoadKeepKindAndParents) {
     ExpectMatrix(loaded.GetMatrix(), {{{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 0, 0}, {0, 0, -1, 1}}},
                  "loaded");
 }
+
+// Relinking by name keeps a repeated parent once; a mapping composed with itself stays the square.
+TEST(KynTransform, CompositionWithItselfSurvivesSaveAndLoad) {
+    MappingFixture fixture;
+    KynTransform* shift = TranslationBy(fixture, {1, 2, 0}, "F");
+    KynTransform* twice = fixture.Mapping("G", &KynTransform::DefineAsComposition, shift, shift);
+    EXPECT_EQ(twice->MapPoint({}), osg::Vec3f(2, 4, 0));
+
+    KynTransform loaded;
+    loaded.Load(twice->Save());
+    loaded.ResolveParentLinks(fixture.document);
+    ASSERT_EQ(loaded.GetParents().size(), 1u);
+    loaded.Realize();
+    EXPECT_TRUE(loaded.IsDefined());
+    EXPECT_EQ(loaded.MapPoint({}), osg::Vec3f(2, 4, 0));
+    EXPECT_NE(loaded.Save().Find(WriteTagList("NamenParents", {"F", "F"})), wxNOT_FOUND);
+}
