@@ -205,7 +205,10 @@ void KynTransform::Recompute() {
         SetDefined(true, false);
         return;
     }
-    const std::optional<osg::Matrixf> matrix = (this->*KindComputations[m_kind])();
+    // Called through a copy: g++'s sanitizer misreads a call straight through the table entry
+    // as one through a null object.
+    const Computation compute = KindComputations[m_kind];
+    const std::optional<osg::Matrixf> matrix = (this->*compute)();
     const bool defined = matrix && IsFiniteMatrix(*matrix);
     if (defined)
         m_matrix = *matrix;
