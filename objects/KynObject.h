@@ -174,16 +174,16 @@ public:
     void CreateLabel();
     void UpdateLabel();
     void LoadTexture(wxString name);
+    // Makes the light cast the casters' shadow onto this object; answers the shadow structure
+    // hung into the own group, or null (nothing built, no texture unit taken) when the light is
+    // no light or this object has nothing to receive it.
+    osg::ref_ptr<osg::Node> AddProjectiveShadow(osg::Node* casters, KynObject* light);
     // Flat objects scale their texture coordinates by the repeat counts at their next update.
     void SetTextureRepeat(int x, int y) {
         m_textureRepeatX = x;
         m_textureRepeatY = y;
         m_texCoordsPending = true;
     }
-    // Makes the light cast the casters' shadow onto this object; answers the shadow structure
-    // hung into the own group, or null (nothing built, no texture unit taken) when the light is
-    // no light or this object has nothing to receive it.
-    osg::ref_ptr<osg::Node> AddProjectiveShadow(osg::Node* casters, KynObject* light);
 
     // Object tree and visibility.
     TreeItemId GetTreeParentItem();
