@@ -244,7 +244,7 @@ TEST(KynTransform, UpdateFollowsTheParentsAndTheAngleSetting) {
     EXPECT_EQ(translation->GetUpdateCounter(), 1);
     EXPECT_FALSE(translation->IsChanged());
 
-    FakeTerm* angle = fixture.Term("w", "90");
+    KynTerm* angle = fixture.Term("w", "90");
     KynTransform* rotation = fixture.Mapping("D", &KynTransform::DefineAsRotationByTerm,
                                              fixture.Line("g", {}, {0, 0, 1}), angle);
     // Read in radians: 90 is a quarter turn less than 14 and a half full turns.
@@ -338,7 +338,7 @@ TEST(KynTransform, ParallelVectorsRotateByNothing) {
 
 TEST(KynTransform, TermsWithoutANumberGiveNoMapping) {
     MappingFixture fixture;
-    FakeTerm* factor = fixture.Term("k", "ln(0)");
+    KynTerm* factor = fixture.Term("k", "ln(0)");
     KynTransform* dilation = fixture.Mapping("Z", &KynTransform::DefineAsCentralDilation,
                                              fixture.Point("C", {1, 0, 0}), factor);
     EXPECT_FALSE(dilation->IsDefined());
