@@ -14,6 +14,7 @@
 #include "objects/KynPlane.h"
 #include "objects/KynPoint.h"
 #include "objects/KynVector.h"
+#include "terms/KynTransform.h"
 #include "terms/TermObjects.h"
 
 namespace {
@@ -111,9 +112,16 @@ bool KynLine::ComputeFromParents() {
         {EE, &KynLine::ComputePlaneIntersection},
         {NORMALE, &KynLine::ComputeByPointAndNormal},
         {SEGMENT_PP, &KynLine::ComputeFromTwoPoints},
+        {ABB_LINE, &KynLine::ComputeImage},
+        {ABB_SEGMENT, &KynLine::ComputeImage},
         {CylinderWithRadiusTerm, &KynLine::ComputeCylinderWithRadiusTerm},
         {CylinderWithRadiusVector, &KynLine::ComputeCylinderWithRadiusVector},
         {PointAndDirection, &KynLine::ComputeByPointAndDirection},
+        {TriangleTriangle, &KynLine::ComputeTriangleTriangle},
+        {TrianglePlane, &KynLine::ComputeTrianglePlane},
+        {ParallelogramPlane, &KynLine::ComputeParallelogramPlane},
+        {ParallelogramTriangle, &KynLine::ComputeParallelogramTriangle},
+        {ParallelogramParallelogram, &KynLine::ComputeParallelogramIntersection},
     };
     auto it = computations.find(m_kind);
     if (it == computations.end())
@@ -183,8 +191,18 @@ bool KynLine::ComputeByPointAndDirection() {
     KynVector* vector = ParentAs<KynVector>(1);
     if (!point || !vector)
         return false;
-    SetSupportAndDirection(point->GetPosition(), vector->GetDirection());
-    m_Punkt2 = m_Punkt1 + m_Richtungsvektor;
+    SetSupportAndSpan(point->GetPosition(), vector->GetDirection());
+    return true;
+}
+
+// The image runs through the images of the source's support point and second point.
+bool KynLine::ComputeImage() {
+    KynLine* source = ParentAs<KynLine>(0);
+    KynTransform* mapping = ParentAs<KynTransform>(1);
+    if (!source || !mapping)
+        return false;
+    const osg::Vec3f support = mapping->MapPoint(source->GetSupportPoint());
+    SetSupportAndSpan(support, mapping->MapPoint(source->GetSecondPoint()) - support);
     return true;
 }
 
@@ -197,8 +215,6 @@ void KynLine::SetEndPoints(const osg::Vec3f& first, const osg::Vec3f& second) {
     m_Richtung.normalize();
 }
 
-// The second point lies one unit along the direction; kinds whose direction has a length of its
-// own move it to the direction's tip.
 void KynLine::SetSupportAndDirection(const osg::Vec3f& support, const osg::Vec3f& direction) {
     m_Stuetzpunkt = support;
     m_Punkt1 = support;
@@ -206,6 +222,11 @@ void KynLine::SetSupportAndDirection(const osg::Vec3f& support, const osg::Vec3f
     m_Richtung = direction;
     m_Richtung.normalize();
     m_Punkt2 = support + m_Richtung;
+}
+
+void KynLine::SetSupportAndSpan(const osg::Vec3f& support, const osg::Vec3f& span) {
+    SetSupportAndDirection(support, span);
+    m_Punkt2 = m_Punkt1 + m_Richtungsvektor;
 }
 
 void KynLine::Update() {

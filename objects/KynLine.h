@@ -4,6 +4,7 @@
 // texts in KynLineText.cpp.
 #pragma once
 
+#include <optional>
 #include <osg/Shape>
 #include <osg/ShapeDrawable>
 
@@ -12,6 +13,7 @@
 class KynPlane;
 class KynPoint;
 class KynVector;
+struct SegmentEnds;
 
 class KynLine : public KynLinear, public HasDirectionOrNormal {
 public:
@@ -97,10 +99,23 @@ private:
     bool ComputePlaneIntersection();
     bool ComputeByPointAndNormal();
     bool ComputeByPointAndDirection();
+    bool ComputeImage();
+    // The segments where triangles, parallelograms and planes cut each other
+    // (KynLineIntersection.cpp). Without a cut the end points stay where they were.
+    bool ComputeTriangleTriangle();
+    bool ComputeTrianglePlane();
+    bool ComputeParallelogramPlane();
+    bool ComputeParallelogramTriangle();
+    bool ComputeParallelogramIntersection();
+    // Takes the cut's ends when there is a cut; the direction follows the ends either way.
+    bool TakeCutSegment(const std::optional<SegmentEnds>& segment);
     // Takes two end points: the support point is the first, the direction runs to the second.
     void SetEndPoints(const osg::Vec3f& first, const osg::Vec3f& second);
-    // Takes a support point and a direction, not normalized.
+    // Takes a support point and a direction, not normalized; the second point lies one unit
+    // along it.
     void SetSupportAndDirection(const osg::Vec3f& support, const osg::Vec3f& direction);
+    // The same with the second point at the direction's tip.
+    void SetSupportAndSpan(const osg::Vec3f& support, const osg::Vec3f& span);
     // Sets the cylinder between the two points with the size as its radius. Only segments follow
     // their length; infinite lines keep the length they were first drawn with.
     void PlaceCylinder();
