@@ -15,6 +15,7 @@
 #include "support/PointFixture.h"
 #include "support/ProbeObject.h"
 #include "support/TermFakes.h"
+#include "terms/KynTerm.h"
 
 namespace {
 
@@ -335,4 +336,21 @@ TEST(KynSphere, SettersTakeParentsAndLook) {
     EXPECT_EQ(sphere.GetParents(), (KynObjectList{&b, &term}));
     EXPECT_EQ(sphere.GetKind(), 3);
     EXPECT_EQ(sphere.GetType(), KYN_SPHERE);
+}
+
+// The radius term may be any term of the construction: its value reaches the sphere through the
+// term's own class, and a new text reaches it at the next update.
+TEST(KynSphere, RadiusFromATermObject) {
+    TermErrorLog quiet;
+    FakeDocument document;
+    KynPoint* centre = AddPoint(document, "M", {0, 0, 0});
+    KynTerm* term = document.Add(std::make_unique<KynTerm>(), "r");
+    term->DefineAsExpression("1.5 + 1");
+    term->Realize();
+    KynSphere* sphere = Realized(document.AddDefined(
+        "K", &KynSphere::DefineByCentreAndRadiusTerm, centre, static_cast<KynObject*>(term)));
+    EXPECT_EQ(sphere->GetRadius(), 2.5);
+    term->SetTermString("4");
+    term->UpdateDependents();
+    EXPECT_EQ(sphere->GetRadius(), 4.0);
 }
