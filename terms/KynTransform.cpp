@@ -10,16 +10,15 @@
 #include "objects/KynPoint.h"
 #include "objects/KynVector.h"
 #include "terms/AngleUnit.h"
+#include "terms/KynTerm.h"
 #include "terms/MappingMatrices.h"
-#include "terms/TermObjects.h"
 
 namespace {
 
 const double Pi = 3.141592653589793;
 
-// The number a term or slider holds now; nothing for another object or a value that is no number.
-std::optional<double> TermNumber(KynObject* object) {
-    auto* term = dynamic_cast<CallableTerm*>(object);
+// The number a term or slider holds now; nothing for a missing term or a value that is no number.
+std::optional<double> TermNumber(const KynTerm* term) {
     if (!term)
         return std::nullopt;
     const KynAlgObject value = term->GetValue();
@@ -68,7 +67,7 @@ void KynTransform::DefineAsRotationByVectorLength(KynLine* axis, KynVector* angl
     Define(RotationByVectorLength, {axis, angle}, false);
 }
 
-void KynTransform::DefineAsRotationByTerm(KynLine* axis, KynObject* angleTerm) {
+void KynTransform::DefineAsRotationByTerm(KynLine* axis, KynTerm* angleTerm) {
     Define(RotationByTerm, {axis, angleTerm}, false);
 }
 
@@ -84,7 +83,7 @@ void KynTransform::DefineAsComposition(KynTransform* first, KynTransform* second
     Define(Composition, {first, second}, false);
 }
 
-void KynTransform::DefineAsCentralDilation(KynPoint* centre, KynObject* factorTerm) {
+void KynTransform::DefineAsCentralDilation(KynPoint* centre, KynTerm* factorTerm) {
     Define(CentralDilation, {centre, factorTerm}, false);
 }
 
@@ -159,7 +158,7 @@ std::optional<osg::Matrixf> KynTransform::RotationByLength() const {
 
 // The term's value is read in the angle unit set now.
 std::optional<osg::Matrixf> KynTransform::RotationByValue() const {
-    std::optional<double> angle = TermNumber(m_parents.size() > 1 ? m_parents[1] : nullptr);
+    std::optional<double> angle = TermNumber(ParentAs<KynTerm>(1));
     if (angle && IsDegreeSettingOn())
         angle = *angle / 180.0 * Pi;
     return RotationAboutFirstParent(angle);
@@ -193,7 +192,7 @@ std::optional<osg::Matrixf> KynTransform::CompositionOfMappings() const {
 
 std::optional<osg::Matrixf> KynTransform::DilationFromPoint() const {
     KynPoint* centre = ParentAs<KynPoint>(0);
-    const std::optional<double> factor = TermNumber(m_parents.size() > 1 ? m_parents[1] : nullptr);
+    const std::optional<double> factor = TermNumber(ParentAs<KynTerm>(1));
     if (!centre || !factor)
         return std::nullopt;
     return CentralDilationMatrix(centre->GetPosition(), static_cast<float>(*factor));
@@ -205,14 +204,27 @@ void KynTransform::Recompute() {
         SetDefined(true, false);
         return;
     }
-    const std::optional<osg::Matrixf> matrix = (this->*KindComputations[m_kind])();
+    // Called through a copy: g++'s sanitizer misreads a call straight through the table entry
+    // as one through a null object.
+    const Computation compute = KindComputations[m_kind];
+    const std::optional<osg::Matrixf> matrix = (this->*compute)();
     const bool defined = matrix && IsFiniteMatrix(*matrix);
     if (defined)
         m_matrix = *matrix;
     SetDefined(defined, false);
 }
 
+// Relinking by name after loading keeps a repeated parent once; a mapping composed with itself
+// gets its second parent back, so that it computes, and saves, as the square it was.
+void KynTransform::RestoreRepeatedParent() {
+    if (m_kind == Composition && m_parents.size() == 1 && m_parentNames.size() == 2 &&
+        m_parentNames[0] == m_parentNames[1] && m_parents[0] &&
+        m_parents[0]->GetName() == m_parentNames[0])
+        m_parents.push_back(m_parents[0]);
+}
+
 void KynTransform::Realize() {
+    RestoreRepeatedParent();
     Recompute();
     AddToObjectTree();
 }

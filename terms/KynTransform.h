@@ -14,6 +14,7 @@
 class KynLine;
 class KynPlane;
 class KynPoint;
+class KynTerm;
 class KynVector;
 
 class KynTransform : public KynObject {
@@ -37,7 +38,7 @@ public:
     KynTransform();
 
     // Define-as operations, one per kind, taking the parents in order. They leave the changed
-    // mark alone. Terms (and sliders) are passed as plain objects that give a value.
+    // mark alone. A term may be a slider too.
     void DefineAsTranslation(KynVector* shift);
     void DefineAsPointReflection(KynPoint* centre);
     void DefineAsLineReflection(KynLine* axis);
@@ -45,11 +46,11 @@ public:
     void DefineAsLinearMap(KynVector* a1, KynVector* a2, KynVector* a3);
     void DefineAsRotationByTwoVectors(KynLine* axis, KynVector* from, KynVector* to);
     void DefineAsRotationByVectorLength(KynLine* axis, KynVector* angle);
-    void DefineAsRotationByTerm(KynLine* axis, KynObject* angleTerm);
+    void DefineAsRotationByTerm(KynLine* axis, KynTerm* angleTerm);
     void DefineAsParallelProjection(KynPlane* target, KynVector* direction);
     void DefineAsCentralProjection(KynPlane* target, KynPoint* centre);
     void DefineAsComposition(KynTransform* first, KynTransform* second);
-    void DefineAsCentralDilation(KynPoint* centre, KynObject* factorTerm);
+    void DefineAsCentralDilation(KynPoint* centre, KynTerm* factorTerm);
 
     // The image of point under the current matrix: divided by the weight, or undivided where the
     // weight is exactly 0 (central projection of the plane through its centre).
@@ -90,6 +91,8 @@ private:
     // The rotation about the line of parent 0 by the angle; nothing for a missing or degenerate
     // axis or an angle that is not a number.
     std::optional<osg::Matrixf> RotationAboutFirstParent(std::optional<double> angle) const;
+
+    void RestoreRepeatedParent();
 
     // The four rows of the matrix as the tree shows them.
     std::vector<wxString> RowTexts() const;

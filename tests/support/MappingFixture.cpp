@@ -36,9 +36,10 @@ KynPlane* MappingFixture::Plane(const wxString& name, osg::Vec3f point, osg::Vec
     return plane;
 }
 
-FakeTerm* MappingFixture::Term(const wxString& name, const wxString& text) {
-    FakeTerm* term = document.Add(std::make_unique<FakeTerm>(text), name);
-    term->Update();
+KynTerm* MappingFixture::Term(const wxString& name, const wxString& text) {
+    KynTerm* term = document.Add(std::make_unique<KynTerm>(), name);
+    term->DefineAsExpression(text);
+    term->Realize();
     return term;
 }
 

@@ -9,6 +9,7 @@
 #include "support/FakeDocument.h"
 #include "support/PointFixture.h"
 #include "support/TermFakes.h"
+#include "terms/KynTerm.h"
 #include "terms/KynTransform.h"
 
 class KynLine;
@@ -27,7 +28,8 @@ struct MappingFixture {
     KynLine* Line(const wxString& name, osg::Vec3f support, osg::Vec3f direction);
     // Through point with the normal of a vector name + "n" from point name + "P".
     KynPlane* Plane(const wxString& name, osg::Vec3f point, osg::Vec3f normal);
-    FakeTerm* Term(const wxString& name, const wxString& text);
+    // An expression term, realized.
+    KynTerm* Term(const wxString& name, const wxString& text);
 
     // Defined by the operation and realized, not yet updated.
     template <typename... Params, typename... Parents>

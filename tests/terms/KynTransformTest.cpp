@@ -244,7 +244,7 @@ TEST(KynTransform, UpdateFollowsTheParentsAndTheAngleSetting) {
     EXPECT_EQ(translation->GetUpdateCounter(), 1);
     EXPECT_FALSE(translation->IsChanged());
 
-    FakeTerm* angle = fixture.Term("w", "90");
+    KynTerm* angle = fixture.Term("w", "90");
     KynTransform* rotation = fixture.Mapping("D", &KynTransform::DefineAsRotationByTerm,
                                              fixture.Line("g", {}, {0, 0, 1}), angle);
     // Read in radians: 90 is a quarter turn less than 14 and a half full turns.
@@ -338,7 +338,7 @@ TEST(KynTransform, ParallelVectorsRotateByNothing) {
 
 TEST(KynTransform, TermsWithoutANumberGiveNoMapping) {
     MappingFixture fixture;
-    FakeTerm* factor = fixture.Term("k", "ln(0)");
+    KynTerm* factor = fixture.Term("k", "ln(0)");
     KynTransform* dilation = fixture.Mapping("Z", &KynTransform::DefineAsCentralDilation,
                                              fixture.Point("C", {1, 0, 0}), factor);
     EXPECT_FALSE(dilation->IsDefined());
@@ -471,4 +471,21 @@ TEST(KynTransform, SaveAndLoadKeepKindAndParents) {
     loaded.Realize();
     ExpectMatrix(loaded.GetMatrix(), {{{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 0, 0}, {0, 0, -1, 1}}},
                  "loaded");
+}
+
+// Relinking by name keeps a repeated parent once; a mapping composed with itself stays the square.
+TEST(KynTransform, CompositionWithItselfSurvivesSaveAndLoad) {
+    MappingFixture fixture;
+    KynTransform* shift = TranslationBy(fixture, {1, 2, 0}, "F");
+    KynTransform* twice = fixture.Mapping("G", &KynTransform::DefineAsComposition, shift, shift);
+    EXPECT_EQ(twice->MapPoint({}), osg::Vec3f(2, 4, 0));
+
+    KynTransform loaded;
+    loaded.Load(twice->Save());
+    loaded.ResolveParentLinks(fixture.document);
+    ASSERT_EQ(loaded.GetParents().size(), 1u);
+    loaded.Realize();
+    EXPECT_TRUE(loaded.IsDefined());
+    EXPECT_EQ(loaded.MapPoint({}), osg::Vec3f(2, 4, 0));
+    EXPECT_NE(loaded.Save().Find(WriteTagList("NamenParents", {"F", "F"})), wxNOT_FOUND);
 }
