@@ -2,6 +2,7 @@
 // text.
 #include <wx/intl.h>
 
+#include "objects/CoordinateText.h"
 #include "objects/Globals.h"
 #include "objects/KynLine.h"
 #include "objects/ProtocolSentence.h"
@@ -90,13 +91,13 @@ void KynLine::RefreshTreeItemText() {
         KynObject::RefreshTreeItemText();
         return;
     }
-    const int k = DecimalPlaces;
-    const osg::Vec3f& p = m_Punkt1;
-    const osg::Vec3f& d = m_Richtungsvektor;
-    ObjectTree->SetItemText(
-        m_treeItem,
-        m_name + wxString::Format(": x=(%5.*f|%5.*f|%5.*f) + s(%5.*f|%5.*f|%5.*f)", k, p.x(), k,
-                                  p.y(), k, p.z(), k, d.x(), k, d.y(), k, d.z()));
+    wxString text;
+    text.reserve(m_name.length() + 64);
+    text << m_name << ": x=";
+    AppendCoordinates(text, m_Punkt1, 5, DecimalPlaces);
+    text << " + s";
+    AppendCoordinates(text, m_Richtungsvektor, 5, DecimalPlaces);
+    ObjectTree->SetItemText(m_treeItem, text);
 }
 
 wxString KynLine::Save() {

@@ -1,9 +1,9 @@
 // KynPoint: the object text, the kind names, the protocol sentence and the object-tree text.
 #include <algorithm>
-#include <charconv>
 
 #include <wx/intl.h>
 
+#include "objects/CoordinateText.h"
 #include "objects/Einstellungen.h"
 #include "objects/Globals.h"
 #include "objects/KynPoint.h"
@@ -97,29 +97,6 @@ wxString Phrase(const char* text) {
 // A parent the list does not have (a damaged file) is named by an empty text.
 wxString NameAt(const KynObjectList& objects, size_t index) {
     return index < objects.size() ? objects[index]->GetName() : wxString();
-}
-
-// Appends "(x|y|z)", each coordinate right-aligned in seven characters with the decimals of the
-// settings, as printf's "%7.*f" writes it. Every dependent point of a dragged one writes this in
-// every drag step, so it is built in place, without the wide formatting of wxString::Format and
-// without intermediate texts.
-void AppendCoordinates(wxString& text, const osg::Vec3f& position) {
-    const int k = std::clamp(DecimalPlaces, 0, MaxDecimalPlaces);
-    wchar_t coordinates[3 * 64 + 4];
-    size_t length = 0;
-    coordinates[length++] = '(';
-    for (int i = 0; i < 3; ++i) {
-        char number[64];
-        const std::to_chars_result end = std::to_chars(
-            number, number + sizeof number, double(position[i]), std::chars_format::fixed, k);
-        const size_t digits = end.ec == std::errc() ? end.ptr - number : 0;
-        for (size_t pad = digits; pad < 7; ++pad)
-            coordinates[length++] = ' ';
-        std::copy(number, number + digits, coordinates + length);
-        length += digits;
-        coordinates[length++] = i < 2 ? '|' : ')';
-    }
-    text.append(coordinates, length);
 }
 
 } // namespace
@@ -217,6 +194,6 @@ void KynPoint::RefreshTreeItemText() {
     wxString text;
     text.reserve(m_name.length() + 32);
     text += m_name;
-    AppendCoordinates(text, m_position);
+    AppendCoordinates(text, m_position, 7, DecimalPlaces);
     ObjectTree->SetItemText(m_treeItem, text);
 }

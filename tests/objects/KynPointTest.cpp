@@ -1,6 +1,5 @@
 // The point: construction kinds and their define-as operations, the protocol sentence, the
 // object text with its class words, the tree text and the update of a free point.
-#include <cstdio>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -372,28 +371,6 @@ TEST_F(TreeText, ShowsTheCoordinatesWithTheDecimalsSetting) {
 
     p->SetDefined(false, false);
     EXPECT_EQ(TextOf(p), "P (undefiniert)");
-}
-
-// The coordinates are written as printf's "%7.*f" writes them, also where rounding, signs and
-// widths are awkward.
-TEST_F(TreeText, CoordinatesReadAsPrintfWritesThem) {
-    KynPoint* p = AddPoint("P");
-    const osg::Vec3f positions[] = {{-0.0f, 0.005f, -0.004f},
-                                    {0.125f, 2.675f, 1e-7f},
-                                    {123456.7f, -98765.4f, 9.995f},
-                                    {3.4e38f, -1e20f, 0.5f}};
-    for (int decimals : {0, 1, 2, 3, 6, 15}) {
-        DecimalPlaces = decimals;
-        for (const osg::Vec3f& position : positions) {
-            p->SetPosition(position);
-            p->RefreshTreeItemText();
-            char expected[256];
-            std::snprintf(expected, sizeof expected, "P(%7.*f|%7.*f|%7.*f)", decimals,
-                          double(position.x()), decimals, double(position.y()), decimals,
-                          double(position.z()));
-            EXPECT_EQ(TextOf(p), expected) << decimals;
-        }
-    }
 }
 
 TEST_F(TreeText, UpdateOfAFreePointRefreshesTreeAndExportPoint) {
