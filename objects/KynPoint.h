@@ -211,6 +211,12 @@ private:
     bool ComputeThreePlaneIntersection();
     bool ComputeLineLineIntersection();
     bool ComputeOnCurve();
+    bool ComputeCircleCircleIntersection();
+    bool ComputeLineCircleIntersection();
+    bool ComputeLineSphereIntersection();
+    bool ComputeCircleSphereIntersection();
+    bool ComputeCirclePlaneIntersection();
+    bool ComputeOnSphere();
     bool ComputeMidpoint();
     bool ComputeImage();
     bool ComputeFromTerm();

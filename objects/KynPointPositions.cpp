@@ -1,12 +1,16 @@
 // KynPoint: the position of each construction kind from its typed parent references, with the
 // tolerances under which an intersection still counts.
+#include <algorithm>
 #include <cmath>
 
 #include "objects/Geometry.h"
+#include "objects/KynCircle.h"
 #include "objects/KynLine.h"
 #include "objects/KynPlane.h"
 #include "objects/KynPoint.h"
+#include "objects/KynSphere.h"
 #include "objects/KynVector.h"
+#include "objects/Trace.h"
 #include "terms/KynTerm.h"
 #include "terms/KynTransform.h"
 
@@ -18,6 +22,39 @@ constexpr float ParallelToPlane = 0.0001f;
 constexpr float SkewDistanceSquared = 0.0001f;
 // Two lines whose directions give no cross-product component above this are parallel.
 constexpr float ParallelLines = 0.00001f;
+
+// A line meets a circle's plane only where |direction · normal| (both unit) is at least this;
+// below it the line runs in the plane, and a point found there has to lie in it as closely.
+constexpr float InCirclePlane = 0.001f;
+// How far a crossing point may lie off the circle.
+constexpr double OnCircle = 0.001;
+// Two circles whose unit normals' cross product is shorter (squared) lie in parallel planes.
+constexpr float ParallelCirclesSquared = 0.0001f;
+// How far (squared) a point found for two circles in different planes may lie off either.
+constexpr float OnBothCirclesSquared = 0.1f;
+// A touching line can round the discriminant of its quadratic slightly below zero.
+constexpr double TouchingDiscriminant = -0.0001;
+
+osg::Vec3f Unit(osg::Vec3f v) {
+    v.normalize();
+    return v;
+}
+
+// The parameters t where the line P + t·d meets the sphere (or circle) of centre c and radius r:
+// first (√D − B) / 2A, second (−B − √D) / 2A. False when it misses, or d has no length.
+bool LineSphereRoots(const osg::Vec3f& p, const osg::Vec3f& d, const osg::Vec3f& c, double r,
+                     double roots[2]) {
+    const double a = d.length2();
+    const double b = 2.0 * double(d * (p - c));
+    const double k = double(p.length2()) + double(c.length2()) - 2.0 * double(p * c) - r * r;
+    const double discriminant = b * b - 4.0 * a * k;
+    if (a == 0.0 || discriminant < TouchingDiscriminant)
+        return false;
+    const double root = std::sqrt(std::max(discriminant, 0.0));
+    roots[0] = (root - b) / (2.0 * a);
+    roots[1] = (-b - root) / (2.0 * a);
+    return true;
+}
 
 // The plane's row n·x = n·P of a linear system.
 void PlaneRow(KynPlane& plane, double row[4]) {
@@ -102,6 +139,119 @@ bool KynPoint::ComputeLineLineIntersection() {
     if ((x - y).length2() > SkewDistanceSquared)
         return false;
     SetPosition(x);
+    return true;
+}
+
+// The two crossing points of circles in one plane; for circles in different planes, the points
+// of the line where their planes meet that lie on both.
+bool KynPoint::ComputeCircleCircleIntersection() {
+    const osg::Vec3f c1 = m_firstCircle->GetCentre(), c2 = m_secondCircle->GetCentre();
+    const double r1 = m_firstCircle->GetRadius(), r2 = m_secondCircle->GetRadius();
+    const osg::Vec3f n1 = Unit(m_firstCircle->GetNormal()), n2 = Unit(m_secondCircle->GetNormal());
+    const int which = m_kind == PointKind::KK1 ? 0 : 1;
+    if ((n1 ^ n2).length2() < ParallelCirclesSquared) {
+        // Parallel planes meet only when they are one plane.
+        osg::Vec3f x[2];
+        if (std::fabs((c2 - c1) * n1) >= InCirclePlane ||
+            !IntersectCoplanarCircles(c1, r1, c2, r2, n1, x[0], x[1]))
+            return false;
+        SetPosition(x[which]);
+        return true;
+    }
+    Trace("Kreise nicht in einer Ebene\n");
+    osg::Vec3f x0, w;
+    double roots[2];
+    if (!IntersectTwoPlanes(c1, n1, c2, n2, x0, w) || !LineSphereRoots(x0, w, c1, r1, roots))
+        return false;
+    const osg::Vec3f x = x0 + w * static_cast<float>(roots[which]);
+    if (std::fabs((x - c1).length2() - r1 * r1) >= OnBothCirclesSquared ||
+        std::fabs((x - c2).length2() - r2 * r2) >= OnBothCirclesSquared)
+        return false;
+    SetPosition(x);
+    return true;
+}
+
+// A line in the circle's plane meets it twice (or touches it); a line crossing the plane meets
+// it at most once, which is the first point.
+bool KynPoint::ComputeLineCircleIntersection() {
+    const osg::Vec3f s = m_intersectingLine->GetSupportPoint();
+    const osg::Vec3f d = m_intersectingLine->GetUnitDirection();
+    const osg::Vec3f c = m_intersectedCircle->GetCentre();
+    const double r = m_intersectedCircle->GetRadius();
+    const osg::Vec3f n = m_intersectedCircle->GetNormal();
+    const osg::Vec3f m = Unit(n);
+    if (std::fabs(Unit(d) * m) < InCirclePlane) {
+        double roots[2];
+        if (!LineSphereRoots(s, d, c, r, roots))
+            return false;
+        const osg::Vec3f x = s + d * static_cast<float>(roots[m_kind == PointKind::LK1 ? 0 : 1]);
+        const float offPlane = std::fabs(m * Unit(x - c));
+        if (offPlane >= InCirclePlane) {
+            Trace(wxString::Format("Loesung nicht senkrecht%g\n", offPlane));
+            return false;
+        }
+        SetPosition(x);
+        return true;
+    }
+    if (m_kind == PointKind::LK2)
+        return false;
+    const osg::Vec3f x = IntersectPlaneAndLine(PlaneThroughPoint(c, n), s, s + d);
+    if (std::fabs((x - c).length() - r) >= OnCircle) {
+        Trace("Kreisebene geschnitten, Kreis passt nicht");
+        return false;
+    }
+    SetPosition(x);
+    return true;
+}
+
+bool KynPoint::ComputeLineSphereIntersection() {
+    const osg::Vec3f s = m_intersectingLine->GetSupportPoint();
+    const osg::Vec3f d = m_intersectingLine->GetUnitDirection();
+    double roots[2];
+    if (!LineSphereRoots(s, d, m_intersectedSphere->GetCentre(), m_intersectedSphere->GetRadius(),
+                         roots))
+        return false;
+    SetPosition(s + d * static_cast<float>(roots[m_kind == PointKind::LS1 ? 0 : 1]));
+    return true;
+}
+
+bool KynPoint::ComputeCircleSphereIntersection() {
+    osg::Vec3f x[2];
+    if (!IntersectCircleAndSphere(
+            m_intersectedCircle->GetCentre(), m_intersectedCircle->GetRadius(),
+            m_intersectedCircle->GetNormal(), m_intersectedSphere->GetCentre(),
+            m_intersectedSphere->GetRadius(), x[0], x[1]))
+        return false;
+    SetPosition(x[m_kind == PointKind::KREIS_KUGEL1 ? 0 : 1]);
+    return true;
+}
+
+// The circle meets the plane where the line common to the circle's plane and the plane meets it;
+// a touching line gives the first point only.
+bool KynPoint::ComputeCirclePlaneIntersection() {
+    const osg::Vec3f c = m_carrierCircle->GetCentre();
+    const osg::Vec3f n = m_carrierCircle->GetNormal();
+    osg::Vec3f q, w, x[2];
+    bool two = false;
+    if (!IntersectTwoPlanes(c, n, m_carrierPlane->GetSupportPoint(), m_carrierPlane->GetNormal(), q,
+                            w) ||
+        !IntersectLineAndCircle(c, m_carrierCircle->GetRadius(), n, q, w, x[0], x[1], two))
+        return false;
+    if (m_kind == PointKind::KREIS_EBENE2 && !two)
+        return false;
+    SetPosition(x[m_kind == PointKind::KREIS_EBENE1 ? 0 : 1]);
+    return true;
+}
+
+// On a sphere: as on a plane, with the polar angle and the azimuth as coordinates.
+bool KynPoint::ComputeOnSphere() {
+    if (m_changed) {
+        SetPosition(m_carrierSphere->NearestPoint(m_position));
+        m_surfaceCoordinates = m_carrierSphere->GetAngles(m_position);
+    } else {
+        SetPosition(
+            m_carrierSphere->PointFromAngles(m_surfaceCoordinates.x(), m_surfaceCoordinates.y()));
+    }
     return true;
 }
 

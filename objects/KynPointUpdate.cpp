@@ -3,9 +3,11 @@
 // marker, export point).
 #include <algorithm>
 
+#include "objects/KynCircle.h"
 #include "objects/KynLine.h"
 #include "objects/KynPlane.h"
 #include "objects/KynPoint.h"
+#include "objects/KynSphere.h"
 #include "objects/KynVector.h"
 #include "terms/KynTerm.h"
 #include "terms/KynTransform.h"
@@ -39,6 +41,16 @@ const KynPoint::KindRow& KynPoint::RowOf(int kind) {
     constexpr ParentRule imageSource = &P::TakeParent<KynPoint, &P::m_imageSource, KYN_POINT>;
     constexpr ParentRule mapping = &P::TakeParent<KynTransform, &P::m_mapping, KYN_TRANSFORM>;
     constexpr ParentRule definingTerm = &P::TakeParent<KynTerm, &P::m_definingTerm, KYN_TERM>;
+    constexpr ParentRule intersectingLine =
+        &P::TakeParent<KynLine, &P::m_intersectingLine, KYN_LINE>;
+    constexpr ParentRule intersectedCircle =
+        &P::TakeParent<KynCircle, &P::m_intersectedCircle, KYN_CIRCLE>;
+    constexpr ParentRule intersectedSphere =
+        &P::TakeParent<KynSphere, &P::m_intersectedSphere, KYN_SPHERE>;
+    constexpr ParentRule firstCircle = &P::TakeParent<KynCircle, &P::m_firstCircle, KYN_CIRCLE>;
+    constexpr ParentRule secondCircle = &P::TakeParent<KynCircle, &P::m_secondCircle, KYN_CIRCLE>;
+    constexpr ParentRule carrierCircle = &P::TakeParent<KynCircle, &P::m_carrierCircle, KYN_CIRCLE>;
+    constexpr ParentRule carrierSphere = &P::TakeParent<KynSphere, &P::m_carrierSphere, KYN_SPHERE>;
     constexpr ParentRule lineCurve = &P::TakeCurve<KYN_LINE>;
     constexpr ParentRule circleCurve = &P::TakeCurve<KYN_CIRCLE>;
 
@@ -52,15 +64,19 @@ const KynPoint::KindRow& KynPoint::RowOf(int kind) {
         /* LL */ {&P::ComputeLineLineIntersection, 2, {firstLine, secondLine}, false},
         /* ONLINE */ {&P::ComputeOnCurve, 1, {lineCurve}, true},
         /* MP */ {&P::ComputeMidpoint, 2, {firstPoint, secondPoint}, false},
-        /* KK1 */ {nullptr, AnyParents, {}, false},
-        /* KK2 */ {nullptr, AnyParents, {}, false},
-        /* LK1 */ {nullptr, AnyParents, {}, false},
-        /* LK2 */ {nullptr, AnyParents, {}, false},
-        /* LS1 */ {nullptr, AnyParents, {}, false},
-        /* LS2 */ {nullptr, AnyParents, {}, false},
+        /* KK1 */ {&P::ComputeCircleCircleIntersection, 2, {firstCircle, secondCircle}, false},
+        /* KK2 */ {&P::ComputeCircleCircleIntersection, 2, {firstCircle, secondCircle}, false},
+        /* LK1 */
+        {&P::ComputeLineCircleIntersection, 2, {intersectingLine, intersectedCircle}, false},
+        /* LK2 */
+        {&P::ComputeLineCircleIntersection, 2, {intersectingLine, intersectedCircle}, false},
+        /* LS1 */
+        {&P::ComputeLineSphereIntersection, 2, {intersectingLine, intersectedSphere}, false},
+        /* LS2 */
+        {&P::ComputeLineSphereIntersection, 2, {intersectingLine, intersectedSphere}, false},
         /* ABB */ {&P::ComputeImage, 2, {imageSource, mapping}, false},
         /* ONCIRCLE */ {&P::ComputeOnCurve, 1, {circleCurve}, true},
-        /* ONSPHERE */ {nullptr, AnyParents, {}, true},
+        /* ONSPHERE */ {&P::ComputeOnSphere, 1, {carrierSphere}, true},
         /* TERM */ {nullptr, AnyParents, {}, false}, // the term computes its own value
         /* AUS_TERM */ {&P::ComputeFromTerm, 1, {definingTerm}, false},
         /* ONPOINT */ {&P::ComputeOnPoint, 1, {boundToPoint}, false},
@@ -68,10 +84,14 @@ const KynPoint::KindRow& KynPoint::RowOf(int kind) {
         /* OSG_INTERSECT_SECONDARY */ {nullptr, AnyParents, {}, false},
         /* ONLINEAR */ {nullptr, AnyParents, {}, false},
         /* VEKTORSPITZE */ {&P::ComputeVectorTip, 1, {tipVector}, false},
-        /* KREIS_KUGEL1 */ {nullptr, AnyParents, {}, false},
-        /* KREIS_KUGEL2 */ {nullptr, AnyParents, {}, false},
-        /* KREIS_EBENE1 */ {nullptr, AnyParents, {}, false},
-        /* KREIS_EBENE2 */ {nullptr, AnyParents, {}, false},
+        /* KREIS_KUGEL1 */
+        {&P::ComputeCircleSphereIntersection, 2, {intersectedCircle, intersectedSphere}, false},
+        /* KREIS_KUGEL2 */
+        {&P::ComputeCircleSphereIntersection, 2, {intersectedCircle, intersectedSphere}, false},
+        /* KREIS_EBENE1 */
+        {&P::ComputeCirclePlaneIntersection, 2, {carrierCircle, carrierPlane}, false},
+        /* KREIS_EBENE2 */
+        {&P::ComputeCirclePlaneIntersection, 2, {carrierCircle, carrierPlane}, false},
     };
     return rows[kind];
 }

@@ -7,9 +7,11 @@
 #include <gtest/gtest.h>
 
 #include "objects/Geometry.h"
+#include "objects/KynCircle.h"
 #include "objects/KynLine.h"
 #include "objects/KynPlane.h"
 #include "objects/KynPoint.h"
+#include "objects/KynSphere.h"
 #include "objects/KynVector.h"
 #include "objects/TaggedText.h"
 #include "support/FakeDocument.h"
@@ -32,6 +34,17 @@ struct Construction {
     KynVector* Vector(osg::Vec3f from, osg::Vec3f to) {
         return document.AddDefined(NextName(), &KynVector::DefineByTwoPoints, Point(from),
                                    Point(to));
+    }
+    KynSphere* Sphere(osg::Vec3f centre, float radius) {
+        return document.AddDefined(NextName(), &KynSphere::DefineByCentreAndBoundaryPoint,
+                                   Point(centre), Point(centre + osg::Vec3f(0, 0, radius)));
+    }
+    // The circle about centre with radius r in the plane with normal n.
+    KynCircle* Circle(osg::Vec3f centre, float r, osg::Vec3f n) {
+        osg::Vec3f u, v;
+        MakePerpendicularPair(n, u, v);
+        return document.AddDefined(NextName(), &KynCircle::DefineByCentreBoundaryPointAndNormal,
+                                   Point(centre), Point(centre + u * r), Vector({}, n));
     }
     KynTerm* Term(const wxString& text) {
         KynTerm* term = document.Add(std::make_unique<KynTerm>(), NextName());
@@ -151,6 +164,128 @@ TEST(KynPointUpdate, EveryKindGivesItsPointOrNone) {
          }},
         {"given by a number term", false, O, [](C& c) {
              return c.Define(&KynPoint::DefineByTerm, c.Term("1 + 2"));
+         }},
+        {"on a circle: projected", true, {0.6f, 0.8f, 0}, [](C& c) {
+             KynPoint* p = c.Define(&KynPoint::DefineOnCircle, c.Circle(O, 1, Z));
+             p->SetPosition({3, 4, 7});
+             return p;
+         }},
+        {"on a sphere: projected", true, {3, 1, 1}, [](C& c) {
+             KynPoint* p = c.Define(&KynPoint::DefineOnSphere, c.Sphere({1, 1, 1}, 2));
+             p->SetPosition({5, 1, 1});
+             return p;
+         }},
+        {"two circles in one plane, first", true, {0.5f, -0.866025f, 0}, [](C& c) {
+             return c.Define(&KynPoint::DefineAsFirstCircleIntersection, c.Circle(O, 1, Z),
+                             c.Circle(X, 1, Z));
+         }},
+        {"two circles in one plane, second", true, {0.5f, 0.866025f, 0}, [](C& c) {
+             return c.Define(&KynPoint::DefineAsSecondCircleIntersection, c.Circle(O, 1, Z),
+                             c.Circle(X, 1, Z));
+         }},
+        {"two touching circles in one plane", false, O, [](C& c) {
+             return c.Define(&KynPoint::DefineAsFirstCircleIntersection, c.Circle(O, 1, Z),
+                             c.Circle({2, 0, 0}, 1, Z));
+         }},
+        {"two circles in parallel planes", false, O, [](C& c) {
+             return c.Define(&KynPoint::DefineAsFirstCircleIntersection, c.Circle(O, 1, Z),
+                             c.Circle({1, 0, 0.5f}, 1, Z));
+         }},
+        {"circles in two planes sharing a point: its root", true, {0.5f, 0.866025f, 0}, [](C& c) {
+             return c.Define(&KynPoint::DefineAsFirstCircleIntersection, c.Circle(O, 1, Z),
+                             c.Circle({0.5f, 0.866025f, 1}, 1, X));
+         }},
+        {"circles in two planes sharing a point: the other root", false, O, [](C& c) {
+             return c.Define(&KynPoint::DefineAsSecondCircleIntersection, c.Circle(O, 1, Z),
+                             c.Circle({0.5f, 0.866025f, 1}, 1, X));
+         }},
+        {"circles in two planes apart", false, O, [](C& c) {
+             return c.Define(&KynPoint::DefineAsFirstCircleIntersection, c.Circle(O, 1, Z),
+                             c.Circle({0.5f, 0, 5}, 1, X));
+         }},
+        {"line in the circle's plane, first", true, {0.866025f, 0.5f, 0}, [](C& c) {
+             return c.Define(&KynPoint::DefineAsFirstLineCircleIntersection,
+                             c.Line({0, 0.5f, 0}, {1, 0.5f, 0}), c.Circle(O, 1, Z));
+         }},
+        {"line in the circle's plane, second", true, {-0.866025f, 0.5f, 0}, [](C& c) {
+             return c.Define(&KynPoint::DefineAsSecondLineCircleIntersection,
+                             c.Line({0, 0.5f, 0}, {1, 0.5f, 0}), c.Circle(O, 1, Z));
+         }},
+        {"line just touching the circle, second", true, {0, 1.00001f, 0}, [](C& c) {
+             return c.Define(&KynPoint::DefineAsSecondLineCircleIntersection,
+                             c.Line({0, 1.00001f, 0}, {1, 1.00001f, 0}), c.Circle(O, 1, Z));
+         }},
+        {"line beside the circle in its plane", false, O, [](C& c) {
+             return c.Define(&KynPoint::DefineAsFirstLineCircleIntersection,
+                             c.Line({0, 1.001f, 0}, {1, 1.001f, 0}), c.Circle(O, 1, Z));
+         }},
+        {"line above the circle's plane", false, O, [](C& c) {
+             return c.Define(&KynPoint::DefineAsFirstLineCircleIntersection, c.Line(Z, {1, 0, 1}),
+                             c.Circle(O, 1, Z));
+         }},
+        {"line crossing the plane on the circle, first", true, X, [](C& c) {
+             return c.Define(&KynPoint::DefineAsFirstLineCircleIntersection,
+                             c.Line({1, 0, -1}, {1, 0, 1}), c.Circle(O, 1, Z));
+         }},
+        {"line crossing the plane on the circle, second", false, O, [](C& c) {
+             return c.Define(&KynPoint::DefineAsSecondLineCircleIntersection,
+                             c.Line({1, 0, -1}, {1, 0, 1}), c.Circle(O, 1, Z));
+         }},
+        {"line crossing the plane inside the circle", false, O, [](C& c) {
+             return c.Define(&KynPoint::DefineAsFirstLineCircleIntersection,
+                             c.Line({0.5f, 0, -1}, {0.5f, 0, 1}), c.Circle(O, 1, Z));
+         }},
+        {"line through a sphere, first", true, {2, 0, 0}, [](C& c) {
+             return c.Define(&KynPoint::DefineAsFirstLineSphereIntersection, c.Line(O, X),
+                             c.Sphere(O, 2));
+         }},
+        {"line through a sphere, second", true, {-2, 0, 0}, [](C& c) {
+             return c.Define(&KynPoint::DefineAsSecondLineSphereIntersection, c.Line(O, X),
+                             c.Sphere(O, 2));
+         }},
+        {"line touching a sphere, first", true, {0, 0, 2}, [](C& c) {
+             return c.Define(&KynPoint::DefineAsFirstLineSphereIntersection,
+                             c.Line({0, 0, 2}, {1, 0, 2}), c.Sphere(O, 2));
+         }},
+        {"line touching a sphere, second", true, {0, 0, 2}, [](C& c) {
+             return c.Define(&KynPoint::DefineAsSecondLineSphereIntersection,
+                             c.Line({0, 0, 2}, {1, 0, 2}), c.Sphere(O, 2));
+         }},
+        {"line missing a sphere", false, O, [](C& c) {
+             return c.Define(&KynPoint::DefineAsSecondLineSphereIntersection,
+                             c.Line({0, 0, 2.1f}, {1, 0, 2.1f}), c.Sphere(O, 2));
+         }},
+        {"circle and sphere, first", true, {0.5f, -0.866025f, 0}, [](C& c) {
+             return c.Define(&KynPoint::DefineAsFirstCircleSphereIntersection, c.Circle(O, 1, Z),
+                             c.Sphere(X, 1));
+         }},
+        {"circle and sphere, second", true, {0.5f, 0.866025f, 0}, [](C& c) {
+             return c.Define(&KynPoint::DefineAsSecondCircleSphereIntersection, c.Circle(O, 1, Z),
+                             c.Sphere(X, 1));
+         }},
+        {"circle missing a sphere", false, O, [](C& c) {
+             return c.Define(&KynPoint::DefineAsFirstCircleSphereIntersection, c.Circle(O, 1, Z),
+                             c.Sphere({0, 0, 5}, 1));
+         }},
+        {"circle and plane, first", true, {0.5f, 0.866025f, 0}, [](C& c) {
+             return c.Define(&KynPoint::DefineAsFirstCirclePlaneIntersection, c.Circle(O, 1, Z),
+                             c.Plane({0.5f, 0, 0}, X));
+         }},
+        {"circle and plane, second", true, {0.5f, -0.866025f, 0}, [](C& c) {
+             return c.Define(&KynPoint::DefineAsSecondCirclePlaneIntersection, c.Circle(O, 1, Z),
+                             c.Plane({0.5f, 0, 0}, X));
+         }},
+        {"circle and a touching plane, second", true, X, [](C& c) {
+             return c.Define(&KynPoint::DefineAsSecondCirclePlaneIntersection, c.Circle(O, 1, Z),
+                             c.Plane(X, X));
+         }},
+        {"circle and a plane beside it", false, O, [](C& c) {
+             return c.Define(&KynPoint::DefineAsFirstCirclePlaneIntersection, c.Circle(O, 1, Z),
+                             c.Plane({2, 0, 0}, X));
+         }},
+        {"circle and a parallel plane", false, O, [](C& c) {
+             return c.Define(&KynPoint::DefineAsFirstCirclePlaneIntersection, c.Circle(O, 1, Z),
+                             c.Plane(Z, Z));
          }},
         {"tip of a vector", true, {2, 3, 4}, [](C& c) {
              KynPoint* start = c.Point({1, 1, 1});
@@ -277,6 +412,8 @@ TEST(KynPointUpdate, ParentsThatDoNotFitTheKindLeaveThePointUndefined) {
     KynLine* line = c.Line(O, X);
     KynPlane* plane = c.Plane(O, Z);
     KynObject* probe = c.document.Add(MakeProbe(nullptr, KYN_OTHER), "Q");
+    KynCircle* circle = c.Circle(O, 1, Z);
+    KynSphere* sphere = c.Sphere(O, 1);
     const struct {
         int kind;
         KynObjectList parents;
@@ -303,6 +440,15 @@ TEST(KynPointUpdate, ParentsThatDoNotFitTheKindLeaveThePointUndefined) {
         {PointKind::ABB, {a}},
         {PointKind::AUS_TERM, {a}},
         {PointKind::AUS_TERM, {probe}},
+        {PointKind::KK1, {line, line}},
+        {PointKind::KK2, {circle, sphere}},
+        {PointKind::LK1, {circle, line}},
+        {PointKind::LS2, {line, plane}},
+        {PointKind::ONSPHERE, {plane}},
+        {PointKind::ONSPHERE, {circle}},
+        {PointKind::KREIS_KUGEL1, {sphere, circle}},
+        {PointKind::KREIS_EBENE2, {plane, circle}},
+        {PointKind::KREIS_EBENE1, {circle}},
         {-1, {}},
         {PointKind::Count, {a}},
     };
