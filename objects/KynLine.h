@@ -5,6 +5,8 @@
 #pragma once
 
 #include <optional>
+
+#include <osg/MatrixTransform>
 #include <osg/Shape>
 #include <osg/ShapeDrawable>
 
@@ -116,8 +118,9 @@ private:
     void SetSupportAndDirection(const osg::Vec3f& support, const osg::Vec3f& direction);
     // The same with the second point at the direction's tip.
     void SetSupportAndSpan(const osg::Vec3f& support, const osg::Vec3f& span);
-    // Sets the cylinder between the two points with the size as its radius. Only segments follow
-    // their length; infinite lines keep the length they were first drawn with.
+    // Sets the cylinder between the two points with the size as its radius, and the drawn one
+    // with it. Only segments follow their length; infinite lines keep the length they were first
+    // drawn with.
     void PlaceCylinder();
     float InitialCylinderHeight() const;
     // The in-place edit of a shown line's subgraph: label, cylinder and colour. It consumes the
@@ -128,6 +131,8 @@ private:
 
     osg::Vec3f m_Richtungsvektor;
     osg::ref_ptr<osg::Cylinder> m_Zylinder;
+    // Places and scales the drawn unit cylinder as m_Zylinder says.
+    osg::ref_ptr<osg::MatrixTransform> m_cylinderPlace;
     osg::Vec3f m_Stuetzpunkt;
     osg::Vec3f m_Richtung;
     osg::Vec3f m_Punkt1;

@@ -1,5 +1,6 @@
-// KynLine: the cylinder that draws a line, segment or cylinder between its two points, built
-// once and edited in place on every update.
+// KynLine: the cylinder that draws a line, segment or cylinder between its two points. It is
+// tessellated once (shared by all lines) and placed, turned and scaled by a transform on every
+// update.
 #include <algorithm>
 #include <osg/CullFace>
 
@@ -10,6 +11,7 @@ namespace {
 
 // Infinite lines are drawn this long, or twice their direction when that is longer.
 const float InfiniteLineLength = 100.0f;
+const float FlatCylinderHeight = 1e-6f;
 
 } // namespace
 
@@ -25,6 +27,13 @@ void KynLine::PlaceCylinder() {
     m_Zylinder->setRotation(RotationFromZAxis(m_Richtungsvektor));
     if (IsSegment())
         m_Zylinder->setHeight((m_Punkt2 - m_Punkt1).length());
+    // A segment without length is drawn as a disc; a height of exactly 0 would leave the disc's
+    // normals without a direction.
+    const float height = std::max(m_Zylinder->getHeight(), FlatCylinderHeight);
+    const float radius = m_Zylinder->getRadius();
+    m_cylinderPlace->setMatrix(osg::Matrix::scale(radius, radius, height) *
+                               osg::Matrix::rotate(m_Zylinder->getRotation()) *
+                               osg::Matrix::translate(m_Zylinder->getCenter()));
 }
 
 void KynLine::Realize() {
@@ -33,18 +42,23 @@ void KynLine::Realize() {
     ComputeFromParents();
     m_Zylinder = new osg::Cylinder;
     m_Zylinder->setHeight(InitialCylinderHeight());
+    m_cylinderPlace = new osg::MatrixTransform;
     PlaceCylinder();
-    osg::ref_ptr<osg::ShapeDrawable> drawable = MakeShapeDrawable(m_Zylinder.get(), m_color);
+    osg::ref_ptr<osg::ShapeDrawable> drawable = MakeUnitShapeDrawable(UnitShape::Cylinder, m_color);
     m_spareNode2 = drawable;
     geode->addDrawable(drawable.get());
-    m_shadowReceiverNode = geode;
+    m_cylinderPlace->addChild(geode.get());
+    // Shadows draw the receiver on its own, so it carries its place.
+    m_shadowReceiverNode = m_cylinderPlace;
 
     SetRenderBinByAlpha(*m_stateSet, m_color);
     m_stateSet->setMode(GL_BLEND, osg::StateAttribute::ON);
     m_stateSet->setAttributeAndModes(new osg::CullFace(osg::CullFace::BACK),
                                      osg::StateAttribute::ON);
-    m_ownGroup->addChild(geode.get());
-    MoveMaterialTo(*geode);
+    m_ownGroup->addChild(m_cylinderPlace.get());
+    MoveMaterialTo(*m_cylinderPlace);
+    // The scale differs along the axis, so the normals are made unit length again.
+    m_cylinderPlace->getStateSet()->setMode(GL_NORMALIZE, osg::StateAttribute::ON);
     m_sceneNode = m_ownGroup;
     AddToObjectTree();
     CreateLabel();
@@ -57,12 +71,10 @@ void KynLine::RefreshCylinder() {
         m_spareNode2.valid() ? dynamic_cast<osg::ShapeDrawable*>(m_spareNode2.get()) : nullptr;
     if (m_Zylinder.valid() && drawable) {
         PlaceCylinder();
-        drawable->setColor(m_color);
-        // A shape drawable is geometry made from its shape: it follows the edits only when
-        // built again.
-        drawable->build();
-        drawable->dirtyDisplayList();
-        drawable->dirtyBound();
+        if (drawable->getColor() != m_color) {
+            drawable->setColor(m_color);
+            drawable->dirtyDisplayList();
+        }
     }
     m_changed = false;
 }
@@ -70,4 +82,5 @@ void KynLine::RefreshCylinder() {
 void KynLine::ReleaseSceneGraph() {
     KynObject::ReleaseSceneGraph();
     m_Zylinder = nullptr;
+    m_cylinderPlace = nullptr;
 }

@@ -7,6 +7,7 @@
 #include <osgDB/Registry>
 #include <wx/intl.h>
 
+#include "objects/ShapeNodes.h"
 #include "objects/TaggedText.h"
 
 namespace {
@@ -54,7 +55,7 @@ void KynModel::Realize() {
 
 void KynModel::Update() {
     KynPoint::Update();
-    ApplyRenderingHint();
+    SetRenderBinByAlpha(*m_stateSet, m_color);
     PlaceTransform();
 }
 

@@ -136,8 +136,6 @@ protected:
     // position, and the render state of the object's own group.
     void TakeFirstPosition();
     void PrepareRenderState();
-    // Opaque bin for an opaque colour, the depth-sorted bin otherwise.
-    void ApplyRenderingHint();
 
     osg::Vec3f m_position{0.0f, 0.0f, 0.0f};
     // Which candidate of its first-intersection parent a further intersection point takes.
@@ -164,6 +162,7 @@ protected:
     KynPoint* m_firstPoint = nullptr;
     KynPoint* m_secondPoint = nullptr;
     KynLine* m_carrierLine = nullptr;
+    // The line or circle a point rides on, by its curve operations.
     KynLinear* m_carrierCurve = nullptr;
     KynPlane* m_carrierPlane = nullptr;
     KynPlane* m_firstPlane = nullptr;

@@ -4,35 +4,7 @@
 #include <osg/ShapeDrawable>
 
 #include "objects/KynPoint.h"
-
-namespace {
-
-// The marker's tessellation about the origin: a sphere of radius 1 or a box of half edge 1.
-osg::ShapeDrawable* MakeMarkerPrototype(bool box) {
-    osg::ref_ptr<osg::Shape> shape;
-    if (box)
-        shape = new osg::Box(osg::Vec3f(), 2.0f);
-    else
-        shape = new osg::Sphere(osg::Vec3f(), 1.0f);
-    osg::ref_ptr<osg::TessellationHints> hints = new osg::TessellationHints;
-    hints->setDetailRatio(0.5f);
-    osg::ref_ptr<osg::ShapeDrawable> drawable = new osg::ShapeDrawable(shape.get(), hints.get());
-    // Kept for the whole run: released at exit, it could outlive the graphics state it refers to.
-    return drawable.release();
-}
-
-// Every marker of a shape shares one tessellation (it is never edited: the marker moves and
-// scales by its transform); each drawable has a colour of its own.
-osg::ref_ptr<osg::ShapeDrawable> MakeMarkerDrawable(bool box) {
-    static osg::ShapeDrawable* const prototypes[2] = {MakeMarkerPrototype(false),
-                                                      MakeMarkerPrototype(true)};
-    osg::ref_ptr<osg::ShapeDrawable> drawable =
-        new osg::ShapeDrawable(*prototypes[box ? 1 : 0], osg::CopyOp::SHALLOW_COPY);
-    drawable->setColorArray(new osg::Vec4Array(osg::Array::BIND_OVERALL, 1));
-    return drawable;
-}
-
-} // namespace
+#include "objects/ShapeNodes.h"
 
 void KynPoint::Realize() {
     TakeFirstPosition();
@@ -55,16 +27,9 @@ void KynPoint::TakeFirstPosition() {
 // The marker's drawable carries the colour, so the shared state set keeps no material.
 void KynPoint::PrepareRenderState() {
     m_stateSet->removeAttribute(m_material.get());
-    ApplyRenderingHint();
+    SetRenderBinByAlpha(*m_stateSet, m_color);
     m_stateSet->setMode(GL_BLEND, osg::StateAttribute::ON);
     m_ownGroup->setStateSet(m_stateSet.get());
-}
-
-void KynPoint::ApplyRenderingHint() {
-    const int hint =
-        m_color.a() < 1.0f ? osg::StateSet::TRANSPARENT_BIN : osg::StateSet::OPAQUE_BIN;
-    if (m_stateSet->getRenderingHint() != hint)
-        m_stateSet->setRenderingHint(hint);
 }
 
 // The marker is moved and scaled by its transform, so that an update never rebuilds it. Free points
@@ -72,10 +37,10 @@ void KynPoint::ApplyRenderingHint() {
 // or released later.
 void KynPoint::BuildMarker() {
     const bool known = m_kind >= 0 && m_kind < PointKind::Count;
+    const bool box = known && RowOf(m_kind).boxMarker && !m_lightFlag;
     osg::ref_ptr<osg::ShapeDrawable> drawable =
-        MakeMarkerDrawable(known && RowOf(m_kind).boxMarker && !m_lightFlag);
+        MakeUnitShapeDrawable(box ? UnitShape::MarkerBox : UnitShape::MarkerSphere, m_color);
     m_markerShape = drawable->getShape();
-    drawable->setColor(m_color);
 
     osg::ref_ptr<osg::Geode> geode = new osg::Geode;
     geode->addDrawable(drawable.get());
@@ -99,7 +64,7 @@ void KynPoint::RefreshMarker() {
         return;
     m_markerPlace->setMatrix(osg::Matrix::scale(m_size, m_size, m_size) *
                              osg::Matrix::translate(m_position));
-    ApplyRenderingHint();
+    SetRenderBinByAlpha(*m_stateSet, m_color);
     auto* drawable = dynamic_cast<osg::ShapeDrawable*>(m_spareNode2.get());
     if (drawable && drawable->getColor() != m_color) {
         drawable->setColor(m_color);

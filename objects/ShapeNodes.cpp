@@ -19,14 +19,54 @@ osg::Quat RotationFromZAxis(const osg::Vec3f& direction) {
 }
 
 void SetRenderBinByAlpha(osg::StateSet& stateSet, const osg::Vec4f& color) {
-    stateSet.setRenderingHint(color.a() < 1.0f ? osg::StateSet::TRANSPARENT_BIN
-                                               : osg::StateSet::OPAQUE_BIN);
+    const int hint = color.a() < 1.0f ? osg::StateSet::TRANSPARENT_BIN : osg::StateSet::OPAQUE_BIN;
+    if (stateSet.getRenderingHint() != hint)
+        stateSet.setRenderingHint(hint);
 }
 
 osg::ref_ptr<osg::ShapeDrawable> MakeShapeDrawable(osg::Shape* shape, const osg::Vec4f& color) {
     osg::ref_ptr<osg::TessellationHints> hints = new osg::TessellationHints;
     hints->setDetailRatio(1.0f);
     osg::ref_ptr<osg::ShapeDrawable> drawable = new osg::ShapeDrawable(shape, hints.get());
+    drawable->setColor(color);
+    return drawable;
+}
+
+namespace {
+
+// Points are many and small: their markers are tessellated more coarsely than lines.
+osg::ShapeDrawable* MakeUnitShapePrototype(UnitShape shape) {
+    osg::ref_ptr<osg::Shape> unit;
+    float detail = 1.0f;
+    switch (shape) {
+    case UnitShape::MarkerSphere:
+        unit = new osg::Sphere(osg::Vec3f(), 1.0f);
+        detail = 0.5f;
+        break;
+    case UnitShape::MarkerBox:
+        unit = new osg::Box(osg::Vec3f(), 2.0f);
+        detail = 0.5f;
+        break;
+    case UnitShape::Cylinder:
+        unit = new osg::Cylinder(osg::Vec3f(), 1.0f, 1.0f);
+        break;
+    }
+    osg::ref_ptr<osg::TessellationHints> hints = new osg::TessellationHints;
+    hints->setDetailRatio(detail);
+    osg::ref_ptr<osg::ShapeDrawable> drawable = new osg::ShapeDrawable(unit.get(), hints.get());
+    // Kept for the whole run: released at exit, it could outlive the graphics state it refers to.
+    return drawable.release();
+}
+
+} // namespace
+
+osg::ref_ptr<osg::ShapeDrawable> MakeUnitShapeDrawable(UnitShape shape, const osg::Vec4f& color) {
+    static osg::ShapeDrawable* const prototypes[] = {
+        MakeUnitShapePrototype(UnitShape::MarkerSphere),
+        MakeUnitShapePrototype(UnitShape::MarkerBox), MakeUnitShapePrototype(UnitShape::Cylinder)};
+    osg::ref_ptr<osg::ShapeDrawable> drawable =
+        new osg::ShapeDrawable(*prototypes[static_cast<int>(shape)], osg::CopyOp::SHALLOW_COPY);
+    drawable->setColorArray(new osg::Vec4Array(osg::Array::BIND_OVERALL, 1));
     drawable->setColor(color);
     return drawable;
 }

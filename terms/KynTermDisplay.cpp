@@ -5,6 +5,7 @@
 
 #include "objects/Globals.h"
 #include "objects/ObjectFiles.h"
+#include "objects/ShapeNodes.h"
 #include "terms/KynTerm.h"
 
 namespace {
@@ -43,7 +44,7 @@ void KynTerm::ShowText(osgText::Text& text, const wxString& value) {
 }
 
 void KynTerm::BuildNodes() {
-    ApplyRenderingHint();
+    SetRenderBinByAlpha(*m_stateSet, m_color);
     m_stateSet->setMode(GL_BLEND, osg::StateAttribute::ON);
     osg::ref_ptr<osg::Geode> textGeode = new osg::Geode;
     textGeode->setStateSet(m_stateSet.get());
@@ -89,7 +90,7 @@ void KynTerm::RefreshNodes() {
         m_overlayText->setPosition(OverlayPixel(m_position));
         ShowText(*m_overlayText, m_displayText);
     }
-    ApplyRenderingHint();
+    SetRenderBinByAlpha(*m_stateSet, m_color);
     ShowText(*m_labelText, m_displayText);
     m_labelText->setPosition(m_position);
     m_labelText->setColor(m_color);

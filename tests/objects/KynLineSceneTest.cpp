@@ -2,6 +2,7 @@
 // edit on update (skipped while hidden or in batch mode) and its release.
 #include <cmath>
 #include <gtest/gtest.h>
+#include <osg/ComputeBoundsVisitor>
 #include <osg/CullFace>
 #include <osg/ShapeDrawable>
 
@@ -34,7 +35,13 @@ struct TwoPointLine {
 
     osg::ShapeDrawable* Drawable() const {
         return dynamic_cast<osg::ShapeDrawable*>(
-            line->GetShadowReceiverNode()->asGeode()->getDrawable(0));
+            line->GetShadowReceiverNode()->asTransform()->getChild(0)->asGeode()->getDrawable(0));
+    }
+    // Where the cylinder is drawn, in world coordinates.
+    osg::BoundingBox DrawnBounds() const {
+        osg::ComputeBoundsVisitor bounds;
+        line->GetShadowReceiverNode()->accept(bounds);
+        return bounds.getBoundingBox();
     }
 };
 
@@ -63,7 +70,7 @@ TEST(KynLineScene, CylinderPlaceLengthAndTurn) {
         along.normalize();
         const osg::Vec3f axis = cylinder.getRotation() * osg::Vec3f(0, 0, 1);
         EXPECT_NEAR(std::fabs(axis * along), 1.0f, 1e-6) << c.what;
-        EXPECT_EQ(fixture.Drawable()->getShape(), &cylinder);
+        ExpectNear(fixture.DrawnBounds().center(), c.centre, c.what);
     }
 
     TwoPointLine alongX(&KynLine::DefineByTwoPoints, {0, 0, 0}, {2, 0, 0});
@@ -86,11 +93,12 @@ TEST(KynLineScene, SegmentWithoutLengthKeepsAFiniteCylinder) {
     ExpectNear(cylinder.getCenter(), {1, 2, 3}, "centre");
     MovePoint(*fixture.b, {1, 2, 3});
     EXPECT_TRUE(fixture.line->GetCylinder()->getRotation().zeroRotation());
-    EXPECT_TRUE(fixture.Drawable()->getBoundingBox().valid());
+    const osg::BoundingBox drawn = fixture.DrawnBounds();
+    EXPECT_TRUE(drawn.valid());
+    ExpectNear(drawn.center(), {1, 2, 3}, "drawn as a disc at the point");
 }
 
-// The drawn geometry follows the moved points: a shape drawable is built from its shape and
-// must be built again after the shape changed.
+// The drawn cylinder follows the moved points: its place is edited, its geometry kept.
 TEST(KynLineScene, UpdateEditsTheCylinderInPlace) {
     TwoPointLine fixture(&KynLine::DefineAsSegment, {0, 0, 0}, {0, 0, 4});
     osg::ShapeDrawable* drawable = fixture.Drawable();
@@ -102,8 +110,8 @@ TEST(KynLineScene, UpdateEditsTheCylinderInPlace) {
     EXPECT_EQ(fixture.Drawable(), drawable);
     EXPECT_EQ(fixture.line->GetShadowReceiverNode().get(), geode);
     EXPECT_FLOAT_EQ(cylinder->getHeight(), 6.0f);
-    ExpectNear(drawable->getBoundingBox().center(), {3, 0, 0}, "drawn where the segment is");
-    EXPECT_NEAR(drawable->getBoundingBox().xMax(), 6.0f, 1e-4);
+    ExpectNear(fixture.DrawnBounds().center(), {3, 0, 0}, "drawn where the segment is");
+    EXPECT_NEAR(fixture.DrawnBounds().xMax(), 6.0f, 1e-4);
     EXPECT_FALSE(fixture.line->IsChanged());
 
     fixture.line->SetColor(0.1f, 0.2f, 0.3f, 1.0f);
@@ -111,6 +119,7 @@ TEST(KynLineScene, UpdateEditsTheCylinderInPlace) {
     fixture.line->Update();
     EXPECT_EQ(drawable->getColor(), osg::Vec4(0.1f, 0.2f, 0.3f, 1.0f));
     EXPECT_EQ(cylinder->getRadius(), 0.25f);
+    EXPECT_NEAR(fixture.DrawnBounds().yMax(), 0.25f, 1e-4);
 }
 
 TEST(KynLineScene, InfiniteLinesKeepTheirFirstLength) {
