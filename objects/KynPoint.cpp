@@ -26,6 +26,10 @@ bool KynPoint::IsOnCurve() const {
 
 void KynPoint::Realize() {
     // The typed parent references and the marker are taken and built before the tree item.
+    if (m_kind == PointKind::OSG_INTERSECT)
+        RealizeObjectLineIntersection();
+    else if (m_kind == PointKind::OSG_INTERSECT_SECONDARY)
+        RealizeFurtherIntersection();
     AddToObjectTree();
     m_exportPoints.push_back(m_position);
 }

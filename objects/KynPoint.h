@@ -7,6 +7,7 @@
 #include <osg/Vec2f>
 #include <osg/Vec3f>
 
+#include "objects/IntersectionCandidate.h"
 #include "objects/KynObject.h"
 
 class KynCircle;
@@ -122,6 +123,16 @@ public:
     bool ReleaseFromSphere();
     bool ReleaseFromPoint();
 
+    // The hits a first object-line intersection point keeps, one per ordinal: false (and nothing
+    // written) for an ordinal without a candidate, else the candidate's position and whether
+    // the last update found its hit.
+    bool GetCandidate(int ordinal, osg::Vec3f& position) const;
+    void ResizeCandidates(size_t n);
+    // Gives each previous candidate the nearest new hit, nearest pairs first; candidates left
+    // without one get placeholders far away, so that real hits pair with real candidates first.
+    void PairCandidates();
+    const CandidateList& GetCandidates() const { return m_candidates; }
+
 protected:
     osg::Vec3f m_position{0.0f, 0.0f, 0.0f};
     // Which candidate of its first-intersection parent a further intersection point takes.
@@ -159,6 +170,12 @@ protected:
     KynTerm* m_definingTerm = nullptr;
     KynPoint* m_boundToPoint = nullptr;
 
+    // Object-line intersection: the candidate list (entry k is the hit of ordinal k), the
+    // candidates carried into the next update, and the hits of the running update.
+    CandidateList m_candidates;
+    CandidateSet m_previousCandidates;
+    CandidateSet m_newHits;
+
 private:
     bool BindTo(int kind, KynObject* carrier, int carrierType);
     bool ReleaseFrom(int kind, bool refuseUnderLocus);
@@ -169,6 +186,10 @@ private:
     static const Computation KindComputations[PointKind::Count];
     bool ComputeOnCurve();
     bool ComputeOnPoint();
+    bool ComputeObjectLineIntersection();
+    bool ComputeFurtherIntersection();
+    void RealizeObjectLineIntersection();
+    void RealizeFurtherIntersection();
     // Undefined, and the update stops.
     bool Fail();
 };

@@ -24,8 +24,8 @@ const KynPoint::Computation KynPoint::KindComputations[PointKind::Count] = {
     nullptr,                   // TERM: the term computes its own value
     nullptr,                   // AUS_TERM
     &KynPoint::ComputeOnPoint, // ONPOINT
-    nullptr,                   // OSG_INTERSECT
-    nullptr,                   // OSG_INTERSECT_SECONDARY
+    &KynPoint::ComputeObjectLineIntersection, // OSG_INTERSECT
+    &KynPoint::ComputeFurtherIntersection,    // OSG_INTERSECT_SECONDARY
     nullptr,                   // ONLINEAR: nothing to compute
     nullptr,                   // VEKTORSPITZE
     nullptr,                   // KREIS_KUGEL1
