@@ -32,8 +32,10 @@ extern bool ShowPointLabels;
 extern double AngleToRadians;
 extern double RadiansToAngle;
 
-// Counters of light numbers and of the texture units handed to shadows.
+// The light number the next light takes: the lowest no living light holds, kept current by the
+// lights themselves (resetting it changes nothing).
 extern int NextLightNumber;
+// The texture unit the next projective shadow takes; units are never given back.
 extern int NextShadowTextureUnit;
 
 // Full path of a file the program ships below its start directory.

@@ -33,6 +33,7 @@ void KynObject::Update() {}
 void KynObject::Realize() { wxLogError("%s", wxGetTranslation("Basisklasse KynObject realize!")); }
 KynTerm* KynObject::AsTerm() { return nullptr; }
 KynLinear* KynObject::AsLinear() { return nullptr; }
+osg::ref_ptr<osg::LightSource> KynObject::GetLightSource() { return nullptr; }
 int KynObject::GetKind() const { return m_kind; }
 void KynObject::RenameReference(wxString, wxString) {}
 wxString KynObject::GetKindName() { return "Unbekannt"; }

@@ -13,6 +13,7 @@
 #include <osg/Geode>
 #include <osg/Geometry>
 #include <osg/Group>
+#include <osg/LightSource>
 #include <osg/Material>
 #include <osg/Quat>
 #include <osg/StateSet>
@@ -60,6 +61,8 @@ public:
     virtual void SetDefined(bool value, bool inherited);
     virtual KynTerm* AsTerm();
     virtual KynLinear* AsLinear();
+    // The light source this object carries; only lights have one.
+    virtual osg::ref_ptr<osg::LightSource> GetLightSource();
     virtual void SetHidden(bool hidden);
     virtual void SetNodeVisible(bool visible);
     virtual void ApplyHidden();
@@ -171,6 +174,10 @@ public:
     void CreateLabel();
     void UpdateLabel();
     void LoadTexture(wxString name);
+    // Makes the light cast the casters' shadow onto this object; answers the shadow structure
+    // hung into the own group, or null (nothing built, no texture unit taken) when the light is
+    // no light or this object has nothing to receive it.
+    osg::ref_ptr<osg::Node> AddProjectiveShadow(osg::Node* casters, KynObject* light);
 
     // Object tree and visibility.
     TreeItemId GetTreeParentItem();

@@ -1,5 +1,5 @@
-// KynObject: colour and material, the label with its anchor line, the texture, and taking the
-// object's nodes out of the scene.
+// KynObject: colour and material, the label with its anchor line, the texture, projective
+// shadows falling onto the object, and taking the object's nodes out of the scene.
 #include <osg/LineStipple>
 #include <osg/Texture2D>
 #include <osgDB/FileUtils>
@@ -7,8 +7,10 @@
 #include <osgText/Font>
 #include <wx/filename.h>
 
+#include "objects/Globals.h"
 #include "objects/KynObject.h"
 #include "objects/ObjectFiles.h"
+#include "objects/ProjectiveShadow.h"
 
 namespace {
 
@@ -172,4 +174,16 @@ void KynObject::LoadTexture(wxString name) {
     texture->setWrap(osg::Texture::WRAP_S, wrap);
     texture->setWrap(osg::Texture::WRAP_T, wrap);
     m_stateSet->setTextureAttributeAndModes(0, texture.get(), osg::StateAttribute::ON);
+}
+
+osg::ref_ptr<osg::Node> KynObject::AddProjectiveShadow(osg::Node* casters, KynObject* light) {
+    osg::ref_ptr<osg::LightSource> lightSource = light ? light->GetLightSource() : nullptr;
+    osg::ref_ptr<osg::Node> receiver = GetShadowReceiverNode();
+    if (!lightSource.valid() || !receiver.valid() || !m_ownGroup.valid())
+        return nullptr;
+    const int textureUnit = NextShadowTextureUnit++;
+    osg::ref_ptr<osg::Group> shadow =
+        CreateProjectiveShadowScene(casters, receiver.get(), lightSource.get(), textureUnit);
+    m_ownGroup->addChild(shadow.get());
+    return shadow;
 }
