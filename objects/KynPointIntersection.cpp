@@ -164,9 +164,8 @@ void KynPoint::PairCandidates() {
     for (const IntersectionCandidate& previous : m_previousCandidates)
         for (const IntersectionCandidate& hit : m_newHits)
             pairings.push_back({previous, hit, (previous.position - hit.position).length2()});
-    std::stable_sort(pairings.begin(), pairings.end(), [](const Pairing& a, const Pairing& b) {
-        return a.distance2 < b.distance2;
-    });
+    std::stable_sort(pairings.begin(), pairings.end(),
+                     [](const Pairing& a, const Pairing& b) { return a.distance2 < b.distance2; });
     for (const Pairing& pairing : pairings) {
         if (!m_previousCandidates.count(pairing.previous) || !m_newHits.count(pairing.hit))
             continue;

@@ -105,10 +105,10 @@ public:
 private:
     // The sample parameters of one grid point, in single precision.
     struct SampleParameters {
-        float x = 0, y = 0;     // StartX + i·DX, StartY + j·DY
-        float a = 0, b = 0;     // i and j times 2π / (Count − 1): the whole closed range
-        float c = 0;            // j times 2π / (SampleRows − 1)
-        float theta = 0;        // j times π / (Count − 1): polar angle on a sphere
+        float x = 0, y = 0;       // StartX + i·DX, StartY + j·DY
+        float a = 0, b = 0;       // i and j times 2π / (Count − 1): the whole closed range
+        float c = 0;              // j times 2π / (SampleRows − 1)
+        float theta = 0;          // j times π / (Count − 1): polar angle on a sphere
         bool boundLength = false; // updates drop samples far from the origin
     };
     using SampleStep = bool (KynLocus::*)(const SampleParameters&);

@@ -33,9 +33,9 @@ osg::ref_ptr<osg::Geode> MakeRibbon(const KynLocus::Row& samples, const std::vec
     auto closeRun = [&]() {
         const size_t runLength = vertices->size() - runStart;
         if (runLength >= 4)
-            geometry->addPrimitiveSet(
-                new osg::DrawArrays(osg::PrimitiveSet::TRIANGLE_STRIP, static_cast<GLint>(runStart),
-                                    static_cast<GLsizei>(runLength)));
+            geometry->addPrimitiveSet(new osg::DrawArrays(osg::PrimitiveSet::TRIANGLE_STRIP,
+                                                          static_cast<GLint>(runStart),
+                                                          static_cast<GLsizei>(runLength)));
         runStart = vertices->size();
     };
     for (size_t s = from; s < to && s < samples.size(); ++s) {
@@ -303,8 +303,8 @@ void KynLocus::BuildMesh(bool fullUpdate) {
     auto add = [&](size_t j, size_t i) { m_TriangleSet->push_back(j * n + i); };
     for (size_t j = 0; j + 1 < rows; ++j)
         for (size_t i = 0; i + 1 < n; ++i) {
-            if (valid(j, i) && valid(j, i + 1) && valid(j + 1, i) &&
-                !longEdge(j, i, j, i + 1) && !longEdge(j, i, j + 1, i)) {
+            if (valid(j, i) && valid(j, i + 1) && valid(j + 1, i) && !longEdge(j, i, j, i + 1) &&
+                !longEdge(j, i, j + 1, i)) {
                 add(j, i), add(j, i + 1), add(j + 1, i);
             }
             if (valid(j, i + 1) && valid(j + 1, i + 1) && valid(j + 1, i) &&

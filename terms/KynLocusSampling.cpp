@@ -5,7 +5,6 @@
 #include <osg/Math>
 #include <osgUtil/PlaneIntersector>
 
-#include "objects/Einstellungen.h"
 #include "objects/Globals.h"
 #include "objects/KynObjectMixins.h"
 #include "objects/KynPlane.h"
@@ -164,8 +163,7 @@ bool KynLocus::SampleDriverAndPoint(const SampleParameters& p) {
     if (m_DriverPlane)
         m_Driver->SetPositionQuiet(m_DriverPlane->PointFromPlaneCoordinates(p.x, p.y));
     if (m_DriverCurve)
-        m_Driver->SetPositionQuiet(
-            PointOnCurve(*m_DriverCurve, m_KeineKreisanpassung ? p.x : p.a));
+        m_Driver->SetPositionQuiet(PointOnCurve(*m_DriverCurve, m_KeineKreisanpassung ? p.x : p.a));
     m_Driver->UpdateBatchList();
     m_CurrentSample = m_SecondPoint->GetPosition();
     return Judge(*m_SecondPoint, p);
@@ -219,11 +217,14 @@ void KynLocus::TraceIntersectionCurve() {
     m_Positions.emplace_back();
     m_Normals.emplace_back();
     m_Validity.emplace_back();
+    // The pieces come in the coordinates of the drawable that was cut; a placed object (a model)
+    // has them mapped into the scene by its transforms.
     for (const osgUtil::PlaneIntersector::Intersection& piece : intersector->getIntersections()) {
         for (const osg::Vec3d& point : piece.polyline) {
-            const osg::Vec3f sample(point);
-            m_Positions[0].push_back(sample);
-            m_Normals[0].push_back(sample);
+            const osg::Vec3f local(point);
+            m_Positions[0].push_back(piece.matrix.valid() ? local * osg::Matrixf(*piece.matrix)
+                                                          : local);
+            m_Normals[0].push_back(local);
             m_Validity[0].push_back(true);
         }
         m_Positions[0].push_back(m_CurrentSample);

@@ -1,5 +1,4 @@
 // KynLocus: the object text and the construction-protocol sentence.
-#include <algorithm>
 
 #include "objects/ProtocolSentence.h"
 #include "objects/TaggedText.h"
@@ -7,35 +6,25 @@
 
 namespace {
 
-const Sentence CurveSentence = {Literal(" ist"),
-                                Phrase(wxTRANSLATE(" die Ortskurve des Punktes ")),
-                                NameOfParent(1),
-                                Phrase(wxTRANSLATE(" bei der Bewegung von ")),
-                                NameOfParent(0),
-                                Literal(".\n")};
+const Sentence CurveSentence = {Literal(" ist"), Phrase(wxTRANSLATE(" die Ortskurve des Punktes ")),
+                                NameOfParent(1), Phrase(wxTRANSLATE(" bei der Bewegung von ")),
+                                NameOfParent(0), Literal(".\n")};
 
-const Sentence SurfaceSentence = {Literal(" ist"),
-                                  Phrase(wxTRANSLATE(" die Ortflaeche von ")),
-                                  NameOfParent(1),
-                                  Phrase(wxTRANSLATE(" bei der Bewegung von ")),
-                                  NameOfParent(0),
-                                  Literal(".\n")};
+const Sentence SurfaceSentence = {Literal(" ist"), Phrase(wxTRANSLATE(" die Ortflaeche von ")),
+                                  NameOfParent(1), Phrase(wxTRANSLATE(" bei der Bewegung von ")),
+                                  NameOfParent(0), Literal(".\n")};
 
-const Sentence TwoDriverSentence = {Literal(" ist"),
-                                    Phrase(wxTRANSLATE(" die Ortflaeche von ")),
-                                    NameOfParent(2),
-                                    Phrase(wxTRANSLATE(" bei der Bewegung von ")),
-                                    NameOfParent(0),
-                                    Phrase(wxTRANSLATE(" und ")),
-                                    NameOfParent(1),
-                                    Literal(".\n")};
+const Sentence TwoDriverSentence = {Literal(" ist"), Phrase(wxTRANSLATE(" die Ortflaeche von ")),
+                                    NameOfParent(2), Phrase(wxTRANSLATE(" bei der Bewegung von ")),
+                                    NameOfParent(0), Phrase(wxTRANSLATE(" und ")),
+                                    NameOfParent(1), Literal(".\n")};
 
 wxString FlagText(bool flag) { return IntToText(flag ? 1 : 0); }
 
 } // namespace
 
 wxString KynLocus::Describe() {
-    const Sentence& sentence = m_IsCurve                ? CurveSentence
+    const Sentence& sentence = m_IsCurve               ? CurveSentence
                                : m_parents.size() == 2 ? SurfaceSentence
                                                        : TwoDriverSentence;
     return m_name + ComposeSentence(sentence, m_parents);

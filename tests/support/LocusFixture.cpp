@@ -26,11 +26,10 @@ KynLine* LocusConstruction::Segment(const wxString& name, osg::Vec3f a, osg::Vec
     return segment;
 }
 
-KynPlane* LocusConstruction::Plane(const wxString& name, osg::Vec3f a, osg::Vec3f b,
-                                   osg::Vec3f c) {
-    KynPlane* plane = document.AddDefined(name, &KynPlane::DefineByThreePoints,
-                                          Point(name + "1", a), Point(name + "2", b),
-                                          Point(name + "3", c));
+KynPlane* LocusConstruction::Plane(const wxString& name, osg::Vec3f a, osg::Vec3f b, osg::Vec3f c) {
+    KynPlane* plane =
+        document.AddDefined(name, &KynPlane::DefineByThreePoints, Point(name + "1", a),
+                            Point(name + "2", b), Point(name + "3", c));
     plane->Realize();
     plane->Update();
     return plane;
@@ -47,8 +46,7 @@ KynPoint* LocusConstruction::PointOn(const wxString& name, void (KynPoint::*defi
 
 MappedPoint* LocusConstruction::Mapped(const wxString& name, KynObjectList sources,
                                        MappedPoint::Map map) {
-    MappedPoint* point =
-        document.Add(std::make_unique<MappedPoint>(std::move(map)), name, sources);
+    MappedPoint* point = document.Add(std::make_unique<MappedPoint>(std::move(map)), name, sources);
     point->Realize();
     point->Update();
     return point;

@@ -77,7 +77,8 @@ double Deviation(const wxString& report) {
 TEST(KynLocusFit, PlaneOfDegreeOne) {
     LocusConstruction c;
     KynLocus* plane = Surface(c, [](const std::vector<osg::Vec3f>& p) {
-        return std::optional<osg::Vec3f>({p[0].x(), p[0].y(), 0.5f * p[0].x() - 0.25f * p[0].y() + 1});
+        return std::optional<osg::Vec3f>(
+            {p[0].x(), p[0].y(), 0.5f * p[0].x() - 0.25f * p[0].y() + 1});
     });
     const wxString report = plane->FitPolynomial(1);
     const std::vector<wxString> lines = Lines(report);
@@ -97,7 +98,7 @@ TEST(KynLocusFit, SphereAndSaddleOfDegreeTwo) {
         const float phi = (p[0].x() + 10.1f) / 19.2f * 2 * osg::PI;
         return std::optional<osg::Vec3f>(
             osg::Vec3f(1, 0, 0) + osg::Vec3f(std::sin(theta) * std::cos(phi),
-                                              std::sin(theta) * std::sin(phi), std::cos(theta)) *
+                                             std::sin(theta) * std::sin(phi), std::cos(theta)) *
                                       2.0f);
     });
     const wxString round = sphere->FitPolynomial(2);

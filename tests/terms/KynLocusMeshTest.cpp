@@ -138,8 +138,7 @@ TEST(KynLocusMesh, InvalidSamplesCutTheTubeAndHoleTheSurface) {
     Loci c;
     // Sample 100 of the curve has x = -0.1 and is the only one in -0.15 .. -0.05.
     KynLocus* curve = c.Curve([](const std::vector<osg::Vec3f>& p) {
-        return std::fabs(p[0].x() + 0.1f) < 0.05f ? std::nullopt
-                                                   : std::optional<osg::Vec3f>(p[0]);
+        return std::fabs(p[0].x() + 0.1f) < 0.05f ? std::nullopt : std::optional<osg::Vec3f>(p[0]);
     });
     EXPECT_FALSE(curve->GetValidity()[0][100]);
     EXPECT_EQ(Triangles(*curve), 6u * 197u * 2u);
@@ -305,8 +304,7 @@ TEST(KynLocusIntersectors, SegmentsFollowValidNeighbours) {
 
     Loci d;
     KynLocus* gap = d.Curve([](const std::vector<osg::Vec3f>& p) {
-        return std::fabs(p[0].x() + 0.1f) < 0.05f ? std::nullopt
-                                                   : std::optional<osg::Vec3f>(p[0]);
+        return std::fabs(p[0].x() + 0.1f) < 0.05f ? std::nullopt : std::optional<osg::Vec3f>(p[0]);
     });
     EXPECT_EQ(SegmentCount(*gap), 197u);
 

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include <gtest/gtest.h>
+#include <osg/MatrixTransform>
+#include <osg/ShapeDrawable>
 #include <osgUtil/LineSegmentIntersector>
 
 #include "objects/Einstellungen.h"
@@ -48,6 +50,20 @@ struct SurfaceOnPlane : LocusConstruction {
         return std::optional<osg::Vec3f>({p[0].x(), p[0].y(), p[0].x() * p[0].y() / 10});
     });
     KynLocus* locus = LocusOf("O", driver, traced);
+};
+
+// A sphere of radius 2 drawn at the origin of a transform that places it at (10, 0, 0).
+class PlacedSphere : public KynObject {
+public:
+    void Realize() override {
+        osg::ref_ptr<osg::MatrixTransform> place =
+            new osg::MatrixTransform(osg::Matrix::translate(10, 0, 0));
+        osg::ref_ptr<osg::Geode> geode = new osg::Geode;
+        geode->addDrawable(new osg::ShapeDrawable(new osg::Sphere(osg::Vec3f(), 2.0f)));
+        place->addChild(geode.get());
+        m_ownGroup->addChild(place.get());
+        m_sceneNode = m_ownGroup;
+    }
 };
 
 } // namespace
@@ -103,8 +119,8 @@ TEST(KynLocusSampling, LoadedCurveKeepsItsStoredSteps) {
 
 TEST(KynLocusSampling, ClosedAndBoundedCarriersAreRunOverOnceEndToEnd) {
     LocusConstruction c;
-    TestCircle* circle = c.document.Add(std::make_unique<TestCircle>(osg::Vec3f(1, 0, 0), 2.0f),
-                                        "k");
+    TestCircle* circle =
+        c.document.Add(std::make_unique<TestCircle>(osg::Vec3f(1, 0, 0), 2.0f), "k");
     KynPoint* onCircle = c.PointOn("C", &KynPoint::DefineOnCircle, circle, {3, 0, 0});
     KynLocus* round = c.LocusOf("O", onCircle, c.Mapped("P", {onCircle}, Same));
     const KynLocus::Row& ring = round->GetCentreLine();
@@ -151,8 +167,8 @@ TEST(KynLocusSampling, TwoDriversAndASweptCurve) {
     MappedPoint* mid = c.Mapped("M", {a, b}, [](const std::vector<osg::Vec3f>& p) {
         return std::optional<osg::Vec3f>((p[0] + p[1]) * 0.5f);
     });
-    KynLocus* both = c.Locus(
-        c.document.AddDefined("O", &KynLocus::DefineByTwoDriversAndPoint, a, b, mid));
+    KynLocus* both =
+        c.Locus(c.document.AddDefined("O", &KynLocus::DefineByTwoDriversAndPoint, a, b, mid));
     EXPECT_FALSE(both->IsCurve());
     ASSERT_EQ(both->GetPositions().size(), 25u);
     ExpectNear(both->GetPositions()[0][0], {-5.05f, -5.05f, 2.5f}, "first");
@@ -162,19 +178,17 @@ TEST(KynLocusSampling, TwoDriversAndASweptCurve) {
     EXPECT_EQ(both->GetDriver2Dependents(), (KynObjectList{mid}));
 
     // The line from A to a fixed point Q sweeps a surface while A runs along g.
-    KynLine* swept = c.document.AddDefined("l", &KynLine::DefineByTwoPoints, a,
-                                           c.Point("Q", {0, 0, 3}));
+    KynLine* swept =
+        c.document.AddDefined("l", &KynLine::DefineByTwoPoints, a, c.Point("Q", {0, 0, 3}));
     swept->Realize();
     swept->Update();
-    KynLocus* sweep =
-        c.Locus(c.document.AddDefined("O2", &KynLocus::DefineByDriverAndCurve, a,
-                                      static_cast<KynLinear*>(swept)));
+    KynLocus* sweep = c.Locus(c.document.AddDefined("O2", &KynLocus::DefineByDriverAndCurve, a,
+                                                    static_cast<KynLinear*>(swept)));
     ASSERT_EQ(sweep->GetPositions().size(), 25u);
     // Row j holds the points at distance y_j from A along the line towards Q.
     osg::Vec3f direction = osg::Vec3f(0, 0, 3) - osg::Vec3f(-10.1f, 0, 0);
     direction.normalize();
-    ExpectNear(sweep->GetPositions()[0][0], osg::Vec3f(-10.1f, 0, 0) + direction * -10.1f,
-               "first");
+    ExpectNear(sweep->GetPositions()[0][0], osg::Vec3f(-10.1f, 0, 0) + direction * -10.1f, "first");
     EXPECT_EQ(sweep->GetDriverDependents(), (KynObjectList{swept}));
     ExpectNear(swept->GetSupportPoint(), {1, 0, 0}, "swept line put back");
 }
@@ -226,8 +240,7 @@ TEST(KynLocusSampling, FarSamplesAreDroppedByUpdatesOnly) {
     MappedPoint* traced = c.Mapped("P", {driver}, [](const std::vector<osg::Vec3f>& p) {
         return std::optional<osg::Vec3f>({p[0].x() * 100, 0, 0});
     });
-    KynLocus* locus = c.document.AddDefined("O", &KynLocus::DefineByDriverAndPoint, driver,
-                                            traced);
+    KynLocus* locus = c.document.AddDefined("O", &KynLocus::DefineByDriverAndPoint, driver, traced);
     locus->Realize();
     EXPECT_EQ(CountInvalid(locus->GetValidity()[0]), 0u);
     locus->Update();
@@ -273,7 +286,8 @@ TEST(KynLocusSampling, ParentsThatDoNotFitLeaveAnEmptyGrid) {
     KynLocus* notACut = loaded("O2", "3", {plane, probe});
     KynLocus* unknownKind = loaded("O3", "9", {free, free});
     KynLocus* noParents = loaded("O4", "2", {});
-    for (KynLocus* locus : {noCarriers, c.Locus(notACut), c.Locus(unknownKind), c.Locus(noParents)}) {
+    for (KynLocus* locus :
+         {noCarriers, c.Locus(notACut), c.Locus(unknownKind), c.Locus(noParents)}) {
         EXPECT_TRUE(locus->GetPositions().empty()) << locus->GetName();
         EXPECT_TRUE(locus->IsDefined()) << locus->GetName();
         EXPECT_EQ(SegmentCount(*locus), 0u) << locus->GetName();
@@ -285,9 +299,8 @@ TEST(KynLocusSampling, ParentsThatDoNotFitLeaveAnEmptyGrid) {
 TEST(KynLocusSampling, IntersectionCurveFollowsThePlaneThroughTheSurface) {
     SurfaceOnPlane c;
     KynPlane* cut = c.Plane("F", {5, 0, 0}, {5, 1, 0}, {5, 0, 1});
-    KynLocus* curve =
-        c.Locus(c.document.AddDefined("S", &KynLocus::DefineAsIntersectionCurve,
-                                      static_cast<KynObject*>(c.locus), cut));
+    KynLocus* curve = c.Locus(c.document.AddDefined("S", &KynLocus::DefineAsIntersectionCurve,
+                                                    static_cast<KynObject*>(c.locus), cut));
     EXPECT_TRUE(c.locus->IsIntersectionTarget());
     EXPECT_TRUE(curve->IsCurve());
     EXPECT_EQ(curve->GetColor(), GlobalSettings().Vec4Values["Ortslinienfarbe"]);
@@ -328,8 +341,8 @@ TEST(KynLocusSampling, IntersectionCurveOfTwoPiecesSeparatesThem) {
     });
     KynLocus* surface = c.LocusOf("O", driver, traced);
     KynPlane* cut = c.Plane("F", {1, 0, 0}, {1, 1, 0}, {1, 0, 1});
-    KynLocus* curve = c.Locus(c.document.AddDefined(
-        "S", &KynLocus::DefineAsIntersectionCurve, static_cast<KynObject*>(surface), cut));
+    KynLocus* curve = c.Locus(c.document.AddDefined("S", &KynLocus::DefineAsIntersectionCurve,
+                                                    static_cast<KynObject*>(surface), cut));
     const std::vector<bool>& valid = curve->GetValidity()[0];
     EXPECT_EQ(CountInvalid(valid), 2u);
     EXPECT_FALSE(valid.back());
@@ -341,4 +354,18 @@ TEST(KynLocusSampling, IntersectionCurveOfTwoPiecesSeparatesThem) {
         EXPECT_FALSE(line.getStart().y() < 0 && line.getEnd().y() > 0);
         EXPECT_FALSE(line.getStart().y() > 0 && line.getEnd().y() < 0);
     }
+}
+
+TEST(KynLocusSampling, IntersectionCurveOfAPlacedObjectLiesWhereItIsDrawn) {
+    LocusConstruction c;
+    KynObject* sphere = c.document.Add(std::make_unique<PlacedSphere>(), "K");
+    sphere->Realize();
+    KynPlane* cut = c.Plane("F", {10.5f, 0, 0}, {10.5f, 1, 0}, {10.5f, 0, 1});
+    KynLocus* curve =
+        c.Locus(c.document.AddDefined("S", &KynLocus::DefineAsIntersectionCurve, sphere, cut));
+    const KynLocus::Row& row = curve->GetCentreLine();
+    ASSERT_GT(row.size(), 10u);
+    for (size_t i = 0; i + 1 < row.size(); ++i)
+        ASSERT_NEAR(row[i].x(), 10.5f, 1e-4) << i;
+    EXPECT_NEAR((row[0] - osg::Vec3f(10.5f, 0, 0)).length(), std::sqrt(4 - 0.25f), 0.02);
 }

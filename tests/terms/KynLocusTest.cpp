@@ -167,9 +167,8 @@ TEST(KynLocusText, LoadHoldsTheSampleCountToTheDialogsRange) {
     const struct {
         const char* stored;
         int count;
-    } cases[] = {{"-7", 5},   {"1", 5},     {"4", 5},          {"0", 25},
-                 {"5", 5},    {"333", 333}, {"500", 500},      {"501", 500},
-                 {"2000000000", 500}};
+    } cases[] = {{"-7", 5},    {"1", 5},     {"4", 5},     {"0", 25},          {"5", 5},
+                 {"333", 333}, {"500", 500}, {"501", 500}, {"2000000000", 500}};
     for (const auto& test : cases) {
         KynLocus loaded;
         loaded.Load(WriteTag("OrtslinieCount", test.stored));
@@ -198,8 +197,7 @@ TEST(KynLocusText, SentencesNameTracedAndDrivers) {
     KynLocus twoDrivers;
     twoDrivers.SetName("F2");
     twoDrivers.DefineByTwoDriversAndPoint(c.onLine, c.onCircle, c.free);
-    EXPECT_EQ(twoDrivers.Describe(),
-              "F2 ist die Ortflaeche von P bei der Bewegung von D und C.\n");
+    EXPECT_EQ(twoDrivers.Describe(), "F2 ist die Ortflaeche von P bei der Bewegung von D und C.\n");
 }
 
 TEST(KynLocus, LabelSitsOnTheGridAndNeverBeyondIt) {
@@ -207,8 +205,7 @@ TEST(KynLocus, LabelSitsOnTheGridAndNeverBeyondIt) {
     KynPlane* plane = c.Plane("E", {0, 0, 0}, {1, 0, 0}, {0, 1, 0});
     KynPoint* driver = c.PointOn("D", &KynPoint::DefineOnPlane, plane, {0, 0, 0});
     MappedPoint* traced = c.Mapped("P", {driver}, Same);
-    KynLocus* locus = c.document.AddDefined("O", &KynLocus::DefineByDriverAndPoint, driver,
-                                            traced);
+    KynLocus* locus = c.document.AddDefined("O", &KynLocus::DefineByDriverAndPoint, driver, traced);
     EXPECT_EQ(locus->GetLabelPosition(0.2, 0.2, 0.2), osg::Vec3f());
     locus->SetSampleCount(5);
     c.Locus(locus);
@@ -224,12 +221,13 @@ TEST(KynLocus, LabelSitsOnTheGridAndNeverBeyondIt) {
     const struct {
         double dx, dy;
         size_t r, c;
-    } cases[] = {{10, 10, 4, 4}, {-10, 10, 0, 4}, {10, -10, 4, 0}, {55, -80, 4, 0},
-                 {-1e300, 1e300, 0, 4}, {nan, nan, 0, 0}};
+    } cases[] = {{10, 10, 4, 4},  {-10, 10, 0, 4},       {10, -10, 4, 0},
+                 {55, -80, 4, 0}, {-1e300, 1e300, 0, 4}, {nan, nan, 0, 0}};
     for (const auto& test : cases) {
         EXPECT_EQ(locus->GetLabelAnchor(test.dx, test.dy, 0), p[test.r][test.c])
             << test.dx << " " << test.dy;
-        EXPECT_EQ(locus->GetLabelPosition(test.dx, test.dy, 1), p[test.r][test.c] + n[test.r][test.c])
+        EXPECT_EQ(locus->GetLabelPosition(test.dx, test.dy, 1),
+                  p[test.r][test.c] + n[test.r][test.c])
             << test.dx << " " << test.dy;
     }
 }

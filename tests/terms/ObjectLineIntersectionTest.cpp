@@ -54,8 +54,8 @@ struct Cuts : LocusConstruction {
         return point;
     }
     KynPoint* FurtherHit(KynPoint* first, int ordinal) {
-        KynPoint* point = document.Add(std::make_unique<KynPoint>(),
-                                       wxString::Format("S%d", ordinal), {first});
+        KynPoint* point =
+            document.Add(std::make_unique<KynPoint>(), wxString::Format("S%d", ordinal), {first});
         point->DefineAsFurtherIntersection(first, ordinal);
         point->Realize();
         point->Update();
@@ -201,8 +201,8 @@ TEST(ObjectLineIntersection, LocusSurfaceCutByALine) {
 TEST(ObjectLineIntersection, LocusSegmentsInPlaceOfTheLine) {
     Cuts c;
     KynObject* sphere = c.Sphere();
-    TestCircle* circle = c.document.Add(std::make_unique<TestCircle>(osg::Vec3f(3, 0, 0), 3.0f),
-                                        "k");
+    TestCircle* circle =
+        c.document.Add(std::make_unique<TestCircle>(osg::Vec3f(3, 0, 0), 3.0f), "k");
     KynPoint* driver = c.PointOn("D", &KynPoint::DefineOnCircle, circle, {6, 0, 0});
     KynLocus* curve = c.LocusOf("O", driver, c.Mapped("P", {driver}, Same));
     KynPoint* first = c.FirstHit(sphere, curve);
