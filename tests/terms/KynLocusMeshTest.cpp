@@ -297,8 +297,8 @@ TEST(KynLocusIntersectors, SegmentsFollowValidNeighbours) {
     Loci c;
     KynLocus* curve = c.Curve(Same);
     EXPECT_EQ(SegmentCount(*curve), 199u);
-    auto& first = static_cast<osgUtil::LineSegmentIntersector&>(
-        *curve->CreateSegmentIntersectors()->getIntersectors()[0]);
+    osg::ref_ptr<osgUtil::IntersectorGroup> segments = curve->CreateSegmentIntersectors();
+    auto& first = static_cast<osgUtil::LineSegmentIntersector&>(*segments->getIntersectors()[0]);
     EXPECT_EQ(osg::Vec3f(first.getStart()), curve->GetCentreLine()[0]);
     EXPECT_EQ(osg::Vec3f(first.getEnd()), curve->GetCentreLine()[1]);
 
