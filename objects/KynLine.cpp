@@ -14,6 +14,8 @@
 #include "objects/KynPlane.h"
 #include "objects/KynPoint.h"
 #include "objects/KynVector.h"
+#include "terms/KynTransform.h"
+#include "terms/TermObjects.h"
 
 namespace {
 
@@ -104,10 +106,22 @@ bool KynLine::IsSegment() const {
            std::end(SegmentKinds);
 }
 
-std::optional<bool> KynLine::ComputeFromParents() {
-    static const std::map<int, std::optional<bool> (KynLine::*)()> computations = {
+bool KynLine::ComputeFromParents() {
+    static const std::map<int, bool (KynLine::*)()> computations = {
         {PP, &KynLine::ComputeFromTwoPoints},
+        {EE, &KynLine::ComputePlaneIntersection},
+        {NORMALE, &KynLine::ComputeByPointAndNormal},
         {SEGMENT_PP, &KynLine::ComputeFromTwoPoints},
+        {ABB_LINE, &KynLine::ComputeImage},
+        {ABB_SEGMENT, &KynLine::ComputeImage},
+        {CylinderWithRadiusTerm, &KynLine::ComputeCylinderWithRadiusTerm},
+        {CylinderWithRadiusVector, &KynLine::ComputeCylinderWithRadiusVector},
+        {PointAndDirection, &KynLine::ComputeByPointAndDirection},
+        {TriangleTriangle, &KynLine::ComputeTriangleTriangle},
+        {TrianglePlane, &KynLine::ComputeTrianglePlane},
+        {ParallelogramPlane, &KynLine::ComputeParallelogramPlane},
+        {ParallelogramTriangle, &KynLine::ComputeParallelogramTriangle},
+        {ParallelogramParallelogram, &KynLine::ComputeParallelogramIntersection},
     };
     auto it = computations.find(m_kind);
     if (it == computations.end())
@@ -115,13 +129,80 @@ std::optional<bool> KynLine::ComputeFromParents() {
     return (this->*it->second)();
 }
 
-std::optional<bool> KynLine::ComputeFromTwoPoints() {
+bool KynLine::ComputeFromTwoPoints() {
     KynPoint* a = ParentAs<KynPoint>(0);
     KynPoint* b = ParentAs<KynPoint>(1);
     if (!a || !b)
         return false;
     // Two equal points still make a defined line, one without direction.
     SetEndPoints(a->GetPosition(), b->GetPosition());
+    return true;
+}
+
+// The radius is the term's number as it stands, whatever its sign.
+bool KynLine::ComputeCylinderWithRadiusTerm() {
+    CallableTerm* radius = ParentAs<CallableTerm>(2);
+    if (!radius || !ComputeFromTwoPoints())
+        return false;
+    m_size = static_cast<float>(radius->GetValue().GetNumber());
+    return true;
+}
+
+bool KynLine::ComputeCylinderWithRadiusVector() {
+    KynVector* radius = ParentAs<KynVector>(2);
+    if (!radius || !ComputeFromTwoPoints())
+        return false;
+    m_size = radius->GetDirection().length();
+    return true;
+}
+
+// The support point is the point of the common line nearest to the first plane's support point.
+// Parallel planes keep the solver's zero solution, so the line stays somewhere while undefined.
+bool KynLine::ComputePlaneIntersection() {
+    KynPlane* first = ParentAs<KynPlane>(0);
+    KynPlane* second = ParentAs<KynPlane>(1);
+    if (!first || !second)
+        return false;
+    const osg::Vec3f n1 = first->GetNormal();
+    const osg::Vec3f n2 = second->GetNormal();
+    const osg::Vec3f s1 = first->GetSupportPoint();
+    osg::Vec3f unit = n1 ^ n2;
+    unit.normalize();
+    double rows[3][4] = {{n1.x(), n1.y(), n1.z(), n1 * s1},
+                         {n2.x(), n2.y(), n2.z(), n2 * second->GetSupportPoint()},
+                         {unit.x(), unit.y(), unit.z(), unit * s1}};
+    double solution[3] = {0.0, 0.0, 0.0};
+    const bool found = SolveGauss(rows, 3, solution);
+    SetSupportAndDirection(ToVec3f(solution[0], solution[1], solution[2]), n1 ^ n2);
+    return found;
+}
+
+bool KynLine::ComputeByPointAndNormal() {
+    KynPoint* point = ParentAs<KynPoint>(0);
+    HasDirectionOrNormal* carrier = ParentAs<HasDirectionOrNormal>(1);
+    if (!point || !carrier)
+        return false;
+    SetSupportAndDirection(point->GetPosition(), carrier->GetDirection());
+    return true;
+}
+
+bool KynLine::ComputeByPointAndDirection() {
+    KynPoint* point = ParentAs<KynPoint>(0);
+    KynVector* vector = ParentAs<KynVector>(1);
+    if (!point || !vector)
+        return false;
+    SetSupportAndSpan(point->GetPosition(), vector->GetDirection());
+    return true;
+}
+
+// The image runs through the images of the source's support point and second point.
+bool KynLine::ComputeImage() {
+    KynLine* source = ParentAs<KynLine>(0);
+    KynTransform* mapping = ParentAs<KynTransform>(1);
+    if (!source || !mapping)
+        return false;
+    const osg::Vec3f support = mapping->MapPoint(source->GetSupportPoint());
+    SetSupportAndSpan(support, mapping->MapPoint(source->GetSecondPoint()) - support);
     return true;
 }
 
@@ -134,23 +215,27 @@ void KynLine::SetEndPoints(const osg::Vec3f& first, const osg::Vec3f& second) {
     m_Richtung.normalize();
 }
 
-// Lines are not drawn yet: the cylinder, its scene node and the label join here once they are.
-void KynLine::Realize() {
-    ComputeFromParents();
-    AddToObjectTree();
-    m_exportPoints = {m_Punkt1, m_Punkt2};
+void KynLine::SetSupportAndDirection(const osg::Vec3f& support, const osg::Vec3f& direction) {
+    m_Stuetzpunkt = support;
+    m_Punkt1 = support;
+    m_Richtungsvektor = direction;
+    m_Richtung = direction;
+    m_Richtung.normalize();
+    m_Punkt2 = support + m_Richtung;
+}
+
+void KynLine::SetSupportAndSpan(const osg::Vec3f& support, const osg::Vec3f& span) {
+    SetSupportAndDirection(support, span);
+    m_Punkt2 = m_Punkt1 + m_Richtungsvektor;
 }
 
 void KynLine::Update() {
     ++m_updateCounter;
-    if (std::optional<bool> defined = ComputeFromParents())
-        SetDefined(*defined, false);
+    SetDefined(ComputeFromParents(), false);
     if (!m_batchMode && ObjectTree)
         RefreshTreeItemText();
-    // Lines are not drawn yet; editing their cylinder, which consumes the changed mark, belongs
-    // here, skipped for hidden lines and during batch updates.
     if (!m_batchMode && !m_hidden)
-        m_changed = false;
+        RefreshCylinder();
     m_exportPoints = {m_Punkt1, m_Punkt2};
 }
 

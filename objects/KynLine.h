@@ -1,15 +1,19 @@
 // KynLine: a line, segment or cylinder between two points, defined from its parents in one of
 // fourteen kinds. It is a curve for bound points, loci and animations, and gives its direction to
-// the objects built on it. Life cycle, kinds and curve in KynLine.cpp; texts in KynLineText.cpp.
+// the objects built on it. Kinds and curve in KynLine.cpp; the cylinder in KynLineScene.cpp;
+// texts in KynLineText.cpp.
 #pragma once
 
 #include <optional>
+#include <osg/Shape>
+#include <osg/ShapeDrawable>
 
 #include "objects/KynObjectMixins.h"
 
 class KynPlane;
 class KynPoint;
 class KynVector;
+struct SegmentEnds;
 
 class KynLine : public KynLinear, public HasDirectionOrNormal {
 public:
@@ -62,6 +66,7 @@ public:
     osg::Vec3f GetLabelAnchor(double dx, double dy, double dz) override;
     void RefreshTreeItemText() override;
     wxString GetKindName() override;
+    void ReleaseSceneGraph() override;
 
     // The curve: infinite lines run by signed distance from the support point; segments run
     // from 0 at their first point to 2π at their second, like a circle's angle. Never clamped.
@@ -80,19 +85,49 @@ public:
     osg::Vec3f GetUnitDirection() const { return m_Richtung; }
     osg::Vec3f GetFirstPoint() const { return m_Punkt1; }
     osg::Vec3f GetSecondPoint() const { return m_Punkt2; }
+    // The drawn cylinder; null until the line is realized and after its scene is released.
+    osg::Cylinder* GetCylinder() const { return m_Zylinder.get(); }
 
 private:
-    // Recomputes the points and directions from the parents by the kind. Answers the line's new
-    // own defined state, or nothing where the kind leaves it alone; parents that do not fit the
-    // kind, and kinds without a computation, give an undefined line.
-    std::optional<bool> ComputeFromParents();
-    std::optional<bool> ComputeFromTwoPoints();
+    // Recomputes the points and directions from the parents by the kind. False where the kind
+    // finds no line (parallel planes, no common segment), for parents that do not fit the kind
+    // and for kinds without a computation; the line is then undefined.
+    bool ComputeFromParents();
+    bool ComputeFromTwoPoints();
+    bool ComputeCylinderWithRadiusTerm();
+    bool ComputeCylinderWithRadiusVector();
+    bool ComputePlaneIntersection();
+    bool ComputeByPointAndNormal();
+    bool ComputeByPointAndDirection();
+    bool ComputeImage();
+    // The segments where triangles, parallelograms and planes cut each other
+    // (KynLineIntersection.cpp). Without a cut the end points stay where they were.
+    bool ComputeTriangleTriangle();
+    bool ComputeTrianglePlane();
+    bool ComputeParallelogramPlane();
+    bool ComputeParallelogramTriangle();
+    bool ComputeParallelogramIntersection();
+    // Takes the cut's ends when there is a cut; the direction follows the ends either way.
+    bool TakeCutSegment(const std::optional<SegmentEnds>& segment);
     // Takes two end points: the support point is the first, the direction runs to the second.
     void SetEndPoints(const osg::Vec3f& first, const osg::Vec3f& second);
+    // Takes a support point and a direction, not normalized; the second point lies one unit
+    // along it.
+    void SetSupportAndDirection(const osg::Vec3f& support, const osg::Vec3f& direction);
+    // The same with the second point at the direction's tip.
+    void SetSupportAndSpan(const osg::Vec3f& support, const osg::Vec3f& span);
+    // Sets the cylinder between the two points with the size as its radius. Only segments follow
+    // their length; infinite lines keep the length they were first drawn with.
+    void PlaceCylinder();
+    float InitialCylinderHeight() const;
+    // The in-place edit of a shown line's subgraph: label, cylinder and colour. It consumes the
+    // changed mark.
+    void RefreshCylinder();
     // Colour and size from the settings under the given keys.
     void UseStyle(const char* colorKey, const char* sizeKey);
 
     osg::Vec3f m_Richtungsvektor;
+    osg::ref_ptr<osg::Cylinder> m_Zylinder;
     osg::Vec3f m_Stuetzpunkt;
     osg::Vec3f m_Richtung;
     osg::Vec3f m_Punkt1;

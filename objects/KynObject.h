@@ -178,6 +178,12 @@ public:
     // hung into the own group, or null (nothing built, no texture unit taken) when the light is
     // no light or this object has nothing to receive it.
     osg::ref_ptr<osg::Node> AddProjectiveShadow(osg::Node* casters, KynObject* light);
+    // Flat objects scale their texture coordinates by the repeat counts at their next update.
+    void SetTextureRepeat(int x, int y) {
+        m_textureRepeatX = x;
+        m_textureRepeatY = y;
+        m_texCoordsPending = true;
+    }
 
     // Object tree and visibility.
     TreeItemId GetTreeParentItem();

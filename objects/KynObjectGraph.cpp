@@ -8,6 +8,7 @@
 #include "objects/ConstructionDocument.h"
 #include "objects/Globals.h"
 #include "objects/KynObject.h"
+#include "terms/KynTerm.h"
 
 namespace {
 
@@ -254,9 +255,12 @@ void KynObject::SetName(wxString name) {
         m_ownGroup->setName(name.utf8_string());
 }
 
+// A term's own kind is not its object kind (that one is the point kind of every term).
 bool KynObject::IsUsedByTerm() {
-    for (KynObject* child : m_children)
-        if (child->GetType() == KYN_TERM && child->GetKind() == 2)
+    for (KynObject* child : m_children) {
+        const KynTerm* term = child->AsTerm();
+        if (term && term->GetTermKind() == TermKind::STRINGTERM)
             return true;
+    }
     return false;
 }

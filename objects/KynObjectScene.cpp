@@ -1,9 +1,7 @@
 // KynObject: colour and material, the label with its anchor line, the texture, projective
 // shadows falling onto the object, and taking the object's nodes out of the scene.
 #include <osg/LineStipple>
-#include <osg/Texture2D>
 #include <osgDB/FileUtils>
-#include <osgDB/ReadFile>
 #include <osgText/Font>
 #include <wx/filename.h>
 
@@ -164,16 +162,7 @@ void KynObject::LoadTexture(wxString name) {
     }
     if (!wxFileName::FileExists(name))
         m_textureFile = TextureFolderPath(name);
-    osg::ref_ptr<osg::Image> image = osgDB::readRefImageFile(m_textureFile.utf8_string());
-    if (!image.valid()) {
-        m_stateSet->setTextureMode(0, GL_TEXTURE_2D, osg::StateAttribute::OFF);
-        return;
-    }
-    osg::ref_ptr<osg::Texture2D> texture = new osg::Texture2D(image.get());
-    const auto wrap = static_cast<osg::Texture::WrapMode>(m_textureWrap);
-    texture->setWrap(osg::Texture::WRAP_S, wrap);
-    texture->setWrap(osg::Texture::WRAP_T, wrap);
-    m_stateSet->setTextureAttributeAndModes(0, texture.get(), osg::StateAttribute::ON);
+    ApplyTextureImage(*m_stateSet, m_textureFile, m_textureWrap);
 }
 
 osg::ref_ptr<osg::Node> KynObject::AddProjectiveShadow(osg::Node* casters, KynObject* light) {

@@ -2,6 +2,8 @@
 // axes and plane coordinates.
 #include "objects/KynPlane.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "objects/Einstellungen.h"
@@ -111,7 +113,8 @@ osg::Vec3f KynPlane::StartingAxis() const {
 // jumping when the normal changes. A normal turned onto the old axis leaves nothing to project;
 // the axis then starts afresh from the normal rather than staying collapsed for good.
 osg::Vec3f KynPlane::FollowingAxis() const {
-    if (m_kind == PPP || m_kind == PVV)
+    // Without a normal there is no plane to project into.
+    if (m_kind == PPP || m_kind == PVV || m_normal.length2() == 0.0f)
         return StartingAxis();
     const osg::Vec3f start = m_supportPoint + m_axisU;
     const osg::Vec3f projected =
@@ -126,14 +129,35 @@ void KynPlane::SetAxes(const osg::Vec3f& u) {
     m_axisV.normalize();
 }
 
-// Planes are not drawn yet: the polygon, its scene node and the label join here once they are.
+// The half-diagonal of the square is ten extents. A spanned plane reaches at least √2 times as far
+// as its spanning vectors, so that the points it is spanned from lie inside the square.
+std::vector<osg::Vec3f> KynPlane::SquareCorners() const {
+    float extent = m_size;
+    if (m_kind == PPP || m_kind == PVV) {
+        const double root2 = std::sqrt(2.0);
+        extent = static_cast<float>(
+            0.1 * std::max({10.0 * m_size, root2 * m_span1.length(), root2 * m_span2.length()}));
+    }
+    const float reach = 10.0f * extent;
+    return {m_supportPoint + m_axisU * reach, m_supportPoint + m_axisV * reach,
+            m_supportPoint - m_axisU * reach, m_supportPoint - m_axisV * reach};
+}
+
+osg::Vec3f KynPlane::SquareNormal() const {
+    osg::Vec3f normal = m_axisU ^ m_axisV;
+    normal.normalize();
+    return normal;
+}
+
 void KynPlane::Realize() {
     CacheParents();
     ComputeFromParents();
     SetAxes(StartingAxis());
     m_normal.normalize();
+    BuildPolygon(SquareCorners(), SquareNormal());
     AddToObjectTree();
     m_exportPoints = {m_supportPoint, m_normal};
+    CreateLabel();
 }
 
 void KynPlane::Update() {
@@ -142,10 +166,14 @@ void KynPlane::Update() {
     SetAxes(FollowingAxis());
     if (!m_batchMode && ObjectTree)
         RefreshTreeItemText();
-    // Planes are not drawn yet. Rebuilding the polygon of a shown plane belongs here; the
-    // rebuild keeps the stored normal unit length.
-    if (!m_batchMode && !m_hidden)
+    // A hidden plane, or one updated while its refresh is suppressed, keeps its polygon and its
+    // normal as computed until its next full update.
+    if (!m_batchMode && !m_hidden) {
+        ApplyPendingTexturing();
         m_normal.normalize();
+        ReshapePolygon(SquareCorners(), SquareNormal());
+        UpdateLabel();
+    }
     m_changed = false;
     m_exportPoints = {m_supportPoint, m_normal};
 }

@@ -7,13 +7,13 @@
 #include <osg/Plane>
 #include <osg/Vec2f>
 
-#include "objects/KynObjectMixins.h"
+#include "objects/KynFlatSurface.h"
 #include "objects/TriangleIntersection.h"
 
 class KynPoint;
 class KynVector;
 
-class KynPlane : public KynWithNormal {
+class KynPlane : public KynFlatSurface {
 public:
     // PN and PNG differ only in number and name; PNG is made by the perpendicular-or-parallel
     // plane command.
@@ -39,6 +39,9 @@ public:
 
     osg::Vec3f GetNormal() override { return m_normal; }
     osg::Vec3f GetSupportPoint() const { return m_supportPoint; }
+    // The drawing axes: unit vectors in the plane, v = n × u.
+    osg::Vec3f GetAxisU() const { return m_axisU; }
+    osg::Vec3f GetAxisV() const { return m_axisV; }
 
     bool Load(const wxString& text) override;
     wxString Save() override;
@@ -67,6 +70,9 @@ private:
     osg::Vec3f FollowingAxis() const;
     // v = n × u, then both made unit length.
     void SetAxes(const osg::Vec3f& u);
+    // The drawn square around the support point, its diagonals along u and v, and its normal.
+    std::vector<osg::Vec3f> SquareCorners() const;
+    osg::Vec3f SquareNormal() const;
 
     osg::Vec3f m_supportPoint;
     osg::Vec3f m_span1;

@@ -1,6 +1,8 @@
 // Lookup of the label font and of texture images.
 #include "objects/ObjectFiles.h"
 
+#include <osg/Texture2D>
+#include <osgDB/ReadFile>
 #include <wx/filename.h>
 
 #include "objects/Einstellungen.h"
@@ -21,4 +23,19 @@ wxString TextureFolderPath(const wxString& name) {
     wxFileName file(name);
     return GlobalSettings().StringValues["LoadTexture"] + wxFileName::GetPathSeparator() + file.GetName() + "." +
            file.GetExt();
+}
+
+void ApplyTextureImage(osg::StateSet& stateSet, const wxString& file, int wrapMode) {
+    osg::ref_ptr<osg::Image> image;
+    if (!file.empty())
+        image = osgDB::readRefImageFile(file.utf8_string());
+    if (!image.valid()) {
+        stateSet.setTextureMode(0, GL_TEXTURE_2D, osg::StateAttribute::OFF);
+        return;
+    }
+    osg::ref_ptr<osg::Texture2D> texture = new osg::Texture2D(image.get());
+    const auto wrap = static_cast<osg::Texture::WrapMode>(wrapMode);
+    texture->setWrap(osg::Texture::WRAP_S, wrap);
+    texture->setWrap(osg::Texture::WRAP_T, wrap);
+    stateSet.setTextureAttributeAndModes(0, texture.get(), osg::StateAttribute::ON);
 }

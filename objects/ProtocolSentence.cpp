@@ -1,5 +1,7 @@
-// Joining the pieces of a construction-protocol sentence.
+// Joining the pieces of a construction-protocol sentence, and the measures of round objects.
 #include "objects/ProtocolSentence.h"
+
+#include "objects/Globals.h"
 
 wxString ComposeSentence(const Sentence& sentence, const KynObjectList& parents) {
     wxString text;
@@ -22,4 +24,11 @@ wxString ComposeSentence(const Sentence& sentence, const KynObjectList& parents)
 
 wxString UnusualKindSentence() {
     return wxGetTranslation(wxString::FromUTF8(" sehr ungewöhnlich!"));
+}
+
+wxString CentreAndRadiusText(const osg::Vec3f& centre, double radius) {
+    const int k = DecimalPlaces;
+    return wxGetTranslation("Mittelpunkt: ") +
+           wxString::Format("(%7.*f|%7.*f|%7.*f)", k, centre.x(), k, centre.y(), k, centre.z()) +
+           wxGetTranslation(" Radius: ") + wxString::Format("%7.*f", k, radius);
 }

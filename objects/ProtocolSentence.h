@@ -33,3 +33,7 @@ wxString ComposeSentence(const Sentence& sentence, const KynObjectList& parents)
 
 // What an object writes for a kind its class does not know.
 wxString UnusualKindSentence();
+
+// The closing measures of round objects: "Mittelpunkt: (x|y|z) Radius: r", with the decimals
+// setting.
+wxString CentreAndRadiusText(const osg::Vec3f& centre, double radius);

@@ -5,6 +5,7 @@
 #include "support/FakeDocument.h"
 #include "support/FakeGui.h"
 #include "support/ProbeObject.h"
+#include "terms/KynTerm.h"
 
 namespace {
 
@@ -329,11 +330,9 @@ TEST(KynObjectGraph, RenamingTellsChildrenAndPropertyWindow) {
 }
 
 TEST(KynObjectGraph, UsedByTermOnlyThroughNamingTerms) {
-    struct Term : ProbeObject {
-        Term(int kind) : ProbeObject(nullptr, KYN_TERM) { m_kind = kind; }
-    };
     ProbeObject point;
-    Term measuring(0), naming(2);
+    KynTerm measuring, naming;
+    naming.DefineAsExpression("A");
     point.AddChild(&measuring);
     EXPECT_FALSE(point.IsUsedByTerm());
     point.AddChild(&naming);

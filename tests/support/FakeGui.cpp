@@ -24,7 +24,16 @@ TreeItemId FakeObjectTree::AppendItem(TreeItemId parent, const wxString& text) {
     return id;
 }
 
-void FakeObjectTree::Delete(TreeItemId item) { items.erase(item.value); }
+// Like the real control, deleting an item deletes the items below it.
+void FakeObjectTree::Delete(TreeItemId item) {
+    std::vector<std::uintptr_t> below;
+    for (const auto& [id, entry] : items)
+        if (entry.parent == item)
+            below.push_back(id);
+    for (std::uintptr_t id : below)
+        Delete(TreeItemId{id});
+    items.erase(item.value);
+}
 
 wxString FakeObjectTree::GetItemText(TreeItemId item) const {
     auto it = items.find(item.value);

@@ -1,0 +1,97 @@
+// KynFlatSurface: building and editing the drawn polygon of flat objects, their render state and
+// their texture.
+#include "objects/KynFlatSurface.h"
+
+#include <osg/LightModel>
+#include <osg/ShadeModel>
+
+#include "objects/ObjectFiles.h"
+
+namespace {
+
+template <typename ArrayT> ArrayT& ArrayOf(osg::Array* array) {
+    return *static_cast<ArrayT*>(array);
+}
+
+} // namespace
+
+osg::ref_ptr<osg::Vec2Array> KynFlatSurface::ScaledTexCoords() const {
+    const size_t corners = m_polygon->getVertexArray()->getNumElements();
+    osg::ref_ptr<osg::Vec2Array> pairs = new osg::Vec2Array(corners);
+    for (size_t i = 0; i < corners && i < m_texCoords->size(); ++i) {
+        const osg::Vec2f& pair = (*m_texCoords)[i];
+        (*pairs)[i].set(pair.x() * m_textureRepeatX, pair.y() * m_textureRepeatY);
+    }
+    return pairs;
+}
+
+void KynFlatSurface::PrepareTranslucentState() {
+    m_stateSet->setMode(GL_BLEND, osg::StateAttribute::ON);
+    osg::ref_ptr<osg::LightModel> lightModel = new osg::LightModel;
+    lightModel->setTwoSided(true);
+    m_stateSet->setAttributeAndModes(lightModel.get(), osg::StateAttribute::ON);
+    m_stateSet->setAttributeAndModes(new osg::ShadeModel(osg::ShadeModel::SMOOTH),
+                                     osg::StateAttribute::ON);
+}
+
+void KynFlatSurface::BuildPolygon(const std::vector<osg::Vec3f>& corners,
+                                  const osg::Vec3f& normal) {
+    m_polygon = new osg::Geometry;
+    PrepareTranslucentState();
+    m_polygon->setVertexArray(new osg::Vec3Array(corners.size()));
+    m_polygon->setTexCoordArray(0, ScaledTexCoords().get());
+    // One colour and one normal for the whole polygon.
+    m_polygon->setColorArray(new osg::Vec4Array(1), osg::Array::BIND_OVERALL);
+    m_polygon->setNormalArray(new osg::Vec3Array(1), osg::Array::BIND_OVERALL);
+    m_polygon->addPrimitiveSet(
+        new osg::DrawArrays(osg::PrimitiveSet::POLYGON, 0, static_cast<GLsizei>(corners.size())));
+    ReshapePolygon(corners, normal);
+
+    osg::ref_ptr<osg::Geode> geode = new osg::Geode;
+    geode->addDrawable(m_polygon.get());
+    MoveMaterialTo(*geode);
+    m_spareNode0 = geode;
+    m_shadowReceiverNode = geode;
+    m_spareNode2 = m_polygon;
+    m_ownGroup->addChild(geode.get());
+    m_sceneNode = m_ownGroup;
+}
+
+void KynFlatSurface::ReshapePolygon(const std::vector<osg::Vec3f>& corners,
+                                    const osg::Vec3f& normal) {
+    if (!m_polygon.valid())
+        return;
+    auto& vertices = ArrayOf<osg::Vec3Array>(m_polygon->getVertexArray());
+    for (size_t i = 0; i < vertices.size() && i < corners.size(); ++i)
+        vertices[i] = corners[i];
+    vertices.dirty();
+    auto& colors = ArrayOf<osg::Vec4Array>(m_polygon->getColorArray());
+    colors[0] = m_color;
+    colors.dirty();
+    auto& normals = ArrayOf<osg::Vec3Array>(m_polygon->getNormalArray());
+    normals[0] = normal;
+    normals.dirty();
+    m_stateSet->setRenderingHint(m_color.a() >= 1.0f ? osg::StateSet::OPAQUE_BIN
+                                                     : osg::StateSet::TRANSPARENT_BIN);
+    m_polygon->dirtyBound();
+    m_polygon->dirtyDisplayList();
+}
+
+void KynFlatSurface::ApplyPendingTexturing() {
+    if (!m_polygon.valid())
+        return;
+    if (m_texCoordsPending) {
+        m_texCoordsPending = false;
+        m_polygon->setTexCoordArray(0, ScaledTexCoords().get());
+    }
+    if (m_texturePending) {
+        m_texturePending = false;
+        PrepareTranslucentState();
+        ApplyTextureImage(*m_stateSet, m_textureFile, m_textureWrap);
+    }
+}
+
+void KynFlatSurface::ReleaseSceneGraph() {
+    KynObject::ReleaseSceneGraph();
+    m_polygon = nullptr;
+}

@@ -1,0 +1,270 @@
+// KynTerm: construction, the term kinds with their define-as operations and measurements, the
+// value and display text, and calls of the term as a function.
+#include "terms/KynTerm.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+#include <wx/intl.h>
+
+#include "objects/KynLine.h"
+#include "objects/KynObjectMixins.h"
+#include "objects/KynVector.h"
+#include "terms/AngleUnit.h"
+
+namespace {
+
+constexpr double HalfPi = 1.5707963267948966;
+constexpr double DegreesPerRadian = 57.29577951308232;
+
+// Shown for a term text with errors until the text changes.
+wxString FaultyText() { return wxGetTranslation("Fehlerhafter Term!"); }
+const char* const UndefinedValueText = "Wert ist nicht definiert!";
+
+// The angle between two directions in single precision, between 0 and pi; nothing when one of
+// them has no length (or no finite one), where no angle exists.
+std::optional<double> AngleBetween(const osg::Vec3f& u, const osg::Vec3f& v) {
+    const float lengthU = std::sqrt(u * u);
+    const float lengthV = std::sqrt(v * v);
+    if (!(lengthU > 0.0f && lengthV > 0.0f))
+        return std::nullopt;
+    const float cosine = (u * v) / (lengthV * lengthU);
+    if (!std::isfinite(cosine))
+        return std::nullopt;
+    return std::acos(static_cast<double>(std::clamp(cosine, -1.0f, 1.0f)));
+}
+
+// An angle value: against a flat object the angle to its plane, in the user's unit.
+std::optional<KynAlgObject> AngleValue(const osg::Vec3f& u, const osg::Vec3f& v, bool normalCase) {
+    std::optional<double> a = AngleBetween(u, v);
+    if (!a)
+        return KynAlgObject();
+    double angle = normalCase ? std::fabs(HalfPi - *a) : std::fabs(*a);
+    if (IsDegreeSettingOn())
+        angle *= DegreesPerRadian;
+    KynAlgObject value(angle);
+    value.SetAngle(true);
+    return value;
+}
+
+bool IsFlat(KynObject* object) { return dynamic_cast<KynWithNormal*>(object) != nullptr; }
+
+// Kind 2 answers its text, not its entry.
+const char* const KindNames[] = {
+    "VECTOR_LENGTH",         "SCALAR_PRODUCT",  "STRINGTERM",   "SEGMENT_LENGTH",
+    "ANGLE_BETWEEN_OBJECTS", "ANGLE_AT_POINTS", "TEXT_DISPLAY",
+};
+static_assert(std::size(KindNames) == TermKind::Count, "one name per kind");
+
+} // namespace
+
+// An expression and a plain text measure nothing.
+const KynTerm::Measurement KynTerm::Measurements[TermKind::Count] = {
+    &KynTerm::MeasureVectorLength,
+    &KynTerm::MeasureScalarProduct,
+    nullptr,
+    &KynTerm::MeasureSegmentLength,
+    &KynTerm::MeasureAngleBetweenObjects,
+    &KynTerm::MeasureAngleAtPoints,
+    nullptr,
+};
+
+KynTerm::KynTerm() : m_parser(this) {
+    m_kind = PointKind::TERM;
+    m_color.set(0.0f, 0.0f, 0.0f, 1.0f);
+}
+
+void KynTerm::DefineTerm(int termKind, const KynObjectList& parents, bool marksChanged) {
+    Define(PointKind::TERM, parents, marksChanged);
+    m_termKind = termKind;
+    if (!marksChanged)
+        m_changed = false;
+}
+
+void KynTerm::DefineAsVectorLength(KynVector* vector) {
+    DefineTerm(TermKind::VECTOR_LENGTH, {vector}, true);
+}
+
+void KynTerm::DefineAsScalarProduct(KynVector* first, KynVector* second) {
+    DefineTerm(TermKind::SCALAR_PRODUCT, {first, second}, true);
+}
+
+void KynTerm::DefineAsExpression(const wxString& text) {
+    DefineTerm(TermKind::STRINGTERM, {}, false);
+    m_termText = text;
+}
+
+void KynTerm::DefineAsSegmentLength(KynLine* segment) {
+    DefineTerm(TermKind::SEGMENT_LENGTH, {segment}, true);
+}
+
+void KynTerm::DefineAsAngleBetweenObjects(HasDirectionOrNormal* first,
+                                          HasDirectionOrNormal* second) {
+    DefineTerm(TermKind::ANGLE_BETWEEN_OBJECTS, {first, second}, true);
+}
+
+void KynTerm::DefineAsAngleAtPoints(KynPoint* onFirstLeg, KynPoint* vertex, KynPoint* onSecondLeg) {
+    DefineTerm(TermKind::ANGLE_AT_POINTS, {onFirstLeg, vertex, onSecondLeg}, true);
+}
+
+void KynTerm::SetTermString(const wxString& text) {
+    m_termText = text;
+    m_reparsePending = true;
+    Reparse();
+}
+
+void KynTerm::Reparse() {
+    for (KynObject* parent : m_parents)
+        parent->RemoveChild(this, true);
+    m_faulty = false;
+    m_parents.clear();
+    // The typed parents went with the list; a measurement now finds none.
+    m_firstVector = nullptr;
+    m_secondVector = nullptr;
+    m_segment = nullptr;
+    m_parser.Reset();
+}
+
+KynAlgObject KynTerm::CallWithArguments(const std::deque<KynAlgObject>& arguments) {
+    if (m_termKind != TermKind::STRINGTERM)
+        return KynAlgObject();
+    return m_parser.CompileWithArguments(m_parameterNames, arguments);
+}
+
+wxString KynTerm::GetKindName() {
+    if (m_termKind == TermKind::STRINGTERM)
+        return m_termText;
+    return KindNameFromTable(KindNames, m_termKind, KynObject::GetKindName());
+}
+
+wxString KynTerm::NameAndValueText() const { return m_name + ": " + m_value.ToText(); }
+
+osg::Vec3f KynTerm::ExportPoint() const {
+    if (m_value.IsNumber())
+        return osg::Vec3f(static_cast<float>(m_value.GetNumber()), 0.0f, 0.0f);
+    return osg::Vec3f(m_value.GetX(), m_value.GetY(), m_value.GetZ());
+}
+
+// The measurements of vectors and segments read these rather than the parent list.
+void KynTerm::TakeTypedParents() {
+    const bool ofVectors =
+        m_termKind == TermKind::VECTOR_LENGTH || m_termKind == TermKind::SCALAR_PRODUCT;
+    m_firstVector = ofVectors ? ParentAs<KynVector>(0) : nullptr;
+    m_secondVector = m_termKind == TermKind::SCALAR_PRODUCT ? ParentAs<KynVector>(1) : nullptr;
+    m_segment = m_termKind == TermKind::SEGMENT_LENGTH ? ParentAs<KynLine>(0) : nullptr;
+}
+
+void KynTerm::ComputeValue(bool realizing) {
+    if (m_termKind == TermKind::TEXT_DISPLAY) {
+        m_displayText = m_termText;
+        m_changed = false;
+        return;
+    }
+    if (realizing)
+        TakeTypedParents();
+    if (m_termKind == TermKind::STRINGTERM)
+        ComputeExpression(realizing);
+    else
+        Measure();
+    m_changed = false;
+    if (m_batchMode)
+        return;
+    RefreshTreeItemText();
+    if (realizing || m_exportPoints.empty())
+        m_exportPoints.push_back(ExportPoint());
+    else
+        m_exportPoints.assign(1, ExportPoint());
+}
+
+// Parents that do not fit the kind (a damaged file, a text set on a measurement) make the term
+// undefined; a fitting measurement without a value (a leg of length 0) only leaves the value
+// undefined.
+void KynTerm::Measure() {
+    const bool known = m_termKind >= 0 && m_termKind < TermKind::Count;
+    const Measurement measure = known ? Measurements[m_termKind] : nullptr;
+    std::optional<KynAlgObject> value = measure ? (this->*measure)() : std::nullopt;
+    if (!value) {
+        m_value = KynAlgObject();
+        m_displayText = UndefinedValueText;
+        if (m_ownDefined)
+            SetDefined(false, false);
+        return;
+    }
+    if (!m_ownDefined)
+        SetDefined(true, false);
+    m_value = *value;
+    m_displayText = m_value.IsUndefined() ? wxString(UndefinedValueText) : NameAndValueText();
+}
+
+void KynTerm::ComputeExpression(bool realizing) {
+    // Only moved: the value and its text stay.
+    if (!realizing && m_changed && !m_reparsePending)
+        return;
+    m_displayText.clear();
+    m_parser.SetText(m_termText);
+    if (realizing || m_reparsePending) {
+        m_parser.Reset();
+    } else if (m_faulty) {
+        m_displayText = FaultyText();
+        return;
+    }
+    m_reparsePending = false;
+    m_value = m_parser.Compile();
+    if (m_parser.GetErrorCount() != 0) {
+        m_displayText = FaultyText();
+        m_faulty = true;
+        return;
+    }
+    m_faulty = false;
+    m_displayText = m_value.IsUndefined() ? wxString(UndefinedValueText) : NameAndValueText();
+}
+
+std::optional<KynAlgObject> KynTerm::MeasureVectorLength() {
+    if (!m_firstVector)
+        return std::nullopt;
+    return KynAlgObject(m_firstVector->GetDirection().length());
+}
+
+std::optional<KynAlgObject> KynTerm::MeasureScalarProduct() {
+    if (!m_firstVector || !m_secondVector)
+        return std::nullopt;
+    return KynAlgObject(m_firstVector->GetDirection() * m_secondVector->GetDirection());
+}
+
+// From the support point to the second point: a segment's two end points.
+std::optional<KynAlgObject> KynTerm::MeasureSegmentLength() {
+    if (!m_segment)
+        return std::nullopt;
+    return KynAlgObject((m_segment->GetSecondPoint() - m_segment->GetSupportPoint()).length());
+}
+
+std::optional<KynAlgObject> KynTerm::MeasureAngleBetweenObjects() {
+    auto* first = ParentAs<HasDirectionOrNormal>(0);
+    auto* second = ParentAs<HasDirectionOrNormal>(1);
+    if (!first || !second)
+        return std::nullopt;
+    // Against exactly one flat object the angle is measured to its plane, not its normal.
+    const bool normalCase = IsFlat(m_parents[0]) != IsFlat(m_parents[1]);
+    return AngleValue(first->GetDirection(), second->GetDirection(), normalCase);
+}
+
+std::optional<KynAlgObject> KynTerm::MeasureAngleAtPoints() {
+    auto* onFirstLeg = ParentAs<KynPoint>(0);
+    auto* vertex = ParentAs<KynPoint>(1);
+    auto* onSecondLeg = ParentAs<KynPoint>(2);
+    if (!onFirstLeg || !vertex || !onSecondLeg)
+        return std::nullopt;
+    const osg::Vec3f v = vertex->GetPosition();
+    return AngleValue(onFirstLeg->GetPosition() - v, onSecondLeg->GetPosition() - v, false);
+}
+
+void KynTerm::Update() {
+    ComputeValue(false);
+    RefreshNodes();
+}
+
+void KynTerm::Realize() {
+    ComputeValue(true);
+    BuildNodes();
+}

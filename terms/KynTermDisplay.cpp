@@ -1,0 +1,177 @@
+// KynTerm: the text in the overlay or in the 3D scene, its place and size, dragging it, showing
+// and hiding it by the hidden and defined flags, and the term's line in the object tree.
+#include <osg/Geode>
+#include <wx/intl.h>
+
+#include "objects/Globals.h"
+#include "objects/ObjectFiles.h"
+#include "terms/KynTerm.h"
+
+namespace {
+
+const osg::Node::NodeMask AllBits = 0xFFFFFFFF;
+constexpr float PixelsPerUnit = 30.0f;
+const osg::Vec3f OverlayOrigin(150.0f, 800.0f, 0.0f);
+
+// The overlay text is drawn larger than the 3D text of the same font size.
+float OverlayCharacterSize(int fontSize) { return fontSize * 1.5f; }
+float SceneCharacterSize(int fontSize) { return fontSize / 20.0f; }
+
+} // namespace
+
+osg::Vec3f KynTerm::OverlayPixel(const osg::Vec3f& position) {
+    return osg::Vec3f(OverlayOrigin.x() + PixelsPerUnit * position.x(),
+                      OverlayOrigin.y() + PixelsPerUnit * position.y(), 0.0f);
+}
+
+osg::Vec3f KynTerm::FromOverlayPixel(const osg::Vec3f& pixel, float z) {
+    return osg::Vec3f((pixel.x() - OverlayOrigin.x()) / PixelsPerUnit,
+                      (pixel.y() - OverlayOrigin.y()) / PixelsPerUnit, z);
+}
+
+osg::Node* KynTerm::ShownNode() const { return m_displayHUD ? m_hudNode.get() : m_sceneNode.get(); }
+
+void KynTerm::SetNodeShown(osg::Node* node, bool shown) {
+    if (node)
+        node->setNodeMask(shown ? AllBits : 0);
+}
+
+void KynTerm::SetShownNodeMask(bool shown) { SetNodeShown(ShownNode(), shown); }
+
+void KynTerm::ShowText(osgText::Text& text, const wxString& value) {
+    text.setText(value.utf8_string(), osgText::String::ENCODING_UTF8);
+}
+
+void KynTerm::ApplyRenderingHint() {
+    m_stateSet->setRenderingHint(m_color.a() >= 1.0f ? osg::StateSet::OPAQUE_BIN
+                                                     : osg::StateSet::TRANSPARENT_BIN);
+}
+
+void KynTerm::BuildNodes() {
+    ApplyRenderingHint();
+    m_stateSet->setMode(GL_BLEND, osg::StateAttribute::ON);
+    osg::ref_ptr<osg::Geode> textGeode = new osg::Geode;
+    textGeode->setStateSet(m_stateSet.get());
+    osg::ref_ptr<osg::Geode> overlayGeode = new osg::Geode;
+    overlayGeode->setStateSet(m_stateSet.get());
+
+    m_overlayText = new osgText::Text;
+    m_overlayText->setMaximumWidth(800.0f);
+    ShowText(*m_overlayText, m_displayText);
+    m_overlayText->setFont(LabelFont());
+    m_overlayText->setFontResolution(40, 40);
+    m_overlayText->setCharacterSize(OverlayCharacterSize(m_fontSize), 1.0f);
+    m_overlayText->setBackdropType(osgText::Text::OUTLINE);
+    m_overlayText->setBackdropColor(osg::Vec4(1.0f, 1.0f, 1.0f, 1.0f));
+    m_overlayText->setPosition(OverlayPixel(m_position));
+    overlayGeode->addDrawable(m_overlayText.get());
+
+    ShowText(*m_labelText, m_displayText);
+    m_labelText->setFont(LabelFont());
+    m_labelText->setPosition(m_position);
+    m_labelText->setFontResolution(40, 40);
+    m_labelText->setCharacterSize(SceneCharacterSize(m_fontSize), 1.0f);
+    m_labelText->setAutoRotateToScreen(true);
+    textGeode->addDrawable(m_labelText.get());
+    m_labelText->setColor(m_color);
+    m_overlayText->setColor(m_color);
+
+    m_spareNode0 = textGeode;
+    m_shadowReceiverNode = textGeode;
+    m_ownGroup->addChild(textGeode.get());
+    m_sceneNode = m_ownGroup;
+    m_hudNode = overlayGeode;
+    SetDisplayHUD(m_displayHUD);
+    if (m_termKind != TermKind::TEXT_DISPLAY)
+        AddToObjectTree();
+}
+
+// While a locus samples (batch mode) or the term is hidden, the picture stays as it was.
+void KynTerm::RefreshNodes() {
+    if (!m_overlayText.valid() || m_batchMode || m_hidden)
+        return;
+    if (m_displayHUD) {
+        m_overlayText->setPosition(OverlayPixel(m_position));
+        ShowText(*m_overlayText, m_displayText);
+    }
+    ApplyRenderingHint();
+    ShowText(*m_labelText, m_displayText);
+    m_labelText->setPosition(m_position);
+    m_labelText->setColor(m_color);
+    m_overlayText->setColor(m_color);
+}
+
+// A term that is itself undefined stays invisible in either place.
+void KynTerm::SetDisplayHUD(bool on) {
+    m_displayHUD = on;
+    SetNodeShown(on ? m_sceneNode.get() : m_hudNode.get(), false);
+    SetNodeShown(on ? m_hudNode.get() : m_ownGroup.get(), m_ownDefined);
+    SetHidden(m_hidden);
+}
+
+void KynTerm::SetFontSize(int size) {
+    m_fontSize = size;
+    if (m_overlayText.valid())
+        m_overlayText->setCharacterSize(OverlayCharacterSize(size), 1.0f);
+    m_labelText->setCharacterSize(SceneCharacterSize(size), 1.0f);
+}
+
+void KynTerm::SetHidden(bool hidden) {
+    m_hidden = hidden;
+    if (hidden) {
+        SetShownNodeMask(false);
+    } else if (m_ownDefined) {
+        SetShownNodeMask(true);
+        Update();
+    }
+}
+
+void KynTerm::SetNodeVisible(bool visible) {
+    if (!visible)
+        SetShownNodeMask(false);
+    else if (m_ownDefined)
+        SetShownNodeMask(true);
+}
+
+void KynTerm::SetDefined(bool value, bool inherited) {
+    bool& flag = inherited ? m_inheritedDefined : m_ownDefined;
+    if (flag == value)
+        return;
+    for (KynObject* child : m_children)
+        child->SetDefined(value, true);
+    flag = value;
+    if (!value || !m_ownDefined)
+        SetShownNodeMask(false);
+    else if (!m_hidden)
+        SetShownNodeMask(true);
+    if (!m_batchMode)
+        RefreshTreeItemText();
+}
+
+void KynTerm::SetPosition(const osg::Vec3f& position) {
+    if (m_displayHUD)
+        m_position = FromOverlayPixel(position, m_position.z());
+    else
+        m_position = position;
+    m_changed = true;
+}
+
+const osg::Vec3f& KynTerm::GetPosition() const {
+    if (!m_displayHUD)
+        return m_position;
+    m_overlayPixel = OverlayPixel(m_position);
+    return m_overlayPixel;
+}
+
+void KynTerm::RefreshTreeItemText() {
+    if (!ObjectTree || !m_treeItem.IsOk())
+        return;
+    const wxString text = IsDefined() ? m_displayText : m_name + wxGetTranslation(" (undefiniert)");
+    if (ObjectTree->GetItemText(m_treeItem) != text)
+        ObjectTree->SetItemText(m_treeItem, text);
+}
+
+void KynTerm::ReleaseSceneGraph() {
+    KynPoint::ReleaseSceneGraph();
+    m_overlayText = nullptr;
+}

@@ -1,0 +1,59 @@
+// KynTerm: the object text and the renaming of objects inside the term text.
+#include "objects/TaggedText.h"
+#include "objects/Trace.h"
+#include "terms/KynTerm.h"
+#include "terms/TermText.h"
+
+namespace {
+
+// Terms saved without a font size show the size older files meant.
+constexpr int FontSizeWhenMissing = 12;
+
+} // namespace
+
+wxString KynTerm::Save() {
+    wxString text = KynPoint::Save();
+    text += WriteTag("TermTyp", IntToText(m_termKind));
+    // A construction file joins the lines of a value, so the text goes on one line.
+    text += WriteTag("TermString", TermTextOnOneLine(m_termText));
+    text += WriteTag("DisplayHUD", IntToText(m_displayHUD ? 1 : 0));
+    text += WriteTag("FontSize", IntToText(m_fontSize));
+    text += WriteTagList("ParameterNames", m_parameterNames);
+    return text;
+}
+
+// The first update after loading parses the text from scratch.
+bool KynTerm::Load(const wxString& text) {
+    KynPoint::Load(text);
+    m_kind = PointKind::TERM;
+    m_termKind = TextToInt(GetTagValue("TermTyp", text));
+    m_termText = GetTagValue("TermString", text);
+    m_displayHUD = TextToInt(GetTagValue("DisplayHUD", text)) != 0;
+    m_fontSize = TextToInt(GetTagValue("FontSize", text));
+    if (m_fontSize == 0)
+        m_fontSize = FontSizeWhenMissing;
+    m_parameterNames = ReadTagList("ParameterNames", text);
+    m_changed = false;
+    m_reparsePending = true;
+    return true;
+}
+
+void KynTerm::RenameReference(wxString oldName, wxString newName) {
+    if (m_termKind != TermKind::STRINGTERM)
+        return;
+    m_parser.RenameName(oldName, newName);
+    SetTermString(m_parser.GetText());
+    Update();
+}
+
+// The names are found by parsing the text once with a parser of its own, which links nothing
+// and whose value is not used.
+void KynTerm::ApplyRenames(RenameMap renames) {
+    Trace(m_name + "wird geparst\n");
+    KynPoint::ApplyRenames(renames);
+    TermParser parser;
+    parser.SetText(m_termText);
+    parser.Compile();
+    parser.RenameNames(renames);
+    SetTermString(parser.GetText());
+}

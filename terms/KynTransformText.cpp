@@ -1,0 +1,103 @@
+// KynTransform: the construction-protocol sentence, the matrix rows in the object tree and the
+// object text.
+#include <wx/intl.h>
+
+#include "objects/Geometry.h"
+#include "objects/Globals.h"
+#include "objects/ProtocolSentence.h"
+#include "objects/TaggedText.h"
+#include "terms/KynTransform.h"
+
+namespace {
+
+// One sentence per kind, after the mapping's name.
+const Sentence Sentences[] = {
+    {Phrase(wxTRANSLATE(" ist")),
+     Phrase(wxTRANSLATE(" die Verschiebung definiert durch den Vektor ")), NameOfParent(0),
+     Literal(".\n")},
+    {Phrase(wxTRANSLATE(" ist")), Phrase(wxTRANSLATE(" die Spiegelung am Punkt ")), NameOfParent(0),
+     Literal(".\n")},
+    {Phrase(wxTRANSLATE(" ist")), Phrase(wxTRANSLATE(" die Spiegelung an der Geraden ")),
+     NameOfParent(0), Literal(".\n")},
+    {Phrase(wxTRANSLATE(" ist")), Phrase(wxTRANSLATE(" die Spiegelung an der Ebene ")),
+     NameOfParent(0), Literal(".\n")},
+    {Phrase(wxTRANSLATE(" ist")),
+     Phrase(wxTRANSLATE(" die lineare Abbildung gegeben durch die Vektoren ")), NameOfParent(0),
+     Literal(", "), NameOfParent(1), Phrase(wxTRANSLATE(" und ")), NameOfParent(2),
+     Literal(".\n ")},
+    {Phrase(wxTRANSLATE(" ist")), Phrase(wxTRANSLATE(" die Drehung um ")), NameOfParent(0),
+     Phrase(wxTRANSLATE(" mit dem Drehwinkel zwischen ")), NameOfParent(1),
+     Phrase(wxTRANSLATE(" und ")), NameOfParent(2), Literal(".\n ")},
+    {Phrase(wxTRANSLATE(" ist")), Phrase(wxTRANSLATE(" die Drehung um ")), NameOfParent(0),
+     Phrase(wxTRANSLATE(" mit dem Drehwinkel gegeben durch die Laenge von ")), NameOfParent(1),
+     Literal(".\n ")},
+    {Phrase(wxTRANSLATE(" ist")), Phrase(wxTRANSLATE(" die Drehung um ")), NameOfParent(0),
+     Phrase(wxTRANSLATE(" mit dem Drehwinkel gegeben durch den Wert von ")), NameOfParent(1),
+     Literal(".\n ")},
+    {Phrase(wxTRANSLATE(" ist")), Phrase(wxTRANSLATE(" die Parallelprojektion auf ")),
+     NameOfParent(0), Phrase(wxTRANSLATE(" in Richtung von ")), NameOfParent(1), Literal(".\n")},
+    {Phrase(wxTRANSLATE(" ist")), Phrase(wxTRANSLATE(" die Zentralprojektion auf ")),
+     NameOfParent(0), Phrase(wxTRANSLATE(" mit Zentrum ")), NameOfParent(1), Literal(".\n")},
+    {Phrase(wxTRANSLATE(" ist")), Phrase(wxTRANSLATE(" die Verkettung der Abbildungen ")),
+     NameOfParent(0), Phrase(wxTRANSLATE(" (zuerst) und ")), NameOfParent(1), Literal(".\n")},
+    {Phrase(wxTRANSLATE(" ist")), Phrase(wxTRANSLATE(" die zentrische Streckung mit Zentrum ")),
+     NameOfParent(0), Phrase(wxTRANSLATE(" und dem Faktor ")), NameOfParent(1), Literal(".\n")},
+};
+
+} // namespace
+
+wxString KynTransform::Describe() {
+    if (const Sentence* sentence = SentenceFromTable(Sentences, m_kind))
+        return m_name + ComposeSentence(*sentence, m_parents);
+    return m_name + wxGetTranslation(" ist") + wxGetTranslation(" eine unbekannte Abbildung.");
+}
+
+// The entries, each with two decimals in at least six characters and evened out to one length,
+// framed row by row so that the four rows draw a bracketed matrix.
+std::vector<wxString> KynTransform::RowTexts() const {
+    std::vector<wxString> entries;
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c)
+            entries.push_back(wxString::Format("%6.2f", static_cast<double>(m_matrix(r, c))));
+    PadToLongest(entries);
+    static const char* const Brackets[4][2] = {{"/", "\\"}, {"|", "|"}, {"|", "|"}, {"\\", "/"}};
+    std::vector<wxString> rows;
+    for (int r = 0; r < 4; ++r) {
+        wxString row = Brackets[r][0];
+        for (int c = 0; c < 4; ++c)
+            row += (c ? " " : "") + entries[4 * r + c];
+        rows.push_back(row + Brackets[r][1]);
+    }
+    return rows;
+}
+
+// The mapping's item holds its name; the matrix hangs below it as four rows.
+void KynTransform::AddToObjectTree() {
+    AppendTreeItem();
+    if (!m_treeItem.IsOk())
+        return;
+    const std::vector<wxString> rows = RowTexts();
+    for (size_t i = 0; i < rows.size(); ++i)
+        m_rowItems[i] = ObjectTree->AppendItem(m_treeItem, rows[i]);
+    RefreshTreeItemText();
+}
+
+void KynTransform::RefreshRowTexts() {
+    if (!m_treeItem.IsOk())
+        return;
+    const std::vector<wxString> rows = RowTexts();
+    for (size_t i = 0; i < rows.size(); ++i)
+        ObjectTree->SetItemText(m_rowItems[i], rows[i]);
+}
+
+wxString KynTransform::Save() {
+    return KynObject::Save() + WriteTag("objekttyp", "Abbildung") +
+           WriteTag("AbbildungTyp", IntToText(m_kind));
+}
+
+bool KynTransform::Load(const wxString& text) {
+    KynObject::Load(text);
+    m_kind = TextToInt(GetTagValue("AbbildungTyp", text));
+    m_changed = true;
+    return true;
+}
