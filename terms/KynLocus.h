@@ -131,7 +131,6 @@ private:
     void ComputeNormals();
     void BuildMesh(bool fullUpdate);
     void BuildPieceGroup(bool firstBuild);
-    void ApplyRenderingHint();
 
     // Scene references.
     osg::ref_ptr<osg::Geometry> m_MeshGeometry;

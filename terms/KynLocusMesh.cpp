@@ -9,6 +9,7 @@
 
 #include "objects/Einstellungen.h"
 #include "objects/Globals.h"
+#include "objects/ShapeNodes.h"
 #include "terms/KynLocus.h"
 
 namespace {
@@ -144,11 +145,6 @@ void KynLocus::Realize() {
     MoveMaterialTo(*geode);
     AddToObjectTree();
     CreateLabel();
-}
-
-void KynLocus::ApplyRenderingHint() {
-    m_stateSet->setRenderingHint(m_color.a() >= 1.0f ? osg::StateSet::OPAQUE_BIN
-                                                     : osg::StateSet::TRANSPARENT_BIN);
 }
 
 void KynLocus::BuildPieceGroup(bool firstBuild) {
@@ -332,7 +328,7 @@ void KynLocus::BuildMesh(bool fullUpdate) {
     m_TriangleSet->dirty();
     (*m_ColourArray)[0] = m_color;
     m_ColourArray->dirty();
-    ApplyRenderingHint();
+    SetRenderBinByAlpha(*m_stateSet, m_color);
     m_MeshGeometry->dirtyBound();
     m_MeshGeometry->dirtyDisplayList();
 }

@@ -9,6 +9,7 @@
 #include "objects/KynObjectMixins.h"
 #include "objects/KynPlane.h"
 #include "objects/KynPoint.h"
+#include "objects/KynSphere.h"
 #include "terms/KynLocus.h"
 
 namespace {
@@ -64,8 +65,10 @@ void KynLocus::BindDrivers() {
     const KynObjectList carriers = m_Driver->GetParents();
     KynObject* carrier = carriers.empty() ? nullptr : carriers[0];
     m_DriverCurve = CurveCarrier(m_Driver);
-    if (m_Driver->GetKind() == PointKind::ONPLANE && !m_Driver->AsLinear())
+    if (!m_Driver->AsLinear() && m_Driver->GetKind() == PointKind::ONPLANE)
         m_DriverPlane = dynamic_cast<KynPlane*>(carrier);
+    if (!m_Driver->AsLinear() && m_Driver->GetKind() == PointKind::ONSPHERE)
+        m_DriverSphere = dynamic_cast<KynSphere*>(carrier);
     if (m_kind == PP && m_DriverCurve)
         m_IsCurve = true;
     if (m_IsCurve) {
@@ -162,6 +165,8 @@ void KynLocus::SampleGrid(bool boundLength) {
 bool KynLocus::SampleDriverAndPoint(const SampleParameters& p) {
     if (m_DriverPlane)
         m_Driver->SetPositionQuiet(m_DriverPlane->PointFromPlaneCoordinates(p.x, p.y));
+    if (m_DriverSphere)
+        m_Driver->SetPositionQuiet(m_DriverSphere->PointFromAngles(p.theta, p.a));
     if (m_DriverCurve)
         m_Driver->SetPositionQuiet(PointOnCurve(*m_DriverCurve, m_KeineKreisanpassung ? p.x : p.a));
     m_Driver->UpdateBatchList();

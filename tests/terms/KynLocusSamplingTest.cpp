@@ -10,6 +10,7 @@
 
 #include "objects/Einstellungen.h"
 #include "objects/Globals.h"
+#include "objects/KynSphere.h"
 #include "objects/TaggedText.h"
 #include "support/LocusFixture.h"
 #include "support/PointFixture.h"
@@ -156,6 +157,30 @@ TEST(KynLocusSampling, SurfaceOfAPointOnAPlaneSamplesItsPlaneCoordinates) {
     }
     EXPECT_EQ(CountInvalid(locus.GetValidity()[12]), 0u);
     ExpectNear(c.driver->GetPosition(), {1, 2, 0}, "driver");
+}
+
+TEST(KynLocusSampling, SurfaceOfAPointOnASphereRunsOverBothAngles) {
+    LocusConstruction c;
+    KynSphere* sphere = c.document.AddDefined("K", &KynSphere::DefineByCentreAndBoundaryPoint,
+                                              c.Point("M", {1, 0, 0}), c.Point("B", {1, 0, 2}));
+    sphere->Realize();
+    sphere->Update();
+    KynPoint* driver = c.PointOn("D", &KynPoint::DefineOnSphere, sphere, {3, 0, 0});
+    KynLocus* locus = c.LocusOf("O", driver, c.Mapped("P", {driver}, Same));
+    EXPECT_FALSE(locus->IsCurve());
+    const KynLocus::Grid& grid = locus->GetPositions();
+    ASSERT_EQ(grid.size(), 25u);
+    const float polarStep = static_cast<float>(osg::PI / 24.0f);
+    const float azimuthStep = static_cast<float>(2 * osg::PI / 24.0f);
+    for (size_t j = 0; j < 25; j += 6)
+        for (size_t i = 0; i < 25; i += 5)
+            ExpectNear(grid[j][i], sphere->PointFromAngles(j * polarStep, i * azimuthStep),
+                       wxString::Format("(%zu, %zu)", j, i));
+    // From pole to pole, and once round.
+    ExpectNear(grid[0][7], {1, 0, 2}, "top");
+    ExpectNear(grid[24][7], {1, 0, -2}, "bottom");
+    ExpectNear(grid[12][0], grid[12][24], "closed");
+    ExpectNear(driver->GetPosition(), {3, 0, 0}, "driver put back");
 }
 
 TEST(KynLocusSampling, TwoDriversAndASweptCurve) {

@@ -4,32 +4,13 @@
 #include <cmath>
 
 #include <gtest/gtest.h>
-#include <osg/ShapeDrawable>
 
+#include "objects/KynSphere.h"
 #include "support/LocusFixture.h"
 #include "support/PointFixture.h"
 #include "support/TestCarriers.h"
 
 namespace {
-
-// A sphere drawn as the scene graph tessellates it.
-class DrawnSphere : public KynObject {
-public:
-    DrawnSphere(osg::Vec3f centre, float radius) : m_centre(centre), m_radius(radius) {}
-    int GetType() const override { return KYN_SPHERE; }
-    void Realize() override {
-        osg::ref_ptr<osg::TessellationHints> hints = new osg::TessellationHints;
-        hints->setDetailRatio(2.0f);
-        osg::ref_ptr<osg::Geode> geode = new osg::Geode;
-        geode->addDrawable(new osg::ShapeDrawable(new osg::Sphere(m_centre, m_radius), hints));
-        m_ownGroup->addChild(geode.get());
-        m_sceneNode = m_ownGroup;
-    }
-
-private:
-    osg::Vec3f m_centre;
-    float m_radius;
-};
 
 std::optional<osg::Vec3f> Same(const std::vector<osg::Vec3f>& p) { return p[0]; }
 
@@ -61,10 +42,13 @@ struct Cuts : LocusConstruction {
         point->Update();
         return point;
     }
-    KynObject* Sphere() {
-        KynObject* drawn = document.Add(std::make_unique<DrawnSphere>(osg::Vec3f(), 2.0f), "K");
-        drawn->Realize();
-        return drawn;
+    // A sphere of radius 2 about the origin.
+    KynSphere* Sphere() {
+        KynSphere* sphere = document.AddDefined("K", &KynSphere::DefineByCentreAndBoundaryPoint,
+                                                Point("M", {0, 0, 0}), Point("B", {2, 0, 0}));
+        sphere->Realize();
+        sphere->Update();
+        return sphere;
     }
     // Moves the line's two points.
     void MoveLine(KynLine* line, osg::Vec3f a, osg::Vec3f b) {
@@ -76,7 +60,7 @@ struct Cuts : LocusConstruction {
 // A sphere of radius 2 at the origin, a line along x slightly off its centre, and the points of
 // its first and second hit.
 struct SphereCut : Cuts {
-    KynObject* sphere = Sphere();
+    KynSphere* sphere = Sphere();
     KynLine* line = Line("g", {-5, 0.1f, 0.05f}, {5, 0.1f, 0.05f});
     KynPoint* first = FirstHit(sphere, line);
     KynPoint* second = FurtherHit(first, 1);
@@ -139,7 +123,7 @@ TEST(ObjectLineIntersection, PointsOfALineThatMissesAreUndefinedUntilItHitsAgain
 // point hides alone and the second keeps its hit.
 TEST(ObjectLineIntersection, PointWhoseHitWentAwayHidesAlone) {
     Cuts c;
-    KynObject* sphere = c.Sphere();
+    KynSphere* sphere = c.Sphere();
     KynLine* segment = c.Segment("s", {-5, 0.1f, 0.05f}, {5, 0.1f, 0.05f});
     KynPoint* first = c.FirstHit(sphere, segment);
     KynPoint* second = c.FurtherHit(first, 1);
@@ -155,6 +139,16 @@ TEST(ObjectLineIntersection, PointWhoseHitWentAwayHidesAlone) {
     MovePoint(*start, {-5, 0.1f, 0.05f});
     EXPECT_TRUE(first->IsDefined());
     ExpectNear(first->GetPosition(), {-x, 0.1f, 0.05f}, "first again");
+}
+
+TEST(ObjectLineIntersection, PointsFollowTheMovingSphere) {
+    SphereCut c;
+    KynPoint* centre = dynamic_cast<KynPoint*>(c.document.FindObjectByName("M"));
+    MovePoint(*centre, {0.5f, 0, 0.5f});
+    // The boundary point stays at (2, 0, 0), so the radius becomes √2.5.
+    const float x = Crossing(std::sqrt(2.5f), 0.1f, 0.05f - 0.5f);
+    ExpectNear(c.first->GetPosition(), {0.5f - x, 0.1f, 0.05f}, "first");
+    ExpectNear(c.second->GetPosition(), {0.5f + x, 0.1f, 0.05f}, "second");
 }
 
 TEST(ObjectLineIntersection, LocusCurveCutByALineKeepsItsHitsInOrder) {
@@ -200,7 +194,7 @@ TEST(ObjectLineIntersection, LocusSurfaceCutByALine) {
 // sphere of radius 2 at the origin at x = 2/3, y = ±√(32)/3, met first at positive y.
 TEST(ObjectLineIntersection, LocusSegmentsInPlaceOfTheLine) {
     Cuts c;
-    KynObject* sphere = c.Sphere();
+    KynSphere* sphere = c.Sphere();
     TestCircle* circle =
         c.document.Add(std::make_unique<TestCircle>(osg::Vec3f(3, 0, 0), 3.0f), "k");
     KynPoint* driver = c.PointOn("D", &KynPoint::DefineOnCircle, circle, {6, 0, 0});
