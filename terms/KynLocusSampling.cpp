@@ -28,6 +28,23 @@ KynLinear* CurveCarrier(KynPoint* driver) {
 
 osg::Vec3f PointOnCurve(KynLinear& curve, double parameter) { return curve.GetPointAt(parameter); }
 
+// Puts the driver at the curve's point for the parameter. A slider is its own curve: the
+// parameter sets its value, and its place in the overlay stays (its position is read and written
+// in overlay pixels, so a round trip through the quiet setter would move it).
+void PlaceOnCurve(KynPoint& driver, KynLinear& curve, double parameter) {
+    const osg::Vec3f point = PointOnCurve(curve, parameter);
+    if (driver.AsLinear() != &curve)
+        driver.SetPositionQuiet(point);
+}
+
+// Puts a driver back where it stood before sampling; a slider never left.
+void PutBack(KynPoint& driver, const osg::Vec3f& position) {
+    if (!driver.AsLinear())
+        driver.SetPositionQuiet(position);
+    driver.Update();
+    driver.UpdateBatchList();
+}
+
 // The step of a parameter that runs over range in count samples, first and last included.
 float WholeRangeStep(double range, int count) {
     return count > 1 ? static_cast<float>(range / static_cast<float>(count - 1)) : 0.0f;
@@ -152,14 +169,9 @@ void KynLocus::SampleGrid(bool boundLength) {
     }
 
     // The drivers go back to where they stood, and everything between follows.
-    m_Driver->SetPositionQuiet(savedDriverPosition);
-    m_Driver->Update();
-    m_Driver->UpdateBatchList();
-    if (m_kind == PPP) {
-        m_SecondPoint->SetPositionQuiet(m_SavedDriver2Position);
-        m_SecondPoint->Update();
-        m_SecondPoint->UpdateBatchList();
-    }
+    PutBack(*m_Driver, savedDriverPosition);
+    if (m_kind == PPP)
+        PutBack(*m_SecondPoint, m_SavedDriver2Position);
 }
 
 bool KynLocus::SampleDriverAndPoint(const SampleParameters& p) {
@@ -168,16 +180,15 @@ bool KynLocus::SampleDriverAndPoint(const SampleParameters& p) {
     if (m_DriverSphere)
         m_Driver->SetPositionQuiet(m_DriverSphere->PointFromAngles(p.theta, p.a));
     if (m_DriverCurve)
-        m_Driver->SetPositionQuiet(PointOnCurve(*m_DriverCurve, m_KeineKreisanpassung ? p.x : p.a));
+        PlaceOnCurve(*m_Driver, *m_DriverCurve, m_KeineKreisanpassung ? p.x : p.a);
     m_Driver->UpdateBatchList();
     m_CurrentSample = m_SecondPoint->GetPosition();
     return Judge(*m_SecondPoint, p);
 }
 
 bool KynLocus::SampleTwoDriversAndPoint(const SampleParameters& p) {
-    m_Driver->SetPositionQuiet(PointOnCurve(*m_DriverCurve, m_KeineKreisanpassung ? p.x : p.a));
-    m_SecondPoint->SetPositionQuiet(
-        PointOnCurve(*m_Driver2Curve, m_KeineKreisanpassung2 ? p.y : p.b));
+    PlaceOnCurve(*m_Driver, *m_DriverCurve, m_KeineKreisanpassung ? p.x : p.a);
+    PlaceOnCurve(*m_SecondPoint, *m_Driver2Curve, m_KeineKreisanpassung2 ? p.y : p.b);
     m_Driver->UpdateBatchList();
     m_SecondPoint->UpdateBatchList();
     m_CurrentSample = m_ThirdPoint->GetPosition();
@@ -185,7 +196,7 @@ bool KynLocus::SampleTwoDriversAndPoint(const SampleParameters& p) {
 }
 
 bool KynLocus::SampleDriverAndCurve(const SampleParameters& p) {
-    m_Driver->SetPositionQuiet(PointOnCurve(*m_DriverCurve, m_KeineKreisanpassung ? p.x : p.a));
+    PlaceOnCurve(*m_Driver, *m_DriverCurve, m_KeineKreisanpassung ? p.x : p.a);
     m_Driver->UpdateBatchList();
     m_CurrentSample = PointOnCurve(*m_SweptCurve, m_KeineKreisanpassung2 ? p.y : p.c);
     return Judge(*m_SweptCurve, p);

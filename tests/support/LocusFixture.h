@@ -12,10 +12,12 @@
 #include "support/FakeDocument.h"
 #include "support/FakeGui.h"
 #include "terms/KynLocus.h"
+#include "terms/KynTerm.h"
 
 class MappedPoint : public KynPoint {
 public:
-    // From the positions of the point parents, in parent order.
+    // From the positions of the point parents, in parent order; a term or slider parent gives
+    // its value, a number n as (n, 0, 0).
     using Map = std::function<std::optional<osg::Vec3f>(const std::vector<osg::Vec3f>&)>;
 
     explicit MappedPoint(Map map) : m_map(std::move(map)) {}
@@ -26,9 +28,16 @@ public:
         if (!m_inheritedDefined)
             return;
         std::vector<osg::Vec3f> sources;
-        for (KynObject* parent : m_parents)
-            if (auto* point = dynamic_cast<KynPoint*>(parent))
+        for (KynObject* parent : m_parents) {
+            if (KynTerm* term = parent->AsTerm()) {
+                const KynAlgObject value = term->GetValue();
+                sources.push_back(value.IsVector()
+                                      ? osg::Vec3f(value.GetX(), value.GetY(), value.GetZ())
+                                      : osg::Vec3f(static_cast<float>(value.GetNumber()), 0, 0));
+            } else if (auto* point = dynamic_cast<KynPoint*>(parent)) {
                 sources.push_back(point->GetPosition());
+            }
+        }
         const std::optional<osg::Vec3f> position = m_map(sources);
         if (!position) {
             SetDefined(false, false);

@@ -16,6 +16,7 @@
 #include "support/PointFixture.h"
 #include "support/ProbeObject.h"
 #include "support/TestCarriers.h"
+#include "terms/KynSchieberegler.h"
 
 namespace {
 
@@ -136,6 +137,34 @@ TEST(KynLocusSampling, ClosedAndBoundedCarriersAreRunOverOnceEndToEnd) {
     KynLocus* along = c.LocusOf("O2", onSegment, c.Mapped("Q", {onSegment}, Same));
     ExpectNear(along->GetCentreLine().front(), {0, 0, 0}, "start");
     ExpectNear(along->GetCentreLine().back(), {4, 0, 0}, "end");
+}
+
+// A slider is its own curve: the locus runs its value once over the bounds, both included.
+TEST(KynLocusSampling, CurveOfASliderRunsItsValueOverTheBounds) {
+    LocusConstruction c;
+    KynSchieberegler* slider = c.document.Add(std::make_unique<KynSchieberegler>(), "s");
+    slider->SetMin(-2);
+    slider->SetMax(2);
+    slider->Realize();
+    slider->Update();
+    const double value = slider->GetValue().GetNumber();
+    const osg::Vec3f place = slider->GetPosition();
+    MappedPoint* traced = c.Mapped("P", {slider}, [](const std::vector<osg::Vec3f>& p) {
+        return std::optional<osg::Vec3f>({p[0].x(), p[0].x() * p[0].x(), 0});
+    });
+    KynLocus* locus = c.LocusOf("O", slider, traced);
+    EXPECT_TRUE(locus->IsCurve());
+    EXPECT_FALSE(locus->GetKeineKreisanpassung());
+    const KynLocus::Row& centre = locus->GetCentreLine();
+    ASSERT_EQ(centre.size(), 200u);
+    ExpectNear(centre.front(), {-2, 4, 0}, "minimum");
+    ExpectNear(centre[100], {-2 + 4 * 100.0f / 199, std::pow(-2 + 4 * 100.0f / 199, 2.0f), 0},
+               "between");
+    ExpectNear(centre.back(), {2, 4, 0}, "maximum");
+    // The slider shows its value and stands where it stood.
+    EXPECT_DOUBLE_EQ(slider->GetValue().GetNumber(), value);
+    EXPECT_EQ(slider->GetPosition(), place);
+    ExpectNear(traced->GetPosition(), {float(value), float(value * value), 0}, "traced");
 }
 
 TEST(KynLocusSampling, SurfaceOfAPointOnAPlaneSamplesItsPlaneCoordinates) {

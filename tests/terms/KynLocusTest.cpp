@@ -11,6 +11,7 @@
 #include "objects/TaggedText.h"
 #include "support/LocusFixture.h"
 #include "support/TestCarriers.h"
+#include "terms/KynSchieberegler.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ struct Drivers : LocusConstruction {
     KynPoint* onSegment = PointOn("S", &KynPoint::DefineOnLine, segment, {1, 0, 0});
     KynPoint* onCircle = PointOn("C", &KynPoint::DefineOnCircle, circle, {2, 0, 0});
     KynPoint* free = Point("P", {0, 0, 1});
+    KynSchieberegler* slider = document.Add(std::make_unique<KynSchieberegler>(), "r");
 };
 
 } // namespace
@@ -55,7 +57,7 @@ TEST(KynLocus, DriversOnClosedOrBoundedCurvesSampleTheirWholeRange) {
     struct Case {
         KynPoint* driver;
         bool keepsSteps;
-    } cases[] = {{c.onLine, true}, {c.onSegment, false}, {c.onCircle, false}};
+    } cases[] = {{c.onLine, true}, {c.onSegment, false}, {c.onCircle, false}, {c.slider, false}};
     for (const Case& test : cases) {
         KynLocus single, twoDrivers, sweep;
         single.DefineByDriverAndPoint(test.driver, c.free);
