@@ -35,6 +35,17 @@ KynPlane* LocusConstruction::Plane(const wxString& name, osg::Vec3f a, osg::Vec3
     return plane;
 }
 
+KynCircle* LocusConstruction::Circle(const wxString& name, osg::Vec3f centre, osg::Vec3f boundary) {
+    KynPlane* flat =
+        Plane(name + "E", centre, centre + osg::Vec3f(1, 0, 0), centre + osg::Vec3f(0, 1, 0));
+    KynCircle* circle = document.AddDefined(name, &KynCircle::DefineByCentreBoundaryPointAndNormal,
+                                            Point(name + "M", centre), Point(name + "B", boundary),
+                                            static_cast<HasDirectionOrNormal*>(flat));
+    circle->Realize();
+    circle->Update();
+    return circle;
+}
+
 KynPoint* LocusConstruction::PointOn(const wxString& name, void (KynPoint::*define)(KynObject*),
                                      KynObject* carrier, osg::Vec3f position) {
     KynPoint* point = document.AddDefined(name, define, carrier);

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 
+#include "objects/KynCircle.h"
 #include "objects/KynLine.h"
 #include "objects/KynPlane.h"
 #include "objects/KynPoint.h"
@@ -64,6 +65,8 @@ struct LocusConstruction {
     KynLine* Segment(const wxString& name, osg::Vec3f a, osg::Vec3f b);
     // The plane through three new free points.
     KynPlane* Plane(const wxString& name, osg::Vec3f a, osg::Vec3f b, osg::Vec3f c);
+    // The circle about centre through boundary, in the plane parallel to z = 0.
+    KynCircle* Circle(const wxString& name, osg::Vec3f centre, osg::Vec3f boundary);
     // A point bound by the define-as operation to the carrier, standing at position.
     KynPoint* PointOn(const wxString& name, void (KynPoint::*define)(KynObject*),
                       KynObject* carrier, osg::Vec3f position);

@@ -9,7 +9,6 @@
 
 #include "support/LocusFixture.h"
 #include "support/PointFixture.h"
-#include "support/TestCarriers.h"
 
 namespace {
 

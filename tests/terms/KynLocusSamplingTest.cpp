@@ -15,7 +15,6 @@
 #include "support/LocusFixture.h"
 #include "support/PointFixture.h"
 #include "support/ProbeObject.h"
-#include "support/TestCarriers.h"
 #include "terms/KynSchieberegler.h"
 
 namespace {
@@ -121,8 +120,7 @@ TEST(KynLocusSampling, LoadedCurveKeepsItsStoredSteps) {
 
 TEST(KynLocusSampling, ClosedAndBoundedCarriersAreRunOverOnceEndToEnd) {
     LocusConstruction c;
-    TestCircle* circle =
-        c.document.Add(std::make_unique<TestCircle>(osg::Vec3f(1, 0, 0), 2.0f), "k");
+    KynCircle* circle = c.Circle("k", {1, 0, 0}, {3, 0, 0});
     KynPoint* onCircle = c.PointOn("C", &KynPoint::DefineOnCircle, circle, {3, 0, 0});
     KynLocus* round = c.LocusOf("O", onCircle, c.Mapped("P", {onCircle}, Same));
     const KynLocus::Row& ring = round->GetCentreLine();

@@ -10,7 +10,6 @@
 #include "objects/Globals.h"
 #include "objects/TaggedText.h"
 #include "support/LocusFixture.h"
-#include "support/TestCarriers.h"
 #include "terms/KynSchieberegler.h"
 
 namespace {
@@ -21,7 +20,7 @@ std::optional<osg::Vec3f> Same(const std::vector<osg::Vec3f>& p) { return p[0]; 
 struct Drivers : LocusConstruction {
     KynLine* line = Line("g", {0, 0, 0}, {1, 0, 0});
     KynLine* segment = Segment("s", {0, 0, 0}, {4, 0, 0});
-    TestCircle* circle = document.Add(std::make_unique<TestCircle>(osg::Vec3f(), 2.0f), "k");
+    KynCircle* circle = Circle("k", {0, 0, 0}, {2, 0, 0});
     KynPoint* onLine = PointOn("D", &KynPoint::DefineOnLine, line, {1, 0, 0});
     KynPoint* onSegment = PointOn("S", &KynPoint::DefineOnLine, segment, {1, 0, 0});
     KynPoint* onCircle = PointOn("C", &KynPoint::DefineOnCircle, circle, {2, 0, 0});

@@ -8,7 +8,6 @@
 #include "objects/KynSphere.h"
 #include "support/LocusFixture.h"
 #include "support/PointFixture.h"
-#include "support/TestCarriers.h"
 
 namespace {
 
@@ -153,7 +152,7 @@ TEST(ObjectLineIntersection, PointsFollowTheMovingSphere) {
 
 TEST(ObjectLineIntersection, LocusCurveCutByALineKeepsItsHitsInOrder) {
     Cuts c;
-    TestCircle* circle = c.document.Add(std::make_unique<TestCircle>(osg::Vec3f(), 3.0f), "k");
+    KynCircle* circle = c.Circle("k", {0, 0, 0}, {3, 0, 0});
     KynPoint* driver = c.PointOn("D", &KynPoint::DefineOnCircle, circle, {3, 0, 0});
     KynLocus* curve = c.LocusOf("O", driver, c.Mapped("P", {driver}, Same));
     KynLine* line = c.Line("g", {-5, 0.5f, 0}, {5, 0.5f, 0});
@@ -195,8 +194,7 @@ TEST(ObjectLineIntersection, LocusSurfaceCutByALine) {
 TEST(ObjectLineIntersection, LocusSegmentsInPlaceOfTheLine) {
     Cuts c;
     KynSphere* sphere = c.Sphere();
-    TestCircle* circle =
-        c.document.Add(std::make_unique<TestCircle>(osg::Vec3f(3, 0, 0), 3.0f), "k");
+    KynCircle* circle = c.Circle("k", {3, 0, 0}, {6, 0, 0});
     KynPoint* driver = c.PointOn("D", &KynPoint::DefineOnCircle, circle, {6, 0, 0});
     KynLocus* curve = c.LocusOf("O", driver, c.Mapped("P", {driver}, Same));
     KynPoint* first = c.FirstHit(sphere, curve);
