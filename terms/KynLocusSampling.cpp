@@ -14,16 +14,23 @@
 
 namespace {
 
+// The carrier a point of the given kind is bound to, as class T; only points are bound by
+// their kind (terms and models number their kinds differently).
+template <typename T> T* BoundCarrier(KynPoint* driver, int kind) {
+    const KynObjectList parents = driver->GetParents();
+    if (driver->GetType() != KYN_POINT || driver->GetKind() != kind || parents.empty())
+        return nullptr;
+    return dynamic_cast<T*>(parents[0]);
+}
+
 // The curve a driver runs on: a slider is its own curve; a point on a line or circle runs on it.
 KynLinear* CurveCarrier(KynPoint* driver) {
     if (KynLinear* slider = driver->AsLinear())
         return slider;
-    const KynObjectList parents = driver->GetParents();
-    if (parents.empty())
-        return nullptr;
-    const int kind = driver->GetKind();
-    return kind == PointKind::ONLINE || kind == PointKind::ONCIRCLE ? parents[0]->AsLinear()
-                                                                    : nullptr;
+    for (int kind : {PointKind::ONLINE, PointKind::ONCIRCLE})
+        if (KynObject* carrier = BoundCarrier<KynObject>(driver, kind))
+            return carrier->AsLinear();
+    return nullptr;
 }
 
 osg::Vec3f PointOnCurve(KynLinear& curve, double parameter) { return curve.GetPointAt(parameter); }
@@ -79,13 +86,9 @@ void KynLocus::BindDrivers() {
     if (!m_Driver)
         return;
 
-    const KynObjectList carriers = m_Driver->GetParents();
-    KynObject* carrier = carriers.empty() ? nullptr : carriers[0];
     m_DriverCurve = CurveCarrier(m_Driver);
-    if (!m_Driver->AsLinear() && m_Driver->GetKind() == PointKind::ONPLANE)
-        m_DriverPlane = dynamic_cast<KynPlane*>(carrier);
-    if (!m_Driver->AsLinear() && m_Driver->GetKind() == PointKind::ONSPHERE)
-        m_DriverSphere = dynamic_cast<KynSphere*>(carrier);
+    m_DriverPlane = BoundCarrier<KynPlane>(m_Driver, PointKind::ONPLANE);
+    m_DriverSphere = BoundCarrier<KynSphere>(m_Driver, PointKind::ONSPHERE);
     if (m_kind == PP && m_DriverCurve)
         m_IsCurve = true;
     if (m_IsCurve) {
