@@ -119,6 +119,7 @@ private:
     bool ParentsFit() const;
     void EnterBatch(bool makeDriversDefined);
     void LeaveBatch();
+    bool Sample(bool inUpdate);
     void SampleGrid(bool boundLength);
     bool SampleDriverAndPoint(const SampleParameters& p);
     bool SampleTwoDriversAndPoint(const SampleParameters& p);

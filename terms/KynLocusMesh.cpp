@@ -97,12 +97,10 @@ void KynLocus::Realize() {
         SetColorVec4(settings.Vec4Values["Ortslinienfarbe"]);
         m_size = static_cast<float>(settings.DoubleValues["Ortsliniengr"]);
     };
-    bool sampled = false;
     if (m_kind == INTERSECTION_LINE) {
         if (!m_parents.empty())
             m_parents[0]->SetIntersectionTarget(true);
         useCurveStyle();
-        TraceIntersectionCurve();
     } else {
         BindDrivers();
         if (m_IsCurve && !m_Loaded) {
@@ -111,17 +109,11 @@ void KynLocus::Realize() {
             m_DX = m_DY = 0.2f;
             useCurveStyle();
         }
-        sampled = ParentsFit();
-        if (sampled) {
-            CollectDependents();
-            EnterBatch(false);
-            SampleGrid(false);
-        }
+        CollectDependents();
     }
-    if (m_IsCurve) {
-        m_CentreLine = m_Positions.empty() ? Row() : m_Positions[0];
+    const bool sampled = Sample(false);
+    if (m_IsCurve)
         BuildPieceGroup(true);
-    }
 
     m_ColourArray = new osg::Vec4Array(1);
     m_MeshGeometry->setColorArray(m_ColourArray.get(), osg::Array::BIND_OVERALL);

@@ -253,6 +253,31 @@ void KynLocus::TraceIntersectionCurve() {
     m_Count = static_cast<int>(m_Positions[0].size());
 }
 
+// One run over the grid: the intersection curve, or the drivers moved in batch mode, which they
+// stay in until LeaveBatch. Updates make the drivers defined first and drop far samples. Answers
+// whether the drivers were moved.
+bool KynLocus::Sample(bool inUpdate) {
+    m_Positions.clear();
+    m_Normals.clear();
+    m_Validity.clear();
+    bool sampled = false;
+    if (m_kind == INTERSECTION_LINE) {
+        TraceIntersectionCurve();
+    } else if (ParentsFit()) {
+        if (m_IsCurve) {
+            m_MeshRows = 7;
+            m_SampleRows = 1;
+        }
+        EnterBatch(inUpdate);
+        SampleGrid(inUpdate);
+        sampled = true;
+    }
+    // The curve's own samples, before a tube is put around them.
+    if (m_IsCurve)
+        m_CentreLine = m_Positions.empty() ? Row() : m_Positions[0];
+    return sampled;
+}
+
 void KynLocus::Update() {
     if (m_Busy || (m_driverChanged && !m_batchMode)) {
         SetDefined(true, false);
@@ -264,27 +289,9 @@ void KynLocus::Update() {
     }
     ++m_updateCounter;
     m_Busy = true;
-    m_Positions.clear();
-    m_Normals.clear();
-    m_Validity.clear();
-
-    const bool sampled = m_kind != INTERSECTION_LINE && ParentsFit();
-    if (m_kind == INTERSECTION_LINE) {
-        TraceIntersectionCurve();
-    } else if (sampled) {
-        if (m_IsCurve) {
-            m_MeshRows = 7;
-            m_SampleRows = 1;
-        }
-        EnterBatch(true);
-        SampleGrid(true);
-    }
-
-    if (m_IsCurve) {
-        m_CentreLine = m_Positions.empty() ? Row() : m_Positions[0];
-        if (m_intersectionTarget)
-            BuildPieceGroup(false);
-    }
+    const bool sampled = Sample(true);
+    if (m_IsCurve && m_intersectionTarget)
+        BuildPieceGroup(false);
     if (!m_batchMode && !m_hidden)
         BuildMesh(true);
 
