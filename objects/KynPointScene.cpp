@@ -35,6 +35,11 @@ osg::ref_ptr<osg::ShapeDrawable> MakeMarkerDrawable(bool box) {
 } // namespace
 
 void KynPoint::Realize() {
+    // An object-line intersection point takes its candidates before its first position.
+    if (m_kind == PointKind::OSG_INTERSECT)
+        RealizeObjectLineIntersection();
+    else if (m_kind == PointKind::OSG_INTERSECT_SECONDARY)
+        RealizeFurtherIntersection();
     TakeFirstPosition();
     PrepareRenderState();
     m_labelFontSize = 4.0 * m_size;
