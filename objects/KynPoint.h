@@ -10,6 +10,7 @@
 #include <osg/Vec2f>
 #include <osg/Vec3f>
 
+#include "objects/IntersectionCandidate.h"
 #include "objects/KynObject.h"
 
 class KynCircle;
@@ -131,6 +132,16 @@ public:
     bool ReleaseFromSphere();
     bool ReleaseFromPoint();
 
+    // The hits a first object-line intersection point keeps, one per ordinal: false (and nothing
+    // written) for an ordinal without a candidate, else the candidate's position and whether
+    // the last update found its hit.
+    bool GetCandidate(int ordinal, osg::Vec3f& position) const;
+    void ResizeCandidates(size_t n);
+    // Gives each previous candidate the nearest new hit, nearest pairs first; candidates left
+    // without one get placeholders far away, so that real hits pair with real candidates first.
+    void PairCandidates();
+    const CandidateList& GetCandidates() const { return m_candidates; }
+
 protected:
     // The steps of Realize that the model shares: the typed parent references and a first
     // position, and the render state of the object's own group.
@@ -177,6 +188,12 @@ protected:
     KynVector* m_tipVector = nullptr;
     // The parents that are segments: the point exists only strictly inside each of them.
     std::vector<KynLine*> m_segmentParents;
+
+    // Object-line intersection: the candidate list (entry k is the hit of ordinal k), the
+    // candidates carried into the next update, and the hits of the running update.
+    CandidateList m_candidates;
+    CandidateSet m_previousCandidates;
+    CandidateSet m_newHits;
 
 private:
     bool BindTo(int kind, KynObject* carrier, int carrierType);
@@ -232,4 +249,10 @@ private:
     int m_referencedKind = -1;
     KynObject* m_referencedParents[3] = {};
     bool m_parentsFit = false;
+    bool ComputeObjectLineIntersection();
+    bool ComputeFurtherIntersection();
+    void RealizeObjectLineIntersection();
+    void RealizeFurtherIntersection();
+    // Undefined, and the update stops.
+    bool Fail();
 };

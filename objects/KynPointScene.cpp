@@ -7,6 +7,11 @@
 #include "objects/ShapeNodes.h"
 
 void KynPoint::Realize() {
+    // An object-line intersection point takes its candidates before its first position.
+    if (m_kind == PointKind::OSG_INTERSECT)
+        RealizeObjectLineIntersection();
+    else if (m_kind == PointKind::OSG_INTERSECT_SECONDARY)
+        RealizeFurtherIntersection();
     TakeFirstPosition();
     PrepareRenderState();
     m_labelFontSize = 4.0 * m_size;

@@ -80,8 +80,8 @@ const KynPoint::KindRow& KynPoint::RowOf(int kind) {
         /* TERM */ {nullptr, AnyParents, {}, false}, // the term computes its own value
         /* AUS_TERM */ {&P::ComputeFromTerm, 1, {definingTerm}, false},
         /* ONPOINT */ {&P::ComputeOnPoint, 1, {boundToPoint}, false},
-        /* OSG_INTERSECT */ {nullptr, AnyParents, {}, false},
-        /* OSG_INTERSECT_SECONDARY */ {nullptr, AnyParents, {}, false},
+        /* OSG_INTERSECT */ {&P::ComputeObjectLineIntersection, AnyParents, {}, false},
+        /* OSG_INTERSECT_SECONDARY */ {&P::ComputeFurtherIntersection, AnyParents, {}, false},
         /* ONLINEAR */ {nullptr, AnyParents, {}, false},
         /* VEKTORSPITZE */ {&P::ComputeVectorTip, 1, {tipVector}, false},
         /* KREIS_KUGEL1 */
@@ -181,4 +181,10 @@ void KynPoint::Update() {
         m_exportPoints.push_back(m_position);
     else
         m_exportPoints.front() = m_position;
+}
+
+bool KynPoint::Fail() {
+    if (m_ownDefined)
+        SetDefined(false, false);
+    return false;
 }

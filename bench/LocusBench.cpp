@@ -1,0 +1,118 @@
+// Figures for loci: one full update (sampling, tube or mesh) of a curve of 200 samples and of
+// surfaces of 25 × 25 and 100 × 100 samples, each traced through a chain of ten points.
+#include <memory>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "objects/Globals.h"
+#include "objects/KynLine.h"
+#include "objects/KynPlane.h"
+#include "objects/KynPoint.h"
+#include "terms/KynLocus.h"
+
+namespace {
+
+// The object list of a construction, as the document keeps it, installed while it lives.
+class Construction {
+public:
+    Construction() { ConstructionObjects = &m_list; }
+    ~Construction() { ConstructionObjects = nullptr; }
+
+    template <typename T> T* Add(std::unique_ptr<T> object, KynObjectList parents = {}) {
+        T* raw = object.get();
+        raw->SetName(wxString::Format("X%zu", m_list.size()));
+        raw->SetParents(parents);
+        for (KynObject* parent : parents)
+            parent->AddChild(raw);
+        m_owned.push_back(std::move(object));
+        m_list.push_back(raw);
+        return raw;
+    }
+
+    KynPoint* Point(osg::Vec3f position) {
+        KynPoint* point = Add(std::make_unique<KynPoint>());
+        point->SetPosition(position);
+        point->Realize();
+        point->Update();
+        return point;
+    }
+
+    // Ten points, each bound to the one before, the first to the driver.
+    KynPoint* Chain(KynPoint* driver) {
+        KynPoint* last = driver;
+        for (int k = 0; k < 10; ++k) {
+            KynPoint* next = Point(last->GetPosition());
+            next->BindToPoint(last);
+            last = next;
+        }
+        return last;
+    }
+
+    KynLocus* Locus(KynPoint* driver, KynPoint* traced, int count) {
+        auto locus = std::make_unique<KynLocus>();
+        locus->DefineByDriverAndPoint(driver, traced);
+        if (count)
+            locus->SetSampleCount(count);
+        KynLocus* raw = Add(std::move(locus), {driver, traced});
+        raw->Realize();
+        raw->Update();
+        return raw;
+    }
+
+private:
+    KynObjectList m_list;
+    std::vector<std::unique_ptr<KynObject>> m_owned;
+};
+
+void Report(benchmark::State& state, const KynLocus& locus) {
+    const double samples = static_cast<double>(locus.GetCount()) * locus.GetSampleRows();
+    state.counters["samples"] = samples;
+    state.counters["per_sample"] = benchmark::Counter(
+        samples, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void CurveUpdate(benchmark::State& state) {
+    Construction c;
+    auto line = std::make_unique<KynLine>();
+    KynPoint* a = c.Point({0, 0, 0});
+    KynPoint* b = c.Point({1, 0, 0});
+    line->DefineByTwoPoints(a, b);
+    KynLine* carrier = c.Add(std::move(line), {a, b});
+    carrier->Realize();
+    carrier->Update();
+    auto driver = std::make_unique<KynPoint>();
+    driver->DefineOnLine(carrier);
+    KynPoint* d = c.Add(std::move(driver), {carrier});
+    d->Realize();
+    d->Update();
+    KynLocus* locus = c.Locus(d, c.Chain(d), 0);
+    for (auto _ : state)
+        locus->Update();
+    Report(state, *locus);
+}
+BENCHMARK(CurveUpdate)->Unit(benchmark::kMillisecond);
+
+void SurfaceUpdate(benchmark::State& state) {
+    Construction c;
+    auto plane = std::make_unique<KynPlane>();
+    KynPoint* p = c.Point({0, 0, 0});
+    KynPoint* q = c.Point({1, 0, 0});
+    KynPoint* r = c.Point({0, 1, 0});
+    plane->DefineByThreePoints(p, q, r);
+    KynPlane* carrier = c.Add(std::move(plane), {p, q, r});
+    carrier->Realize();
+    carrier->Update();
+    auto driver = std::make_unique<KynPoint>();
+    driver->DefineOnPlane(carrier);
+    KynPoint* d = c.Add(std::move(driver), {carrier});
+    d->Realize();
+    d->Update();
+    KynLocus* locus = c.Locus(d, c.Chain(d), static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        locus->Update();
+    Report(state, *locus);
+}
+BENCHMARK(SurfaceUpdate)->Arg(25)->Arg(100)->Unit(benchmark::kMillisecond);
+
+} // namespace
