@@ -4,6 +4,7 @@
 // doing the same arithmetic; and the memory per object.
 #include <malloc.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -135,8 +136,9 @@ struct Construction {
         const size_t before = HeapInUse();
         for (const Step& step : plan)
             Create(step);
-        // Linked from the last object back: adding a child invalidates the cached dependents of
-        // every ancestor, which are not linked yet that way, so a long chain builds in linear time.
+        // Linked from the last object back: adding a child walks up through all ancestors to
+        // invalidate their cached dependents, and this way no object has ancestors yet when it
+        // gets its children, so that a long chain builds in linear time.
         for (size_t i = plan.size(); i-- > 0;)
             Define(plan[i], i);
         for (KynObject* object : objects) {
@@ -277,13 +279,20 @@ void Sizes(benchmark::internal::Benchmark* benchmark, bool withParts) {
         }
 }
 
+// On a shared machine the fastest of several repetitions is the steadiest figure.
+double Fastest(const std::vector<double>& values) {
+    return *std::min_element(values.begin(), values.end());
+}
+
 BENCHMARK(PlainLoop)
     ->ArgNames({"shape", "n"})
     ->Apply([](benchmark::internal::Benchmark* b) { Sizes(b, false); })
+    ->ComputeStatistics("min", Fastest)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(DragStep)
     ->ArgNames({"shape", "n", "parts"})
     ->Apply([](benchmark::internal::Benchmark* b) { Sizes(b, true); })
+    ->ComputeStatistics("min", Fastest)
     ->Unit(benchmark::kMicrosecond);
 
 } // namespace
