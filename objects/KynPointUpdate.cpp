@@ -182,9 +182,3 @@ void KynPoint::Update() {
     else
         m_exportPoints.front() = m_position;
 }
-
-bool KynPoint::Fail() {
-    if (m_ownDefined)
-        SetDefined(false, false);
-    return false;
-}
