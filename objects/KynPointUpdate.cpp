@@ -132,9 +132,12 @@ bool KynPoint::ParentsFit() {
     ClearParentReferences();
     m_referencedKind = m_kind;
     std::copy(m_parents.begin(), m_parents.end(), m_referencedParents);
-    for (size_t i = 0; i < m_parents.size(); ++i)
-        if (!m_parents[i] || !(this->*row.parents[i])(m_parents[i]))
+    for (size_t i = 0; i < m_parents.size(); ++i) {
+        // Called through a copy: g++'s sanitizer misreads a call straight through the table entry.
+        const ParentRule take = row.parents[i];
+        if (!m_parents[i] || !(this->*take)(m_parents[i]))
             return m_parentsFit = false;
+    }
     for (KynObject* parent : m_parents)
         if (parent->GetType() == KYN_LINE && parent->IsSegment())
             if (auto* segment = dynamic_cast<KynLine*>(parent))
