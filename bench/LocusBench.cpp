@@ -1,5 +1,5 @@
 // Figures for loci: one full update (sampling, tube or mesh) of a curve of 200 samples and of
-// surfaces of 25 × 25 and 100 × 100 samples, each traced through a chain of ten points.
+// surfaces of 25 × 25 and 100 × 100 samples, each traced through a chain of ten midpoints.
 #include <memory>
 #include <vector>
 
@@ -38,12 +38,15 @@ public:
         return point;
     }
 
-    // Ten points, each bound to the one before, the first to the driver.
+    // Ten midpoints, each between the one before (the first: the driver) and a fixed point.
     KynPoint* Chain(KynPoint* driver) {
+        KynPoint* fixed = Point({1, 2, 3});
         KynPoint* last = driver;
         for (int k = 0; k < 10; ++k) {
-            KynPoint* next = Point(last->GetPosition());
-            next->BindToPoint(last);
+            KynPoint* next = Add(std::make_unique<KynPoint>(), {last, fixed});
+            next->DefineAsMidpoint(last, fixed);
+            next->Realize();
+            next->Update();
             last = next;
         }
         return last;

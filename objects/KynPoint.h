@@ -253,6 +253,4 @@ private:
     bool ComputeFurtherIntersection();
     void RealizeObjectLineIntersection();
     void RealizeFurtherIntersection();
-    // Undefined, and the update stops.
-    bool Fail();
 };

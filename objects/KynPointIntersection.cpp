@@ -117,7 +117,7 @@ bool KynPoint::ComputeObjectLineIntersection() {
     }
     if (hits.empty()) {
         SetPosition(osg::Vec3f());
-        return Fail();
+        return false;
     }
     if (dynamic_cast<KynLine*>(m_parents[1]))
         Trace("ContainsIntersections\n");
@@ -126,7 +126,8 @@ bool KynPoint::ComputeObjectLineIntersection() {
     PairCandidates();
     SetPosition(osg::Vec3f(m_candidates[0].position));
     if (!m_candidates[0].valid) {
-        // Only this point hides; further points whose hits were found stay shown.
+        // Only this point hides; further points whose hits were found stay shown. The update
+        // then finds it undefined already and leaves the children alone.
         SetOwnDefined(false);
         return false;
     }
@@ -135,9 +136,7 @@ bool KynPoint::ComputeObjectLineIntersection() {
 
 bool KynPoint::ComputeFurtherIntersection() {
     KynPoint* first = ParentAs<KynPoint>(0);
-    if (!first || !first->GetCandidate(m_secondaryNumber, m_position))
-        return Fail();
-    return true;
+    return first && first->GetCandidate(m_secondaryNumber, m_position);
 }
 
 bool KynPoint::GetCandidate(int ordinal, osg::Vec3f& position) const {

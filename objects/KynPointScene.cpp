@@ -7,12 +7,14 @@
 #include "objects/ShapeNodes.h"
 
 void KynPoint::Realize() {
-    // An object-line intersection point takes its candidates before its first position.
+    // Object-line intersection points take their candidates and first position by their own
+    // rules, which never pair candidates or make the point undefined.
     if (m_kind == PointKind::OSG_INTERSECT)
         RealizeObjectLineIntersection();
     else if (m_kind == PointKind::OSG_INTERSECT_SECONDARY)
         RealizeFurtherIntersection();
-    TakeFirstPosition();
+    else
+        TakeFirstPosition();
     PrepareRenderState();
     m_labelFontSize = 4.0 * m_size;
     CreateLabel();

@@ -133,6 +133,7 @@ bool KynPoint::ParentsFit() {
     m_referencedKind = m_kind;
     std::copy(m_parents.begin(), m_parents.end(), m_referencedParents);
     for (size_t i = 0; i < m_parents.size(); ++i) {
+        // Called through a copy: g++'s sanitizer misreads a call straight through the table entry.
         const ParentRule take = row.parents[i];
         if (!m_parents[i] || !(this->*take)(m_parents[i]))
             return m_parentsFit = false;
@@ -183,10 +184,4 @@ void KynPoint::Update() {
         m_exportPoints.push_back(m_position);
     else
         m_exportPoints.front() = m_position;
-}
-
-bool KynPoint::Fail() {
-    if (m_ownDefined)
-        SetDefined(false, false);
-    return false;
 }

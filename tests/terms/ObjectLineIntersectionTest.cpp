@@ -140,6 +140,22 @@ TEST(ObjectLineIntersection, PointWhoseHitWentAwayHidesAlone) {
     ExpectNear(first->GetPosition(), {-x, 0.1f, 0.05f}, "first again");
 }
 
+// Realizing takes the hits as candidates and never hides the point; the update decides.
+TEST(ObjectLineIntersection, RealizeLeavesTheVerdictToTheUpdate) {
+    Cuts c;
+    KynSphere* sphere = c.Sphere();
+    KynLine* line = c.Line("g", {-5, 5, 0}, {5, 5, 0});
+    KynPoint* first =
+        c.document.AddDefined("S", &KynPoint::DefineAsObjectLineIntersection,
+                              static_cast<KynObject*>(sphere), static_cast<KynObject*>(line));
+    first->Realize();
+    EXPECT_TRUE(first->IsDefined());
+    EXPECT_EQ(first->GetPosition(), osg::Vec3f());
+    EXPECT_TRUE(first->GetCandidates().empty());
+    first->Update();
+    EXPECT_FALSE(first->IsDefined());
+}
+
 TEST(ObjectLineIntersection, PointsFollowTheMovingSphere) {
     SphereCut c;
     KynPoint* centre = dynamic_cast<KynPoint*>(c.document.FindObjectByName("M"));
