@@ -5,6 +5,7 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <osg/ComputeBoundsVisitor>
 #include <osg/Geode>
 #include <osg/ShapeDrawable>
@@ -22,7 +23,9 @@ const char* const Unreadable = "Modell konnte nicht geladen werden!";
 
 // A cube of edge 2 about the origin, written as an .osg file the test removes again.
 struct ModelFile {
-    std::string path = ::testing::TempDir() + "zentrik_model_cube.osg";
+    // One file per process: ctest runs the tests of this fixture side by side.
+    std::string path =
+        ::testing::TempDir() + "zentrik_model_cube_" + std::to_string(getpid()) + ".osg";
     ModelFile() {
         osg::ref_ptr<osg::Geode> geode = new osg::Geode;
         geode->addDrawable(new osg::ShapeDrawable(new osg::Box(osg::Vec3f(), 2.0f)));
