@@ -2,10 +2,10 @@
 // appended, removed, reordered and renamed, so a lookup never has to rebuild it.
 #pragma once
 
-#include <map>
 #include <unordered_map>
 #include <vector>
 
+#include <wx/hashmap.h>
 #include <wx/string.h>
 
 #include "objects/KynObject.h"
@@ -31,6 +31,6 @@ private:
     void RemoveBearer(KynObject* object, const wxString& name);
 
     // Every name borne, with its bearers in list order.
-    std::map<wxString, std::vector<KynObject*>> m_bearers;
+    std::unordered_map<wxString, std::vector<KynObject*>, wxStringHash, wxStringEqual> m_bearers;
     std::unordered_map<const KynObject*, int> m_positions;
 };
