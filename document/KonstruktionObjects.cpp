@@ -130,6 +130,7 @@ void Konstruktion::AddObject(KynObject* object) {
     AttachObjectNodes(*object);
     Index();
     m_objects.push_back(object);
+    object->SetDocument(this);
     m_index.Append(object);
     m_handedOutNames.erase(object->GetName());
 }
@@ -156,6 +157,7 @@ void Konstruktion::DeleteObjectsWithDependents(const KynObjectList& objects) {
         object->RemoveFromObjectTree();
         object->DetachFromScene(m_sceneGroup.get(), true);
         object->ReleaseSceneGraph();
+        object->SetDocument(nullptr);
     }
     if (doomed.count(m_workPlane))
         m_workPlane = nullptr;

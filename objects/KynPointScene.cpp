@@ -27,7 +27,8 @@ void KynPoint::Realize() {
 // it is until the first update decides, except where a solve of its parents failed: then it starts
 // at the origin, so that where it stood before (a loaded position, say) is not kept and stored.
 void KynPoint::TakeFirstPosition() {
-    if (!ComputeByKind() && ParentsFit() && StartsAtOriginUnsolved())
+    const bool known = m_kind >= 0 && m_kind < PointKind::Count;
+    if (!ComputeByKind() && known && ParentsFit() && StartsAtOriginUnsolved())
         SetPosition(osg::Vec3f());
 }
 
