@@ -8,7 +8,7 @@
 #include "objects/ConstructionDocument.h"
 #include "objects/Globals.h"
 #include "objects/KynObject.h"
-#include "terms/KynTerm.h"
+#include "objects/TermInterfaces.h"
 
 namespace {
 
@@ -258,8 +258,8 @@ void KynObject::SetName(wxString name) {
 // A term's own kind is not its object kind (that one is the point kind of every term).
 bool KynObject::IsUsedByTerm() {
     for (KynObject* child : m_children) {
-        const KynTerm* term = child->AsTerm();
-        if (term && term->GetTermKind() == TermKind::STRINGTERM)
+        const auto* term = dynamic_cast<const ObjectNamingTerm*>(child);
+        if (term && term->NamesItsParents())
             return true;
     }
     return false;
