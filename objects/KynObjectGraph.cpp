@@ -255,7 +255,7 @@ void KynObject::SetName(wxString name) {
         m_ownGroup->setName(name.utf8_string());
 }
 
-// A term's own kind is not its object kind (that one is the point kind of every term).
+// Measuring terms take their parents without naming them; only naming terms use an object.
 bool KynObject::IsUsedByTerm() {
     for (KynObject* child : m_children) {
         const auto* term = dynamic_cast<const ObjectNamingTerm*>(child);
