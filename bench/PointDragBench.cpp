@@ -11,7 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "objects/Geometry.h"
+#include "geometry/Geometry.h"
 #include "objects/Globals.h"
 #include "objects/KynLine.h"
 #include "objects/KynPoint.h"

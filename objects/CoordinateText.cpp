@@ -1,4 +1,5 @@
-// Coordinates for tree texts, formatted narrow with the shortest exact conversion of the library.
+// Coordinates and rows for tree texts; coordinates are formatted narrow with the shortest exact
+// conversion of the library.
 #include "objects/CoordinateText.h"
 
 #include <algorithm>
@@ -24,4 +25,16 @@ void AppendCoordinates(wxString& text, const osg::Vec3f& coordinates, int width,
         out[length++] = i < 2 ? '|' : ')';
     }
     text.append(out, length);
+}
+
+void PadToLongest(std::vector<wxString>& rows) {
+    size_t longest = 0;
+    for (const wxString& row : rows)
+        longest = std::max(longest, row.length());
+    for (wxString& row : rows) {
+        const size_t missing = longest - row.length();
+        // Only rows nearly as long as the longest are evened out; much shorter ones stay.
+        if (missing >= 1 && missing <= 19)
+            row.Pad(missing, ' ');
+    }
 }

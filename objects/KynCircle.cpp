@@ -7,14 +7,14 @@
 #include <map>
 #include <osg/Math>
 
+#include "geometry/Geometry.h"
 #include "objects/Einstellungen.h"
-#include "objects/Geometry.h"
 #include "objects/Globals.h"
 #include "objects/KynPlane.h"
 #include "objects/KynPoint.h"
 #include "objects/KynSphere.h"
 #include "objects/KynVector.h"
-#include "terms/TermObjects.h"
+#include "objects/TermInterfaces.h"
 
 namespace {
 
@@ -137,12 +137,12 @@ bool KynCircle::ComputeSpherePlaneIntersection() {
 bool KynCircle::ComputeFromRadiusTerm() {
     KynPoint* centre = ParentAs<KynPoint>(0);
     HasDirectionOrNormal* normal = ParentAs<HasDirectionOrNormal>(1);
-    CallableTerm* radius = ParentAs<CallableTerm>(2);
+    TermValue* radius = ParentAs<TermValue>(2);
     if (!centre || !normal || !radius)
         return false;
     m_normal = normal->GetDirection();
     m_centre = centre->GetPosition();
-    m_radius = radius->GetValue().GetNumber();
+    m_radius = radius->GetNumberValue();
     return true;
 }
 

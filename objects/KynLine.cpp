@@ -8,14 +8,13 @@
 #include <map>
 #include <osg/Math>
 
+#include "geometry/Geometry.h"
 #include "objects/Einstellungen.h"
-#include "objects/Geometry.h"
 #include "objects/Globals.h"
 #include "objects/KynPlane.h"
 #include "objects/KynPoint.h"
 #include "objects/KynVector.h"
-#include "terms/KynTransform.h"
-#include "terms/TermObjects.h"
+#include "objects/TermInterfaces.h"
 
 namespace {
 
@@ -141,10 +140,10 @@ bool KynLine::ComputeFromTwoPoints() {
 
 // The radius is the term's number as it stands, whatever its sign.
 bool KynLine::ComputeCylinderWithRadiusTerm() {
-    CallableTerm* radius = ParentAs<CallableTerm>(2);
+    TermValue* radius = ParentAs<TermValue>(2);
     if (!radius || !ComputeFromTwoPoints())
         return false;
-    m_size = static_cast<float>(radius->GetValue().GetNumber());
+    m_size = static_cast<float>(radius->GetNumberValue());
     return true;
 }
 
@@ -198,7 +197,7 @@ bool KynLine::ComputeByPointAndDirection() {
 // The image runs through the images of the source's support point and second point.
 bool KynLine::ComputeImage() {
     KynLine* source = ParentAs<KynLine>(0);
-    KynTransform* mapping = ParentAs<KynTransform>(1);
+    PointMapping* mapping = ParentAs<PointMapping>(1);
     if (!source || !mapping)
         return false;
     const osg::Vec3f support = mapping->MapPoint(source->GetSupportPoint());

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "objects/IntersectionSegments.h"
+#include "geometry/IntersectionSegments.h"
 #include "objects/KynLine.h"
 #include "objects/KynParallel.h"
 #include "objects/KynPlane.h"

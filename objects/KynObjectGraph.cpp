@@ -7,7 +7,7 @@
 
 #include "objects/ConstructionDocument.h"
 #include "objects/KynObject.h"
-#include "terms/KynTerm.h"
+#include "objects/TermInterfaces.h"
 
 namespace {
 
@@ -281,11 +281,11 @@ void KynObject::SetName(wxString name) {
         m_ownGroup->setName(name.utf8_string());
 }
 
-// A term's own kind is not its object kind (that one is the point kind of every term).
+// Measuring terms take their parents without naming them; only naming terms use an object.
 bool KynObject::IsUsedByTerm() {
     for (KynObject* child : m_children) {
-        const KynTerm* term = child->AsTerm();
-        if (term && term->GetTermKind() == TermKind::STRINGTERM)
+        const auto* term = dynamic_cast<const ObjectNamingTerm*>(child);
+        if (term && term->NamesItsParents())
             return true;
     }
     return false;

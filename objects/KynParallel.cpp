@@ -3,7 +3,7 @@
 
 #include <wx/intl.h>
 
-#include "objects/Geometry.h"
+#include "geometry/Geometry.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ osg::Vec3f FourthCorner(const std::array<osg::Vec3f, 3>& c) {
 
 KynParallel::KynParallel() : KynSpannedPolygon(ParallelStyle) {}
 
-void KynParallel::DefineAsImage(KynParallel* source, KynTransform* mapping) {
+void KynParallel::DefineAsImage(KynParallel* source, KynObject* mapping) {
     DefineImageOf(source, mapping);
 }
 

@@ -3,15 +3,15 @@
 // Intersection lines read it as two double-precision triangles sharing the diagonal A C.
 #pragma once
 
+#include "geometry/TriangleIntersection.h"
 #include "objects/KynSpannedPolygon.h"
-#include "objects/TriangleIntersection.h"
 
 class KynParallel : public KynSpannedPolygon {
 public:
     KynParallel();
 
     // The source's three given corners mapped one by one; the fourth follows from them.
-    void DefineAsImage(KynParallel* source, KynTransform* mapping);
+    void DefineAsImage(KynParallel* source, KynObject* mapping);
 
     osg::Vec3f GetFourthCorner() const;
     // A, B, C and A, C, D: together they cover the parallelogram.

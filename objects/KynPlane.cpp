@@ -6,8 +6,8 @@
 #include <cmath>
 #include <map>
 
+#include "geometry/Geometry.h"
 #include "objects/Einstellungen.h"
-#include "objects/Geometry.h"
 #include "objects/Globals.h"
 #include "objects/KynPoint.h"
 #include "objects/KynVector.h"

@@ -7,8 +7,8 @@
 #include <osg/Plane>
 #include <osg/Vec2f>
 
+#include "geometry/TriangleIntersection.h"
 #include "objects/KynFlatSurface.h"
-#include "objects/TriangleIntersection.h"
 
 class KynPoint;
 class KynVector;

@@ -17,8 +17,9 @@ class KynCircle;
 class KynLine;
 class KynPlane;
 class KynSphere;
-class KynTransform;
 class KynVector;
+class PointMapping;
+class TermValue;
 
 // The construction kinds of a point, under their stored names.
 namespace PointKind {
@@ -164,7 +165,7 @@ protected:
     // The parents taken as their classes, one set per kind. The update reads these rather than
     // the parent list; they hold the same objects once taken.
     KynPoint* m_imageSource = nullptr;
-    KynTransform* m_mapping = nullptr;
+    PointMapping* m_mapping = nullptr;
     KynLine* m_intersectingLine = nullptr;
     KynCircle* m_intersectedCircle = nullptr;
     KynSphere* m_intersectedSphere = nullptr;
@@ -183,7 +184,7 @@ protected:
     KynLine* m_secondLine = nullptr;
     KynCircle* m_carrierCircle = nullptr;
     KynSphere* m_carrierSphere = nullptr;
-    KynTerm* m_definingTerm = nullptr;
+    TermValue* m_definingTerm = nullptr;
     KynPoint* m_boundToPoint = nullptr;
     KynVector* m_tipVector = nullptr;
     // The parents that are segments: the point exists only strictly inside each of them.

@@ -9,8 +9,8 @@
 
 #include "objects/KynLine.h"
 #include "objects/KynPoint.h"
+#include "objects/TermInterfaces.h"
 #include "objects/Trace.h"
-#include "terms/KynLocus.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ void LineSegmentOf(const KynLine& line, osg::Vec3f& start, osg::Vec3f& end) {
 std::vector<IntersectionCandidate> FindHits(KynObject* object, KynObject* lineOrLocus,
                                             bool fromPrevious) {
     std::vector<IntersectionCandidate> hits;
-    auto* objectLocus = dynamic_cast<KynLocus*>(object);
+    auto* objectLocus = dynamic_cast<CurveIntersectionGeometry*>(object);
     osg::ref_ptr<osg::Node> node = objectLocus && objectLocus->IsCurve()
                                        ? osg::ref_ptr<osg::Node>(objectLocus->GetPieceGroup())
                                        : object->GetSceneNode();
@@ -73,7 +73,7 @@ std::vector<IntersectionCandidate> FindHits(KynObject* object, KynObject* lineOr
         node->accept(visitor);
         CollectHits(*intersector, (end - start).length(), fromPrevious, fromPrevious, nextIndex,
                     hits);
-    } else if (auto* locus = dynamic_cast<KynLocus*>(lineOrLocus)) {
+    } else if (auto* locus = dynamic_cast<CurveIntersectionGeometry*>(lineOrLocus)) {
         osg::ref_ptr<osgUtil::IntersectorGroup> group = locus->CreateSegmentIntersectors();
         osgUtil::IntersectionVisitor visitor(group.get());
         node->accept(visitor);

@@ -3,16 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "objects/Geometry.h"
+#include "geometry/Geometry.h"
 #include "objects/KynCircle.h"
 #include "objects/KynLine.h"
 #include "objects/KynPlane.h"
 #include "objects/KynPoint.h"
 #include "objects/KynSphere.h"
 #include "objects/KynVector.h"
+#include "objects/TermInterfaces.h"
 #include "objects/Trace.h"
-#include "terms/KynTerm.h"
-#include "terms/KynTransform.h"
 
 namespace {
 
@@ -293,10 +292,10 @@ bool KynPoint::ComputeImage() {
 
 // A term whose value is a number or undefined gives no point.
 bool KynPoint::ComputeFromTerm() {
-    const KynAlgObject value = m_definingTerm->GetValue();
-    if (!value.IsVector())
+    osg::Vec3f position;
+    if (!m_definingTerm->GetVectorValue(position))
         return false;
-    SetPosition(osg::Vec3f(value.GetX(), value.GetY(), value.GetZ()));
+    SetPosition(position);
     return true;
 }
 

@@ -9,8 +9,7 @@
 #include "objects/KynPoint.h"
 #include "objects/KynSphere.h"
 #include "objects/KynVector.h"
-#include "terms/KynTerm.h"
-#include "terms/KynTransform.h"
+#include "objects/TermInterfaces.h"
 
 template <typename T, T* KynPoint::*Reference, int Type>
 bool KynPoint::TakeParent(KynObject* parent) {
@@ -39,8 +38,8 @@ const KynPoint::KindRow& KynPoint::RowOf(int kind) {
     constexpr ParentRule boundToPoint = &P::TakeParent<KynPoint, &P::m_boundToPoint, KYN_POINT>;
     constexpr ParentRule tipVector = &P::TakeParent<KynVector, &P::m_tipVector, KYN_VECTOR>;
     constexpr ParentRule imageSource = &P::TakeParent<KynPoint, &P::m_imageSource, KYN_POINT>;
-    constexpr ParentRule mapping = &P::TakeParent<KynTransform, &P::m_mapping, KYN_TRANSFORM>;
-    constexpr ParentRule definingTerm = &P::TakeParent<KynTerm, &P::m_definingTerm, KYN_TERM>;
+    constexpr ParentRule mapping = &P::TakeParent<PointMapping, &P::m_mapping, KYN_TRANSFORM>;
+    constexpr ParentRule definingTerm = &P::TakeParent<TermValue, &P::m_definingTerm, KYN_TERM>;
     constexpr ParentRule intersectingLine =
         &P::TakeParent<KynLine, &P::m_intersectingLine, KYN_LINE>;
     constexpr ParentRule intersectedCircle =

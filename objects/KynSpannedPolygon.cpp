@@ -10,7 +10,7 @@
 #include "objects/KynPoint.h"
 #include "objects/ProtocolSentence.h"
 #include "objects/TaggedText.h"
-#include "terms/KynTransform.h"
+#include "objects/TermInterfaces.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ void KynSpannedPolygon::DefineByThreePoints(KynPoint* a, KynPoint* b, KynPoint* 
     Define(ThreePoints, {a, b, c});
 }
 
-void KynSpannedPolygon::DefineImageOf(KynSpannedPolygon* source, KynTransform* mapping) {
+void KynSpannedPolygon::DefineImageOf(KynSpannedPolygon* source, KynObject* mapping) {
     Define(Image, {source, mapping});
     if (source)
         SetColorVec4(source->GetColor());
@@ -54,7 +54,7 @@ void KynSpannedPolygon::CacheParents() {
     // The source of an image is of the image's own class.
     KynSpannedPolygon* source = m_kind == Image ? ParentAs<KynSpannedPolygon>(0) : nullptr;
     m_source = source && source->GetType() == GetType() ? source : nullptr;
-    m_mapping = m_kind == Image ? ParentAs<KynTransform>(1) : nullptr;
+    m_mapping = m_kind == Image ? ParentAs<PointMapping>(1) : nullptr;
 }
 
 bool KynSpannedPolygon::ComputeCorners() {

@@ -10,7 +10,7 @@
 #include "objects/KynFlatSurface.h"
 
 class KynPoint;
-class KynTransform;
+class PointMapping;
 
 class KynSpannedPolygon : public KynFlatSurface {
 public:
@@ -50,7 +50,7 @@ protected:
     explicit KynSpannedPolygon(const Style& style);
 
     // The source's colour is taken once, now; later changes of it do not pass on.
-    void DefineImageOf(KynSpannedPolygon* source, KynTransform* mapping);
+    void DefineImageOf(KynSpannedPolygon* source, KynObject* mapping);
     // The corners drawn, starting with A, B, C.
     virtual std::vector<osg::Vec3f> DrawnCorners() const = 0;
 
@@ -65,5 +65,5 @@ private:
     std::array<osg::Vec3f, 3> m_corners;
     KynPoint* m_cornerPoints[3] = {nullptr, nullptr, nullptr};
     KynSpannedPolygon* m_source = nullptr;
-    KynTransform* m_mapping = nullptr;
+    PointMapping* m_mapping = nullptr;
 };

@@ -14,8 +14,8 @@
 #include "objects/KynPoint.h"
 #include "objects/KynVector.h"
 #include "objects/ShapeNodes.h"
+#include "objects/TermInterfaces.h"
 #include "objects/Trace.h"
-#include "terms/TermObjects.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ bool KynSphere::ComputeFromParents() {
     KynPoint* centre = ParentAs<KynPoint>(0);
     KynVector* vector = ParentAs<KynVector>(1);
     KynPoint* boundary = ParentAs<KynPoint>(1);
-    CallableTerm* term = ParentAs<CallableTerm>(1);
+    TermValue* term = ParentAs<TermValue>(1);
     const bool fits = centre && ((m_kind == PV && vector) || (m_kind == PP && boundary) ||
                                  (m_kind == CentreAndRadiusTerm && term));
     if (!fits)
@@ -58,7 +58,7 @@ bool KynSphere::ComputeFromParents() {
     m_centre = centre->GetPosition();
     if (m_kind == CentreAndRadiusTerm) {
         // The term's number as it stands: zero and negative radii are kept.
-        m_radius = term->GetValue().GetNumber();
+        m_radius = term->GetNumberValue();
         m_radiusVector = osg::Vec3f(1.0f, 0.0f, 0.0f) * static_cast<float>(m_radius);
         return true;
     }

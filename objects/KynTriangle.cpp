@@ -3,7 +3,7 @@
 
 #include <wx/intl.h>
 
-#include "objects/Geometry.h"
+#include "geometry/Geometry.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ const KynSpannedPolygon::Style TriangleStyle = {
 
 KynTriangle::KynTriangle() : KynSpannedPolygon(TriangleStyle) {}
 
-void KynTriangle::DefineAsImage(KynTriangle* source, KynTransform* mapping) {
+void KynTriangle::DefineAsImage(KynTriangle* source, KynObject* mapping) {
     DefineImageOf(source, mapping);
 }
 

@@ -3,15 +3,15 @@
 // read its normal.
 #pragma once
 
+#include "geometry/TriangleIntersection.h"
 #include "objects/KynSpannedPolygon.h"
-#include "objects/TriangleIntersection.h"
 
 class KynTriangle : public KynSpannedPolygon {
 public:
     KynTriangle();
 
     // The source's corners mapped one by one, in the source's order.
-    void DefineAsImage(KynTriangle* source, KynTransform* mapping);
+    void DefineAsImage(KynTriangle* source, KynObject* mapping);
 
     // A, B, C in this order.
     Triangle3d GetWm4Triangle() const;

@@ -7,8 +7,8 @@
 #include <osg/Geode>
 #include <osg/Quat>
 
+#include "geometry/Geometry.h"
 #include "objects/Einstellungen.h"
-#include "objects/Geometry.h"
 #include "objects/Globals.h"
 #include "objects/KynPoint.h"
 

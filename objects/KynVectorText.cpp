@@ -3,7 +3,7 @@
 #include <vector>
 #include <wx/intl.h>
 
-#include "objects/Geometry.h"
+#include "objects/CoordinateText.h"
 #include "objects/Globals.h"
 #include "objects/KynVector.h"
 #include "objects/ProtocolSentence.h"

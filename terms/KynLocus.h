@@ -12,13 +12,14 @@
 #include <osgUtil/IntersectionVisitor>
 
 #include "objects/KynObject.h"
+#include "objects/TermInterfaces.h"
 
 class KynLinear;
 class KynPlane;
 class KynPoint;
 class KynSphere;
 
-class KynLocus : public KynObject {
+class KynLocus : public KynObject, public CurveIntersectionGeometry {
 public:
     enum Kind { PP = 0, PPP = 1, PC = 2, INTERSECTION_LINE = 3 };
 
@@ -61,7 +62,7 @@ public:
 
     // One line-segment intersector per segment of the grid, for intersection points that use
     // the locus in place of a line. The caller owns the group.
-    osg::ref_ptr<osgUtil::IntersectorGroup> CreateSegmentIntersectors() const;
+    osg::ref_ptr<osgUtil::IntersectorGroup> CreateSegmentIntersectors() const override;
     // The report of a least-squares algebraic surface of the degree through the valid samples.
     wxString FitPolynomial(int degree) const;
 
@@ -84,7 +85,7 @@ public:
     double GetClipping() const { return m_Clipping; }
 
     // The state of the sampling and the drawn grid.
-    bool IsCurve() const { return m_IsCurve; }
+    bool IsCurve() const override { return m_IsCurve; }
     int GetCount() const { return m_Count; }
     int GetMeshRows() const { return m_MeshRows; }
     int GetSampleRows() const { return m_SampleRows; }
@@ -100,7 +101,7 @@ public:
     osg::ref_ptr<osg::Geometry> GetMeshGeometry() const { return m_MeshGeometry; }
     osg::ref_ptr<osg::DrawElementsUInt> GetTriangleSet() const { return m_TriangleSet; }
     osg::ref_ptr<osg::ClipNode> GetMeshClipNode() const { return m_MeshClipNode; }
-    osg::ref_ptr<osg::Group> GetPieceGroup() const { return m_PieceGroup; }
+    osg::ref_ptr<osg::Group> GetPieceGroup() const override { return m_PieceGroup; }
 
 private:
     // The sample parameters of one grid point, in single precision.

@@ -7,7 +7,7 @@
 #include <Eigen/Core>
 #include <wx/intl.h>
 
-#include "objects/SymmetricEigen.h"
+#include "geometry/SymmetricEigen.h"
 #include "terms/KynLocus.h"
 
 namespace {

@@ -11,6 +11,7 @@
 #include <osgText/Text>
 
 #include "objects/KynPoint.h"
+#include "objects/TermInterfaces.h"
 #include "terms/KynAlgObject.h"
 #include "terms/TermObjects.h"
 #include "terms/TermParser.h"
@@ -33,7 +34,7 @@ enum : int {
 };
 } // namespace TermKind
 
-class KynTerm : public KynPoint, public CallableTerm {
+class KynTerm : public KynPoint, public CallableTerm, public ObjectNamingTerm {
 public:
     KynTerm();
 
@@ -61,6 +62,9 @@ public:
     // CallableTerm. Only an expression can be called: other kinds have no text to bind.
     KynAlgObject GetValue() const override { return m_value; }
     KynAlgObject CallWithArguments(const std::deque<KynAlgObject>& arguments) override;
+
+    // An expression names its parents in its text; the other kinds take them as measured.
+    bool NamesItsParents() const override { return m_termKind == TermKind::STRINGTERM; }
 
     // The display: overlay text or 3D text, font size, visibility and the tree line.
     void SetDisplayHUD(bool on);

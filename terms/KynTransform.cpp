@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "geometry/MappingMatrices.h"
 #include "objects/Globals.h"
 #include "objects/KynLine.h"
 #include "objects/KynPlane.h"
@@ -11,7 +12,6 @@
 #include "objects/KynVector.h"
 #include "terms/AngleUnit.h"
 #include "terms/KynTerm.h"
-#include "terms/MappingMatrices.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "objects/KynObject.h"
+#include "objects/TermInterfaces.h"
 
 class KynLine;
 class KynPlane;
@@ -17,7 +18,7 @@ class KynPoint;
 class KynTerm;
 class KynVector;
 
-class KynTransform : public KynObject {
+class KynTransform : public KynObject, public PointMapping {
 public:
     enum Kind {
         Translation = 0,
@@ -54,7 +55,7 @@ public:
 
     // The image of point under the current matrix: divided by the weight, or undivided where the
     // weight is exactly 0 (central projection of the plane through its centre).
-    osg::Vec3f MapPoint(const osg::Vec3f& point) const;
+    osg::Vec3f MapPoint(const osg::Vec3f& point) const override;
     // Entry (r, c) multiplies coordinate c of a point for coordinate r of its image.
     const osg::Matrixf& GetMatrix() const { return m_matrix; }
 

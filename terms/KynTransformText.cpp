@@ -2,7 +2,7 @@
 // object text.
 #include <wx/intl.h>
 
-#include "objects/Geometry.h"
+#include "objects/CoordinateText.h"
 #include "objects/Globals.h"
 #include "objects/ProtocolSentence.h"
 #include "objects/TaggedText.h"

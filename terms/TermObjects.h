@@ -6,20 +6,30 @@
 #include <deque>
 #include <wx/string.h>
 
+#include "objects/TermInterfaces.h"
 #include "terms/KynAlgObject.h"
 
 class ConstructionDocument;
 class KynObject;
 
 // What a term offers the texts of other terms. KynTerm (and so every slider) implements it.
-class CallableTerm {
+// The objects read its value through TermValue.
+class CallableTerm : public TermValue {
 public:
-    virtual ~CallableTerm() = default;
     // The current value, angle flag included.
     virtual KynAlgObject GetValue() const = 0;
     // The term's text evaluated with its parameter names bound to the arguments; undefined when
     // the number of arguments differs from the number of parameter names.
     virtual KynAlgObject CallWithArguments(const std::deque<KynAlgObject>& arguments) = 0;
+
+    double GetNumberValue() const final { return GetValue().GetNumber(); }
+    bool GetVectorValue(osg::Vec3f& vector) const final {
+        const KynAlgObject value = GetValue();
+        if (!value.IsVector())
+            return false;
+        vector.set(value.GetX(), value.GetY(), value.GetZ());
+        return true;
+    }
 };
 
 // The first object of the document with that exact name that gives a name a value; null when

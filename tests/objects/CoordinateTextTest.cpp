@@ -30,3 +30,21 @@ TEST(CoordinateText, DecimalsBeyondTheSettingsRangeAreClamped) {
     AppendCoordinates(text, {1, 2, 3}, 1, 99);
     EXPECT_EQ(text, "(1|2|3)(1.000000000000000|2.000000000000000|3.000000000000000)");
 }
+
+TEST(CoordinateText, PadToLongest) {
+    auto padded = [](std::vector<wxString> rows) {
+        PadToLongest(rows);
+        return rows;
+    };
+    EXPECT_EQ(padded({"1.00", "-12.00", "3.00"}),
+              (std::vector<wxString>{"1.00  ", "-12.00", "3.00  "}));
+    EXPECT_EQ(padded({"abc", "def"}), (std::vector<wxString>{"abc", "def"}));
+    EXPECT_EQ(padded({}), std::vector<wxString>{});
+    EXPECT_EQ(padded({"", "12345"}), (std::vector<wxString>{"     ", "12345"}));
+
+    const wxString longest(25, 'x');
+    const std::vector<wxString> rows = padded({longest, wxString(6, 'a'), wxString(5, 'b'), ""});
+    EXPECT_EQ(rows[1], wxString(6, 'a') + wxString(19, ' ')) << "19 short: padded";
+    EXPECT_EQ(rows[2], wxString(5, 'b')) << "20 short: left";
+    EXPECT_EQ(rows[3], "") << "25 short: left";
+}

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "objects/Geometry.h"
+#include "geometry/Geometry.h"
 #include "objects/KynCircle.h"
 #include "objects/KynLine.h"
 #include "objects/KynPlane.h"

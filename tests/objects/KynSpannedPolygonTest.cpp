@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 #include <osg/Geode>
 
+#include "geometry/Geometry.h"
 #include "objects/Einstellungen.h"
-#include "objects/Geometry.h"
 #include "objects/Globals.h"
 #include "objects/KynParallel.h"
 #include "objects/KynPlane.h"

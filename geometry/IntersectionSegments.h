@@ -6,7 +6,7 @@
 #include <osg/Vec3f>
 #include <vector>
 
-#include "objects/TriangleIntersection.h"
+#include "geometry/TriangleIntersection.h"
 
 struct SegmentEnds {
     osg::Vec3f first;

@@ -1,5 +1,5 @@
 // Classification of convex point sets into the kinds of the intersection queries.
-#include "objects/IntersectionResult.h"
+#include "geometry/IntersectionResult.h"
 
 #include <Eigen/Geometry>
 

@@ -1,6 +1,6 @@
 // Shared geometric constructions: perpendicular pairs, plane, line, circle and sphere
 // intersections, the Gauss solver and column padding of texts.
-#include "objects/Geometry.h"
+#include "geometry/Geometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -211,15 +211,3 @@ osg::Vec3f ToVec3f(const Eigen::Vector3d& v) { return ToVec3f(v.x(), v.y(), v.z(
 Eigen::Vector3d ToWmVector3d(float x, float y, float z) { return Eigen::Vector3d(x, y, z); }
 
 Eigen::Vector3d ToWmVector3d(const osg::Vec3f& v) { return ToWmVector3d(v.x(), v.y(), v.z()); }
-
-void PadToLongest(std::vector<wxString>& rows) {
-    size_t longest = 0;
-    for (const wxString& row : rows)
-        longest = std::max(longest, row.length());
-    for (wxString& row : rows) {
-        const size_t missing = longest - row.length();
-        // Only rows nearly as long as the longest are evened out; much shorter ones stay.
-        if (missing >= 1 && missing <= 19)
-            row.Pad(missing, ' ');
-    }
-}

@@ -2,7 +2,7 @@
 // one segment.
 #include <gtest/gtest.h>
 
-#include "objects/IntersectionSegments.h"
+#include "geometry/IntersectionSegments.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Intersections of triangles with triangles, planes and linear components, in space and in
 // the plane.
-#include "objects/TriangleIntersection.h"
-#include "objects/TriangleIntersection2d.h"
+#include "geometry/TriangleIntersection.h"
+#include "geometry/TriangleIntersection2d.h"
 
 #include <Eigen/Geometry>
 #include <gtest/gtest.h>

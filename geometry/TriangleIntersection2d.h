@@ -1,7 +1,7 @@
 // Intersections in the plane: a triangle with a line, ray or segment, and two triangles.
 #pragma once
 
-#include "objects/IntersectionResult.h"
+#include "geometry/IntersectionResult.h"
 
 struct Triangle2d {
     Eigen::Vector2d V[3];

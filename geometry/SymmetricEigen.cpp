@@ -1,5 +1,5 @@
 // Eigen decomposition of a real symmetric matrix through Eigen's self-adjoint solver.
-#include "objects/SymmetricEigen.h"
+#include "geometry/SymmetricEigen.h"
 
 #include <Eigen/Eigenvalues>
 #include <Eigen/LU>

@@ -1,7 +1,7 @@
 // Intersections in space of two triangles and of a plane with a triangle, in double precision.
 #pragma once
 
-#include "objects/IntersectionResult.h"
+#include "geometry/IntersectionResult.h"
 
 struct Triangle3d {
     Eigen::Vector3d V[3];

@@ -6,7 +6,7 @@
 // clipped corner that close to an edge's line is moved onto it. The clipping itself only allows
 // for double rounding (a thousandth of the tolerance), so a figure that touches the triangle at
 // an angle is not lengthened by the tolerance over the angle's sine.
-#include "objects/TriangleIntersection2d.h"
+#include "geometry/TriangleIntersection2d.h"
 
 #include <cmath>
 #include <limits>

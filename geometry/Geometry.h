@@ -1,5 +1,5 @@
 // Shared geometric constructions of the objects, mappings and the 3D view: perpendicular pairs,
-// plane, line, circle and sphere intersections, a small Gauss solver and column padding of texts.
+// plane, line, circle and sphere intersections, and a small Gauss solver.
 #pragma once
 
 #include <Eigen/Core>
@@ -7,7 +7,6 @@
 #include <osg/Plane>
 #include <osg/Vec3f>
 #include <vector>
-#include <wx/string.h>
 
 // Planes are carried as osg::Plane(n, n·P) for a plane through P with normal n and read as the
 // set of x with n·x equal to the fourth coefficient. This is the opposite sign of osg's own
@@ -72,7 +71,3 @@ osg::Vec3f ToVec3f(double a, double b, double c);
 osg::Vec3f ToVec3f(const Eigen::Vector3d& v);
 Eigen::Vector3d ToWmVector3d(float x, float y, float z);
 Eigen::Vector3d ToWmVector3d(const osg::Vec3f& v);
-
-// Appends blanks to rows up to 19 characters shorter than the longest, so the rows line up
-// when shown one below the other; much shorter rows stay as they are.
-void PadToLongest(std::vector<wxString>& rows);

@@ -1,6 +1,6 @@
 // The matrices of the mappings and the mapping of a point, all in single precision unless a step
 // says otherwise.
-#include "terms/MappingMatrices.h"
+#include "geometry/MappingMatrices.h"
 
 #include <algorithm>
 #include <cmath>

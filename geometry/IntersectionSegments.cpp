@@ -1,7 +1,7 @@
 // Segments of triangle, parallelogram and plane cuts.
-#include "objects/IntersectionSegments.h"
+#include "geometry/IntersectionSegments.h"
 
-#include "objects/Geometry.h"
+#include "geometry/Geometry.h"
 
 std::optional<SegmentEnds> SegmentOf(const Intersection3d& intersection) {
     if (intersection.Kind != IntersectionKind::Segment || intersection.Points.size() != 2)

@@ -1,8 +1,8 @@
 // Intersections in space of two triangles and of a plane with a triangle. The triangle pair is
 // reduced to the plane of one of them and solved there with the planar queries.
-#include "objects/TriangleIntersection.h"
+#include "geometry/TriangleIntersection.h"
 
-#include "objects/TriangleIntersection2d.h"
+#include "geometry/TriangleIntersection2d.h"
 
 #include <Eigen/Geometry>
 

@@ -1,5 +1,5 @@
 // The shared plane, line, circle and sphere constructions, the Gauss solver and row padding.
-#include "objects/Geometry.h"
+#include "geometry/Geometry.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -341,22 +341,4 @@ TEST(Geometry, ConversionsKeepSinglePrecisionValues) {
     EXPECT_EQ(wide, Eigen::Vector3d(double(0.1f), -2.5, double(1e20f)));
     EXPECT_EQ(ToVec3f(wide), osg::Vec3f(0.1f, -2.5f, 1e20f));
     EXPECT_EQ(ToVec3f(0.1, 1.0 / 3, -7), osg::Vec3f(0.1f, 1.0f / 3, -7));
-}
-
-TEST(Geometry, PadToLongest) {
-    auto padded = [](std::vector<wxString> rows) {
-        PadToLongest(rows);
-        return rows;
-    };
-    EXPECT_EQ(padded({"1.00", "-12.00", "3.00"}),
-              (std::vector<wxString>{"1.00  ", "-12.00", "3.00  "}));
-    EXPECT_EQ(padded({"abc", "def"}), (std::vector<wxString>{"abc", "def"}));
-    EXPECT_EQ(padded({}), std::vector<wxString>{});
-    EXPECT_EQ(padded({"", "12345"}), (std::vector<wxString>{"     ", "12345"}));
-
-    const wxString longest(25, 'x');
-    const std::vector<wxString> rows = padded({longest, wxString(6, 'a'), wxString(5, 'b'), ""});
-    EXPECT_EQ(rows[1], wxString(6, 'a') + wxString(19, ' ')) << "19 short: padded";
-    EXPECT_EQ(rows[2], wxString(5, 'b')) << "20 short: left";
-    EXPECT_EQ(rows[3], "") << "25 short: left";
 }

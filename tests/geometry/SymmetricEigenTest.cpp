@@ -1,5 +1,5 @@
 // Eigen decomposition of symmetric matrices: order, unit eigenvectors, fixed orientation.
-#include "objects/SymmetricEigen.h"
+#include "geometry/SymmetricEigen.h"
 
 #include <Eigen/LU>
 #include <cmath>
