@@ -63,6 +63,13 @@ void KynObject::RemoveChild(KynObject* child, bool invalidate) {
 
 void KynObject::EraseChild(KynObject* child) { EraseFirst(m_children, child); }
 
+void KynObject::RemoveParent(KynObject* parent) {
+    EraseFirst(m_parents, parent);
+    auto name = std::find(m_parentNames.begin(), m_parentNames.end(), parent->GetName());
+    if (name != m_parentNames.end())
+        m_parentNames.erase(name);
+}
+
 void KynObject::InvalidateDependents() {
     // Walks up with a visited set, so that a cycle read from a damaged file cannot recurse forever.
     KynObjectSet visited{this};
@@ -135,8 +142,7 @@ void KynObject::SetDefined(bool value, bool inherited) {
         m_ownDefined = true;
         return;
     }
-    for (KynObject* child : m_children)
-        child->SetDefined(value, true);
+    PassDefinedToChildren(value);
     flag = value;
     if (m_sceneNode.valid()) {
         if (value && m_ownDefined) {
@@ -148,6 +154,17 @@ void KynObject::SetDefined(bool value, bool inherited) {
     }
     if (!m_batchMode)
         RefreshTreeItemText();
+}
+
+void KynObject::PassDefinedToChildren(bool value) {
+    // An object that is its own descendant (a link cycle in a damaged file) is reached again
+    // while it passes the state on: it takes the state then, but passes nothing a second time.
+    if (m_passingDefined)
+        return;
+    m_passingDefined = true;
+    for (KynObject* child : m_children)
+        child->SetDefined(value, true);
+    m_passingDefined = false;
 }
 
 void KynObject::SetOwnDefined(bool value) {
@@ -183,9 +200,10 @@ void KynObject::UpdateBatchList() {
 void KynObject::MarkForDeletion() {
     if (m_markedForDeletion)
         return;
+    // Marked before the children, so that a link cycle ends here.
+    m_markedForDeletion = true;
     for (KynObject* child : m_children)
         child->MarkForDeletion();
-    m_markedForDeletion = true;
 }
 
 void KynObject::MarkNeeded() {
