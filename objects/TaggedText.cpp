@@ -2,6 +2,7 @@
 #include "objects/TaggedText.h"
 
 #include <cmath>
+#include <limits>
 #include <locale>
 #include <sstream>
 #include <wx/wxcrt.h>
@@ -129,13 +130,16 @@ wxString DoubleToText(double value) {
 int TextToInt(const wxString& text) { return ReadNumber<int>(text); }
 long TextToLong(const wxString& text) { return ReadNumber<long>(text); }
 std::int64_t TextToInt64(const wxString& text) { return ReadNumber<std::int64_t>(text); }
+
 namespace {
 
 // Every stored real ends up in single precision somewhere (positions, colours, sizes): a number
 // that is no float (beyond its range, or not a number) reads as missing, whatever field it is for.
 template <typename T> T ReadReal(const wxString& text) {
     const T value = ReadNumber<T>(text);
-    return std::isfinite(static_cast<float>(value)) ? value : T{};
+    const bool isFloat =
+        std::isfinite(value) && std::fabs(value) <= std::numeric_limits<float>::max();
+    return isFloat ? value : T{};
 }
 
 } // namespace

@@ -24,9 +24,10 @@ public:
     wxString Save();
     KynObject* Find(const wxString& name) { return document.FindObjectByName(name); }
 
-    FakeDocument document;
+    // Declared before the document, so that the scene outlives the objects it holds.
     osg::ref_ptr<osg::Group> sceneGroup = new osg::Group;
     osg::ref_ptr<osg::StateSet> cameraStateSet = new osg::StateSet;
+    FakeDocument document;
     // The objects that lost a link because it closed a cycle.
     KynObjectList cutObjects;
 };
