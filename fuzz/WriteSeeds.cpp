@@ -1,7 +1,8 @@
 // Writes the seed corpus of the fuzz targets: a construction holding an object of every class
 // and kind, the same construction scaled towards the ends of the float range, the term texts of
 // the term language's features and the settings block.
-// Usage: fuzz_seeds CORPUS_FOLDER (fuzz/corpus); the folders of the targets must exist.
+// Usage: fuzz_seeds CORPUS_FOLDER (fuzz/corpus), which gets one folder per target.
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -211,6 +212,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string folder = argv[1];
+    for (const char* target : {"object_texts", "tagged_text", "term_text", "settings_text"})
+        std::filesystem::create_directories(folder + "/" + target);
     const std::pair<const char*, float> scales[] = {{"every-kind", 1.0f},
                                                     {"every-kind-small", 1e-30f},
                                                     {"every-kind-1e18", 1e18f},
