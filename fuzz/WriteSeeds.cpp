@@ -29,8 +29,9 @@
 
 namespace {
 
-// Every class and every kind, built the way the creation commands build them, at the scale.
-wxString EveryKind(float scale) {
+// Every class and every kind, built the way the creation commands build them, at the scale: the
+// object texts in construction order.
+std::vector<wxString> EveryKind(float scale) {
     FakeDocument d;
     osg::ref_ptr<osg::StateSet> cameraStateSet = new osg::StateSet;
     KynPoint* o = AddPoint(d, "O", {0, 0, 0});
@@ -179,7 +180,7 @@ wxString EveryKind(float scale) {
         object->Update();
         texts.push_back(object->Save());
     }
-    return ConstructionText(texts);
+    return texts;
 }
 
 const char* const TermTexts[] = {"1+2*3-4/5",
@@ -214,15 +215,20 @@ int main(int argc, char** argv) {
     const std::string folder = argv[1];
     for (const char* target : {"object_texts", "tagged_text", "term_text", "settings_text"})
         std::filesystem::create_directories(folder + "/" + target);
-    const std::pair<const char*, float> scales[] = {{"every-kind", 1.0f},
-                                                    {"every-kind-small", 1e-30f},
-                                                    {"every-kind-1e18", 1e18f},
-                                                    {"every-kind-1e19", 1e19f},
-                                                    {"every-kind-1e30", 1e30f}};
+    // The whole construction is slow to load under the sanitizers, so only three scales of it;
+    // each object alone is a quick input of its class and kind.
+    const std::pair<const char*, float> scales[] = {
+        {"every-kind", 1.0f}, {"every-kind-1e19", 1e19f}, {"every-kind-1e-30", 1e-30f}};
     for (const auto& [name, scale] : scales) {
-        const wxString construction = EveryKind(scale);
+        const std::vector<wxString> texts = EveryKind(scale);
+        const wxString construction = ConstructionText(texts);
         Write(folder + "/object_texts/" + name + ".txt", construction);
         Write(folder + "/tagged_text/" + name + ".txt", construction);
+        if (scale != 1.0f)
+            continue;
+        for (size_t i = 0; i < texts.size(); ++i)
+            Write(folder + "/object_texts/object-" + std::to_string(i + 1) + ".txt",
+                  ConstructionText({texts[i]}));
     }
     int number = 0;
     for (const char* term : TermTexts)
