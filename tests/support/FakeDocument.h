@@ -11,9 +11,6 @@
 
 class FakeDocument : public ConstructionDocument {
 public:
-    FakeDocument();
-    ~FakeDocument() override;
-
     // Appends an object the document then owns, with the given name and parents linked both ways.
     template <typename T>
     T* Add(std::unique_ptr<T> object, const wxString& name, const KynObjectList& parents = {}) {
@@ -24,14 +21,17 @@ public:
             parent->AddChild(raw);
         m_owned.push_back(std::move(object));
         objects.push_back(raw);
+        raw->SetDocument(this);
         return raw;
     }
 
     // Appends an object as it is (a loaded one keeps its name and stored links).
     KynObject* Adopt(std::unique_ptr<KynObject> object) {
-        objects.push_back(object.get());
+        KynObject* raw = object.get();
         m_owned.push_back(std::move(object));
-        return objects.back();
+        objects.push_back(raw);
+        raw->SetDocument(this);
+        return raw;
     }
 
     // Appends a new object of class T, defined by one of its define-as operations with the
@@ -43,6 +43,7 @@ public:
         return raw;
     }
 
+    const KynObjectList& GetObjects() const override { return objects; }
     KynObject* FindObjectByName(const wxString& name) override;
     void RecordPointsMove(const std::vector<KynPoint*>& points) override;
 
