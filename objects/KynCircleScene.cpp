@@ -5,6 +5,7 @@
 #include <osg/LightModel>
 #include <osg/ShadeModel>
 
+#include "objects/FiniteResult.h"
 #include "objects/Globals.h"
 #include "objects/KynCircle.h"
 #include "objects/ShapeNodes.h"
@@ -94,7 +95,7 @@ void KynCircle::Realize() {
 // stay as they were drawn until they find one again.
 void KynCircle::Update() {
     ++m_updateCounter;
-    if (!ComputeFromParents()) {
+    if (!ComputeFromParents() || !AllFinite({m_centre, m_normal}, {m_radius})) {
         SetDefined(false, false);
         return;
     }

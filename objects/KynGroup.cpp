@@ -14,6 +14,15 @@ void ReinsertTreeItem(KynObject* member) {
 
 } // namespace
 
+template <typename Action> void KynGroup::ForEachMember(Action action) {
+    if (m_walkingMembers)
+        return;
+    m_walkingMembers = true;
+    for (KynObject* member : m_parents)
+        action(member);
+    m_walkingMembers = false;
+}
+
 KynGroup::KynGroup() { m_color.a() = 1.0f; }
 
 bool KynGroup::Load(const wxString& text) {
@@ -35,33 +44,33 @@ void KynGroup::Update() {
 
 void KynGroup::Realize() {
     AddToObjectTree();
-    for (KynObject* member : m_parents) {
+    ForEachMember([this](KynObject* member) {
         if (!member->AsTerm()) {
             osg::ref_ptr<osg::Node> node = member->GetSceneNode();
-            if (node.valid()) {
+            // The own group never goes below itself.
+            if (node.valid() && node != m_ownGroup) {
                 if (node->getNumParents() > 0)
                     node->getParent(0)->removeChild(node.get());
                 m_ownGroup->addChild(node.get());
             }
         }
         ReinsertTreeItem(member);
-    }
+    });
     m_sceneNode = m_ownGroup;
     m_stateSet->removeAttribute(osg::StateAttribute::MATERIAL);
 }
 
 void KynGroup::SetColor(float r, float g, float b, float a) {
     KynObject::SetColor(r, g, b, a);
-    for (KynObject* member : m_parents)
-        member->SetColor(r, g, b, a);
+    ForEachMember([&](KynObject* member) { member->SetColor(r, g, b, a); });
 }
 
 void KynGroup::SetSize(float size) {
     m_size = size;
-    for (KynObject* member : m_parents) {
+    ForEachMember([size](KynObject* member) {
         member->SetSize(size);
         member->Update();
-    }
+    });
 }
 
 void KynGroup::DetachFromScene(osg::Group* sceneGroup, bool invalidateParents) {
@@ -80,12 +89,10 @@ void KynGroup::AddToObjectTree() {
     if (!ObjectTree)
         return;
     m_treeItem = ObjectTree->AppendItem(GetTreeParentItem(), m_name);
-    for (KynObject* member : m_parents)
-        ReinsertTreeItem(member);
+    ForEachMember(ReinsertTreeItem);
 }
 
 void KynGroup::RemoveFromObjectTree() {
-    for (KynObject* member : m_parents)
-        member->RemoveFromObjectTree();
+    ForEachMember([](KynObject* member) { member->RemoveFromObjectTree(); });
     KynObject::RemoveFromObjectTree();
 }

@@ -20,4 +20,11 @@ public:
     void SetDefined(bool, bool) override {}
     void AddToObjectTree() override;
     void RemoveFromObjectTree() override;
+
+private:
+    // Calls the action on every member, unless a walk over the members is already under way:
+    // a group that is its own member, or a member of its member (a damaged file), is walked once.
+    template <typename Action> void ForEachMember(Action action);
+
+    bool m_walkingMembers = false;
 };

@@ -1,6 +1,7 @@
 // KynLine: construction, the define-as operations, the computation from the parents, and the
 // line as a curve.
 #include "objects/KynLine.h"
+#include "objects/FiniteResult.h"
 
 #include <algorithm>
 #include <cmath>
@@ -230,7 +231,7 @@ void KynLine::SetSupportAndSpan(const osg::Vec3f& support, const osg::Vec3f& spa
 
 void KynLine::Update() {
     ++m_updateCounter;
-    SetDefined(ComputeFromParents(), false);
+    SetDefined(ComputeFromParents() && AllFinite({m_Punkt1, m_Punkt2, m_Richtung}), false);
     if (!m_batchMode && ObjectTree)
         RefreshTreeItemText();
     if (!m_batchMode && !m_hidden)

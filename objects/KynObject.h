@@ -86,6 +86,8 @@ public:
     wxString GetName() const { return m_name; }
     KynObjectList GetChildren() const { return m_children; }
     KynObjectList GetParents() const { return m_parents; }
+    const KynObjectList& ChildList() const { return m_children; }
+    const KynObjectList& ParentList() const { return m_parents; }
     void SetParents(KynObjectList parents) { m_parents = std::move(parents); }
     osg::ref_ptr<osg::Node> GetSceneNode() const { return m_sceneNode; }
     osg::ref_ptr<osg::Node> GetHudNode() const { return m_hudNode; }
@@ -146,6 +148,8 @@ public:
     void AddParent(KynObject* parent);
     void RemoveChild(KynObject* child, bool invalidate);
     void EraseChild(KynObject* child);
+    // Drops the parent link and its stored name.
+    void RemoveParent(KynObject* parent);
     void InvalidateDependents();
     void CollectDescendants(KynObjectSet& descendants);
     void CollectDescendantsPreorder(KynObjectSet& descendants);
@@ -202,6 +206,8 @@ public:
     void SetFinal(bool final);
 
 protected:
+    // Passes the defined state on to every child (SetDefined with the inherited flag).
+    void PassDefinedToChildren(bool value);
     // Shows the scene node (all bits) or hides it (0); nothing while there is no node.
     void SetSceneNodeShown(bool shown);
     // The common steps of the classes' define-as operations: the kind, the parents in place of
@@ -279,6 +285,7 @@ protected:
     osg::ref_ptr<osg::Drawable> m_pickedDrawable;
     std::vector<osg::Vec3f> m_exportPoints;
     bool m_intersectionTarget = false;
+    bool m_passingDefined = false;
     wxString m_labelString;
     osg::ref_ptr<osg::Vec3Array> m_anchorVertices;
     osg::ref_ptr<osg::Geometry> m_anchorGeometry;

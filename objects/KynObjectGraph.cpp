@@ -66,6 +66,13 @@ void KynObject::EraseChild(KynObject* child) {
     m_childIndex.Removed(child);
 }
 
+void KynObject::RemoveParent(KynObject* parent) {
+    EraseFirst(m_parents, parent);
+    auto name = std::find(m_parentNames.begin(), m_parentNames.end(), parent->GetName());
+    if (name != m_parentNames.end())
+        m_parentNames.erase(name);
+}
+
 // Every cached list that could hold a descendant of this object (its own and those of all its
 // ancestors) goes stale at once, since each one checks the document's graph generation. The
 // lists are not emptied here: an update may be walking one of them.
@@ -158,8 +165,7 @@ void KynObject::SetDefined(bool value, bool inherited) {
         m_ownDefined = true;
         return;
     }
-    for (KynObject* child : m_children)
-        child->SetDefined(value, true);
+    PassDefinedToChildren(value);
     flag = value;
     if (m_sceneNode.valid()) {
         if (value && m_ownDefined) {
@@ -171,6 +177,17 @@ void KynObject::SetDefined(bool value, bool inherited) {
     }
     if (!m_batchMode)
         RefreshTreeItemText();
+}
+
+void KynObject::PassDefinedToChildren(bool value) {
+    // An object that is its own descendant (a link cycle in a damaged file) is reached again
+    // while it passes the state on: it takes the state then, but passes nothing a second time.
+    if (m_passingDefined)
+        return;
+    m_passingDefined = true;
+    for (KynObject* child : m_children)
+        child->SetDefined(value, true);
+    m_passingDefined = false;
 }
 
 void KynObject::SetOwnDefined(bool value) {
@@ -206,9 +223,10 @@ void KynObject::UpdateBatchList() {
 void KynObject::MarkForDeletion() {
     if (m_markedForDeletion)
         return;
+    // Marked before the children, so that a link cycle ends here.
+    m_markedForDeletion = true;
     for (KynObject* child : m_children)
         child->MarkForDeletion();
-    m_markedForDeletion = true;
 }
 
 void KynObject::MarkNeeded() {

@@ -1,6 +1,7 @@
 // KynPlane: construction, the define-as operations, the computation from the parents, the plane
 // axes and plane coordinates.
 #include "objects/KynPlane.h"
+#include "objects/FiniteResult.h"
 
 #include <algorithm>
 #include <cmath>
@@ -164,6 +165,7 @@ void KynPlane::Update() {
     ++m_updateCounter;
     ComputeFromParents();
     SetAxes(FollowingAxis());
+    SetDefined(AllFinite({m_supportPoint, m_normal, m_axisU, m_axisV}), false);
     if (!m_batchMode && ObjectTree)
         RefreshTreeItemText();
     // A hidden plane, or one updated while its refresh is suppressed, keeps its polygon and its

@@ -3,6 +3,7 @@
 // marker, export point).
 #include <algorithm>
 
+#include "objects/FiniteResult.h"
 #include "objects/KynCircle.h"
 #include "objects/KynLine.h"
 #include "objects/KynPlane.h"
@@ -158,7 +159,7 @@ void KynPoint::Update() {
         return;
     // The containment test is strict: a point on a segment's end point lies outside it.
     const bool found =
-        ComputeByKind() &&
+        ComputeByKind() && AllFinite({m_position}) &&
         std::all_of(m_segmentParents.begin(), m_segmentParents.end(),
                     [this](KynLine* segment) { return segment->SegmentContains(m_position); });
     if (!found) {

@@ -1,6 +1,7 @@
 // KynSpannedPolygon: the define-as operations, the corners by kind, realizing and updating, the
 // protocol sentence and the object text of triangles and parallelograms.
 #include "objects/KynSpannedPolygon.h"
+#include "objects/FiniteResult.h"
 
 #include <cmath>
 #include <wx/intl.h>
@@ -113,7 +114,8 @@ void KynSpannedPolygon::Realize() {
 void KynSpannedPolygon::Update() {
     ++m_updateCounter;
     ApplyPendingTexturing();
-    SetDefined(ComputeCorners(), false);
+    SetDefined(ComputeCorners() && AllFinite({m_corners[0], m_corners[1], m_corners[2], m_normal}),
+               false);
     ReshapePolygon(DrawnCorners(), m_normal);
     m_changed = false;
     UpdateLabel();

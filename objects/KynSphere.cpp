@@ -1,6 +1,7 @@
 // KynSphere: construction, the define-as operations, centre and radius by kind, points by
 // angles, and the shaded sphere that draws it.
 #include "objects/KynSphere.h"
+#include "objects/FiniteResult.h"
 
 #include <algorithm>
 #include <cmath>
@@ -133,7 +134,7 @@ void KynSphere::Realize() {
 
 void KynSphere::Update() {
     ++m_updateCounter;
-    SetDefined(ComputeFromParents(), false);
+    SetDefined(ComputeFromParents() && AllFinite({m_centre, m_radiusVector}, {m_radius}), false);
     if (!m_batchMode && ObjectTree)
         RefreshTreeItemText();
     osg::ShapeDrawable* drawable = Drawable();

@@ -1,5 +1,6 @@
 // KynVector: construction, the define-as operations, start and end by kind, and the arrow.
 #include "objects/KynVector.h"
+#include "objects/FiniteResult.h"
 
 #include <algorithm>
 #include <cmath>
@@ -170,7 +171,7 @@ void KynVector::Realize() {
 void KynVector::Update() {
     ++m_updateCounter;
     // Only parents that do not fit the kind (a damaged file) leave a vector undefined.
-    SetDefined(ComputeFromParents(), false);
+    SetDefined(ComputeFromParents() && AllFinite({m_start, m_end, m_direction}), false);
     if (!m_batchMode)
         RefreshRowTexts();
     if (!m_batchMode && !m_hidden) {

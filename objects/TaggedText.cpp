@@ -1,6 +1,8 @@
 // Tagged-text reading and writing, and locale-independent number texts.
 #include "objects/TaggedText.h"
 
+#include <cmath>
+#include <limits>
 #include <locale>
 #include <sstream>
 #include <wx/wxcrt.h>
@@ -72,27 +74,33 @@ wxString GetTagValue(const wxString& key, const wxString& text, size_t start) {
 
 namespace {
 
+// Each element's value ends at the first close tag after its open tag, and the search for the
+// next element goes on behind that close tag: open tags inside a value (only in damaged texts)
+// start no elements of their own, and the whole read is one pass over the text.
 template <typename ReadValue>
 std::vector<wxString> CollectTagValues(const wxString& key, const wxString& text, ReadValue read) {
     std::vector<wxString> values;
     const wxString open = OpenTag(key);
-    for (size_t pos = text.find(open); pos != wxString::npos; pos = text.find(open, pos + 1))
-        values.push_back(read(key, text, pos));
+    const wxString close = CloseTag(key);
+    for (size_t pos = text.find(open); pos != wxString::npos;) {
+        const size_t valueStart = pos + open.length();
+        const size_t closePos = text.find(close, valueStart);
+        if (closePos == wxString::npos)
+            break;
+        values.push_back(read(text.substr(valueStart, closePos - valueStart)));
+        pos = text.find(open, closePos + close.length());
+    }
     return values;
 }
 
 } // namespace
 
 std::vector<wxString> ReadTagList(const wxString& key, const wxString& text) {
-    return CollectTagValues(key, text, [](const wxString& k, const wxString& t, size_t p) {
-        return GetTagValue(k, t, p);
-    });
+    return CollectTagValues(key, text, Trim);
 }
 
 std::vector<wxString> ReadTagListRaw(const wxString& key, const wxString& text) {
-    return CollectTagValues(key, text, [](const wxString& k, const wxString& t, size_t p) {
-        return GetTagValueRaw(k, t, p);
-    });
+    return CollectTagValues(key, text, [](const wxString& value) { return value; });
 }
 
 void AppendTagListRaw(std::vector<wxString>& list, const wxString& key, const wxString& text) {
@@ -104,6 +112,9 @@ wxString IntToText(int value) { return WriteNumber(value); }
 wxString Int64ToText(std::int64_t value) { return WriteNumber(value); }
 
 wxString DoubleToText(double value) {
+    // A value that is not finite is written as 0, which reads back the way a missing one does.
+    if (!std::isfinite(value))
+        value = 0.0;
     wxString text = WriteNumber(value);
     // Widen the exponent to three digits: "1e+06" becomes "1e+006", as stored files have it.
     size_t e = text.find('e');
@@ -119,8 +130,22 @@ wxString DoubleToText(double value) {
 int TextToInt(const wxString& text) { return ReadNumber<int>(text); }
 long TextToLong(const wxString& text) { return ReadNumber<long>(text); }
 std::int64_t TextToInt64(const wxString& text) { return ReadNumber<std::int64_t>(text); }
-float TextToFloat(const wxString& text) { return ReadNumber<float>(text); }
-double TextToDouble(const wxString& text) { return ReadNumber<double>(text); }
+
+namespace {
+
+// Every stored real ends up in single precision somewhere (positions, colours, sizes): a number
+// that is no float (beyond its range, or not a number) reads as missing, whatever field it is for.
+template <typename T> T ReadReal(const wxString& text) {
+    const T value = ReadNumber<T>(text);
+    const bool isFloat =
+        std::isfinite(value) && std::fabs(value) <= std::numeric_limits<float>::max();
+    return isFloat ? value : T{};
+}
+
+} // namespace
+
+float TextToFloat(const wxString& text) { return ReadReal<float>(text); }
+double TextToDouble(const wxString& text) { return ReadReal<double>(text); }
 
 wxString RemoveAllWhitespace(const wxString& text) {
     wxString result;

@@ -20,6 +20,7 @@ void AppendTagListRaw(std::vector<wxString>& list, const wxString& key, const wx
 
 // Numbers in the classic locale whatever the process locale is: doubles with 6 significant
 // digits and a three-digit exponent ("1e+006"); readers take the longest number prefix, else 0.
+// A real that is not finite is written as 0; one that is no finite float reads as 0, as if missing.
 wxString IntToText(int value);
 wxString Int64ToText(std::int64_t value);
 wxString DoubleToText(double value);

@@ -12,6 +12,9 @@ namespace {
 
 // Real power of two numbers; false where it has no real value.
 bool NumberPower(double base, double exponent, double& result) {
+    // Not a number fits none of the rules below (it is neither positive, zero nor negative).
+    if (std::isnan(base) || std::isnan(exponent))
+        return false;
     if (base > 0.0) {
         result = std::pow(base, exponent);
         return true;
@@ -99,6 +102,13 @@ void KynAlgObject::PowerAssign(const KynAlgObject& other) {
     } else {
         MakeUndefined();
     }
+}
+
+KynAlgObject KynAlgObject::FiniteOrUndefined() const {
+    const bool finite = kind == Number   ? std::isfinite(number)
+                        : kind == Vector ? std::isfinite(x) && std::isfinite(y) && std::isfinite(z)
+                                         : true;
+    return finite ? *this : KynAlgObject();
 }
 
 KynAlgObject KynAlgObject::Multiply(const KynAlgObject& other) const {

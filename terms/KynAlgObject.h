@@ -39,6 +39,10 @@ public:
     void PowerAssign(const KynAlgObject& other);
     KynAlgObject Multiply(const KynAlgObject& other) const;
 
+    // The value, or the undefined value when the number or a component is infinite or not a
+    // number: results beyond the range of the values count as no result.
+    KynAlgObject FiniteOrUndefined() const;
+
     // |n| for a number, the length for a vector, 0 for the undefined value.
     double Abs() const;
     // Fixed-point text with DecimalPlaces decimals; a vector reads "[x| y| z]".

@@ -193,7 +193,7 @@ void KynTerm::Measure() {
     }
     if (!m_ownDefined)
         SetDefined(true, false);
-    m_value = *value;
+    m_value = value->FiniteOrUndefined();
     m_displayText = m_value.IsUndefined() ? wxString(UndefinedValueText) : NameAndValueText();
 }
 
@@ -210,7 +210,7 @@ void KynTerm::ComputeExpression(bool realizing) {
         return;
     }
     m_reparsePending = false;
-    m_value = m_parser.Compile();
+    m_value = m_parser.Compile().FiniteOrUndefined();
     if (m_parser.GetErrorCount() != 0) {
         m_displayText = FaultyText();
         m_faulty = true;

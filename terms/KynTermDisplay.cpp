@@ -133,8 +133,7 @@ void KynTerm::SetDefined(bool value, bool inherited) {
     bool& flag = inherited ? m_inheritedDefined : m_ownDefined;
     if (flag == value)
         return;
-    for (KynObject* child : m_children)
-        child->SetDefined(value, true);
+    PassDefinedToChildren(value);
     flag = value;
     if (!value || !m_ownDefined)
         SetShownNodeMask(false);

@@ -186,7 +186,8 @@ KynAlgObject TermParser::ParsePrimary(bool get) {
         GetToken();
     switch (currentToken) {
     case NUMBER: {
-        KynAlgObject value(numberValue);
+        // A literal beyond the range of doubles has no value.
+        const KynAlgObject value = KynAlgObject(numberValue).FiniteOrUndefined();
         Record(TermInstruction::PushConstant, std::string(), value);
         GetToken();
         return value;

@@ -25,6 +25,15 @@ public:
         return raw;
     }
 
+    // Appends an object as it is (a loaded one keeps its name and stored links).
+    KynObject* Adopt(std::unique_ptr<KynObject> object) {
+        KynObject* raw = object.get();
+        m_owned.push_back(std::move(object));
+        objects.push_back(raw);
+        raw->SetDocument(this);
+        return raw;
+    }
+
     // Appends a new object of class T, defined by one of its define-as operations with the
     // given parents, which are linked both ways.
     template <typename T, typename... Params, typename... Parents>

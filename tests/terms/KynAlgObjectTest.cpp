@@ -83,6 +83,10 @@ TEST(KynAlgObject, OperatorsCombineFittingKindsAndLeaveEverythingElseUndefined) 
         {"(-2)^3", pow, N(-2), N(3), N(-8)},
         {"(-2)^-2", pow, N(-2), N(-2), N(0.25)},
         {"(-8)^(1/3)", pow, N(-8), N(1.0 / 3.0), U},
+        {"0^NaN", pow, N(0), N(std::nan("")), U},
+        {"NaN^0", pow, N(std::nan("")), N(0), U},
+        {"1^NaN", pow, N(1), N(std::nan("")), U},
+        {"(-1)^NaN", pow, N(-1), N(std::nan("")), U},
         {"x^y is the cross product", pow, V(1, 0, 0), V(0, 1, 0), V(0, 0, 1)},
         {"y^x", pow, V(0, 1, 0), V(1, 0, 0), V(0, 0, -1)},
         {"n^v", pow, N(2), V(1, 0, 0), U},
@@ -95,6 +99,20 @@ TEST(KynAlgObject, OperatorsCombineFittingKindsAndLeaveEverythingElseUndefined) 
         (value.*c.operation)(c.right);
         ExpectSameValue(value, c.expected);
     }
+}
+
+TEST(KynAlgObject, FiniteOrUndefinedDropsValuesBeyondTheRange) {
+    const double inf = HUGE_VAL, nan = std::nan("");
+    const std::pair<KynAlgObject, KynAlgObject> cases[] = {{N(2), N(2)},
+                                                           {V(1, 2, 3), V(1, 2, 3)},
+                                                           {U, U},
+                                                           {N(inf), U},
+                                                           {N(-inf), U},
+                                                           {N(nan), U},
+                                                           {V(1, static_cast<float>(inf), 3), U},
+                                                           {V(static_cast<float>(nan), 0, 0), U}};
+    for (const auto& [value, expected] : cases)
+        ExpectSameValue(value.FiniteOrUndefined(), expected);
 }
 
 TEST(KynAlgObject, VectorArithmeticIsSinglePrecision) {

@@ -203,6 +203,20 @@ TEST_F(Terms, ExpressionValueAndTexts) {
     EXPECT_TRUE(undefined->IsDefined());
 }
 
+// Results beyond the range of the values are no results: not a number from a function, an
+// infinite product, a float overflow in a vector, a literal beyond the doubles, and powers with
+// a base or exponent that is not a number.
+TEST_F(Terms, ValuesThatAreNotFiniteAreUndefined) {
+    AddPoint("A", {1e38f, 0, 0});
+    for (const char* text : {"asin(2)", "1e300*1e300", "A*10", "vec(3e38, 0, 0) + vec(3e38, 0, 0)",
+                             "1e400", "1e400*0", "asin(2)^0", "0^asin(2)", "vec(1e400, 0, 0)"}) {
+        KynTerm* term = AddExpression("T", text);
+        EXPECT_EQ(term->GetDisplayText(), "Wert ist nicht definiert!") << text;
+        EXPECT_TRUE(term->GetValue().IsUndefined()) << text;
+    }
+    EXPECT_EQ(AddExpression("T", "1e300*1e-300")->GetDisplayText(), "T: 1.00");
+}
+
 TEST_F(Terms, FaultyTextShowsFaultyUntilTheTextChanges) {
     AddPoint("A", {1, 0, 0});
     KynTerm* term = AddExpression("T", "A*(2");

@@ -61,7 +61,10 @@ TEST_F(TermTexts, ValuesAndErrorsOfTexts) {
         {"2e", "2.0000", {}},
         {"1e-400", "0.0000", {}},
         {"0.000001e-400", "0.0000", {}},
-        {"geq(1e400, 1e308) + geq(1000e99999999999999999999, 1e308)", "2.0000", {}},
+        // A literal beyond the doubles has no value, however it is spelled.
+        {"geq(1e400, 1e308)", "Undefined", {}},
+        {"geq(1000e99999999999999999999, 1e308)", "Undefined", {}},
+        {"geq(1e308, 1e307)", "1.0000", {}},
         {"pi", "3.1416", {}},
         {"e", "2.7183", {}},
         // Assignments and statements; the value is that of the last statement.

@@ -1,0 +1,106 @@
+// The fuzz targets' work on one input, shared with the replay of found inputs.
+#include "fuzz/FuzzBodies.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "objects/Einstellungen.h"
+#include "objects/Globals.h"
+#include "objects/TaggedText.h"
+#include "support/FakeDocument.h"
+#include "support/FakeGui.h"
+#include "support/TextConstruction.h"
+#include "terms/KynTerm.h"
+
+namespace {
+
+const char* const Keys[] = {"objekte", "Name",      "NamenChildren", "NamenParents",
+                            "PosX",    "objekttyp", "Einstellungen", "DoubleValues"};
+
+void Require(bool rule) {
+    if (!rule)
+        std::abort();
+}
+
+// Numbers are saved as finite values only: a number written as infinite or not a number would
+// not read back as itself.
+void RequireFiniteNumbers(const wxString& saved) {
+    static const char* const NumberKeys[] = {
+        "PosX", "PosY",        "PosZ",          "Rot",       "Alpha",
+        "Size", "EbenePunktX", "EbeneNormaleZ", "LabelPosX", "LabelFontSize"};
+    for (const char* key : NumberKeys)
+        for (const wxString& value : ReadTagList(key, saved))
+            Require(value.Lower().find("nan") == wxString::npos &&
+                    value.Lower().find("inf") == wxString::npos);
+}
+
+wxString AsText(const std::string& input) {
+    return wxString(input.data(), wxConvISO8859_1, input.size());
+}
+
+} // namespace
+
+std::string InputText(const uint8_t* data, size_t size) {
+    return std::string(reinterpret_cast<const char*>(data), size);
+}
+
+void RunTaggedText(const std::string& input) {
+    const wxString text = AsText(input);
+    for (const char* key : Keys) {
+        HasTag(key, text);
+        GetTagValue(key, text, input.size() % 7);
+        GetTagValueRaw(key, text);
+        const std::vector<wxString> values = ReadTagList(key, text);
+        std::vector<wxString> raw = ReadTagListRaw(key, text);
+        Require(values.size() == raw.size());
+        AppendTagListRaw(raw, key, text);
+    }
+    TextToInt(text);
+    TextToLong(text);
+    TextToInt64(text);
+    Require(std::isfinite(TextToFloat(text)));
+    const double real = TextToDouble(text);
+    Require(std::isfinite(static_cast<float>(real)));
+    const wxString written = DoubleToText(real);
+    Require(written.find("nan") == wxString::npos && written.find("inf") == wxString::npos);
+    RemoveAllWhitespace(text);
+    StripWhitespaceExceptBlanks(text);
+}
+
+void RunObjectTexts(const std::string& input) {
+    FakeObjectTree tree;
+    TextConstruction construction(AsText(input));
+    construction.DescribeAll();
+    for (KynObject* object : construction.document.objects) {
+        const bool hidden = object->IsHidden();
+        object->SetHidden(!hidden);
+        object->SetHidden(hidden);
+    }
+    for (KynObject* object : construction.document.objects)
+        object->UpdateDependents();
+    const wxString saved = construction.Save();
+    RequireFiniteNumbers(saved);
+    TextConstruction again(saved);
+}
+
+void RunTermText(const std::string& input) {
+    FakeDocument document;
+    KynTerm* term = document.Adopt(std::make_unique<KynTerm>())->AsTerm();
+    term->SetName("T");
+    term->DefineAsExpression(AsText(input));
+    term->Realize();
+    term->Update();
+    term->Reparse();
+    term->Update();
+    const KynAlgObject value = term->GetValue();
+    Require(value.FiniteOrUndefined().GetKind() == value.GetKind());
+    term->Describe();
+    term->Save();
+}
+
+void RunSettingsText(const std::string& input) {
+    Einstellungen settings;
+    settings.FromText(AsText(input), false);
+    Einstellungen again;
+    again.FromText(settings.ToText(), false);
+}

@@ -1,0 +1,21 @@
+// What each fuzz target does with one input. The targets call these, and the core tests replay
+// every input a fuzz run ever found through the same functions. Each aborts when a result breaks
+// a rule the program relies on (a saved number that is not finite, a term value that is not).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+// The input as a text: every byte one character, so that no input is lost to decoding.
+std::string InputText(const uint8_t* data, size_t size);
+
+// The tagged-text readers and number texts on the input, with keys from the file formats.
+void RunTaggedText(const std::string& input);
+// The input as a construction file: its object texts loaded, linked, realized, updated,
+// described, hidden and shown again, and saved.
+void RunObjectTexts(const std::string& input);
+// The input as the text of a term: parsed, evaluated, evaluated again and saved.
+void RunTermText(const std::string& input);
+// The input as the settings block of a construction file.
+void RunSettingsText(const std::string& input);

@@ -1,0 +1,238 @@
+// Writes the seed corpus of the fuzz targets: a construction holding an object of every class
+// and kind, the same construction scaled towards the ends of the float range, the term texts of
+// the term language's features and the settings block.
+// Usage: fuzz_seeds CORPUS_FOLDER (fuzz/corpus), which gets one folder per target.
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include "objects/Einstellungen.h"
+#include "objects/KynCircle.h"
+#include "objects/KynGroup.h"
+#include "objects/KynLine.h"
+#include "objects/KynModel.h"
+#include "objects/KynParallel.h"
+#include "objects/KynPlane.h"
+#include "objects/KynSphere.h"
+#include "objects/KynTriangle.h"
+#include "objects/KynVector.h"
+#include "support/FakeDocument.h"
+#include "support/PointFixture.h"
+#include "support/TextConstruction.h"
+#include "terms/KynAnimation.h"
+#include "terms/KynLight.h"
+#include "terms/KynLocus.h"
+#include "terms/KynSchieberegler.h"
+#include "terms/KynShadow.h"
+#include "terms/KynTerm.h"
+#include "terms/KynTransform.h"
+
+namespace {
+
+// Every class and every kind, built the way the creation commands build them, at the scale: the
+// object texts in construction order.
+std::vector<wxString> EveryKind(float scale) {
+    FakeDocument d;
+    osg::ref_ptr<osg::StateSet> cameraStateSet = new osg::StateSet;
+    KynPoint* o = AddPoint(d, "O", {0, 0, 0});
+    KynPoint* x = AddPoint(d, "X", osg::Vec3f(1, 0, 0) * scale);
+    KynPoint* y = AddPoint(d, "Y", osg::Vec3f(0, 1, 0) * scale);
+    KynPoint* z = AddPoint(d, "Z", osg::Vec3f(0, 0, 1) * scale);
+    KynPoint* p = AddPoint(d, "P", osg::Vec3f(1, 1, 1) * scale);
+    KynPoint* q = AddPoint(d, "Q", osg::Vec3f(2, -1, 0.5f) * scale);
+
+    KynVector* u = d.AddDefined("u", &KynVector::DefineByTwoPoints, o, x);
+    KynVector* v = d.AddDefined("v", &KynVector::DefineByTwoPoints, o, y);
+    KynVector* w = d.AddDefined("w", &KynVector::DefineByTwoPoints, o, z);
+    d.AddDefined("s", &KynVector::DefineAsSum, u, v);
+    d.AddDefined("t", &KynVector::DefineAsDifference, u, v);
+    d.AddDefined("c", &KynVector::DefineAsCrossProduct, u, v);
+
+    KynTerm* r = d.Add(std::make_unique<KynTerm>(), "r");
+    r->DefineAsExpression("abs(X)/2 + 1");
+    d.AddDefined("lu", &KynTerm::DefineAsVectorLength, u);
+    d.AddDefined("uv", &KynTerm::DefineAsScalarProduct, u, v);
+    d.AddDefined("wi", &KynTerm::DefineAsAngleAtPoints, x, o, y);
+    KynSchieberegler* slider = d.Add(std::make_unique<KynSchieberegler>(), "k");
+    slider->SetMin(-2);
+    slider->SetMax(3);
+    slider->SetValue(1);
+
+    KynPlane* e1 = d.AddDefined("E1", &KynPlane::DefineByThreePoints, x, y, z);
+    KynPlane* e2 = d.AddDefined("E2", &KynPlane::DefineByPointAndTwoVectors, o, u, v);
+    KynLine* g = d.AddDefined("g", &KynLine::DefineByTwoPoints, o, p);
+    KynLine* h = d.AddDefined("h", &KynLine::DefineByTwoPoints, x, y);
+    KynPlane* e3 = d.AddDefined("E3", &KynPlane::DefineByPointAndNormal, q, g);
+    d.AddDefined("E4", &KynPlane::DefineByPointPerpendicularOrParallel, p, h);
+    KynLine* seg = d.AddDefined("XY", &KynLine::DefineAsSegment, x, y);
+    d.AddDefined("gE", &KynLine::DefineAsPlaneIntersection, e1, e2);
+    d.AddDefined("n", &KynLine::DefineByPointAndNormal, p, e1);
+    d.AddDefined("cr", &KynLine::DefineAsCylinderWithRadiusTerm, o, z, static_cast<KynObject*>(r));
+    d.AddDefined("cv", &KynLine::DefineAsCylinderWithRadiusVector, o, z, u);
+    d.AddDefined("pd", &KynLine::DefineByPointAndDirection, q, w);
+    d.AddDefined("sl", &KynTerm::DefineAsSegmentLength, seg);
+    d.AddDefined("wg", &KynTerm::DefineAsAngleBetweenObjects, g, e1);
+
+    auto* tri = d.Add(std::make_unique<KynTriangle>(), "D", {x, y, z});
+    tri->DefineByThreePoints(x, y, z);
+    auto* par = d.Add(std::make_unique<KynParallel>(), "R", {o, x, y});
+    par->DefineByThreePoints(o, x, y);
+    auto* tri2 = d.Add(std::make_unique<KynTriangle>(), "D2", {o, p, q});
+    tri2->DefineByThreePoints(o, p, q);
+    auto* par2 = d.Add(std::make_unique<KynParallel>(), "R2", {o, z, p});
+    par2->DefineByThreePoints(o, z, p);
+    d.AddDefined("tt", &KynLine::DefineAsTriangleTriangleIntersection, static_cast<KynObject*>(tri),
+                 static_cast<KynObject*>(tri2));
+    d.AddDefined("tp", &KynLine::DefineAsTrianglePlaneIntersection, static_cast<KynObject*>(tri),
+                 e2);
+    d.AddDefined("rp", &KynLine::DefineAsParallelogramPlaneIntersection,
+                 static_cast<KynObject*>(par), e1);
+    d.AddDefined("rt", &KynLine::DefineAsParallelogramTriangleIntersection,
+                 static_cast<KynObject*>(par2), static_cast<KynObject*>(tri));
+    d.AddDefined("rr", &KynLine::DefineAsParallelogramIntersection, static_cast<KynObject*>(par),
+                 static_cast<KynObject*>(par2));
+
+    KynSphere* k1 = d.AddDefined("K1", &KynSphere::DefineByCentreAndRadiusVector, o, u);
+    KynSphere* k2 = d.AddDefined("K2", &KynSphere::DefineByCentreAndBoundaryPoint, x, o);
+    d.AddDefined("K3", &KynSphere::DefineByCentreAndRadiusTerm, p, static_cast<KynObject*>(r));
+    KynCircle* c1 = d.AddDefined("C1", &KynCircle::DefineByCentreBoundaryPointAndNormal, o, x, w);
+    KynCircle* c2 = d.AddDefined("C2", &KynCircle::DefineAsSphereIntersection, k1, k2);
+    d.AddDefined("C3", &KynCircle::DefineByCentreRadiusVectorAndNormal, o, v, e1);
+    KynCircle* c4 = d.AddDefined("C4", &KynCircle::DefineAsSpherePlaneIntersection, k1, e2);
+    d.AddDefined("C5", &KynCircle::DefineWithRadiusTerm, p, g, static_cast<KynObject*>(r));
+
+    KynTransform* shift = d.AddDefined("T1", &KynTransform::DefineAsTranslation, u);
+    KynTransform* mirror = d.AddDefined("T2", &KynTransform::DefineAsPointReflection, p);
+    d.AddDefined("T3", &KynTransform::DefineAsLineReflection, g);
+    d.AddDefined("T4", &KynTransform::DefineAsPlaneReflection, e1);
+    d.AddDefined("T5", &KynTransform::DefineAsLinearMap, u, v, w);
+    d.AddDefined("T6", &KynTransform::DefineAsRotationByTwoVectors, g, u, v);
+    d.AddDefined("T7", &KynTransform::DefineAsRotationByVectorLength, g, w);
+    d.AddDefined("T8", &KynTransform::DefineAsRotationByTerm, h, r);
+    d.AddDefined("T9", &KynTransform::DefineAsParallelProjection, e1, w);
+    d.AddDefined("T10", &KynTransform::DefineAsCentralProjection, e2, p);
+    d.AddDefined("T11", &KynTransform::DefineAsComposition, shift, mirror);
+    d.AddDefined("T12", &KynTransform::DefineAsCentralDilation, o, r);
+    d.AddDefined("g'", &KynLine::DefineAsImage, g, static_cast<KynObject*>(shift));
+    d.AddDefined("D'", &KynTriangle::DefineAsImage, tri, mirror);
+    d.AddDefined("R'", &KynParallel::DefineAsImage, par, shift);
+
+    KynObject* const plane = e1;
+    d.AddDefined("A1", &KynPoint::DefineOnPlane, plane);
+    d.AddDefined("A2", &KynPoint::DefineAsLinePlaneIntersection, static_cast<KynObject*>(g), plane);
+    d.AddDefined("A3", &KynPoint::DefineAsThreePlaneIntersection, plane,
+                 static_cast<KynObject*>(e3), static_cast<KynObject*>(e2));
+    d.AddDefined("A4", &KynPoint::DefineAsLineLineIntersection, static_cast<KynObject*>(h),
+                 static_cast<KynObject*>(seg));
+    KynPoint* onLine = d.AddDefined("A5", &KynPoint::DefineOnLine, static_cast<KynObject*>(g));
+    d.AddDefined("A6", &KynPoint::DefineAsMidpoint, x, y);
+    KynObject* const circle1 = c1;
+    KynObject* const circle4 = c4;
+    KynObject* const line = h;
+    KynObject* const sphere = k1;
+    d.AddDefined("A7", &KynPoint::DefineAsFirstCircleIntersection, circle1, circle4);
+    d.AddDefined("A8", &KynPoint::DefineAsSecondCircleIntersection, circle1, circle4);
+    d.AddDefined("A9", &KynPoint::DefineAsFirstLineCircleIntersection, line, circle1);
+    d.AddDefined("A10", &KynPoint::DefineAsSecondLineCircleIntersection, line, circle1);
+    KynPoint* hit = d.AddDefined("A11", &KynPoint::DefineAsFirstLineSphereIntersection,
+                                 static_cast<KynObject*>(g), sphere);
+    d.AddDefined("A12", &KynPoint::DefineAsSecondLineSphereIntersection, line, sphere);
+    d.AddDefined("A13", &KynPoint::DefineAsImage, q, static_cast<KynObject*>(mirror));
+    d.AddDefined("A14", &KynPoint::DefineOnCircle, circle1);
+    d.AddDefined("A15", &KynPoint::DefineOnSphere, sphere);
+    d.AddDefined("A16", &KynPoint::DefineByTerm, static_cast<KynObject*>(r));
+    KynPoint* cut = d.AddDefined("A17", &KynPoint::DefineAsObjectLineIntersection,
+                                 static_cast<KynObject*>(tri), static_cast<KynObject*>(g));
+    KynPoint* further = d.Add(std::make_unique<KynPoint>(), "A18", {cut});
+    further->DefineAsFurtherIntersection(cut, 1);
+    d.AddDefined("A19", &KynPoint::DefineAsVectorTip, static_cast<KynObject*>(w));
+    d.AddDefined("A20", &KynPoint::DefineAsFirstCircleSphereIntersection, circle1,
+                 static_cast<KynObject*>(k2));
+    d.AddDefined("A21", &KynPoint::DefineAsSecondCircleSphereIntersection, circle1,
+                 static_cast<KynObject*>(k2));
+    d.AddDefined("A22", &KynPoint::DefineAsFirstCirclePlaneIntersection,
+                 static_cast<KynObject*>(c2), plane);
+    d.AddDefined("A23", &KynPoint::DefineAsSecondCirclePlaneIntersection,
+                 static_cast<KynObject*>(c2), plane);
+
+    d.AddDefined("L1", &KynLocus::DefineByDriverAndPoint, onLine, hit);
+    d.AddDefined("L2", &KynLocus::DefineByTwoDriversAndPoint, onLine, hit, cut);
+    d.AddDefined("L3", &KynLocus::DefineByDriverAndCurve, onLine, static_cast<KynLinear*>(c1));
+    d.AddDefined("L4", &KynLocus::DefineAsIntersectionCurve, static_cast<KynObject*>(k1), e3);
+
+    KynLight* light = d.Add(std::make_unique<KynLight>(cameraStateSet.get()), "Licht1");
+    light->SetPosition(osg::Vec3f(0, 0, 5) * scale);
+    auto* shadow = d.Add(std::make_unique<KynShadow>(), "S", {light, tri, e2});
+    shadow->DefineByObjects({light, tri, e2});
+    d.AddDefined("An", &KynAnimation::DefineByPointAndPath, static_cast<KynObject*>(onLine),
+                 static_cast<KynObject*>(g));
+    auto* model = d.Add(std::make_unique<KynModel>(), "M");
+    model->SetFileName("model.osgt");
+    d.Add(std::make_unique<KynGroup>(), "G", {x, seg, c1});
+
+    KynTerm* text = d.Add(std::make_unique<KynTerm>(), "txt");
+    text->DefineAsExpression("1");
+    text->SetTermKind(TermKind::TEXT_DISPLAY);
+
+    std::vector<wxString> texts;
+    for (KynObject* object : d.objects) {
+        object->Realize();
+        object->Update();
+        texts.push_back(object->Save());
+    }
+    return texts;
+}
+
+const char* const TermTexts[] = {"1+2*3-4/5",
+                                 "2^10; 0^0; (-8)^(1/3)",
+                                 "a = 3; b = a*a; b - 1",
+                                 "vec(1,2,3)^vec(0,0,1)",
+                                 "vec(1,2,3)*vec(4,5,6)",
+                                 "sin(pi/2) + cos(0) + tan(1)",
+                                 "asin(0.5); acos(1); atan(1)",
+                                 "sqrt(2) + wurzel(9) + ln(e) + log(1000) + exp(1)",
+                                 "abs(vec(3,4,0)) + abs(-2)",
+                                 "floor(2.5) + ceil(2.5) + round(2.5)",
+                                 "geq(2,1) + leq(1,2) + IsIn(5,1,10)",
+                                 "x(vec(1,2,3)) + y(vec(1,2,3)) + z(vec(1,2,3))",
+                                 "1e308*10",
+                                 "1e-320",
+                                 "((((1))))",
+                                 "f(2)"};
+
+void Write(const std::string& path, const wxString& text) {
+    std::ofstream out(path, std::ios::binary);
+    out << text.utf8_string();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: fuzz_seeds CORPUS_FOLDER\n";
+        return 2;
+    }
+    const std::string folder = argv[1];
+    for (const char* target : {"object_texts", "tagged_text", "term_text", "settings_text"})
+        std::filesystem::create_directories(folder + "/" + target);
+    // The whole construction is slow to load under the sanitizers, so only three scales of it;
+    // each object alone is a quick input of its class and kind.
+    const std::pair<const char*, float> scales[] = {
+        {"every-kind", 1.0f}, {"every-kind-1e19", 1e19f}, {"every-kind-1e-30", 1e-30f}};
+    for (const auto& [name, scale] : scales) {
+        const std::vector<wxString> texts = EveryKind(scale);
+        const wxString construction = ConstructionText(texts);
+        Write(folder + "/object_texts/" + name + ".txt", construction);
+        Write(folder + "/tagged_text/" + name + ".txt", construction);
+        if (scale != 1.0f)
+            continue;
+        for (size_t i = 0; i < texts.size(); ++i)
+            Write(folder + "/object_texts/object-" + std::to_string(i + 1) + ".txt",
+                  ConstructionText({texts[i]}));
+    }
+    int number = 0;
+    for (const char* term : TermTexts)
+        Write(folder + "/term_text/term-" + std::to_string(++number) + ".txt", term);
+    Write(folder + "/settings_text/defaults.txt", Einstellungen().ToText());
+    return 0;
+}
