@@ -1,12 +1,14 @@
 // Undoable edits: the records each edit pushes, the protocol entries it writes (with a fixed or a
 // ticking clock), renaming with its warnings and refusals, deletion with all descendants, and the
 // modified flag.
+#include <algorithm>
 #include <functional>
 
 #include "support/DocumentFixture.h"
 
 #include "objects/KynPlane.h"
 #include "objects/KynPoint.h"
+#include "objects/TaggedText.h"
 #include "terms/KynTerm.h"
 
 namespace {
@@ -270,6 +272,7 @@ TEST_F(KonstruktionEdits, DeletionTakesTheDescendantsAlongInOneRecord) {
 }
 
 TEST_F(KonstruktionEdits, DeletionWithoutRecordOrWithoutObjects) {
+    const size_t rootItems = tree.items.size();
     ProbeObject* a = AddProbe("A");
     AddProbe("B", {a});
     EXPECT_TRUE(document.DeleteObjects({}, nullptr, false).empty());
@@ -279,7 +282,7 @@ TEST_F(KonstruktionEdits, DeletionWithoutRecordOrWithoutObjects) {
     EXPECT_FALSE(document.IsModified());
     EXPECT_TRUE(document.GetProtocolText().empty());
     // Without a list to receive them, the document removes the tree items itself.
-    EXPECT_EQ(tree.items.size(), 2u);
+    EXPECT_EQ(tree.items.size(), rootItems);
 }
 
 TEST_F(KonstruktionEdits, DeletingTheWorkPlaneClearsIt) {

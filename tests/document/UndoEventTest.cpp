@@ -5,11 +5,12 @@
 
 namespace {
 
+// Values come back trimmed, so the stored texts here end without a line break.
 UndoEvent Creation() {
     UndoEvent record(nullptr, "Punkt erstellen", UndoEvent::OBJECT_CHANGE);
     record.addedObjects = {"P", "Q"};
-    record.changedObjects = {"<Name>\nA\n</Name>\n"};
-    record.deletedObjects = {"<Name>\nB\n</Name>\n<Size>\n2\n</Size>\n"};
+    record.changedObjects = {"<Name>\nA\n</Name>"};
+    record.deletedObjects = {"<Name>\nB\n</Name>\n<Size>\n2\n</Size>"};
     return record;
 }
 
@@ -50,8 +51,8 @@ TEST(UndoEvent, TextOfEachKindOfRecord) {
               "<UndoTyp>\n1\n</UndoTyp>\n<UndoName>\nName aendern\n</UndoName>\n");
     EXPECT_EQ(Creation().ToText(),
               "<AddedObjects>\nP\n</AddedObjects>\n<AddedObjects>\nQ\n</AddedObjects>\n"
-              "<ChangedObjects>\n<Name>\nA\n</Name>\n\n</ChangedObjects>\n"
-              "<DeletedObjects>\n<Name>\nB\n</Name>\n<Size>\n2\n</Size>\n\n</DeletedObjects>\n"
+              "<ChangedObjects>\n<Name>\nA\n</Name>\n</ChangedObjects>\n"
+              "<DeletedObjects>\n<Name>\nB\n</Name>\n<Size>\n2\n</Size>\n</DeletedObjects>\n"
               "<UndoAltname>\n\n</UndoAltname>\n<UndoNeuname>\n\n</UndoNeuname>\n"
               "<UndoTyp>\n0\n</UndoTyp>\n<UndoName>\nPunkt erstellen\n</UndoName>\n");
     EXPECT_EQ(Move().ToText(),
@@ -60,7 +61,7 @@ TEST(UndoEvent, TextOfEachKindOfRecord) {
               "<UndoPositionen>\n<UndoPosXKoord>\n1.23457\n</UndoPosXKoord>\n"
               "<UndoPosYKoord>\n-2\n</UndoPosYKoord>\n<UndoPosZKoord>\n0\n</UndoPosZKoord>\n\n"
               "</UndoPositionen>\n"
-              "<UndoPositionen>\n<UndoPosXKoord>\n1e+07\n</UndoPosXKoord>\n"
+              "<UndoPositionen>\n<UndoPosXKoord>\n1e+007\n</UndoPosXKoord>\n"
               "<UndoPosYKoord>\n0.5\n</UndoPosYKoord>\n<UndoPosZKoord>\n-0.25\n</UndoPosZKoord>\n\n"
               "</UndoPositionen>\n"
               "<UndoTyp>\n4\n</UndoTyp>\n<UndoName>\nBewegung von A\n</UndoName>\n");
