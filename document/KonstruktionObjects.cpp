@@ -130,6 +130,7 @@ void Konstruktion::AddObject(KynObject* object) {
     AttachObjectNodes(*object);
     Index();
     m_objects.push_back(object);
+    object->SetDocument(this);
     m_index.Append(object);
     m_handedOutNames.erase(object->GetName());
 }
@@ -156,6 +157,11 @@ void Konstruktion::DeleteObjectsWithDependents(const KynObjectList& objects) {
         object->RemoveFromObjectTree();
         object->DetachFromScene(m_sceneGroup.get(), true);
         object->ReleaseSceneGraph();
+        // A parent that stays must not keep a link to a child that is about to be freed.
+        for (KynObject* parent : object->GetParents())
+            if (parent && !doomed.count(parent))
+                parent->RemoveChild(object, true);
+        object->SetDocument(nullptr);
     }
     if (doomed.count(m_workPlane))
         m_workPlane = nullptr;
