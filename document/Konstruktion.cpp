@@ -119,6 +119,7 @@ void Konstruktion::DeleteAllObjects() {
         delete object;
     m_objects.clear();
     m_index.Rebuild(m_objects);
+    NoteGraphChanged();
 }
 
 void Konstruktion::RebuildCoordinateSystem(int xmin, int xmax, int ymin, int ymax, int zmin,

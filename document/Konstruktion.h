@@ -65,7 +65,7 @@ public:
     bool IsModified() const { return m_modified; }
 
     // Lookups. Positions are 0-based places in the list; out of range gives null, false or -1.
-    const KynObjectList& GetObjects() const { return m_objects; }
+    const KynObjectList& GetObjects() const override { return m_objects; }
     KynObject* GetObject(size_t position) const;
     KynObject* FindObjectByName(const wxString& name) override;
     int FindObjectIndexByName(const wxString& name);
@@ -157,7 +157,6 @@ private:
     void DeleteAllObjects();
     const ObjectIndex& Index();
     // Every object's cached dependents are out of date once the list's order changed.
-    void ForgetCachedDependents();
     bool IsTaken(const wxString& name);
     wxString FirstFreeName(const wxString& base);
     void ForgetFreedNames();

@@ -60,6 +60,11 @@ ObjectIndexList Konstruktion::RemoveMarkedObjects(bool invalidateParents,
             object->RemoveFromObjectTree();
         object->DetachFromScene(m_sceneGroup.get(), invalidateParents);
         object->ReleaseSceneGraph();
+        // A parent that stays must not keep a link to a child that is about to be freed.
+        for (KynObject* parent : object->GetParents())
+            if (parent && !parent->IsMarkedForDeletion())
+                parent->RemoveChild(object, invalidateParents);
+        object->SetDocument(nullptr);
     }
     // The view must not place new points in a plane that is gone.
     if (m_workPlane && static_cast<KynObject*>(m_workPlane)->IsMarkedForDeletion())

@@ -130,6 +130,7 @@ void Konstruktion::AddObject(KynObject* object) {
     AttachObjectNodes(*object);
     Index();
     m_objects.push_back(object);
+    object->SetDocument(this);
     m_index.Append(object);
     m_handedOutNames.erase(object->GetName());
 }

@@ -112,15 +112,8 @@ bool Konstruktion::SortTopologically() {
         return false;
     m_objects = std::move(*sorted);
     m_index.Rebuild(m_objects);
-    ForgetCachedDependents();
+    NoteGraphChanged();
     return true;
-}
-
-// Each object's cache is marked through one of its descendants without children.
-void Konstruktion::ForgetCachedDependents() {
-    for (KynObject* object : m_objects)
-        if (object->GetChildren().empty())
-            object->InvalidateDependents();
 }
 
 KynObject* Konstruktion::FindEqualObject(KynObject* object) const {
