@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include <osgDB/Registry>
+#include <wx/datetime.h>
 
 #include "document/CoordinateAxes.h"
 #include "objects/Einstellungen.h"
@@ -28,7 +29,9 @@ void AddStartDirectoryToDataPath() {
 
 } // namespace
 
-Konstruktion::Konstruktion() : m_rootGroup(new osg::Group), m_sceneGroup(new osg::Group) {
+Konstruktion::Konstruktion()
+    : m_rootGroup(new osg::Group), m_sceneGroup(new osg::Group),
+      m_timeOfDay([] { return wxDateTime::Now().Format("%X"); }) {
     m_sceneGroup->setName("TheGroup");
     m_rootGroup->setName("RootGroup");
     m_axesGeode = BuildInitialAxes();
@@ -78,6 +81,11 @@ void Konstruktion::Clear() {
 
     m_counters = ConstructionCounters();
     NextShadowTextureUnit = 2;
+    m_undoStack.clear();
+    m_redoStack.clear();
+    m_protocol.clear();
+    // A sequence left open would silence the new construction's protocol.
+    m_sequenceOpen = false;
 }
 
 osg::ref_ptr<osg::Camera> Konstruktion::CreateHudCamera() {
@@ -124,5 +132,3 @@ void Konstruktion::RebuildCoordinateSystem(int xmin, int xmax, int ymin, int yma
 }
 
 void Konstruktion::ShowAxes(bool show) { m_axesGeode->setNodeMask(show ? ~0u : 0u); }
-
-void Konstruktion::RecordPointsMove(const std::vector<KynPoint*>&) { m_modified = true; }

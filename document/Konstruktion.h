@@ -2,9 +2,12 @@
 // construction order, the scene graph the 3D view draws and the two heads-up texts. Members,
 // life cycle and New in Konstruktion.cpp; lookups and changes of the list in
 // KonstruktionObjects.cpp; names in KonstruktionNames.cpp; construction order and duplicates in
-// KonstruktionOrder.cpp; the coordinate system in KonstruktionAxes.cpp.
+// KonstruktionOrder.cpp; the coordinate system in KonstruktionAxes.cpp; undoable edits and the
+// construction protocol in KonstruktionEdits.cpp; deleting objects in KonstruktionDelete.cpp;
+// the undo record in UndoEvent.h.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -19,6 +22,7 @@
 #include "document/ConstructionCounters.h"
 #include "document/ObjectIndex.h"
 #include "document/ObjectIndexList.h"
+#include "document/UndoEvent.h"
 #include "objects/ConstructionDocument.h"
 #include "objects/GuiServices.h"
 #include "objects/KynObject.h"
@@ -102,15 +106,49 @@ public:
     // The same, keeping earlier handed-out names taken (the macro reader names many objects
     // before any of them joins the list).
     wxString ReserveUniqueName(const wxString& proposed);
-    // Gives the object the wanted name, made unique; answers the name it bears afterwards. A
-    // label that showed the old name shows the new one.
-    wxString RenameObject(KynObject* object, const wxString& wanted);
+    // Gives the object the wanted name, made unique, as one undoable step; answers the name it
+    // bears afterwards. A label that showed the old name shows the new one. A name that would
+    // break the construction file is refused; with warn, a name terms cannot use is warned of,
+    // and refused when terms already use the object.
+    wxString RenameObject(KynObject* object, const wxString& wanted, bool warn = true);
+    // Gives the object the label as one undoable settings step; false (and nothing changed) for
+    // a label that would break the construction file.
+    bool ChangeLabel(KynObject* object, const wxString& label);
     // Reindexes every object's name; for callers that rename objects directly. Names handed out
     // but borne by no object are freed.
     void RebuildNameIndex();
 
-    // Moving points: marks the construction modified.
+    // Undoable edits. A creation step opens with BeginUndoStep (the parents' texts before the
+    // step) and closes with one of the Finish calls. Every edit marks the construction modified
+    // and appends its description to the protocol unless a sequence is open; moves log once
+    // per drag instead.
+    void BeginUndoStep(ObjectIndexList parents, const wxString& label);
+    void FinishCreationUndoStep(KynObject* object);
+    void FinishUndoStepForObjects(std::vector<KynObject*> objects);
+    // Called before the object's settings change.
+    void RecordObjectSettingsChange(KynObject* object);
+    void RecordObjectsSettingsChange(ObjectIndexList positions);
+    // Called before each step of a drag, so the record holds the positions before the step.
+    void RecordPointMove(KynPoint* point);
     void RecordPointsMove(const std::vector<KynPoint*>& points) override;
+    // Called before the object's name changes.
+    void RecordRename(KynObject* object, const wxString& newName);
+    // Steps between the two undo and redo as one; the protocol shows only the end's label.
+    void BeginSequence();
+    void EndSequence(const wxString& label);
+    // Deletes the objects at the positions with all their descendants; records one step unless
+    // noUndo. Answers the removed positions in descending order. treeItems, when given,
+    // receives their tree items in the same order for the caller to remove; else the document
+    // removes them from the tree itself.
+    ObjectIndexList DeleteObjects(ObjectIndexList positions, std::vector<TreeItemId>* treeItems,
+                                  bool noUndo);
+
+    const std::vector<UndoEvent>& GetUndoStack() const { return m_undoStack; }
+    const std::vector<UndoEvent>& GetRedoStack() const { return m_redoStack; }
+    wxString GetProtocolText() const { return m_protocol; }
+    bool IsSequenceOpen() const { return m_sequenceOpen; }
+    // The protocol's time of day; the local time ("%X") unless replaced.
+    void SetClock(std::function<wxString()> timeOfDay) { m_timeOfDay = std::move(timeOfDay); }
 
 private:
     osg::ref_ptr<osg::Group> BuildSceneGroup();
@@ -123,6 +161,12 @@ private:
     wxString FirstFreeName(const wxString& base);
     void ForgetFreedNames();
     template <typename T> bool IsA(size_t position) const;
+    // Takes the objects marked for deletion out of the list, the scene and their parents' child
+    // lists and deletes them, the last first; answers their positions, descending.
+    ObjectIndexList RemoveMarkedObjects(bool invalidateParents, std::vector<TreeItemId>* treeItems);
+    void PushRecord(const UndoEvent& record, bool logged);
+    void Log(const UndoEvent& record);
+    void PushMoveRecord(const UndoEvent& record);
 
     osg::ref_ptr<osg::Group> m_rootGroup;
     ViewCanvas* m_canvas = nullptr;
@@ -139,4 +183,10 @@ private:
     std::unique_ptr<KynTerm> m_promptTerm;
     bool m_modified = false;
     KynPlane* m_workPlane = nullptr;
+    std::vector<UndoEvent> m_undoStack;
+    std::vector<UndoEvent> m_redoStack;
+    UndoEvent m_currentUndoEvent{this, "undefined", UndoEvent::OBJECT_CHANGE};
+    bool m_sequenceOpen = false;
+    wxString m_protocol;
+    std::function<wxString()> m_timeOfDay;
 };

@@ -1,4 +1,7 @@
-// Konstruktion: names. Lookup by name, unique names and renaming.
+// Konstruktion: names. Lookup by name, unique names, renaming and labels.
+#include <wx/intl.h>
+#include <wx/wxcrt.h>
+
 #include "document/Konstruktion.h"
 
 KynObject* Konstruktion::FindObjectByName(const wxString& name) { return Index().Find(name); }
@@ -42,12 +45,54 @@ wxString Konstruktion::ReserveUniqueName(const wxString& proposed) {
     return name;
 }
 
-wxString Konstruktion::RenameObject(KynObject* object, const wxString& wanted) {
+namespace {
+
+// A name terms can use: a letter, then letters, digits and "_".
+bool IsIdentifier(const wxString& name) {
+    if (name.empty() || !wxIsalpha(name[0]))
+        return false;
+    for (wxUniChar c : name)
+        if (!wxIsalnum(c) && c != '_')
+            return false;
+    return true;
+}
+
+// Tagged-text values are written unescaped: one holding "<", ">" or a line break would break the
+// element around it in the construction file.
+bool IsStorableAsTagValue(const wxString& text) {
+    return text.find_first_of("<>\r\n") == wxString::npos;
+}
+
+void ShowUnstorableTextMessage() {
+    ShowUserMessage(wxGetTranslation("Namen und Beschriftungen duerfen weder \"<\" noch \">\" "
+                                     "noch einen Zeilenumbruch enthalten. Die Eingabe wird "
+                                     "nicht uebernommen!"));
+}
+
+} // namespace
+
+wxString Konstruktion::RenameObject(KynObject* object, const wxString& wanted, bool warn) {
     const wxString oldName = object->GetName();
     if (wanted.empty() || wanted == oldName)
         return wanted.empty() ? wxString() : oldName;
+    if (!IsStorableAsTagValue(wanted)) {
+        ShowUnstorableTextMessage();
+        return oldName;
+    }
     const bool labelFollowsName = object->GetLabelString() == oldName;
+    if (warn && !IsIdentifier(wanted)) {
+        ShowUserMessage(wxGetTranslation(
+            "Achtung! Der Name enthaelt ungueltige Zeichen wie etwa Leerzeichen oder "
+            "Sonderzeichen. Sie koennen daher dieses Objekt nicht in Termen verwenden! Falls Sie "
+            "das Objekt in Termen verwenden moechten, muessen Sie den Namen aendern!"));
+        if (object->IsUsedByTerm()) {
+            ShowUserMessage(wxGetTranslation(
+                "Das Objekt kommt bereits in Termen vor, der alte Name wird daher beibehalten!"));
+            return oldName;
+        }
+    }
     const wxString newName = MakeUniqueName(wanted);
+    RecordRename(object, newName);
     object->SetName(newName);
     if (labelFollowsName)
         object->SetLabelString(newName);
@@ -58,6 +103,17 @@ wxString Konstruktion::RenameObject(KynObject* object, const wxString& wanted) {
     m_handedOutNames.erase(newName);
     ForgetFreedNames();
     return newName;
+}
+
+bool Konstruktion::ChangeLabel(KynObject* object, const wxString& label) {
+    if (!IsStorableAsTagValue(label)) {
+        ShowUnstorableTextMessage();
+        return false;
+    }
+    RecordObjectSettingsChange(object);
+    object->SetLabelString(label);
+    object->UpdateLabel();
+    return true;
 }
 
 void Konstruktion::RebuildNameIndex() {

@@ -1,5 +1,5 @@
 // Konstruktion: the object list. Lookups by position, tree item and scene node, small queries,
-// and appending and deleting objects.
+// and appending objects.
 #include <algorithm>
 #include <unordered_map>
 #include <unordered_set>
@@ -133,41 +133,6 @@ void Konstruktion::AddObject(KynObject* object) {
     object->SetDocument(this);
     m_index.Append(object);
     m_handedOutNames.erase(object->GetName());
-}
-
-void Konstruktion::DeleteObjectsWithDependents(const KynObjectList& objects) {
-    std::unordered_set<KynObject*> doomed;
-    KynObjectList pending;
-    for (KynObject* object : objects)
-        if (PositionOf(object) >= 0 && doomed.insert(object).second)
-            pending.push_back(object);
-    while (!pending.empty()) {
-        KynObject* object = pending.back();
-        pending.pop_back();
-        for (KynObject* child : object->GetChildren())
-            if (PositionOf(child) >= 0 && doomed.insert(child).second)
-                pending.push_back(child);
-    }
-
-    // Children go before their parents, so every object still finds the parents it unlinks from.
-    for (auto it = m_objects.rbegin(); it != m_objects.rend(); ++it) {
-        KynObject* object = *it;
-        if (!doomed.count(object))
-            continue;
-        object->RemoveFromObjectTree();
-        object->DetachFromScene(m_sceneGroup.get(), true);
-        object->ReleaseSceneGraph();
-        object->SetDocument(nullptr);
-    }
-    if (doomed.count(m_workPlane))
-        m_workPlane = nullptr;
-    m_objects.erase(std::remove_if(m_objects.begin(), m_objects.end(),
-                                   [&](KynObject* object) { return doomed.count(object) > 0; }),
-                    m_objects.end());
-    for (KynObject* object : doomed)
-        delete object;
-    m_index.Rebuild(m_objects);
-    ForgetFreedNames();
 }
 
 void Konstruktion::UpdateAllObjects() {

@@ -1,0 +1,84 @@
+// Konstruktion: deleting objects with everything that depends on them, as an undoable step or
+// without a record.
+#include <unordered_set>
+
+#include <wx/intl.h>
+
+#include "document/Konstruktion.h"
+#include "objects/KynPlane.h"
+
+ObjectIndexList Konstruktion::DeleteObjects(ObjectIndexList positions,
+                                            std::vector<TreeItemId>* treeItems, bool noUndo) {
+    if (positions.empty())
+        return {};
+    for (int position : positions)
+        m_objects[position]->MarkForDeletion();
+
+    // The texts are taken while every link still stands, so the surviving parents' texts still
+    // name the children the step removes.
+    UndoEvent record(this, wxGetTranslation("Objekte loeschen"), UndoEvent::OBJECT_CHANGE);
+    if (!noUndo) {
+        std::unordered_set<KynObject*> collected;
+        KynObjectList survivingParents;
+        for (KynObject* object : m_objects) {
+            if (!object->IsMarkedForDeletion())
+                continue;
+            record.deletedObjects.push_back(object->Save());
+            for (KynObject* parent : object->GetParents())
+                if (!parent->IsMarkedForDeletion() && collected.insert(parent).second)
+                    survivingParents.push_back(parent);
+        }
+        for (KynObject* parent : survivingParents)
+            record.changedObjects.push_back(parent->Save());
+    }
+
+    const ObjectIndexList removed = RemoveMarkedObjects(!noUndo, treeItems);
+    if (!noUndo)
+        PushRecord(record, !m_sequenceOpen);
+    return removed;
+}
+
+void Konstruktion::DeleteObjectsWithDependents(const KynObjectList& objects) {
+    for (KynObject* object : objects)
+        if (PositionOf(object) >= 0)
+            object->MarkForDeletion();
+    RemoveMarkedObjects(true, nullptr);
+}
+
+ObjectIndexList Konstruktion::RemoveMarkedObjects(bool invalidateParents,
+                                                  std::vector<TreeItemId>* treeItems) {
+    // Children go before their parents, so every object still finds the parents it unlinks from.
+    ObjectIndexList removed;
+    for (size_t i = m_objects.size(); i-- > 0;) {
+        KynObject* object = m_objects[i];
+        if (!object->IsMarkedForDeletion())
+            continue;
+        removed.push_back(static_cast<int>(i));
+        if (treeItems)
+            treeItems->push_back(object->GetTreeItem());
+        else
+            object->RemoveFromObjectTree();
+        object->DetachFromScene(m_sceneGroup.get(), invalidateParents);
+        object->ReleaseSceneGraph();
+        // A parent that stays must not keep a link to a child that is about to be freed.
+        for (KynObject* parent : object->GetParents())
+            if (parent && !parent->IsMarkedForDeletion())
+                parent->RemoveChild(object, invalidateParents);
+        object->SetDocument(nullptr);
+    }
+    // The view must not place new points in a plane that is gone.
+    if (m_workPlane && static_cast<KynObject*>(m_workPlane)->IsMarkedForDeletion())
+        m_workPlane = nullptr;
+    KynObjectList kept;
+    kept.reserve(m_objects.size() - removed.size());
+    for (KynObject* object : m_objects) {
+        if (object->IsMarkedForDeletion())
+            delete object;
+        else
+            kept.push_back(object);
+    }
+    m_objects.swap(kept);
+    m_index.Rebuild(m_objects);
+    ForgetFreedNames();
+    return removed;
+}

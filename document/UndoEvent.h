@@ -1,0 +1,45 @@
+// UndoEvent: one step of the document's history. Objects are named and stored as their saved
+// texts, never by pointer, so a record stays valid while the objects it names come and go.
+#pragma once
+
+#include <vector>
+
+#include <osg/Vec3f>
+#include <wx/string.h>
+
+class Konstruktion;
+
+class UndoEvent {
+public:
+    enum Type {
+        OBJECT_CHANGE = 0,
+        RENAME = 1,
+        SEQUENCE_BEGIN = 2,
+        SEQUENCE_END = 3,
+        POINT_MOVE = 4,
+    };
+
+    UndoEvent(Konstruktion* owner, const wxString& label, int type);
+
+    wxString ToText() const;
+    // Fills a freshly made record from ToText's form; the tags may come in any order.
+    void FromText(const wxString& text);
+    // The record's entry in the construction protocol: the time of day, a tab and the label,
+    // then a line naming what the step created, deleted, renamed or moved.
+    wxString GetDescription(const wxString& timeOfDay) const;
+
+    wxString label;
+    std::vector<wxString> addedObjects;
+    // Saved texts of objects as they were before the step.
+    std::vector<wxString> changedObjects;
+    // Saved texts of the objects the step removed, in list order.
+    std::vector<wxString> deletedObjects;
+    wxString oldName;
+    wxString newName;
+    // Positions of the moved points before the step, parallel to movedNames.
+    std::vector<osg::Vec3f> positions;
+    std::vector<wxString> movedNames;
+    int type = OBJECT_CHANGE;
+    // The document the record belongs to; not owned.
+    Konstruktion* owner = nullptr;
+};

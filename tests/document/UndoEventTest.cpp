@@ -1,0 +1,115 @@
+// The undo record: its tagged text, read back field by field, and its protocol description.
+#include <gtest/gtest.h>
+
+#include "document/UndoEvent.h"
+
+namespace {
+
+// Values come back trimmed, so the stored texts here end without a line break.
+UndoEvent Creation() {
+    UndoEvent record(nullptr, "Punkt erstellen", UndoEvent::OBJECT_CHANGE);
+    record.addedObjects = {"P", "Q"};
+    record.changedObjects = {"<Name>\nA\n</Name>"};
+    record.deletedObjects = {"<Name>\nB\n</Name>\n<Size>\n2\n</Size>"};
+    return record;
+}
+
+UndoEvent Rename() {
+    UndoEvent record(nullptr, "Name aendern", UndoEvent::RENAME);
+    record.oldName = "P";
+    record.newName = "Q";
+    return record;
+}
+
+UndoEvent Move() {
+    UndoEvent record(nullptr, "Bewegung von A", UndoEvent::POINT_MOVE);
+    record.movedNames = {"A", "B"};
+    record.positions = {{1.2345678f, -2.0f, 0.0f}, {1e7f, 0.5f, -0.25f}};
+    return record;
+}
+
+void ExpectSameStoredFields(const UndoEvent& read, const UndoEvent& written) {
+    EXPECT_EQ(read.label, written.label);
+    EXPECT_EQ(read.type, written.type);
+    EXPECT_EQ(read.addedObjects, written.addedObjects);
+    EXPECT_EQ(read.changedObjects, written.changedObjects);
+    EXPECT_EQ(read.deletedObjects, written.deletedObjects);
+    EXPECT_EQ(read.oldName, written.oldName);
+    EXPECT_EQ(read.newName, written.newName);
+    EXPECT_EQ(read.movedNames, written.movedNames);
+    ASSERT_EQ(read.positions.size(), written.positions.size());
+}
+
+} // namespace
+
+TEST(UndoEvent, TextOfEachKindOfRecord) {
+    EXPECT_EQ(UndoEvent(nullptr, "Sequenz", UndoEvent::SEQUENCE_END).ToText(),
+              "<UndoAltname>\n\n</UndoAltname>\n<UndoNeuname>\n\n</UndoNeuname>\n"
+              "<UndoTyp>\n3\n</UndoTyp>\n<UndoName>\nSequenz\n</UndoName>\n");
+    EXPECT_EQ(Rename().ToText(),
+              "<UndoAltname>\nP\n</UndoAltname>\n<UndoNeuname>\nQ\n</UndoNeuname>\n"
+              "<UndoTyp>\n1\n</UndoTyp>\n<UndoName>\nName aendern\n</UndoName>\n");
+    EXPECT_EQ(Creation().ToText(),
+              "<AddedObjects>\nP\n</AddedObjects>\n<AddedObjects>\nQ\n</AddedObjects>\n"
+              "<ChangedObjects>\n<Name>\nA\n</Name>\n</ChangedObjects>\n"
+              "<DeletedObjects>\n<Name>\nB\n</Name>\n<Size>\n2\n</Size>\n</DeletedObjects>\n"
+              "<UndoAltname>\n\n</UndoAltname>\n<UndoNeuname>\n\n</UndoNeuname>\n"
+              "<UndoTyp>\n0\n</UndoTyp>\n<UndoName>\nPunkt erstellen\n</UndoName>\n");
+    EXPECT_EQ(Move().ToText(),
+              "<MotionNamen>\nA\n</MotionNamen>\n<MotionNamen>\nB\n</MotionNamen>\n"
+              "<UndoAltname>\n\n</UndoAltname>\n<UndoNeuname>\n\n</UndoNeuname>\n"
+              "<UndoPositionen>\n<UndoPosXKoord>\n1.23457\n</UndoPosXKoord>\n"
+              "<UndoPosYKoord>\n-2\n</UndoPosYKoord>\n<UndoPosZKoord>\n0\n</UndoPosZKoord>\n\n"
+              "</UndoPositionen>\n"
+              "<UndoPositionen>\n<UndoPosXKoord>\n1e+007\n</UndoPosXKoord>\n"
+              "<UndoPosYKoord>\n0.5\n</UndoPosYKoord>\n<UndoPosZKoord>\n-0.25\n</UndoPosZKoord>\n\n"
+              "</UndoPositionen>\n"
+              "<UndoTyp>\n4\n</UndoTyp>\n<UndoName>\nBewegung von A\n</UndoName>\n");
+}
+
+TEST(UndoEvent, TextReadsBackEveryStoredField) {
+    for (const UndoEvent& written :
+         {Creation(), Rename(), Move(), UndoEvent(nullptr, "", UndoEvent::SEQUENCE_BEGIN)}) {
+        UndoEvent read(nullptr, "Unbekannt", UndoEvent::OBJECT_CHANGE);
+        read.FromText(written.ToText());
+        SCOPED_TRACE(written.ToText().utf8_string());
+        ExpectSameStoredFields(read, written);
+    }
+    // Coordinates come back with six significant digits.
+    UndoEvent read(nullptr, "Unbekannt", UndoEvent::OBJECT_CHANGE);
+    read.FromText(Move().ToText());
+    EXPECT_EQ(read.positions[0], osg::Vec3f(1.23457f, -2.0f, 0.0f));
+    EXPECT_EQ(read.positions[1], osg::Vec3f(1e7f, 0.5f, -0.25f));
+}
+
+TEST(UndoEvent, MissingTypeAndLabelReadAsObjectChangeWithoutLabel) {
+    UndoEvent read(nullptr, "Unbekannt", UndoEvent::RENAME);
+    read.FromText("<UndoName>\n\n</UndoName>\n<AddedObjects>\nP\n</AddedObjects>\n");
+    EXPECT_EQ(read.type, UndoEvent::OBJECT_CHANGE);
+    EXPECT_EQ(read.addedObjects, std::vector<wxString>{"P"});
+    read.FromText("<UndoTyp>\n4\n</UndoTyp>\n");
+    EXPECT_EQ(read.type, UndoEvent::POINT_MOVE);
+    EXPECT_EQ(read.label, "");
+}
+
+TEST(UndoEvent, DescriptionNamesWhatTheStepDid) {
+    UndoEvent settings(nullptr, "Einstellungen P", UndoEvent::OBJECT_CHANGE);
+    settings.changedObjects = {"<Name>\nP\n</Name>\n"};
+    UndoEvent deletion(nullptr, "Objekte loeschen", UndoEvent::OBJECT_CHANGE);
+    deletion.deletedObjects = {"<Name>\nA\n</Name>\n", "<Name>\nB\n</Name>\n"};
+    struct Row {
+        UndoEvent record;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {Creation(), "12:00:00\tPunkt erstellen\nErstellt: P, Q\nGeloescht: B\n"},
+        {settings, "12:00:00\tEinstellungen P\n"},
+        {deletion, "12:00:00\tObjekte loeschen\nGeloescht: A, B\n"},
+        {Rename(), "12:00:00\tName aendern\nAlter Name: PNeuer Name: Q\n"},
+        {Move(), "12:00:00\tBewegung von A\nBewegt: A, B\n"},
+        {UndoEvent(nullptr, "", UndoEvent::SEQUENCE_BEGIN), "12:00:00\t\n"},
+        {UndoEvent(nullptr, "Achsen", UndoEvent::SEQUENCE_END), "12:00:00\tAchsen\n"},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(row.record.GetDescription("12:00:00"), row.expected);
+}
