@@ -203,8 +203,7 @@ TEST(GeometryReference, SphereCutByPlaneMatchesTheFootAndRadiusInDouble) {
         // Normals of any length, down to a thousandth.
         const osg::Vec3f normal = Narrow(unit * random.LogUniform(1e-3, 1e3));
 
-        osg::Vec3d n = Wide(normal);
-        n.normalize();
+        const osg::Vec3d n = Wide(normal) / Wide(normal).length();
         const double height = n * (Wide(centre) - Wide(point));
         const osg::Vec3d foot = Wide(centre) - n * height;
 
@@ -225,8 +224,9 @@ TEST(GeometryReference, SphereCutByPlaneMatchesTheFootAndRadiusInDouble) {
             ++cutting;
             ASSERT_TRUE(cuts);
             EXPECT_LT(Distance(cutCentre, foot), 1e-6 * scale);
-            EXPECT_NEAR(cutRadius, std::sqrt(radius * radius - height * height),
-                        1e-6 * radius + 1e-9 * scale);
+            // Near the tangent position the radius magnifies the rounding of the height.
+            const double expected = std::sqrt(radius * radius - height * height);
+            EXPECT_NEAR(cutRadius, expected, 1e-6 * radius + 1e-7 * scale * radius / expected);
         } else if (std::fabs(height) > radius + band) {
             ++missing;
             EXPECT_FALSE(cuts);
