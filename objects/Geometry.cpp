@@ -13,6 +13,9 @@ namespace {
 // Below this magnitude a pivot counts as zero.
 constexpr double kPivotLimit = 1e-5;
 
+// Two planes whose normals make a smaller sine are parallel.
+constexpr double kParallelPlanes = 0.0001;
+
 // A few float steps: how far single-precision rounding may move a computed place, per unit of
 // the coordinates' size.
 constexpr double kRoundingShare = 4.0 * std::numeric_limits<float>::epsilon();

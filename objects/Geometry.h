@@ -53,9 +53,6 @@ bool AreParallel(const osg::Vec3f& a, const osg::Vec3f& b, double sineLimit);
 // line along a runs in a plane with normal b. A zero vector is perpendicular to every vector.
 bool ArePerpendicular(const osg::Vec3f& a, const osg::Vec3f& b, double cosineLimit);
 
-// Two planes whose normals make a smaller sine are parallel.
-constexpr double kParallelPlanes = 0.0001;
-
 // How far the centre of a sphere (or circle) of radius r may lie from a line or plane that still
 // touches it: the discriminant allowance of −0.0001 for a unit radius and direction, scaled with
 // the radius, and the rounding allowance of coordinates up to scale. A line or plane moved through
@@ -79,7 +76,7 @@ osg::Vec3f PointAlongLine(const osg::Vec3f& point, const osg::Vec3f& d, double t
 bool SolveGauss(double rows[][4], int n, double solution[]);
 
 // The line in which two planes (point and normal each) meet: its point nearest to point1 and its
-// unit direction. False for planes whose normals are parallel within kParallelPlanes.
+// unit direction. False for planes whose normals make an angle with a sine below 0.0001.
 bool IntersectTwoPlanes(const osg::Vec3f& point1, const osg::Vec3f& normal1,
                         const osg::Vec3f& point2, const osg::Vec3f& normal2, osg::Vec3f& point,
                         osg::Vec3f& direction);
