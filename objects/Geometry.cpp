@@ -246,14 +246,11 @@ bool IntersectCircleAndSphere(const osg::Vec3f& centre, double radius, const osg
            IntersectCoplanarCircles(centre, radius, cutCentre, cutRadius, normal, x1, x2);
 }
 
-bool IntersectCirclesInTwoPlanes(const osg::Vec3f& centre1, double radius1,
-                                 const osg::Vec3f& normal1, const osg::Vec3f& centre2,
-                                 double radius2, const osg::Vec3f& normal2, int which,
-                                 osg::Vec3f& x) {
-    osg::Vec3f linePoint, direction;
+bool IntersectCirclesAlongLine(const osg::Vec3f& linePoint, const osg::Vec3f& direction,
+                               const osg::Vec3f& centre1, double radius1, const osg::Vec3f& centre2,
+                               double radius2, int which, osg::Vec3f& x) {
     double roots[2];
-    if (!IntersectTwoPlanes(centre1, normal1, centre2, normal2, linePoint, direction) ||
-        !IntersectLineAndSphere(linePoint, direction, centre1, radius1, roots))
+    if (!IntersectLineAndSphere(linePoint, direction, centre1, radius1, roots))
         return false;
     x = PointAlongLine(linePoint, direction, roots[which]);
     const double scale =

@@ -104,15 +104,14 @@ bool IntersectCircleAndSphere(const osg::Vec3f& centre, double radius, const osg
                               osg::Vec3f& x2);
 
 // Of two circles in different planes, the point that lies on both among the two where the line
-// common to their planes meets the first circle: the first root (which = 0) or the second (1) of
-// IntersectLineAndSphere along that line. It counts when its distances from both centres are off
-// their radii by no more than a twentieth of the radius (a squared distance off by a tenth of the
-// squared radius). False for parallel planes, a line that misses the first circle, or a point off
-// the second.
-bool IntersectCirclesInTwoPlanes(const osg::Vec3f& centre1, double radius1,
-                                 const osg::Vec3f& normal1, const osg::Vec3f& centre2,
-                                 double radius2, const osg::Vec3f& normal2, int which,
-                                 osg::Vec3f& x);
+// common to their planes (through linePoint with direction d) meets the first circle: the first
+// root (which = 0) or the second (1) of IntersectLineAndSphere. It counts when its distances
+// from both centres are off their radii by no more than a twentieth of the radius (a squared
+// distance off by a tenth of the squared radius). False for a line that misses the first circle
+// or a point off the second.
+bool IntersectCirclesAlongLine(const osg::Vec3f& linePoint, const osg::Vec3f& d,
+                               const osg::Vec3f& centre1, double radius1, const osg::Vec3f& centre2,
+                               double radius2, int which, osg::Vec3f& x);
 
 // Whether x, a point found on the circle's sphere, lies in the circle's plane: within the share
 // of its radius (and the rounding of the coordinates) of it.

@@ -126,7 +126,7 @@ bool KynPoint::ComputeCircleCircleIntersection() {
     const osg::Vec3f n1 = m_firstCircle->GetNormal(), n2 = m_secondCircle->GetNormal();
     const double larger = std::max(std::fabs(r1), std::fabs(r2));
     const int which = m_kind == PointKind::KK1 ? 0 : 1;
-    if (AreParallel(n1, n2, ParallelCircles)) {
+    if (CirclesInParallelPlanes()) {
         // Parallel planes meet only when they are one plane.
         const osg::Vec3f unit = UnitVector(n1);
         osg::Vec3f x[2];
@@ -138,11 +138,36 @@ bool KynPoint::ComputeCircleCircleIntersection() {
         return true;
     }
     Trace("Kreise nicht in einer Ebene\n");
-    osg::Vec3f x;
-    if (!IntersectCirclesInTwoPlanes(c1, r1, n1, c2, r2, n2, which, x))
+    osg::Vec3f x0, w, x;
+    if (!IntersectTwoPlanes(c1, n1, c2, n2, x0, w))
+        return false;
+    // Where the circles do not meet, the point is left on the line their planes share, nearest to
+    // the first centre.
+    SetPosition(x0);
+    if (!IntersectCirclesAlongLine(x0, w, c1, r1, c2, r2, which, x))
         return false;
     SetPosition(x);
     return true;
+}
+
+bool KynPoint::CirclesInParallelPlanes() const {
+    return AreParallel(m_firstCircle->GetNormal(), m_secondCircle->GetNormal(), ParallelCircles);
+}
+
+// Where the solve of these kinds fails, no position is nearer the truth than any other, and the
+// point starts at the origin.
+bool KynPoint::StartsAtOriginUnsolved() const {
+    switch (m_kind) {
+    case PointKind::EEE:
+    case PointKind::KREIS_KUGEL1:
+    case PointKind::KREIS_KUGEL2:
+        return true;
+    case PointKind::KK1:
+    case PointKind::KK2:
+        return CirclesInParallelPlanes();
+    default:
+        return false;
+    }
 }
 
 // A line in the circle's plane meets it twice (or touches it); a line crossing the plane meets

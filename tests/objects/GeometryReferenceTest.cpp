@@ -119,6 +119,14 @@ osg::Vec3d Turned(RandomGeometry& random, const osg::Vec3d& n, double angle) {
     return n * std::cos(angle) + random.PerpendicularTo(n) * std::sin(angle);
 }
 
+// Two circles in different planes meet on the line their planes share.
+bool MeetOnCommonLine(const osg::Vec3f& c1, double r1, const osg::Vec3f& n1, const osg::Vec3f& c2,
+                      double r2, const osg::Vec3f& n2, int which, osg::Vec3f& x) {
+    osg::Vec3f linePoint, direction;
+    return IntersectTwoPlanes(c1, n1, c2, n2, linePoint, direction) &&
+           IntersectCirclesAlongLine(linePoint, direction, c1, r1, c2, r2, which, x);
+}
+
 float TwoDecimals(double x) { return static_cast<float>(std::round(x * 100.0) / 100.0); }
 
 osg::Vec3f TypedPoint(const osg::Vec3d& p) {
@@ -344,14 +352,13 @@ TEST(GeometryReference, CirclesInTwoPlanesMeetInTheirCommonPoint) {
         bool found = false, swappedFound = false;
         for (int which = 0; which < 2; ++which) {
             osg::Vec3f x;
-            if (IntersectCirclesInTwoPlanes(fc1, r1, fn1, fc2, r2, fn2, which, x)) {
+            if (MeetOnCommonLine(fc1, r1, fn1, fc2, r2, fn2, which, x)) {
                 found = true;
                 EXPECT_NEAR(Distance(x, Wide(fc1)), r1, 0.05 * r1 + rounding);
                 EXPECT_NEAR(Distance(x, Wide(fc2)), r2, 0.05 * r2 + rounding);
             }
             // Swapped, the roots are taken on the second circle; a common point is still found.
-            swappedFound =
-                IntersectCirclesInTwoPlanes(fc2, r2, fn2, fc1, r1, fn1, which, x) || swappedFound;
+            swappedFound = MeetOnCommonLine(fc2, r2, fn2, fc1, r1, fn1, which, x) || swappedFound;
         }
         // Near the tangent position the rounding of the circles moves the roots along the line
         // far more than it moves the circles; the common point is certain where the line

@@ -76,11 +76,11 @@ TEST(GeometryRegression, ReportedCases) {
          }},
         {"a circle of radius 0.1 that never reaches the first circle's plane",
          [] {
+             // The planes z = 0 and x = 0.5 share the line through (0.5, 0, 0) along y.
              osg::Vec3f x;
              for (int which = 0; which < 2; ++which)
-                 if (IntersectCirclesInTwoPlanes({0, 0, 0}, 1.0, {0, 0, 1},
-                                                 {0.5f, 0.8660254f, 0.3f}, 0.1, {1, 0, 0}, which,
-                                                 x))
+                 if (IntersectCirclesAlongLine({0.5f, 0, 0}, {0, 1, 0}, {0, 0, 0}, 1.0,
+                                               {0.5f, 0.8660254f, 0.3f}, 0.1, which, x))
                      return false;
              return true;
          }},
