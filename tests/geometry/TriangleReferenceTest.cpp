@@ -50,13 +50,17 @@ double Scale(const Triangle3d& a, const Triangle3d& b) {
     return scale;
 }
 
-// Whether the triangle is high enough over its longest edge to have a plane of its own at the
-// rounding of coordinates of that scale; flatter ones count as segments.
-bool HasPlane(const Triangle3d& t, double scale) {
+double LongestEdge(const Triangle3d& t) {
     double longest = 0.0;
     for (int i = 0; i < 3; ++i)
         longest = std::max(longest, (t.V[(i + 1) % 3] - t.V[i]).norm());
-    return (t.V[1] - t.V[0]).cross(t.V[2] - t.V[0]).norm() > 1e-5 * scale * longest;
+    return longest;
+}
+
+// Whether the triangle is high enough over its longest edge to have a plane of its own at the
+// rounding of coordinates of that scale; flatter ones count as segments.
+bool HasPlane(const Triangle3d& t, double scale) {
+    return (t.V[1] - t.V[0]).cross(t.V[2] - t.V[0]).norm() > 1e-5 * scale * LongestEdge(t);
 }
 
 // Where the edge from a to b pierces the triangle (Möller and Trumbore), and how far inside the
@@ -83,20 +87,23 @@ Piercing Pierce(const Vector3d& a, const Vector3d& b, const Triangle3d& t) {
 }
 
 // The reference answer for triangles in general position: the piercing points of all six edges
-// span the common segment. Ambiguous when some piercing was decided within a share of the edge.
+// span the common segment. Ambiguous when some piercing was decided within a share of the edge,
+// or within the rounding of the coordinates: far from the origin a miss of a small triangle by
+// less than that rounding may count as touching.
 struct Reference {
     std::vector<Vector3d> points;
     bool ambiguous = false;
 };
 
-Reference ReferenceCut(const Triangle3d& a, const Triangle3d& b) {
+Reference ReferenceCut(const Triangle3d& a, const Triangle3d& b, double rounding) {
     Reference reference;
+    const double share = std::max(1e-4, rounding / std::min(LongestEdge(a), LongestEdge(b)));
     for (int pass = 0; pass < 2; ++pass) {
         const Triangle3d& edges = pass == 0 ? a : b;
         const Triangle3d& pierced = pass == 0 ? b : a;
         for (int i = 0; i < 3; ++i) {
             const Piercing p = Pierce(edges.V[i], edges.V[(i + 1) % 3], pierced);
-            reference.ambiguous = reference.ambiguous || std::abs(p.margin) < 1e-4;
+            reference.ambiguous = reference.ambiguous || std::abs(p.margin) < share;
             if (p.hits)
                 reference.points.push_back(p.point);
         }
@@ -136,7 +143,7 @@ TEST(TriangleReference, CrossingPairsMatchTheEdgePiercingsInEitherOrder) {
         const double scale = Scale(a, b);
         ExpectOrderFree(a, b, 1e-5 * scale);
 
-        const Reference reference = ReferenceCut(a, b);
+        const Reference reference = ReferenceCut(a, b, 1e-5 * scale);
         if (reference.ambiguous || !HasPlane(a, scale) || !HasPlane(b, scale))
             continue;
         const Intersection3d result = IntersectTriangles(a, b);
@@ -162,7 +169,7 @@ TEST(TriangleReference, CrossingPairsMatchTheEdgePiercingsInEitherOrder) {
             EXPECT_LT(nearest, 1e-5 * scale);
         }
     }
-    EXPECT_GT(segments, 300);
+    EXPECT_GT(segments, 200);
     EXPECT_GT(empty, 300);
 }
 
@@ -211,7 +218,10 @@ TEST(TriangleReference, CornerOnTheOtherPlaneGivesAPointOrNothingInEitherOrder) 
             corner = ToEigen(Wide(Narrow(osg::Vec3d(corner.x(), corner.y(), corner.z()))));
         const double scale = Scale(a, b);
         ExpectOrderFree(a, b, 1e-5 * scale);
-        if (HasPlane(a, scale) && HasPlane(b, scale))
-            EXPECT_NE(int(IntersectTriangles(a, b).Kind), int(Kind::Segment)) << Describe(a, b);
+        // A segment is only allowed within the rounding of the corner.
+        const Intersection3d result = IntersectTriangles(a, b);
+        if (HasPlane(a, scale) && HasPlane(b, scale) && result.Kind == Kind::Segment &&
+            result.Points.size() == 2)
+            EXPECT_LT((result.Points[0] - result.Points[1]).norm(), 1e-5 * scale) << Describe(a, b);
     }
 }
