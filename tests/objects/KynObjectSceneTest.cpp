@@ -16,6 +16,7 @@
 #include "objects/Globals.h"
 #include "support/FakeDocument.h"
 #include "support/ProbeObject.h"
+#include "support/ScopedGlobal.h"
 
 namespace {
 
@@ -165,6 +166,7 @@ TEST(KynObjectScene, TexturesAreReadOrSwitchedOff) {
     osg::ref_ptr<osg::Image> image = new osg::Image;
     image->allocateImage(2, 2, 1, GL_RGB, GL_UNSIGNED_BYTE);
     ASSERT_TRUE(osgDB::writeImageFile(*image, (folder + "/wood.png").utf8_string()));
+    const ScopedGlobal settings(GlobalSettings());
     GlobalSettings().StringValues["LoadTexture"] = folder;
 
     ProbeObject object;
@@ -182,7 +184,6 @@ TEST(KynObjectScene, TexturesAreReadOrSwitchedOff) {
     EXPECT_EQ(object.GetStateSet()->getTextureMode(0, GL_TEXTURE_2D), osg::StateAttribute::OFF);
 
     wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
-    GlobalSettings() = Einstellungen();
 }
 
 TEST(KynObjectScene, DetachUnlinksEvenWhenTheNodeIsElsewhere) {
