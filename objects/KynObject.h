@@ -4,6 +4,7 @@
 // KynObjectTree.cpp (object tree and visibility) and KynObjectDrag.cpp (dragging whole objects).
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <set>
 #include <vector>
@@ -27,6 +28,7 @@
 #include "objects/GuiServices.h"
 #include "objects/KynObjectType.h"
 #include "objects/ObjectLabel.h"
+#include "objects/ObjectListIndex.h"
 #include "objects/ObjectTexture.h"
 
 class ConstructionDocument;
@@ -139,8 +141,15 @@ public:
     void SetVisited(bool visited) { m_visited = visited; }
     bool IsIntersectionTarget() const { return m_intersectionTarget; }
     void SetIntersectionTarget(bool target) { m_intersectionTarget = target; }
-    bool IsDependentsDirty() const { return m_dependentsDirty; }
-    const KynObjectList& GetDependents() const { return m_dependents; }
+    // The cached dependents must be rebuilt: never built, or the document's graph changed since.
+    // An object outside any document has no dependents to cache and always answers true.
+    bool IsDependentsDirty() const;
+    // The cached dependents; empty while they are dirty.
+    const KynObjectList& GetDependents() const;
+
+    // The document the object belongs to, null while it belongs to none; see ConstructionDocument.
+    ConstructionDocument* GetDocument() const { return m_document; }
+    void SetDocument(ConstructionDocument* document);
 
     // Links and the dependency graph.
     void AddChild(KynObject* child);
@@ -262,7 +271,9 @@ protected:
     int m_updateCounter = 0;
     KynObjectList m_dependents;
     KynObjectList* m_batchList = nullptr;
-    bool m_dependentsDirty = true;
+    // The document's graph generation m_dependents was built at; 0: not built since the last
+    // invalidation.
+    std::uint64_t m_dependentsGeneration = 0;
     osg::ref_ptr<osg::StateSet> m_stateSet;
     bool m_neededMark = false;
     bool m_unneeded = false;
@@ -271,4 +282,10 @@ protected:
     std::vector<osg::Vec3f> m_exportPoints;
     bool m_intersectionTarget = false;
     std::vector<wxString> m_typicalInputTerms;
+
+private:
+    void RebuildDependents(const ConstructionDocument& document);
+
+    ConstructionDocument* m_document = nullptr;
+    ObjectListIndex m_childIndex;
 };

@@ -1,14 +1,5 @@
-// The stand-in document; it installs its list as the construction's object list while it lives.
+// The stand-in document.
 #include "support/FakeDocument.h"
-
-#include "objects/Globals.h"
-
-FakeDocument::FakeDocument() { ConstructionObjects = &objects; }
-
-FakeDocument::~FakeDocument() {
-    if (ConstructionObjects == &objects)
-        ConstructionObjects = nullptr;
-}
 
 KynObject* FakeDocument::FindObjectByName(const wxString& name) {
     for (KynObject* object : objects)
