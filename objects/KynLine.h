@@ -66,7 +66,7 @@ public:
     osg::Vec3f GetAnchorPoint() override;
     osg::Vec3f GetLabelPosition(double dx, double dy, double dz) override;
     osg::Vec3f GetLabelAnchor(double dx, double dy, double dz) override;
-    void RefreshTreeItemText() override;
+    wxString TreeItemText() const override;
     wxString GetKindName() override;
     void ReleaseSceneGraph() override;
 

@@ -84,20 +84,16 @@ wxString KynLine::Describe() {
                                    s.z(), d.x(), d.y(), d.z());
 }
 
-void KynLine::RefreshTreeItemText() {
-    if (!ObjectTree || !m_treeItem.IsOk())
-        return;
-    if (!IsDefined()) {
-        KynObject::RefreshTreeItemText();
-        return;
-    }
+wxString KynLine::TreeItemText() const {
+    if (!IsDefined())
+        return KynObject::TreeItemText();
     wxString text;
     text.reserve(m_name.length() + 64);
     text << m_name << ": x=";
     AppendCoordinates(text, m_Punkt1, 5, DecimalPlaces);
     text << " + s";
     AppendCoordinates(text, m_Richtungsvektor, 5, DecimalPlaces);
-    ObjectTree->SetItemText(m_treeItem, text);
+    return text;
 }
 
 wxString KynLine::Save() {

@@ -37,7 +37,7 @@ KynPlane::KynPlane() {
     // One texture corner per corner of the drawn square.
     for (const osg::Vec2f& corner : {osg::Vec2f(0.0f, 0.0f), osg::Vec2f(1.0f, 0.0f),
                                      osg::Vec2f(1.0f, 1.0f), osg::Vec2f(0.0f, 1.0f)})
-        m_texCoords->push_back(corner);
+        m_texture.coords->push_back(corner);
 }
 
 void KynPlane::DefineByThreePoints(KynPoint* a, KynPoint* b, KynPoint* c) {
@@ -156,9 +156,8 @@ void KynPlane::Realize() {
     SetAxes(StartingAxis());
     m_normal.normalize();
     BuildPolygon(SquareCorners(), SquareNormal());
-    AddToObjectTree();
     m_exportPoints = {m_supportPoint, m_normal};
-    CreateLabel();
+    FinishRealize(WithLabel);
 }
 
 void KynPlane::Update() {

@@ -52,7 +52,7 @@ public:
     osg::Vec3f GetAnchorPoint() override { return m_supportPoint; }
     osg::Vec3f GetLabelPosition(double dx, double dy, double dz) override;
     osg::Vec3f GetLabelAnchor(double dx, double dy, double dz) override;
-    void RefreshTreeItemText() override;
+    wxString TreeItemText() const override;
     wxString GetKindName() override;
 
 private:

@@ -65,20 +65,15 @@ wxString KynPlane::Describe() {
     return text;
 }
 
-void KynPlane::RefreshTreeItemText() {
-    if (!ObjectTree || !m_treeItem.IsOk())
-        return;
-    if (!IsDefined()) {
-        KynObject::RefreshTreeItemText();
-        return;
-    }
+wxString KynPlane::TreeItemText() const {
+    if (!IsDefined())
+        return KynObject::TreeItemText();
     osg::Vec3d normal(m_normal);
     normal.normalize();
     const double constant = normal * osg::Vec3d(m_supportPoint);
     const int k = DecimalPlaces;
-    ObjectTree->SetItemText(m_treeItem, m_name + wxString::Format(": %7.*f x%+7.*f y%+7.*f z=%7.*f",
-                                                                  k, normal.x(), k, normal.y(), k,
-                                                                  normal.z(), k, constant));
+    return m_name + wxString::Format(": %7.*f x%+7.*f y%+7.*f z=%7.*f", k, normal.x(), k,
+                                     normal.y(), k, normal.z(), k, constant);
 }
 
 wxString KynPlane::Save() {

@@ -8,7 +8,7 @@ KynPoint::KynPoint() {
     Einstellungen& settings = GlobalSettings();
     SetColorVec4(settings.Vec4Values["Punktfarbe"]);
     m_size = static_cast<float>(settings.DoubleValues["Punktgr"]);
-    m_showLabel = ShowPointLabels;
+    m_label.show = ShowPointLabels;
 }
 
 void KynPoint::SetPosition(const osg::Vec3f& position) {

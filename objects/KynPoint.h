@@ -70,7 +70,7 @@ public:
     bool Load(const wxString& text) override;
     wxString Save() override;
     wxString Describe() override;
-    void RefreshTreeItemText() override;
+    wxString TreeItemText() const override;
     wxString GetKindName() override;
     void Update() override;
     void Realize() override;

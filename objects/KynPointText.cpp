@@ -154,7 +154,7 @@ bool KynPoint::Load(const wxString& text) {
     m_secondaryNumber = TextToInt(value("PunktSecondaryNumber"));
     m_fixed = TextToInt(value("PunktFixed")) != 0;
     if (!HasTag("LabelString", text))
-        m_showLabel = ShowPointLabels;
+        m_label.show = ShowPointLabels;
     m_changed = true;
     if (IsOnCurve() && HasTag("PunktLineKoord", text)) {
         m_curveParameter = TextToDouble(value("PunktLineKoord"));
@@ -184,16 +184,12 @@ wxString KynPoint::Describe() {
     return text;
 }
 
-void KynPoint::RefreshTreeItemText() {
-    if (!ObjectTree || !m_treeItem.IsOk())
-        return;
-    if (!IsDefined()) {
-        KynObject::RefreshTreeItemText();
-        return;
-    }
+wxString KynPoint::TreeItemText() const {
+    if (!IsDefined())
+        return KynObject::TreeItemText();
     wxString text;
     text.reserve(m_name.length() + 32);
     text += m_name;
     AppendCoordinates(text, m_position, 7, DecimalPlaces);
-    ObjectTree->SetItemText(m_treeItem, text);
+    return text;
 }

@@ -107,29 +107,25 @@ osg::Vec2f KynSphere::GetAngles(const osg::Vec3f& point) const {
     return osg::Vec2f(theta, phi);
 }
 
-osg::ShapeDrawable* KynSphere::Drawable() const {
-    return m_spareNode2.valid() ? dynamic_cast<osg::ShapeDrawable*>(m_spareNode2.get()) : nullptr;
-}
+osg::ShapeDrawable* KynSphere::Drawable() const { return m_shapeDrawable.get(); }
 
 void KynSphere::Realize() {
     ComputeFromParents();
     osg::ref_ptr<osg::Geode> geode = new osg::Geode;
-    m_spareNode0 = geode;
+    m_shapeNode = geode;
     SetRenderBinByAlpha(*m_stateSet, m_color);
     m_stateSet->setMode(GL_BLEND, osg::StateAttribute::ON);
     m_stateSet->setAttributeAndModes(new osg::CullFace(osg::CullFace::BACK),
                                      osg::StateAttribute::ON);
     m_shape = new osg::Sphere(m_centre, static_cast<float>(m_radius));
     osg::ref_ptr<osg::ShapeDrawable> drawable = MakeShapeDrawable(m_shape.get(), m_color);
-    m_spareNode2 = drawable;
+    m_shapeDrawable = drawable;
     geode->addDrawable(drawable.get());
     m_ownGroup->addChild(geode.get());
     MoveMaterialTo(*geode);
-    m_sceneNode = m_ownGroup;
     m_shadowReceiverNode = geode;
-    AddToObjectTree();
-    CreateLabel();
     m_exportPoints = {m_centre, m_radiusVector};
+    FinishRealize(WithLabel);
 }
 
 void KynSphere::Update() {

@@ -147,25 +147,23 @@ void KynVector::RebuildArrow(osg::Geode& geode) {
     osg::ref_ptr<osg::ShapeDrawable> head = ArrowPiece(m_head.get());
     osg::ref_ptr<osg::ShapeDrawable> shaft = ArrowPiece(m_shaft.get());
     PlaceDrawable(geode, m_headDrawable.get(), head.get());
-    PlaceDrawable(geode, m_spareNode2.valid() ? m_spareNode2->asDrawable() : nullptr, shaft.get());
+    PlaceDrawable(geode, m_shapeDrawable.get(), shaft.get());
     m_headDrawable = head;
-    m_spareNode2 = shaft;
+    m_shapeDrawable = shaft;
 }
 
 void KynVector::Realize() {
     osg::ref_ptr<osg::Geode> geode = new osg::Geode;
-    m_spareNode0 = geode;
+    m_shapeNode = geode;
     ComputeFromParents();
     m_head = new osg::Cone;
     m_shaft = new osg::Cylinder;
     RebuildArrow(*geode);
     m_ownGroup->addChild(geode.get());
     MoveMaterialTo(*geode);
-    m_sceneNode = m_ownGroup;
     m_shadowReceiverNode = geode;
-    AddToObjectTree();
-    CreateLabel();
     m_exportPoints = {m_direction};
+    FinishRealize(WithLabel);
 }
 
 void KynVector::Update() {
@@ -176,7 +174,7 @@ void KynVector::Update() {
         RefreshRowTexts();
     if (!m_batchMode && !m_hidden) {
         UpdateLabel();
-        if (osg::Geode* geode = m_spareNode0.valid() ? m_spareNode0->asGeode() : nullptr)
+        if (osg::Geode* geode = GetShapeGeode())
             RebuildArrow(*geode);
         m_changed = false;
     }

@@ -92,7 +92,7 @@ public:
     void SetHidden(bool hidden) override;
     void SetNodeVisible(bool visible) override;
     void RenameReference(wxString oldName, wxString newName) override;
-    void RefreshTreeItemText() override;
+    wxString TreeItemText() const override;
     wxString GetKindName() override;
     void ReleaseSceneGraph() override;
 
@@ -115,6 +115,8 @@ protected:
     bool m_displayHUD = true;
     int m_fontSize = 20;
     osg::ref_ptr<osgText::Text> m_overlayText;
+    // The text in the 3D scene, made with the nodes.
+    osg::ref_ptr<osgText::Text> m_sceneText;
 
 private:
     // A measurement of the parents: the value (perhaps undefined), or nothing when the parents
