@@ -7,6 +7,7 @@
 #include <osg/Plane>
 #include <osg/Vec2f>
 
+#include "objects/KindTable.h"
 #include "objects/KynFlatSurface.h"
 #include "objects/TriangleIntersection.h"
 
@@ -17,7 +18,13 @@ class KynPlane : public KynFlatSurface {
 public:
     // PN and PNG differ only in number and name; PNG is made by the perpendicular-or-parallel
     // plane command.
-    enum Kind { PPP = 0, PVV = 1, PN = 2, PNG = 3 };
+    enum Kind { PPP = 0, PVV = 1, PN = 2, PNG = 3, KindCount };
+
+    // One row per construction kind in the common row shape.
+    using Computation = void (KynPlane::*)();
+    using KindRow = KindTableRow<Computation>;
+    // The row of a kind read from anywhere; null outside the table.
+    static const KindRow* FindRow(int kind);
 
     KynPlane();
 
