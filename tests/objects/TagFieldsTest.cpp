@@ -26,7 +26,8 @@ TEST(TagFields, WrittenFieldsReadBackInListOrder) {
     const Stored written{-7, true, 0.1f, 1e+06};
     const wxString text = WriteTagFields(written, Fields);
     EXPECT_EQ(text, WriteTag("Count", "-7") + WriteTag("Flag", "1") +
-                        WriteTag("Single", DoubleToText(0.1f)) + WriteTag("Real", "1e+06"));
+                        WriteTag("Single", DoubleToText(0.1f)) +
+                        WriteTag("Real", DoubleToText(1e+06)));
 
     Stored read{1, false, 5.0f, 5.0};
     ReadTagFields(read, Fields, text);
