@@ -43,8 +43,8 @@ void KynPoint::PrepareRenderState() {
 // and points on a carrier are boxes, the others spheres; the choice stays when the point is bound
 // or released later.
 void KynPoint::BuildMarker() {
-    const bool known = m_kind >= 0 && m_kind < PointKind::Count;
-    const bool box = known && RowOf(m_kind).boxMarker && !m_lightFlag;
+    const KindRow* row = FindRow(m_kind);
+    const bool box = row && row->boxMarker && !m_lightFlag;
     osg::ref_ptr<osg::ShapeDrawable> drawable =
         MakeUnitShapeDrawable(box ? UnitShape::MarkerBox : UnitShape::MarkerSphere, m_color);
     m_markerShape = drawable->getShape();

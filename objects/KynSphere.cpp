@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <osg/CullFace>
 #include <osg/Math>
 #include <sstream>
@@ -34,20 +33,26 @@ KynSphere::KynSphere() {
 }
 
 void KynSphere::DefineByCentreAndRadiusVector(KynPoint* centre, KynVector* radius) {
-    Define(PV, {centre, radius});
+    Define(PV, {centre, radius}, SetsChangedMark(FindRow(PV)));
 }
 
 void KynSphere::DefineByCentreAndBoundaryPoint(KynPoint* centre, KynPoint* boundary) {
-    Define(PP, {centre, boundary});
+    Define(PP, {centre, boundary}, SetsChangedMark(FindRow(PP)));
 }
 
 void KynSphere::DefineByCentreAndRadiusTerm(KynPoint* centre, KynObject* radiusTerm) {
-    Define(CentreAndRadiusTerm, {centre, radiusTerm});
+    Define(CentreAndRadiusTerm, {centre, radiusTerm},
+           SetsChangedMark(FindRow(CentreAndRadiusTerm)));
 }
 
+// Kinds without a computation, and kinds outside the table, keep what the sphere has.
 bool KynSphere::ComputeFromParents() {
-    if (m_kind != PV && m_kind != PP && m_kind != CentreAndRadiusTerm)
-        return true;
+    const KindRow* row = FindRow(m_kind);
+    const Computation compute = row ? row->compute : nullptr;
+    return !compute || (this->*compute)();
+}
+
+bool KynSphere::ComputeFromCentre() {
     KynPoint* centre = ParentAs<KynPoint>(0);
     KynVector* vector = ParentAs<KynVector>(1);
     KynPoint* boundary = ParentAs<KynPoint>(1);

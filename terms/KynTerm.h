@@ -38,6 +38,13 @@ class KynTerm : public KynPoint, public CallableTerm, public ObjectNamingTerm {
 public:
     KynTerm();
 
+    // One row per term kind in the common row shape; the computation is a measurement of the
+    // parents: the value (perhaps undefined), or nothing when the parents do not fit the kind.
+    using Measurement = std::optional<KynAlgObject> (KynTerm::*)();
+    using KindRow = KindTableRow<Measurement>;
+    // The row of a term kind read from anywhere; null outside the table.
+    static const KindRow* FindRow(int termKind);
+
     // Define-as operations: the term kind and the parents in argument order. The document adds
     // the child links and realizes the term.
     void DefineAsVectorLength(KynVector* vector);
@@ -119,12 +126,8 @@ protected:
     osg::ref_ptr<osgText::Text> m_sceneText;
 
 private:
-    // A measurement of the parents: the value (perhaps undefined), or nothing when the parents
-    // do not fit the kind.
-    using Measurement = std::optional<KynAlgObject> (KynTerm::*)();
-    static const Measurement Measurements[TermKind::Count];
-
-    void DefineTerm(int termKind, const KynObjectList& parents, bool marksChanged);
+    // Sets the term kind with the changed mark as its row says.
+    void DefineTerm(int termKind, const KynObjectList& parents);
     void TakeTypedParents();
     void Measure();
     void ComputeExpression(bool realizing);
