@@ -2,7 +2,6 @@
 // object list and the command line on its left, the status bar below.
 #include "app/Hauptfenster.h"
 
-#include <wx/generic/treectlg.h>
 #include <wx/intl.h>
 #include <wx/laywin.h>
 #include <wx/listbox.h>
@@ -11,9 +10,13 @@
 #include <wx/stattext.h>
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
-#include <wx/treectrl.h>
 
 #include "app/FrameIds.h"
+
+// The generic tree control needs the tree declarations first.
+#include <wx/treectrl.h>
+
+#include <wx/generic/treectlg.h>
 
 void Hauptfenster::CreateControls() {
     // Where the 3D view goes: a plain panel holds its place, id and name until it is built.

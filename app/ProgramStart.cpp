@@ -16,9 +16,7 @@
 #include "objects/Einstellungen.h"
 #include "objects/Globals.h"
 
-namespace {
-
-void AddHandlers() {
+void AddImageHandlers() {
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) {
         wxImage::AddHandler(new wxXPMHandler);
         wxImage::AddHandler(new wxPNGHandler);
@@ -27,6 +25,8 @@ void AddHandlers() {
         wxFileSystem::AddHandler(new wxZipFSHandler);
     }
 }
+
+namespace {
 
 // The settings as the configuration stores them, folders below the data folder otherwise.
 void LoadSettings(wxConfigBase& config) {
@@ -49,7 +49,7 @@ Hauptfenster* StartProgram(const StartRequest& request, wxConfigBase& config,
     }
 
     StartDirectory = FindDataFolder(request.workingDirectory, request.executablePath);
-    AddHandlers();
+    AddImageHandlers();
     SettleLanguage(config, prompter);
     LoadSettings(config);
 

@@ -16,6 +16,10 @@ struct StartRequest {
     std::vector<wxString> arguments;
 };
 
+// Registers the picture formats the program reads (XPM, PNG, JPEG, GIF) and zip archives as a
+// file system, once.
+void AddImageHandlers();
+
 // Finds the data folder and makes it StartDirectory, registers the image handlers, settles the
 // language (asking once when the configuration holds none), loads the settings from the
 // configuration, shows the main frame and opens a construction file named as the only
