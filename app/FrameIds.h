@@ -5,6 +5,8 @@ enum FrameId {
     MainFrameId = 10042,
     ViewId = 10151,
     StatusBarId = 10020,
+    MainToolBarId = 10029,
+    SideToolBarId = 10019,
     UserToolBarPanelId = 10037,
     SidePanelId = 10016,
     TreeLayoutWindowId = 10011,

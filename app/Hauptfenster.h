@@ -13,6 +13,7 @@
 #include "document/ObjectIndexList.h"
 
 class AboutWindow;
+class myWxToolBar;
 class WxObjectTree;
 class wxBoxSizer;
 class wxListBox;
@@ -48,6 +49,8 @@ public:
     void OnToggleAnimations(wxCommandEvent& event);
     // Blinking of the selected objects, switched on and off.
     void OnToggleBlink(wxCommandEvent& event);
+    // The frame's tool bar is a myWxToolBar.
+    wxToolBar* OnCreateToolBar(long style, wxWindowID id, const wxString& name) override;
     // Hides (true) or shows the user tool-bar strip and the side panel.
     void SetFullScreenPanels(bool fullScreen);
 
@@ -55,6 +58,7 @@ public:
     Konstruktion Document;
     wxWindow* Canvas = nullptr;
     wxStatusBar* MainStatusBar = nullptr;
+    myWxToolBar* MainToolBar = nullptr;
     wxBoxSizer* FrameSizer = nullptr;
     wxPanel* UserToolBarPanel = nullptr;
     wxBoxSizer* UserToolBarSizer = nullptr;
@@ -85,7 +89,9 @@ public:
 
 private:
     void CreateControls();
+    void CreateMainToolBar();
     void CreateSidePanel();
+    void CreateSideToolBar();
     void CreateObjectTreeRoots();
     // Draws the view once more; the view stands in a plain panel until it is built.
     void RenderView();

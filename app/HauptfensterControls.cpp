@@ -27,6 +27,7 @@ void Hauptfenster::CreateControls() {
     MainStatusBar = new wxStatusBar(this, StatusBarId, wxST_SIZEGRIP | wxNO_BORDER, "statusBar");
     MainStatusBar->SetFieldsCount(2);
     SetStatusBar(MainStatusBar);
+    CreateMainToolBar();
 
     FrameSizer = new wxBoxSizer(wxVERTICAL);
     SetSizer(FrameSizer);
@@ -48,6 +49,7 @@ void Hauptfenster::CreateSidePanel() {
     WorkAreaSizer->Add(SidePanel, 0, wxEXPAND | wxALL, 1);
     SidePanelSizer = new wxBoxSizer(wxVERTICAL);
     SidePanel->SetSizer(SidePanelSizer);
+    CreateSideToolBar();
 
     SidePanelRowSizer = new wxBoxSizer(wxHORIZONTAL);
     SidePanelSizer->Add(SidePanelRowSizer, 1, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);

@@ -5,11 +5,13 @@
 #include <wx/laywin.h>
 #include <wx/panel.h>
 #include <wx/sashwin.h>
+#include <wx/toolbar.h>
 
 #include "GuiEnvironment.h"
 #include "app/FrameIds.h"
 #include "app/Hauptfenster.h"
 #include "app/VornixApp.h"
+#include "app/myWxToolBar.h"
 #include "objects/Globals.h"
 #include "objects/KynPoint.h"
 #include "terms/KynAnimation.h"
@@ -192,4 +194,50 @@ TEST_F(FrameTest, ReleasingShiftClearsTheFramesShiftFlagOnceTheFrameExists) {
     app.OnKeyUp(released);
     EXPECT_FALSE(frame->ShiftDown);
     app.MainFrame = nullptr;
+}
+
+TEST_F(FrameTest, ToolBarsHoldTheirToolsInOrderWithIconsFromTheDataFolderOrEmptyTiles) {
+    const std::vector<int> mainIds = {10112, 10113, 10004, 10114, 10115, 10116, 10117,
+                                      10118, 10120, 10119, 10121, 10342, 10124, 10125};
+    const std::vector<int> sideIds = {10368, 10369, 10370, 10371, 10372, 10373, 10374};
+    TempFolder empty;
+    for (const wxString& folder : {TestDataFolder(), empty.Path()}) {
+        SCOPED_TRACE(folder);
+        TearDown();
+        StartDirectory = folder;
+        frame = new Hauptfenster(nullptr, MainFrameId, "Hauptfenster");
+
+        wxToolBar* mainBar = frame->GetToolBar();
+        ASSERT_EQ(mainBar, static_cast<wxToolBar*>(frame->MainToolBar));
+        ASSERT_EQ(mainBar->GetToolsCount(), mainIds.size() + 1);
+        for (size_t i = 0; i < mainIds.size(); ++i) {
+            const wxToolBarToolBase* tool = mainBar->GetToolByPos(i);
+            EXPECT_EQ(tool->GetId(), mainIds[i]) << i;
+            EXPECT_EQ(tool->GetNormalBitmap().GetSize(), wxSize(64, 64)) << i;
+        }
+        EXPECT_TRUE(mainBar->GetToolByPos(mainIds.size())->IsControl());
+        EXPECT_EQ(mainBar->GetToolShortHelp(10342), "");
+        EXPECT_EQ(mainBar->GetToolShortHelp(10004), "Konstruiert eine Strecke aus zwei Punkten");
+        EXPECT_TRUE(mainBar->GetToolShortHelp(10124).EndsWith(
+            wxString::FromUTF8("Verkn\xC3\xBCpfung der beiden Abbildungen")));
+
+        auto* sideBar = wxDynamicCast(frame->FindWindow(SideToolBarId), wxToolBar);
+        ASSERT_NE(sideBar, nullptr);
+        ASSERT_EQ(sideBar->GetToolsCount(), sideIds.size());
+        for (size_t i = 0; i < sideIds.size(); ++i) {
+            EXPECT_EQ(sideBar->GetToolByPos(i)->GetId(), sideIds[i]) << i;
+            EXPECT_EQ(sideBar->GetToolByPos(i)->GetNormalBitmap().GetSize(), wxSize(32, 32)) << i;
+        }
+    }
+}
+
+TEST_F(FrameTest, TheToolBarRemembersWhereTheMouseWasInsideIt) {
+    wxMouseEvent motion(wxEVT_MOTION);
+    motion.m_x = 130;
+    motion.m_y = 12;
+    motion.SetEventObject(frame->MainToolBar);
+    frame->MainToolBar->ProcessWindowEvent(motion);
+    EXPECT_EQ(frame->MainToolBar->MouseX, 130);
+    EXPECT_EQ(frame->MainToolBar->MouseY, 12);
+    EXPECT_TRUE(motion.GetSkipped());
 }

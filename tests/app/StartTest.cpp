@@ -147,7 +147,10 @@ TEST(StartTest, ShowsTheMainFrameWithItsSplashTreeAndStatusBar) {
     EXPECT_EQ(frame.SplashTimer.GetInterval(), 3000);
     frame.SplashTimer.Notify();
     EXPECT_FALSE(frame.AboutWin->IsShown());
-    EXPECT_EQ(wxWindow::FindWindowById(AboutWindowId, &frame), frame.AboutWin);
+    // Hidden, not destroyed: the about command shows the same window again.
+    EXPECT_FALSE(wxTheApp->IsScheduledForDestruction(frame.AboutWin));
+    frame.AboutWin->Show();
+    EXPECT_TRUE(frame.AboutWin->IsShown());
 }
 
 TEST(StartTest, OpensAConstructionFileNamedAsTheOnlyArgument) {
