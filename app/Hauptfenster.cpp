@@ -18,14 +18,20 @@
 
 wxBEGIN_EVENT_TABLE(Hauptfenster, wxFrame)
     EVT_TIMER(AnimationTimerId, Hauptfenster::OnAnimationTimer)
-        EVT_TIMER(BlinkTimerId, Hauptfenster::OnBlinkTimer)
-            EVT_TIMER(SplashTimerId, Hauptfenster::OnSplashTimer)
-                EVT_SASH_DRAGGED(TreeLayoutWindowId, Hauptfenster::OnSashDragged)
-                    EVT_CLOSE(Hauptfenster::OnCloseWindow) wxEND_EVENT_TABLE()
+        EVT_TIMER(BlinkTimerId, Hauptfenster::OnBlinkTimer) EVT_TIMER(SplashTimerId,
+                                                                      Hauptfenster::OnSplashTimer)
+            EVT_SASH_DRAGGED(TreeLayoutWindowId, Hauptfenster::OnSashDragged)
+                EVT_CLOSE(Hauptfenster::OnCloseWindow) EVT_MENU(QuitId, Hauptfenster::OnQuit)
+                    EVT_MENU(AboutId, Hauptfenster::OnAbout)
+                        EVT_MENU(ToggleAnimationsId, Hauptfenster::OnToggleAnimations)
+                            EVT_MENU(ToggleBlinkId, Hauptfenster::OnToggleBlink)
+                                EVT_MENU(SwitchLanguageId, Hauptfenster::OnSwitchLanguage)
+                                    wxEND_EVENT_TABLE()
 
-                        Hauptfenster::Hauptfenster(wxWindow* parent, wxWindowID id,
-                                                   const wxString& title, const wxPoint& pos,
-                                                   const wxSize& size, long style)
+                                        Hauptfenster::Hauptfenster(wxWindow* parent, wxWindowID id,
+                                                                   const wxString& title,
+                                                                   const wxPoint& pos,
+                                                                   const wxSize& size, long style)
     : AnimationTimer(this, AnimationTimerId), BlinkTimer(this, BlinkTimerId),
       SplashTimer(this, SplashTimerId) {
     Create(parent, id, title, pos, size, style);

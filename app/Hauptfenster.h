@@ -51,6 +51,10 @@ public:
     void OnToggleBlink(wxCommandEvent& event);
     // The frame's tool bar is a myWxToolBar.
     wxToolBar* OnCreateToolBar(long style, wxWindowID id, const wxString& name) override;
+    // Menu commands: "Ende", "Ueber", "Sprache umschalten".
+    void OnQuit(wxCommandEvent& event);
+    void OnAbout(wxCommandEvent& event);
+    void OnSwitchLanguage(wxCommandEvent& event);
     // Hides (true) or shows the user tool-bar strip and the side panel.
     void SetFullScreenPanels(bool fullScreen);
 
@@ -89,6 +93,7 @@ public:
 
 private:
     void CreateControls();
+    void CreateMenuBar();
     void CreateMainToolBar();
     void CreateSidePanel();
     void CreateSideToolBar();

@@ -24,6 +24,8 @@ void Hauptfenster::CreateControls() {
         new wxPanel(this, ViewId, wxPoint(0, 0), wxDefaultSize, wxSIMPLE_BORDER, "TestGLCanvas");
     Canvas->SetBackgroundColour(*wxWHITE);
 
+    CreateMenuBar();
+
     MainStatusBar = new wxStatusBar(this, StatusBarId, wxST_SIZEGRIP | wxNO_BORDER, "statusBar");
     MainStatusBar->SetFieldsCount(2);
     SetStatusBar(MainStatusBar);

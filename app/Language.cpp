@@ -34,14 +34,29 @@ const std::vector<LanguageChoice>& LanguageChoices() {
     return choices;
 }
 
-int AskLanguage(AppPrompter& prompter) {
+namespace {
+
+// The chosen language's code, or -1 when the question is cancelled.
+int ChooseLanguage(AppPrompter& prompter) {
     std::vector<wxString> texts;
     for (const LanguageChoice& choice : LanguageChoices())
         texts.push_back(choice.text);
     const int row = prompter.AskChoice("Please choose language:", "Language", texts);
     if (row < 0 || row >= static_cast<int>(texts.size()))
-        return wxLANGUAGE_DEFAULT;
+        return -1;
     return LanguageChoices()[row].code;
+}
+
+void StoreLanguage(wxConfigBase& config, int code) {
+    config.Write(LanguageKey, static_cast<long>(code));
+    config.Flush();
+}
+
+} // namespace
+
+int AskLanguage(AppPrompter& prompter) {
+    const int code = ChooseLanguage(prompter);
+    return code == -1 ? wxLANGUAGE_DEFAULT : code;
 }
 
 int ReadStoredLanguage(wxConfigBase& config) {
@@ -55,8 +70,7 @@ int SettleLanguage(wxConfigBase& config, AppPrompter* prompter) {
     int code = ReadStoredLanguage(config);
     if (code == -1) {
         code = prompter ? AskLanguage(*prompter) : wxLANGUAGE_DEFAULT;
-        config.Write(LanguageKey, static_cast<long>(code));
-        config.Flush();
+        StoreLanguage(config, code);
     }
     ApplyLanguage(code);
     return code;
@@ -75,3 +89,12 @@ void ApplyLanguage(int code) {
 }
 
 void ReleaseLanguage() { ApplicationLocale().reset(); }
+
+bool SwitchLanguage(wxConfigBase& config, AppPrompter& prompter) {
+    const int code = ChooseLanguage(prompter);
+    if (code == -1)
+        return false;
+    ApplyLanguage(code);
+    StoreLanguage(config, code);
+    return true;
+}

@@ -34,3 +34,6 @@ void ApplyLanguage(int code);
 
 // Drops the application locale; before the framework shuts down.
 void ReleaseLanguage();
+
+// Asks for a new language; unless the user cancels, applies and stores it. True when changed.
+bool SwitchLanguage(wxConfigBase& config, AppPrompter& prompter);

@@ -1,7 +1,10 @@
 // The main frame: its title, the save question on closing, the animation and blink timers, the
 // tree's sash, the full-screen panels and the Shift key.
+#include <clocale>
+
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/config.h>
 #include <wx/laywin.h>
 #include <wx/panel.h>
 #include <wx/sashwin.h>
@@ -12,6 +15,7 @@
 #include "app/Hauptfenster.h"
 #include "app/VornixApp.h"
 #include "app/myWxToolBar.h"
+#include "dialogs/AboutWindow.h"
 #include "objects/Globals.h"
 #include "objects/KynPoint.h"
 #include "terms/KynAnimation.h"
@@ -240,4 +244,35 @@ TEST_F(FrameTest, TheToolBarRemembersWhereTheMouseWasInsideIt) {
     EXPECT_EQ(frame->MainToolBar->MouseX, 130);
     EXPECT_EQ(frame->MainToolBar->MouseY, 12);
     EXPECT_TRUE(motion.GetSkipped());
+}
+
+TEST_F(FrameTest, MenuCommandsQuitShowTheAboutWindowAndSwitchTheLanguage) {
+    auto menu = [this](int id) {
+        wxCommandEvent event(wxEVT_MENU, id);
+        frame->ProcessWindowEvent(event);
+    };
+    menu(ToggleAnimationsId);
+    EXPECT_TRUE(frame->AnimationTimer.IsRunning());
+    menu(ToggleBlinkId);
+    EXPECT_TRUE(frame->BlinkTimer.IsRunning());
+
+    frame->SplashTimer.Notify();
+    menu(AboutId);
+    EXPECT_TRUE(frame->AboutWin->IsShown());
+
+    TempConfig config;
+    config.Get().Write("Sprache", static_cast<long>(wxLANGUAGE_GERMAN));
+    wxConfigBase* previous = wxConfigBase::Set(&config.Get());
+    prompter.choiceAnswers = {-1, 3};
+    menu(SwitchLanguageId); // cancelled: nothing changes
+    EXPECT_EQ(config.Get().ReadLong("Sprache", -2), wxLANGUAGE_GERMAN);
+    menu(SwitchLanguageId);
+    EXPECT_EQ(config.Get().ReadLong("Sprache", -2), wxLANGUAGE_ENGLISH);
+    EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
+    wxConfigBase::Set(previous);
+
+    menu(QuitId);
+    EXPECT_TRUE(wxTheApp->IsScheduledForDestruction(frame));
+    EXPECT_FALSE(frame->AnimationTimer.IsRunning());
+    EXPECT_FALSE(frame->BlinkTimer.IsRunning());
 }

@@ -2,6 +2,7 @@
 #include "GuiEnvironment.h"
 
 #include <gtest/gtest.h>
+#include <wx/config.h>
 #include <wx/dir.h>
 #include <wx/file.h>
 #include <wx/filefn.h>
@@ -26,6 +27,8 @@ public:
         // Log messages go to the test output, never into a message box that waits for a click.
         delete wxLog::SetActiveTarget(new wxLogStderr);
         AddImageHandlers();
+        // Tests hand their own temporary configuration; none is made in the user's folder.
+        wxConfigBase::DontCreateOnDemand();
     }
     void TearDown() override {
         ReleaseLanguage();
