@@ -16,25 +16,12 @@
 #include "dialogs/AboutWindow.h"
 #include "objects/Globals.h"
 
-wxBEGIN_EVENT_TABLE(Hauptfenster, wxFrame)
-    EVT_TIMER(AnimationTimerId, Hauptfenster::OnAnimationTimer)
-        EVT_TIMER(BlinkTimerId, Hauptfenster::OnBlinkTimer) EVT_TIMER(SplashTimerId,
-                                                                      Hauptfenster::OnSplashTimer)
-            EVT_SASH_DRAGGED(TreeLayoutWindowId, Hauptfenster::OnSashDragged)
-                EVT_CLOSE(Hauptfenster::OnCloseWindow) EVT_MENU(QuitId, Hauptfenster::OnQuit)
-                    EVT_MENU(AboutId, Hauptfenster::OnAbout)
-                        EVT_MENU(ToggleAnimationsId, Hauptfenster::OnToggleAnimations)
-                            EVT_MENU(ToggleBlinkId, Hauptfenster::OnToggleBlink)
-                                EVT_MENU(SwitchLanguageId, Hauptfenster::OnSwitchLanguage)
-                                    wxEND_EVENT_TABLE()
-
-                                        Hauptfenster::Hauptfenster(wxWindow* parent, wxWindowID id,
-                                                                   const wxString& title,
-                                                                   const wxPoint& pos,
-                                                                   const wxSize& size, long style)
+Hauptfenster::Hauptfenster(wxWindow* parent, wxWindowID id, const wxString& title,
+                           const wxPoint& pos, const wxSize& size, long style)
     : AnimationTimer(this, AnimationTimerId), BlinkTimer(this, BlinkTimerId),
       SplashTimer(this, SplashTimerId) {
     Create(parent, id, title, pos, size, style);
+    BindEvents();
     UpdateTitle();
     // The given-objects list appears only while a macro's inputs are marked.
     ListColumnSizer->Show(GivenListBox, false);
@@ -56,8 +43,23 @@ wxBEGIN_EVENT_TABLE(Hauptfenster, wxFrame)
 Hauptfenster::~Hauptfenster() {
     // The tree goes with the frame's children; the objects the document deletes below must not
     // reach it through the global any more.
-    if (ObjectTree == m_objectTree.get())
+    if (ObjectTree == m_objectTree.get()) {
         ObjectTree = nullptr;
+        ObjectsRootItem = AuxiliaryRootItem = TreeItemId();
+    }
+}
+
+void Hauptfenster::BindEvents() {
+    Bind(wxEVT_TIMER, &Hauptfenster::OnAnimationTimer, this, AnimationTimerId);
+    Bind(wxEVT_TIMER, &Hauptfenster::OnBlinkTimer, this, BlinkTimerId);
+    Bind(wxEVT_TIMER, &Hauptfenster::OnSplashTimer, this, SplashTimerId);
+    Bind(wxEVT_SASH_DRAGGED, &Hauptfenster::OnSashDragged, this, TreeLayoutWindowId);
+    Bind(wxEVT_CLOSE_WINDOW, &Hauptfenster::OnCloseWindow, this);
+    Bind(wxEVT_MENU, &Hauptfenster::OnQuit, this, QuitId);
+    Bind(wxEVT_MENU, &Hauptfenster::OnAbout, this, AboutId);
+    Bind(wxEVT_MENU, &Hauptfenster::OnToggleAnimations, this, ToggleAnimationsId);
+    Bind(wxEVT_MENU, &Hauptfenster::OnToggleBlink, this, ToggleBlinkId);
+    Bind(wxEVT_MENU, &Hauptfenster::OnSwitchLanguage, this, SwitchLanguageId);
 }
 
 bool Hauptfenster::Create(wxWindow* parent, wxWindowID id, const wxString& title,

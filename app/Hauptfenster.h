@@ -92,6 +92,7 @@ public:
     wxTimer SplashTimer;
 
 private:
+    void BindEvents();
     void CreateControls();
     void CreateMenuBar();
     void CreateMainToolBar();
@@ -111,6 +112,4 @@ private:
 
     // The tree as the construction objects see it, installed while the frame lives.
     std::unique_ptr<WxObjectTree> m_objectTree;
-
-    wxDECLARE_EVENT_TABLE();
 };

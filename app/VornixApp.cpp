@@ -11,12 +11,12 @@
 #include "app/ProgramStart.h"
 #include "app/WxPrompter.h"
 
-wxBEGIN_EVENT_TABLE(VornixApp, wxApp) EVT_KEY_UP(VornixApp::OnKeyUp) wxEND_EVENT_TABLE()
+VornixApp::VornixApp() : m_prompter(std::make_unique<WxPrompter>()) {
+    // Key events no window handled end here, whichever window had the focus.
+    Bind(wxEVT_KEY_UP, &VornixApp::OnKeyUp, this);
+}
 
-    VornixApp::VornixApp()
-    : m_prompter(new WxPrompter) {}
-
-VornixApp::~VornixApp() { delete m_prompter; }
+VornixApp::~VornixApp() = default;
 
 bool VornixApp::OnInit() {
     // The framework's own option parsing is left out: the only argument is a construction file.
@@ -24,14 +24,14 @@ bool VornixApp::OnInit() {
     // The user's configuration file under the XDG config folder; the framework deletes it.
     wxStandardPaths::Get().SetFileLayout(wxStandardPaths::FileLayout_XDG);
     wxConfigBase::Set(new wxConfig("Vornix"));
-    Prompter = m_prompter;
+    Prompter = m_prompter.get();
 
     StartRequest request;
     request.executablePath = argv[0];
     request.workingDirectory = wxGetCwd();
     for (int i = 1; i < argc; ++i)
         request.arguments.push_back(argv[i]);
-    MainFrame = StartProgram(request, *wxConfigBase::Get(), m_prompter);
+    MainFrame = StartProgram(request, *wxConfigBase::Get(), m_prompter.get());
     return true;
 }
 

@@ -1,6 +1,8 @@
 // VornixApp: the application object. It starts the program and keeps the global Shift state.
 #pragma once
 
+#include <memory>
+
 #include <wx/app.h>
 
 class Hauptfenster;
@@ -20,7 +22,5 @@ public:
     Hauptfenster* MainFrame = nullptr;
 
 private:
-    WxPrompter* m_prompter;
-
-    wxDECLARE_EVENT_TABLE();
+    std::unique_ptr<WxPrompter> m_prompter;
 };

@@ -14,6 +14,4 @@ public:
 
 private:
     void OnMouse(wxMouseEvent& event);
-
-    wxDECLARE_EVENT_TABLE();
 };
