@@ -1,16 +1,49 @@
-// The application object: start-up of the program and its main window.
-#include <wx/wx.h>
+// Start-up and end of the application.
+#include "app/VornixApp.h"
 
-class VornixApp : public wxApp {
-public:
-    bool OnInit() override {
-        if (!wxApp::OnInit())
-            return false;
-        auto* frame = new wxFrame(nullptr, 10042, "Zentrik Toplex");
-        frame->Maximize();
-        frame->Show();
-        return true;
-    }
-};
+#include <wx/config.h>
+#include <wx/filefn.h>
+#include <wx/intl.h>
+#include <wx/stdpaths.h>
 
-wxIMPLEMENT_APP(VornixApp);
+#include "app/Hauptfenster.h"
+#include "app/Language.h"
+#include "app/ProgramStart.h"
+#include "app/WxPrompter.h"
+
+VornixApp::VornixApp() : m_prompter(std::make_unique<WxPrompter>()) {
+    // Key events no window handled end here, whichever window had the focus.
+    Bind(wxEVT_KEY_UP, &VornixApp::OnKeyUp, this);
+}
+
+VornixApp::~VornixApp() = default;
+
+bool VornixApp::OnInit() {
+    // The framework's own option parsing is left out: the only argument is a construction file.
+    SetAppName("Vornix");
+    // The user's configuration file under the XDG config folder; the framework deletes it.
+    wxStandardPaths::Get().SetFileLayout(wxStandardPaths::FileLayout_XDG);
+    wxConfigBase::Set(new wxConfig("Vornix"));
+    Prompter = m_prompter.get();
+
+    StartRequest request;
+    request.executablePath = argv[0];
+    request.workingDirectory = wxGetCwd();
+    for (int i = 1; i < argc; ++i)
+        request.arguments.push_back(argv[i]);
+    MainFrame = StartProgram(request, *wxConfigBase::Get(), m_prompter.get());
+    return true;
+}
+
+int VornixApp::OnExit() {
+    Prompter = nullptr;
+    ReleaseLanguage();
+    return wxApp::OnExit();
+}
+
+void VornixApp::OnKeyUp(wxKeyEvent& event) {
+    // Before the frame exists, the language question may see the key.
+    if (event.GetKeyCode() == WXK_SHIFT && MainFrame)
+        MainFrame->ShiftDown = false;
+    event.Skip();
+}

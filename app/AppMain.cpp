@@ -1,0 +1,4 @@
+// The program's entry point.
+#include "app/VornixApp.h"
+
+wxIMPLEMENT_APP(VornixApp);

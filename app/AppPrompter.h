@@ -1,0 +1,20 @@
+// The questions only the application asks (a choice from a list, yes/no/cancel), added to the
+// core's prompter so that one object answers every question and tests script all of them.
+#pragma once
+
+#include <vector>
+
+#include "objects/GuiServices.h"
+
+class AppPrompter : public UserPrompter {
+public:
+    enum Answer { Yes, No, Cancel };
+
+    // Answers the chosen row, or -1 when the user cancels.
+    virtual int AskChoice(const wxString& message, const wxString& caption,
+                          const std::vector<wxString>& choices) = 0;
+    virtual Answer AskYesNoCancel(const wxString& text, const wxString& caption) = 0;
+};
+
+// The installed prompter when it can ask the application's questions, else null.
+AppPrompter* GetAppPrompter();

@@ -1,0 +1,34 @@
+// Window, control and timer ids of the main frame that other windows and tests refer to.
+#pragma once
+
+enum FrameId {
+    MainFrameId = 10042,
+    ViewId = 10151,
+    StatusBarId = 10020,
+    MainToolBarId = 10029,
+    SideToolBarId = 10019,
+    UserToolBarPanelId = 10037,
+    SidePanelId = 10016,
+    TreeLayoutWindowId = 10011,
+    ObjectTreeId = 10013,
+    ObjectListId = 10130,
+    GivenListId = 10131,
+    RecursionListId = 10132,
+    CommandLineId = 10010,
+    AboutWindowId = 10019,
+    QuitId = 5006,
+    AboutId = 5014,
+    ToggleAnimationsId = 10067,
+    ToggleBlinkId = 10072,
+    SwitchLanguageId = 10024,
+    AnimationTimerId = 15001,
+    BlinkTimerId = 15002,
+    SplashTimerId = 15005,
+};
+
+// Timer periods in milliseconds.
+constexpr int AnimationPeriodMs = 30;
+constexpr int BlinkPeriodMs = 50;
+constexpr int SplashDurationMs = 3000;
+// The blinking objects vanish for one tick in this many.
+constexpr int BlinkCycleTicks = 15;

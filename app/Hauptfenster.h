@@ -1,0 +1,115 @@
+// Hauptfenster: the program's one main window. It holds the construction document, the 3D view
+// in the middle, the side panel with the object tree and object list, the status bar, the
+// start-up splash and the timers that drive animations and blinking. Controls are built in
+// HauptfensterControls.cpp, timers in HauptfensterTimers.cpp, closing in HauptfensterClose.cpp.
+#pragma once
+
+#include <memory>
+
+#include <wx/frame.h>
+#include <wx/timer.h>
+
+#include "document/Konstruktion.h"
+#include "document/ObjectIndexList.h"
+
+class AboutWindow;
+class myWxToolBar;
+class WxObjectTree;
+class wxBoxSizer;
+class wxListBox;
+class wxPanel;
+class wxSashEvent;
+class wxSashLayoutWindow;
+class wxStaticText;
+class wxStatusBar;
+class wxTextCtrl;
+class wxTreeCtrlBase;
+
+class Hauptfenster : public wxFrame {
+public:
+    Hauptfenster(wxWindow* parent, wxWindowID id, const wxString& title,
+                 const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                 long style = wxDEFAULT_FRAME_STYLE);
+    ~Hauptfenster() override;
+
+    bool Create(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
+                const wxSize& size, long style);
+
+    // The title: the construction file's name without folder and extension, or the program's
+    // name for a new construction.
+    void UpdateTitle();
+
+    // Opens the construction file; a file that cannot be opened leaves the construction as it
+    // is and says why in the status bar.
+    void LoadConstructionFile(const wxString& path);
+
+    // Animations: restart from their start values, stop where they are, or toggle between both.
+    void RestartAnimations();
+    void StopAnimations();
+    void OnToggleAnimations(wxCommandEvent& event);
+    // Blinking of the selected objects, switched on and off.
+    void OnToggleBlink(wxCommandEvent& event);
+    // The frame's tool bar is a myWxToolBar.
+    wxToolBar* OnCreateToolBar(long style, wxWindowID id, const wxString& name) override;
+    // Menu commands: "Ende", "Ueber", "Sprache umschalten".
+    void OnQuit(wxCommandEvent& event);
+    void OnAbout(wxCommandEvent& event);
+    void OnSwitchLanguage(wxCommandEvent& event);
+    // Hides (true) or shows the user tool-bar strip and the side panel.
+    void SetFullScreenPanels(bool fullScreen);
+
+    // The document, its view and the controls other windows and the tests reach.
+    Konstruktion Document;
+    wxWindow* Canvas = nullptr;
+    wxStatusBar* MainStatusBar = nullptr;
+    myWxToolBar* MainToolBar = nullptr;
+    wxBoxSizer* FrameSizer = nullptr;
+    wxPanel* UserToolBarPanel = nullptr;
+    wxBoxSizer* UserToolBarSizer = nullptr;
+    wxBoxSizer* WorkAreaSizer = nullptr;
+    wxPanel* SidePanel = nullptr;
+    wxBoxSizer* SidePanelSizer = nullptr;
+    wxBoxSizer* SidePanelRowSizer = nullptr;
+    wxSashLayoutWindow* TreeLayoutWindow = nullptr;
+    wxTreeCtrlBase* ObjectTreeCtrl = nullptr;
+    wxBoxSizer* ListColumnSizer = nullptr;
+    wxListBox* ObjectListBox = nullptr;
+    wxStaticText* GivenLabel = nullptr;
+    wxListBox* GivenListBox = nullptr;
+    wxStaticText* RecursionLabel = nullptr;
+    wxListBox* RecursionListBox = nullptr;
+    wxTextCtrl* CommandLine = nullptr;
+
+    ObjectIndexList Selection;
+    wxString KonstruktionsDatei;
+    wxString KonstruktionsVerzeichnis;
+    bool ShiftDown = false;
+    wxTimer AnimationTimer;
+    wxTimer BlinkTimer;
+    bool BlinkVisible = false;
+    int BlinkTicks = 0;
+    AboutWindow* AboutWin = nullptr;
+    wxTimer SplashTimer;
+
+private:
+    void BindEvents();
+    void CreateControls();
+    void CreateMenuBar();
+    void CreateMainToolBar();
+    void CreateSidePanel();
+    void CreateSideToolBar();
+    void CreateObjectTreeRoots();
+    // Draws the view once more; the view stands in a plain panel until it is built.
+    void RenderView();
+
+    void OnAnimationTimer(wxTimerEvent& event);
+    void OnBlinkTimer(wxTimerEvent& event);
+    void OnSplashTimer(wxTimerEvent& event);
+    void OnSashDragged(wxSashEvent& event);
+    void OnCloseWindow(wxCloseEvent& event);
+    // Asks whether to save a modified construction; false when the user keeps the program open.
+    bool MaySaveBeforeQuit();
+
+    // The tree as the construction objects see it, installed while the frame lives.
+    std::unique_ptr<WxObjectTree> m_objectTree;
+};

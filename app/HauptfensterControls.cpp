@@ -1,0 +1,114 @@
+// The main frame's controls: the view in the middle, the side panel with the object tree, the
+// object list and the command line on its left, the status bar below.
+#include "app/Hauptfenster.h"
+
+#include <wx/intl.h>
+#include <wx/laywin.h>
+#include <wx/listbox.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/statusbr.h>
+#include <wx/textctrl.h>
+
+#include "app/FrameIds.h"
+
+// The generic tree control needs the tree declarations first.
+#include <wx/treectrl.h>
+
+#include <wx/generic/treectlg.h>
+
+void Hauptfenster::CreateControls() {
+    // Where the 3D view goes: a plain panel holds its place, id and name until it is built.
+    Canvas =
+        new wxPanel(this, ViewId, wxPoint(0, 0), wxDefaultSize, wxSIMPLE_BORDER, "TestGLCanvas");
+    Canvas->SetBackgroundColour(*wxWHITE);
+
+    CreateMenuBar();
+
+    MainStatusBar = new wxStatusBar(this, StatusBarId, wxST_SIZEGRIP | wxNO_BORDER, "statusBar");
+    MainStatusBar->SetFieldsCount(2);
+    SetStatusBar(MainStatusBar);
+    CreateMainToolBar();
+
+    FrameSizer = new wxBoxSizer(wxVERTICAL);
+    SetSizer(FrameSizer);
+    UserToolBarPanel = new wxPanel(this, UserToolBarPanelId, wxDefaultPosition, wxDefaultSize,
+                                   wxTAB_TRAVERSAL, "panel");
+    FrameSizer->Add(UserToolBarPanel, 0, wxEXPAND | wxALL, 0);
+    UserToolBarSizer = new wxBoxSizer(wxHORIZONTAL);
+    UserToolBarPanel->SetSizer(UserToolBarSizer);
+
+    WorkAreaSizer = new wxBoxSizer(wxHORIZONTAL);
+    FrameSizer->Add(WorkAreaSizer, 1, wxEXPAND | wxALL, 0);
+    CreateSidePanel();
+    WorkAreaSizer->Add(FindWindow(ViewId), 2, wxEXPAND | wxALL, 0);
+}
+
+void Hauptfenster::CreateSidePanel() {
+    SidePanel = new wxPanel(this, SidePanelId, wxDefaultPosition, wxDefaultSize,
+                            wxNO_BORDER | wxTAB_TRAVERSAL, "panel");
+    WorkAreaSizer->Add(SidePanel, 0, wxEXPAND | wxALL, 1);
+    SidePanelSizer = new wxBoxSizer(wxVERTICAL);
+    SidePanel->SetSizer(SidePanelSizer);
+    CreateSideToolBar();
+
+    SidePanelRowSizer = new wxBoxSizer(wxHORIZONTAL);
+    SidePanelSizer->Add(SidePanelRowSizer, 1, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+
+    TreeLayoutWindow = new wxSashLayoutWindow(SidePanel, TreeLayoutWindowId, wxDefaultPosition,
+                                              wxDefaultSize, wxNO_BORDER | wxSW_3D, "layoutWindow");
+    TreeLayoutWindow->SetSashVisible(wxSASH_RIGHT, true);
+    TreeLayoutWindow->SetOrientation(wxLAYOUT_HORIZONTAL);
+    TreeLayoutWindow->SetAlignment(wxLAYOUT_TOP);
+    TreeLayoutWindow->SetMinSize(wxSize(240, 100));
+    ObjectTreeCtrl =
+        new wxGenericTreeCtrl(TreeLayoutWindow, ObjectTreeId, wxDefaultPosition, wxSize(230, 100),
+                              wxTR_HAS_BUTTONS | wxTR_NO_LINES | wxTR_MULTIPLE | wxTR_HIDE_ROOT,
+                              wxDefaultValidator, "treeCtrl");
+    SidePanelRowSizer->Add(TreeLayoutWindow, 1, wxEXPAND | wxALL, 5);
+
+    ListColumnSizer = new wxBoxSizer(wxVERTICAL);
+    SidePanelRowSizer->Add(ListColumnSizer, 0, wxEXPAND | wxALL, 5);
+    ObjectListBox = new wxListBox(SidePanel, ObjectListId, wxDefaultPosition, wxDefaultSize, 0,
+                                  nullptr, wxLB_EXTENDED, wxDefaultValidator, "listBox");
+    ObjectListBox->SetToolTip(_("Hier werden alle Elemente der Konstruktion angezeigt. Mit einem "
+                                "Doppelklick kann man bei Punkten die Koordinaten aendern."));
+    ListColumnSizer->Add(ObjectListBox, 1, wxALIGN_CENTER_HORIZONTAL | wxLEFT | wxRIGHT | wxBOTTOM,
+                         5);
+    GivenLabel = new wxStaticText(SidePanel, wxID_STATIC, _("Gegeben:"));
+    ListColumnSizer->Add(GivenLabel, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    GivenLabel->Hide();
+    GivenListBox = new wxListBox(SidePanel, GivenListId, wxDefaultPosition, wxDefaultSize, 0,
+                                 nullptr, wxLB_SINGLE, wxDefaultValidator, "listBox");
+    ListColumnSizer->Add(GivenListBox, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    RecursionLabel = new wxStaticText(SidePanel, wxID_STATIC, _("Rekursionen:"));
+    ListColumnSizer->Add(RecursionLabel, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    RecursionLabel->Hide();
+    RecursionListBox = new wxListBox(SidePanel, RecursionListId, wxDefaultPosition, wxDefaultSize,
+                                     0, nullptr, wxLB_SINGLE, wxDefaultValidator, "listBox");
+    ListColumnSizer->Add(RecursionListBox, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    RecursionListBox->Hide();
+
+    auto* commandRow = new wxBoxSizer(wxHORIZONTAL);
+    SidePanelSizer->Add(commandRow, 0, wxEXPAND | wxALL, 5);
+    commandRow->Add(new wxStaticText(SidePanel, wxID_STATIC, _("Eingabe:")), 0,
+                    wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    CommandLine = new wxTextCtrl(SidePanel, CommandLineId, wxEmptyString, wxDefaultPosition,
+                                 wxDefaultSize, wxTE_PROCESS_ENTER, wxDefaultValidator, "text");
+    commandRow->Add(CommandLine, 1, wxEXPAND | wxALL, 5);
+}
+
+void Hauptfenster::OnSashDragged(wxSashEvent& event) {
+    const int width = event.GetDragRect().width;
+    TreeLayoutWindow->SetMinSize(wxSize(width, 100));
+    TreeLayoutWindow->SetMaxSize(wxSize(width, 2000));
+    TreeLayoutWindow->SetSize(width, TreeLayoutWindow->GetSize().GetHeight());
+    WorkAreaSizer->Layout();
+}
+
+void Hauptfenster::SetFullScreenPanels(bool fullScreen) {
+    FrameSizer->Show(UserToolBarPanel, !fullScreen);
+    WorkAreaSizer->Show(SidePanel, !fullScreen);
+    Layout();
+}

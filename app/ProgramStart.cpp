@@ -1,0 +1,69 @@
+// Start-up of the program.
+#include "app/ProgramStart.h"
+
+#include <clocale>
+
+#include <wx/filename.h>
+#include <wx/fs_zip.h>
+#include <wx/icon.h>
+#include <wx/image.h>
+#include <wx/intl.h>
+
+#include "app/DataFolder.h"
+#include "app/FrameIds.h"
+#include "app/Hauptfenster.h"
+#include "app/Language.h"
+#include "objects/Einstellungen.h"
+#include "objects/Globals.h"
+
+void AddImageHandlers() {
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) {
+        wxImage::AddHandler(new wxXPMHandler);
+        wxImage::AddHandler(new wxPNGHandler);
+        wxImage::AddHandler(new wxJPEGHandler);
+        wxImage::AddHandler(new wxGIFHandler);
+        wxFileSystem::AddHandler(new wxZipFSHandler);
+    }
+}
+
+namespace {
+
+// The settings as the configuration stores them, folders below the data folder otherwise.
+void LoadSettings(wxConfigBase& config) {
+    Einstellungen& settings = GlobalSettings();
+    settings = Einstellungen();
+    settings.LoadFromConfig(config);
+    ApplyDisplaySettings(settings);
+}
+
+} // namespace
+
+Hauptfenster* StartProgram(const StartRequest& request, wxConfigBase& config,
+                           AppPrompter* prompter) {
+    // A file named relative to where the user started the program.
+    wxString constructionFile;
+    if (request.arguments.size() == 1) {
+        wxFileName file(request.arguments.front());
+        file.MakeAbsolute(request.workingDirectory);
+        constructionFile = file.GetFullPath();
+    }
+
+    StartDirectory = FindDataFolder(request.workingDirectory, request.executablePath);
+    AddImageHandlers();
+    SettleLanguage(config, prompter);
+    LoadSettings(config);
+
+    auto* frame = new Hauptfenster(nullptr, MainFrameId, _("Hauptfenster"), wxDefaultPosition,
+                                   wxSize(500, 300), wxDEFAULT_FRAME_STYLE | wxMAXIMIZE);
+    const wxIcon icon(DataFilePath("zenti.png"), wxBITMAP_TYPE_PNG);
+    if (icon.IsOk())
+        frame->SetIcon(icon);
+    frame->Show();
+
+    if (!constructionFile.empty()) {
+        frame->Update();
+        frame->LoadConstructionFile(constructionFile);
+    }
+    std::setlocale(LC_NUMERIC, "C");
+    return frame;
+}

@@ -1,0 +1,28 @@
+// The program's start-up, from the command line to the shown main frame.
+#pragma once
+
+#include <vector>
+
+#include <wx/string.h>
+
+class Hauptfenster;
+class wxConfigBase;
+class AppPrompter;
+
+struct StartRequest {
+    wxString executablePath;
+    wxString workingDirectory;
+    // The command-line arguments after the program's path.
+    std::vector<wxString> arguments;
+};
+
+// Registers the picture formats the program reads (XPM, PNG, JPEG, GIF) and zip archives as a
+// file system, once.
+void AddImageHandlers();
+
+// Finds the data folder and makes it StartDirectory, registers the image handlers, settles the
+// language (asking once when the configuration holds none), loads the settings from the
+// configuration, shows the main frame and opens a construction file named as the only
+// argument. Numbers use the "C" form afterwards.
+Hauptfenster* StartProgram(const StartRequest& request, wxConfigBase& config,
+                           AppPrompter* prompter);

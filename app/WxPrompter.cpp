@@ -1,0 +1,47 @@
+// The framework's dialogs behind the prompter.
+#include "app/WxPrompter.h"
+
+#include <wx/choicdlg.h>
+#include <wx/msgdlg.h>
+#include <wx/numdlg.h>
+#include <wx/utils.h>
+
+AppPrompter* GetAppPrompter() { return dynamic_cast<AppPrompter*>(Prompter); }
+
+void WxPrompter::ShowMessage(const wxString& text, const wxString& caption) {
+    wxMessageBox(text, caption, wxOK);
+}
+
+bool WxPrompter::AskYesNo(const wxString& text, const wxString& caption) {
+    return wxMessageBox(text, caption, wxYES_NO) == wxYES;
+}
+
+long WxPrompter::AskNumber(const wxString& message, const wxString& prompt, const wxString& caption,
+                           long value, long min, long max) {
+    return wxGetNumberFromUser(message, prompt, caption, value, min, max);
+}
+
+void WxPrompter::BeginBusy() { wxBeginBusyCursor(); }
+
+void WxPrompter::EndBusy() { wxEndBusyCursor(); }
+
+int WxPrompter::AskChoice(const wxString& message, const wxString& caption,
+                          const std::vector<wxString>& choices) {
+    wxArrayString texts;
+    for (const wxString& choice : choices)
+        texts.Add(choice);
+    wxSingleChoiceDialog dialog(nullptr, message, caption, texts);
+    dialog.Centre();
+    return dialog.ShowModal() == wxID_OK ? dialog.GetSelection() : -1;
+}
+
+AppPrompter::Answer WxPrompter::AskYesNoCancel(const wxString& text, const wxString& caption) {
+    switch (wxMessageBox(text, caption, wxYES_NO | wxCANCEL)) {
+    case wxYES:
+        return Yes;
+    case wxNO:
+        return No;
+    default:
+        return Cancel;
+    }
+}

@@ -1,0 +1,17 @@
+// The prompter of the running program: the framework's message boxes and entry dialogs.
+#pragma once
+
+#include "app/AppPrompter.h"
+
+class WxPrompter : public AppPrompter {
+public:
+    void ShowMessage(const wxString& text, const wxString& caption) override;
+    bool AskYesNo(const wxString& text, const wxString& caption) override;
+    long AskNumber(const wxString& message, const wxString& prompt, const wxString& caption,
+                   long value, long min, long max) override;
+    void BeginBusy() override;
+    void EndBusy() override;
+    int AskChoice(const wxString& message, const wxString& caption,
+                  const std::vector<wxString>& choices) override;
+    Answer AskYesNoCancel(const wxString& text, const wxString& caption) override;
+};

@@ -1,0 +1,176 @@
+// Start-up: the language question on the first start only, the numeric form afterwards, the
+// settings from the configuration, the shown main frame and the construction-file argument.
+#include <clocale>
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/intl.h>
+#include <wx/statusbr.h>
+#include <wx/treectrl.h>
+
+#include "GuiEnvironment.h"
+#include "app/FrameIds.h"
+#include "app/Hauptfenster.h"
+#include "app/ProgramStart.h"
+#include "dialogs/AboutWindow.h"
+#include "objects/Einstellungen.h"
+#include "objects/Globals.h"
+
+namespace {
+
+// Starts the program as if from the data folder; the frame goes when the test ends.
+struct Started {
+    Hauptfenster* frame;
+
+    Started(wxConfigBase& config, ScriptedPrompter& prompter,
+            std::vector<wxString> arguments = {}) {
+        StartRequest request{TestDataFolder() + "/../build/zentrik", TestDataFolder(),
+                             std::move(arguments)};
+        frame = StartProgram(request, config, &prompter);
+    }
+    ~Started() {
+        frame->Destroy();
+        wxTheApp->ProcessIdle();
+    }
+};
+
+wxString StatusText(Hauptfenster& frame) { return frame.MainStatusBar->GetStatusText(0); }
+
+} // namespace
+
+TEST(StartTest, AsksForTheLanguageOnTheFirstStartOnlyAndStoresTheAnswer) {
+    struct Case {
+        const char* name;
+        int row; // -1 cancels
+        long stored;
+    };
+    const Case cases[] = {
+        {"German", 2, wxLANGUAGE_GERMAN},
+        {"English", 3, wxLANGUAGE_ENGLISH},
+        {"cancel chooses the system default", -1, wxLANGUAGE_DEFAULT},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempConfig config;
+        {
+            ScriptedPrompter prompter;
+            prompter.choiceAnswers = {c.row};
+            Started first(config.Get(), prompter);
+            EXPECT_EQ(prompter.asked, std::vector<wxString>{"Language|Please choose language:"});
+            EXPECT_EQ(prompter.lastChoices,
+                      (std::vector<wxString>{"System default", "French", "German", "English",
+                                             "Traditional Chinese"}));
+            EXPECT_EQ(config.Get().ReadLong("Sprache", -2), c.stored);
+        }
+        ScriptedPrompter prompter;
+        Started second(config.Get(), prompter);
+        EXPECT_TRUE(prompter.asked.empty());
+        EXPECT_EQ(config.Get().ReadLong("Sprache", -2), c.stored);
+    }
+}
+
+TEST(StartTest, AnUnreadableStoredLanguageIsAskedForAgain) {
+    for (const char* stored : {"-1", "abc", "99999", "-7"}) {
+        SCOPED_TRACE(stored);
+        TempConfig config;
+        config.Get().Write("Sprache", wxString(stored));
+        ScriptedPrompter prompter;
+        prompter.choiceAnswers = {2};
+        Started started(config.Get(), prompter);
+        EXPECT_EQ(prompter.asked.size(), 1u);
+        EXPECT_EQ(config.Get().ReadLong("Sprache", -2), wxLANGUAGE_GERMAN);
+    }
+}
+
+TEST(StartTest, NumbersKeepTheDecimalPointWhateverLanguageIsChosen) {
+    for (long language : {wxLANGUAGE_FRENCH, wxLANGUAGE_GERMAN, wxLANGUAGE_DEFAULT}) {
+        TempConfig config;
+        config.Get().Write("Sprache", language);
+        ScriptedPrompter prompter;
+        Started started(config.Get(), prompter);
+        EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C") << language;
+        EXPECT_EQ(wxString::Format("%g", 1.5), "1.5") << language;
+    }
+}
+
+TEST(StartTest, SettingsComeFromTheConfigurationElseFromTheDefaultsBelowTheDataFolder) {
+    {
+        TempConfig config;
+        config.Get().Write("Sprache", 0L);
+        ScriptedPrompter prompter;
+        Started started(config.Get(), prompter);
+        EXPECT_EQ(StartDirectory, TestDataFolder());
+        EXPECT_EQ(GlobalSettings().StringValues["LoadTexture"], TestDataFolder() + "/Texturen");
+        EXPECT_EQ(DecimalPlaces, 2);
+    }
+    TempConfig config;
+    config.Get().Write("Sprache", 0L);
+    Einstellungen stored;
+    stored.DoubleValues["Nachkommastellen"] = 4;
+    stored.StringValues["LoadTexture"] = "/home/anna/Bilder";
+    ScriptedPrompter prompter;
+    stored.SaveToConfig(config.Get());
+    Started started(config.Get(), prompter);
+    EXPECT_EQ(DecimalPlaces, 4);
+    EXPECT_EQ(GlobalSettings().StringValues["LoadTexture"], "/home/anna/Bilder");
+}
+
+TEST(StartTest, ShowsTheMainFrameWithItsSplashTreeAndStatusBar) {
+    TempConfig config;
+    config.Get().Write("Sprache", 0L);
+    ScriptedPrompter prompter;
+    Started started(config.Get(), prompter);
+    Hauptfenster& frame = *started.frame;
+
+    EXPECT_EQ(frame.GetId(), MainFrameId);
+    EXPECT_TRUE(frame.IsShown());
+    EXPECT_EQ(frame.GetTitle(), "Zentrik Toplex");
+    EXPECT_EQ(frame.MainStatusBar->GetFieldsCount(), 2);
+    EXPECT_EQ(frame.FindWindow(ViewId)->GetParent(), &frame);
+
+    wxTreeItemIdValue cookie;
+    const wxTreeItemId root = frame.ObjectTreeCtrl->GetRootItem();
+    EXPECT_EQ(frame.ObjectTreeCtrl->GetItemText(root), "Nicht angezeigt");
+    const wxTreeItemId objects = frame.ObjectTreeCtrl->GetFirstChild(root, cookie);
+    EXPECT_EQ(frame.ObjectTreeCtrl->GetItemText(objects), "Objekte");
+    EXPECT_EQ(frame.ObjectTreeCtrl->GetItemText(frame.ObjectTreeCtrl->GetNextChild(root, cookie)),
+              "Hilfsobjekte");
+    // The construction objects reach the same tree.
+    ASSERT_NE(ObjectTree, nullptr);
+    ObjectTree->AppendItem(ObjectsRootItem, "P");
+    EXPECT_EQ(frame.ObjectTreeCtrl->GetChildrenCount(objects), 1u);
+
+    ASSERT_NE(frame.AboutWin, nullptr);
+    EXPECT_TRUE(frame.AboutWin->IsShown());
+    EXPECT_TRUE(frame.SplashTimer.IsRunning());
+    EXPECT_TRUE(frame.SplashTimer.IsOneShot());
+    EXPECT_EQ(frame.SplashTimer.GetInterval(), 3000);
+    frame.SplashTimer.Notify();
+    EXPECT_FALSE(frame.AboutWin->IsShown());
+    // Hidden, not destroyed: the about command shows the same window again.
+    EXPECT_FALSE(wxTheApp->IsScheduledForDestruction(frame.AboutWin));
+    frame.AboutWin->Show();
+    EXPECT_TRUE(frame.AboutWin->IsShown());
+}
+
+TEST(StartTest, OpensAConstructionFileNamedAsTheOnlyArgument) {
+    struct Case {
+        std::vector<wxString> arguments;
+        const char* status;
+    };
+    const Case cases[] = {
+        {{}, ""},
+        {{"Beispiele/Wuerfel.kynsave"},
+         "Die Datei \"Wuerfel.kynsave\" kann noch nicht geoeffnet werden."},
+        {{"a.kynsave", "b.kynsave"}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.size());
+        TempConfig config;
+        config.Get().Write("Sprache", 0L);
+        ScriptedPrompter prompter;
+        Started started(config.Get(), prompter, c.arguments);
+        EXPECT_EQ(StatusText(*started.frame), c.status);
+        EXPECT_EQ(started.frame->GetTitle(), "Zentrik Toplex");
+    }
+}
