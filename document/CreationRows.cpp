@@ -1,6 +1,8 @@
 // The creation table: one row per command that builds an object from a list of parents.
 #include <vector>
 
+#include <wx/translation.h>
+
 #include "document/CreationRow.h"
 #include "objects/KynCircle.h"
 #include "objects/KynLine.h"
@@ -73,108 +75,119 @@ Row Image(C command, const char* label, ParentClass source, ObjectBuilder build)
     return row;
 }
 
-const char* const PlaneLabel = "Ebene erstellen";
-const char* const LineLabel = "Gerade erstellen";
-const char* const SegmentLabel = "Strecke erstellen";
-const char* const CylinderLabel = "Zylinder erstellen";
-const char* const PointLabel = "Punkt erstellen";
+const char* const PlaneLabel = wxTRANSLATE("Ebene erstellen");
+const char* const LineLabel = wxTRANSLATE("Gerade erstellen");
+const char* const SegmentLabel = wxTRANSLATE("Strecke erstellen");
+const char* const CylinderLabel = wxTRANSLATE("Zylinder erstellen");
+const char* const PointLabel = wxTRANSLATE("Punkt erstellen");
+// Name texts: lines and segments share theirs.
+const char* const PlaneName = wxTRANSLATE("E");
+const char* const VectorName = wxTRANSLATE("V");
+const char* const LineName = wxTRANSLATE("G");
+const char* const CylinderName = wxTRANSLATE("Z");
+const char* const PointName = wxTRANSLATE("P");
 
 std::vector<Row> BuildTable() {
     using P = KynPoint;
     using L = KynLine;
     return {
-        Made(C::CreatePlaneThroughThreePoints, PlaneLabel, "E", {Point, Point, Point},
+        Made(C::CreatePlaneThroughThreePoints, PlaneLabel, PlaneName, {Point, Point, Point},
              BuildWith<&KynPlane::DefineByThreePoints>),
-        Made(C::CreatePlaneFromPointAndTwoVectors, PlaneLabel, "E", {Point, Vector, Vector},
+        Made(C::CreatePlaneFromPointAndTwoVectors, PlaneLabel, PlaneName, {Point, Vector, Vector},
              BuildWith<&KynPlane::DefineByPointAndTwoVectors>),
-        Made(C::CreatePlaneFromPointAndNormal, PlaneLabel, "E", {Point, Directed},
+        Made(C::CreatePlaneFromPointAndNormal, PlaneLabel, PlaneName, {Point, Directed},
              BuildWith<&KynPlane::DefineByPointAndNormal>),
-        Made(C::CreatePerpendicularOrParallelPlane, PlaneLabel, "E", {Point, Directed},
+        Made(C::CreatePerpendicularOrParallelPlane, PlaneLabel, PlaneName, {Point, Directed},
              BuildWith<&KynPlane::DefineByPointPerpendicularOrParallel>),
 
-        Made(C::CreateVectorFromTwoPoints, "Verbindungsvektor erstellen", "V", {Point, Point},
-             BuildWith<&KynVector::DefineByTwoPoints>),
-        Leading(Made(C::CreateVectorSum, "Vektorsumme erstellen", "V", {Vector, Vector},
-                     BuildWith<&KynVector::DefineAsSum>)),
-        Leading(Made(C::CreateVectorDifference, "Vektordifferenz erstellen", "V", {Vector, Vector},
-                     BuildWith<&KynVector::DefineAsDifference>)),
-        Leading(Made(C::CreateCrossProduct, "Kreuzprodukt", "V", {Vector, Vector},
-                     BuildWith<&KynVector::DefineAsCrossProduct>)),
+        Made(C::CreateVectorFromTwoPoints, wxTRANSLATE("Verbindungsvektor erstellen"), VectorName,
+             {Point, Point}, BuildWith<&KynVector::DefineByTwoPoints>),
+        Leading(Made(C::CreateVectorSum, wxTRANSLATE("Vektorsumme erstellen"), VectorName,
+                     {Vector, Vector}, BuildWith<&KynVector::DefineAsSum>)),
+        Leading(Made(C::CreateVectorDifference, wxTRANSLATE("Vektordifferenz erstellen"),
+                     VectorName, {Vector, Vector}, BuildWith<&KynVector::DefineAsDifference>)),
+        Leading(Made(C::CreateCrossProduct, wxTRANSLATE("Kreuzprodukt"), VectorName,
+                     {Vector, Vector}, BuildWith<&KynVector::DefineAsCrossProduct>)),
 
-        Made(C::CreateLineThroughTwoPoints, LineLabel, "G", {Point, Point},
+        Made(C::CreateLineThroughTwoPoints, LineLabel, LineName, {Point, Point},
              BuildWith<&L::DefineByTwoPoints>),
-        Made(C::CreateIntersectionLinePlanePlane, LineLabel, "G", {Plane, Plane},
+        Made(C::CreateIntersectionLinePlanePlane, LineLabel, LineName, {Plane, Plane},
              BuildWith<&L::DefineAsPlaneIntersection>),
         FlatSecondParentLabel(Made(C::CreatePerpendicularOrParallelLine,
-                                   "Parallele Gerade erstellen", "G", {Point, Directed},
-                                   BuildWith<&L::DefineByPointAndNormal>),
-                              "Lotgerade erstellen"),
-        Made(C::CreateSegmentFromTwoPoints, SegmentLabel, "G", {Point, Point},
+                                   wxTRANSLATE("Parallele Gerade erstellen"), LineName,
+                                   {Point, Directed}, BuildWith<&L::DefineByPointAndNormal>),
+                              wxTRANSLATE("Lotgerade erstellen")),
+        Made(C::CreateSegmentFromTwoPoints, SegmentLabel, LineName, {Point, Point},
              BuildWith<&L::DefineAsSegment>),
-        Made(C::CreateCylinderWithTermRadius, CylinderLabel, "Z", {Point, Point, Term},
+        Made(C::CreateCylinderWithTermRadius, CylinderLabel, CylinderName, {Point, Point, Term},
              BuildWith<&L::DefineAsCylinderWithRadiusTerm>),
-        Made(C::CreateCylinderWithVectorRadius, CylinderLabel, "Z", {Point, Point, Vector},
+        Made(C::CreateCylinderWithVectorRadius, CylinderLabel, CylinderName, {Point, Point, Vector},
              BuildWith<&L::DefineAsCylinderWithRadiusVector>),
-        Made(C::CreateLineFromPointAndDirection, LineLabel, "G", {Point, Vector},
+        Made(C::CreateLineFromPointAndDirection, LineLabel, LineName, {Point, Vector},
              BuildWith<&L::DefineByPointAndDirection>),
-        Made(C::CreateIntersectionSegmentTriangleTriangle, SegmentLabel, "G", {Triangle, Triangle},
-             BuildWith<&L::DefineAsTriangleTriangleIntersection>),
-        Made(C::CreateIntersectionSegmentTrianglePlane, SegmentLabel, "G", {Triangle, Plane},
+        Made(C::CreateIntersectionSegmentTriangleTriangle, SegmentLabel, LineName,
+             {Triangle, Triangle}, BuildWith<&L::DefineAsTriangleTriangleIntersection>),
+        Made(C::CreateIntersectionSegmentTrianglePlane, SegmentLabel, LineName, {Triangle, Plane},
              BuildWith<&L::DefineAsTrianglePlaneIntersection>),
-        Made(C::CreateIntersectionSegmentParallelogramPlane, SegmentLabel, "G",
+        Made(C::CreateIntersectionSegmentParallelogramPlane, SegmentLabel, LineName,
              {Parallelogram, Plane}, BuildWith<&L::DefineAsParallelogramPlaneIntersection>),
-        Made(C::CreateIntersectionSegmentParallelogramTriangle, SegmentLabel, "G",
+        Made(C::CreateIntersectionSegmentParallelogramTriangle, SegmentLabel, LineName,
              {Parallelogram, Triangle}, BuildWith<&L::DefineAsParallelogramTriangleIntersection>),
-        Made(C::CreateIntersectionSegmentParallelogramParallelogram, SegmentLabel, "G",
+        Made(C::CreateIntersectionSegmentParallelogramParallelogram, SegmentLabel, LineName,
              {Parallelogram, Parallelogram}, BuildWith<&L::DefineAsParallelogramIntersection>),
 
-        Leading(Made(C::CreateAnimation, "Animation erstellen", "Animation", {Point, Curve},
+        Leading(Made(C::CreateAnimation, wxTRANSLATE("Animation erstellen"),
+                     wxTRANSLATE("Animation"), {Point, Curve},
                      BuildWith<&KynAnimation::DefineByPointAndPath>)),
 
-        Made(C::CreatePointOnLine, PointLabel, "P", {Line}, BuildWith<&P::DefineOnLine>),
-        Made(C::CreatePointOnPlane, PointLabel, "P", {Plane}, BuildWith<&P::DefineOnPlane>),
-        Made(C::CreatePointOnCircle, PointLabel, "P", {Circle}, BuildWith<&P::DefineOnCircle>),
-        Made(C::CreatePointOnSphere, PointLabel, "P", {Sphere}, BuildWith<&P::DefineOnSphere>),
-        Made(C::CreateVectorTipPoint, PointLabel, "P", {Vector}, BuildWith<&P::DefineAsVectorTip>),
-        Made(C::CreatePointFromTerm, PointLabel, "P", {Term}, BuildWith<&P::DefineByTerm>),
-        Made(C::CreateIntersectionPointObjectLine, PointLabel, "P", {IsAnyObject, IsLineOrLocus},
-             BuildWith<&P::DefineAsObjectLineIntersection>),
-        EitherOrder(Made(C::CreateIntersectionPointLinePlane, PointLabel, "P", {Line, Plane},
+        Made(C::CreatePointOnLine, PointLabel, PointName, {Line}, BuildWith<&P::DefineOnLine>),
+        Made(C::CreatePointOnPlane, PointLabel, PointName, {Plane}, BuildWith<&P::DefineOnPlane>),
+        Made(C::CreatePointOnCircle, PointLabel, PointName, {Circle},
+             BuildWith<&P::DefineOnCircle>),
+        Made(C::CreatePointOnSphere, PointLabel, PointName, {Sphere},
+             BuildWith<&P::DefineOnSphere>),
+        Made(C::CreateVectorTipPoint, PointLabel, PointName, {Vector},
+             BuildWith<&P::DefineAsVectorTip>),
+        Made(C::CreatePointFromTerm, PointLabel, PointName, {Term}, BuildWith<&P::DefineByTerm>),
+        Made(C::CreateIntersectionPointObjectLine, PointLabel, PointName,
+             {IsAnyObject, IsLineOrLocus}, BuildWith<&P::DefineAsObjectLineIntersection>),
+        EitherOrder(Made(C::CreateIntersectionPointLinePlane, PointLabel, PointName, {Line, Plane},
                          BuildWith<&P::DefineAsLinePlaneIntersection>)),
-        Made(C::CreateIntersectionPointThreePlanes, PointLabel, "P", {Plane, Plane, Plane},
+        Made(C::CreateIntersectionPointThreePlanes, PointLabel, PointName, {Plane, Plane, Plane},
              BuildWith<&P::DefineAsThreePlaneIntersection>),
-        Made(C::CreateIntersectionPointLineLine, PointLabel, "P", {Line, Line},
+        Made(C::CreateIntersectionPointLineLine, PointLabel, PointName, {Line, Line},
              BuildWith<&P::DefineAsLineLineIntersection>),
-        Made(C::CreateMidpoint, PointLabel, "P", {Point, Point}, BuildWith<&P::DefineAsMidpoint>),
-        Made(C::CreateFirstIntersectionPointCircleCircle, PointLabel, "P", {Circle, Circle},
+        Made(C::CreateMidpoint, PointLabel, PointName, {Point, Point},
+             BuildWith<&P::DefineAsMidpoint>),
+        Made(C::CreateFirstIntersectionPointCircleCircle, PointLabel, PointName, {Circle, Circle},
              BuildWith<&P::DefineAsFirstCircleIntersection>),
-        Made(C::CreateSecondIntersectionPointCircleCircle, PointLabel, "P", {Circle, Circle},
+        Made(C::CreateSecondIntersectionPointCircleCircle, PointLabel, PointName, {Circle, Circle},
              BuildWith<&P::DefineAsSecondCircleIntersection>),
-        Made(C::CreateFirstIntersectionPointLineCircle, PointLabel, "P", {Line, Circle},
+        Made(C::CreateFirstIntersectionPointLineCircle, PointLabel, PointName, {Line, Circle},
              BuildWith<&P::DefineAsFirstLineCircleIntersection>),
-        Made(C::CreateSecondIntersectionPointLineCircle, PointLabel, "P", {Line, Circle},
+        Made(C::CreateSecondIntersectionPointLineCircle, PointLabel, PointName, {Line, Circle},
              BuildWith<&P::DefineAsSecondLineCircleIntersection>),
-        Made(C::CreateFirstIntersectionPointLineSphere, PointLabel, "P", {Line, Sphere},
+        Made(C::CreateFirstIntersectionPointLineSphere, PointLabel, PointName, {Line, Sphere},
              BuildWith<&P::DefineAsFirstLineSphereIntersection>),
-        Made(C::CreateSecondIntersectionPointLineSphere, PointLabel, "P", {Line, Sphere},
+        Made(C::CreateSecondIntersectionPointLineSphere, PointLabel, PointName, {Line, Sphere},
              BuildWith<&P::DefineAsSecondLineSphereIntersection>),
-        Made(C::CreateFirstIntersectionPointCircleSphere, PointLabel, "P", {Circle, Sphere},
+        Made(C::CreateFirstIntersectionPointCircleSphere, PointLabel, PointName, {Circle, Sphere},
              BuildWith<&P::DefineAsFirstCircleSphereIntersection>),
-        Made(C::CreateSecondIntersectionPointCircleSphere, PointLabel, "P", {Circle, Sphere},
+        Made(C::CreateSecondIntersectionPointCircleSphere, PointLabel, PointName, {Circle, Sphere},
              BuildWith<&P::DefineAsSecondCircleSphereIntersection>),
-        Made(C::CreateFirstIntersectionPointCirclePlane, PointLabel, "P", {Circle, Plane},
+        Made(C::CreateFirstIntersectionPointCirclePlane, PointLabel, PointName, {Circle, Plane},
              BuildWith<&P::DefineAsFirstCirclePlaneIntersection>),
-        Made(C::CreateSecondIntersectionPointCirclePlane, PointLabel, "P", {Circle, Plane},
+        Made(C::CreateSecondIntersectionPointCirclePlane, PointLabel, PointName, {Circle, Plane},
              BuildWith<&P::DefineAsSecondCirclePlaneIntersection>),
 
-        Image(C::CreateImageOfPoint, "Abgebildeten Punkt erstellen", Point,
+        Image(C::CreateImageOfPoint, wxTRANSLATE("Abgebildeten Punkt erstellen"), Point,
               BuildWith<&P::DefineAsImage>),
-        Image(C::CreateImageOfLine, "Abgebildete Gerade/Strecke erstellen", Line,
+        Image(C::CreateImageOfLine, wxTRANSLATE("Abgebildete Gerade/Strecke erstellen"), Line,
               BuildWith<&L::DefineAsImage>),
-        Image(C::CreateImageOfTriangle, "Abgebildetes Dreieck erstellen", Triangle,
+        Image(C::CreateImageOfTriangle, wxTRANSLATE("Abgebildetes Dreieck erstellen"), Triangle,
               BuildWith<&KynTriangle::DefineAsImage>),
-        Image(C::CreateImageOfParallelogram, "Abgebildetes Parallelogramm erstellen", Parallelogram,
-              BuildWith<&KynParallel::DefineAsImage>),
+        Image(C::CreateImageOfParallelogram, wxTRANSLATE("Abgebildetes Parallelogramm erstellen"),
+              Parallelogram, BuildWith<&KynParallel::DefineAsImage>),
     };
 }
 
