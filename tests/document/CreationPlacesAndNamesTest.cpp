@@ -6,6 +6,7 @@
 
 #include "support/CreationFixture.h"
 
+#include "support/MemoryCatalog.h"
 #include "terms/KynLight.h"
 
 namespace {
@@ -165,4 +166,17 @@ TEST_F(CreationTest, FurtherIntersectionPointsHangOnTheFirstOne) {
     for (KynPoint* notFirst : {A, static_cast<KynPoint*>(nullptr), &outside})
         EXPECT_EQ(document.CreateFurtherIntersectionPointObjectLine(notFirst, 1), nullptr);
     EXPECT_EQ(document.GetObjects().size(), objects);
+}
+
+TEST_F(CreationTest, LabelsAndNameTextsComeFromTheMessageCatalog) {
+    MemoryCatalog english({{"Punkt erstellen", "Create point"},
+                           {"P", "Pt"},
+                           {"Abgebildeten Punkt erstellen", "Create image point"}});
+    KynObject* midpoint = Create(Cmd::CreateMidpoint, {"A", "B"});
+    EXPECT_EQ(midpoint->GetName(), "Pt");
+    EXPECT_EQ(document.GetUndoStack().back().label, "Create point");
+    EXPECT_EQ(document.CreateFreePoint()->GetName(), "Pt2");
+    // The mark of an image is no word.
+    EXPECT_EQ(Create(Cmd::CreateImageOfPoint, {"A", "m"})->GetName(), "A'");
+    EXPECT_EQ(document.GetUndoStack().back().label, "Create image point");
 }
