@@ -80,8 +80,8 @@ KynObject* Konstruktion::Create(CreationCommand command, ObjectIndexList positio
 KynPoint* Konstruktion::CreateFreePoint() {
     BeginUndoStep({}, wxGetTranslation("Punkt erstellen"));
     auto point = std::make_unique<KynPoint>();
-    // The view clears the work plane when the plane goes; a plane no longer in the list is not
-    // trusted all the same.
+    // Deleting the plane clears the work plane; one that is not in this construction at all is
+    // no place for its points either.
     if (m_workPlane && PositionOf(m_workPlane) >= 0)
         point->DefineOnPlane(m_workPlane);
     return AddCreated(std::move(point), wxGetTranslation("P"));
