@@ -158,7 +158,7 @@ public:
     KynObject* Create(CreationCommand command, ObjectIndexList parents);
     // A free point; on the work plane while one is set.
     KynPoint* CreateFreePoint();
-    // A slider, placed in the next free place of the overlay grid of five columns.
+    // A slider, placed in the overlay's rows of five by the number of sliders already there.
     KynSchieberegler* CreateSlider();
     KynLight* CreateLight();
     // The intersection of the first one's line and object with the given ordinal; null when
