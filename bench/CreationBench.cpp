@@ -4,11 +4,7 @@
 // (every point a point on the same line, whose text each undo step keeps, with the names of all the
 // line's children so far). Per-object times that stay flat as the size grows tenfold mean linear
 // growth; the fan's grow with its size, since each step copies the line's text.
-#include <memory>
-
-#include <benchmark/benchmark.h>
-
-#include "document/Konstruktion.h"
+#include "DocumentBuildTiming.h"
 #include "objects/KynPoint.h"
 
 namespace {
@@ -31,16 +27,8 @@ void Build(Konstruktion& document, Shape shape, int count) {
 }
 
 void BM_CreateConstruction(benchmark::State& state, Shape shape) {
-    const int count = static_cast<int>(state.range(0));
-    for (auto _ : state) {
-        auto document = std::make_unique<Konstruktion>();
-        Build(*document, shape, count);
-        state.PauseTiming();
-        document.reset();
-        state.ResumeTiming();
-    }
-    state.counters["per object"] = benchmark::Counter(
-        double(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    TimeBuildingDocuments(
+        state, [shape](Konstruktion& document, int count) { Build(document, shape, count); });
 }
 
 void Sizes(benchmark::internal::Benchmark* run) {
