@@ -13,7 +13,7 @@
 #include "objects/KynObject.h"
 
 // Whether an object may stand at a parent's place.
-using ParentClass = bool (*)(const KynObject* object);
+using ParentTest = bool (*)(const KynObject* object);
 
 template <typename T> bool IsOfClass(const KynObject* object) {
     return dynamic_cast<const T*>(object) != nullptr;
@@ -69,7 +69,7 @@ struct CreationRow {
     Naming naming;
     const char* nameText;
     // The class expected at each parent's place; as many entries as the command takes parents.
-    std::array<ParentClass, 3> parents;
+    std::array<ParentTest, 3> parents;
     Count count;
     // The two parents may come in either order; they are put into the row's order.
     bool eitherOrder;

@@ -34,20 +34,20 @@ namespace {
 
 using C = CreationCommand;
 using Row = CreationRow;
-constexpr ParentClass Point = IsOfClass<KynPoint>;
-constexpr ParentClass Line = IsOfClass<KynLine>;
-constexpr ParentClass Plane = IsOfClass<KynPlane>;
-constexpr ParentClass Circle = IsOfClass<KynCircle>;
-constexpr ParentClass Sphere = IsOfClass<KynSphere>;
-constexpr ParentClass Vector = IsOfClass<KynVector>;
-constexpr ParentClass Term = IsOfClass<KynTerm>;
-constexpr ParentClass Mapping = IsOfClass<KynTransform>;
-constexpr ParentClass Triangle = IsOfClass<KynTriangle>;
-constexpr ParentClass Parallelogram = IsOfClass<KynParallel>;
-constexpr ParentClass Directed = IsOfClass<HasDirectionOrNormal>;
-constexpr ParentClass Curve = IsOfClass<KynLinear>;
+constexpr ParentTest Point = IsOfClass<KynPoint>;
+constexpr ParentTest Line = IsOfClass<KynLine>;
+constexpr ParentTest Plane = IsOfClass<KynPlane>;
+constexpr ParentTest Circle = IsOfClass<KynCircle>;
+constexpr ParentTest Sphere = IsOfClass<KynSphere>;
+constexpr ParentTest Vector = IsOfClass<KynVector>;
+constexpr ParentTest Term = IsOfClass<KynTerm>;
+constexpr ParentTest Mapping = IsOfClass<KynTransform>;
+constexpr ParentTest Triangle = IsOfClass<KynTriangle>;
+constexpr ParentTest Parallelogram = IsOfClass<KynParallel>;
+constexpr ParentTest Directed = IsOfClass<HasDirectionOrNormal>;
+constexpr ParentTest Curve = IsOfClass<KynLinear>;
 
-Row Made(C command, const char* label, const char* name, std::array<ParentClass, 3> parents,
+Row Made(C command, const char* label, const char* name, std::array<ParentTest, 3> parents,
          ObjectBuilder build) {
     return Row{command,           label, nullptr, Row::Naming::ByText, name, parents,
                Row::Count::Exact, false, build};
@@ -69,7 +69,7 @@ Row FlatSecondParentLabel(Row row, const char* label) {
     return row;
 }
 
-Row Image(C command, const char* label, ParentClass source, ObjectBuilder build) {
+Row Image(C command, const char* label, ParentTest source, ObjectBuilder build) {
     Row row = Made(command, label, nullptr, {source, Mapping}, build);
     row.naming = Row::Naming::ImageOfFirstParent;
     return row;
