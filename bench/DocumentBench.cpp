@@ -2,11 +2,7 @@
 // each the midpoint of the one before, and a wide fan, all midpoints of one parent), each named
 // uniquely from one prefix, linked to its parent and appended; and looking every object up by its
 // name. Per-object times that stay flat from 1,000 to 100,000 objects mean linear growth.
-#include <memory>
-
-#include <benchmark/benchmark.h>
-
-#include "document/Konstruktion.h"
+#include "DocumentBuildTiming.h"
 #include "objects/KynPoint.h"
 
 namespace {
@@ -32,16 +28,8 @@ void Build(Konstruktion& document, Shape shape, int count) {
 }
 
 void BM_BuildNamedConstruction(benchmark::State& state, Shape shape) {
-    const int count = static_cast<int>(state.range(0));
-    for (auto _ : state) {
-        auto document = std::make_unique<Konstruktion>();
-        Build(*document, shape, count);
-        state.PauseTiming();
-        document.reset();
-        state.ResumeTiming();
-    }
-    state.counters["per object"] = benchmark::Counter(
-        double(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    TimeBuildingDocuments(
+        state, [shape](Konstruktion& document, int count) { Build(document, shape, count); });
 }
 
 void BM_LookUpEveryName(benchmark::State& state, Shape shape) {
@@ -52,8 +40,7 @@ void BM_LookUpEveryName(benchmark::State& state, Shape shape) {
     for (auto _ : state)
         for (const wxString& name : names)
             benchmark::DoNotOptimize(document.FindObjectByName(name));
-    state.counters["per object"] = benchmark::Counter(
-        double(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per object"] = PerObject(count);
 }
 
 void Sizes(benchmark::internal::Benchmark* run) {

@@ -41,6 +41,7 @@ Konstruktion::Konstruktion()
     m_hudCamera->setName("HUD");
     m_sceneGroup->addChild(m_hudCamera.get());
     m_rootGroup->addChild(m_sceneGroup.get());
+    m_sceneStateSet = m_rootGroup->getOrCreateStateSet();
 
     m_hoverTerm = CreateHudText();
     m_hudCamera->addChild(m_hoverTerm->GetHudNode().get());
@@ -71,8 +72,9 @@ void Konstruktion::Clear() {
     m_sceneGroup->addChild(m_axesGeode.get());
     m_hudCamera = CreateHudCamera();
     m_sceneGroup->addChild(m_hudCamera.get());
+    m_sceneStateSet = m_sceneGroup->getOrCreateStateSet();
     if (m_canvas)
-        m_canvas->SetSceneStateSet(m_sceneGroup->getOrCreateStateSet());
+        m_canvas->SetSceneStateSet(m_sceneStateSet.get());
     m_rootGroup->addChild(m_sceneGroup.get());
 
     m_hoverTerm = CreateHudText();

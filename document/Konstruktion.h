@@ -4,7 +4,8 @@
 // KonstruktionObjects.cpp; names in KonstruktionNames.cpp; construction order and duplicates in
 // KonstruktionOrder.cpp; the coordinate system in KonstruktionAxes.cpp; undoable edits and the
 // construction protocol in KonstruktionEdits.cpp; deleting objects in KonstruktionDelete.cpp;
-// the undo record in UndoEvent.h.
+// the creation commands in KonstruktionCreate.cpp, by the table in CreationRows.cpp; the undo
+// record in UndoEvent.h.
 #pragma once
 
 #include <functional>
@@ -20,6 +21,7 @@
 #include <wx/string.h>
 
 #include "document/ConstructionCounters.h"
+#include "document/CreationCommand.h"
 #include "document/ObjectIndex.h"
 #include "document/ObjectIndexList.h"
 #include "document/UndoEvent.h"
@@ -27,8 +29,11 @@
 #include "objects/GuiServices.h"
 #include "objects/KynObject.h"
 
+class KynLight;
 class KynPlane;
+class KynSchieberegler;
 class KynTerm;
+struct CreationRow;
 
 class Konstruktion : public ConstructionDocument {
 public:
@@ -55,6 +60,9 @@ public:
     // The plane the view places new free points in; never owned.
     KynPlane* GetWorkPlane() const { return m_workPlane; }
     void SetWorkPlane(KynPlane* plane) { m_workPlane = plane; }
+    // The state set the view switches lights on in: the root group's until the first New, then
+    // that of the newest scene group.
+    osg::StateSet* GetSceneStateSet() const { return m_sceneStateSet.get(); }
 
     // The coordinate system: sized to the box, ticked by the "step" setting.
     void RebuildCoordinateSystem(int xmin, int xmax, int ymin, int ymax, int zmin, int zmax);
@@ -143,6 +151,20 @@ public:
     ObjectIndexList DeleteObjects(ObjectIndexList positions, std::vector<TreeItemId>* treeItems,
                                   bool noUndo);
 
+    // Creation commands. Each makes one object as one undoable step, named uniquely, child of
+    // each of its parents, realized, in the scene and last in the list, and answers it. One that
+    // takes parents gets their positions in pick order and refuses with null, changing nothing,
+    // when a position is out of range or the parents' count or classes do not fit its row.
+    KynObject* Create(CreationCommand command, ObjectIndexList parents);
+    // A free point; on the work plane while one is set.
+    KynPoint* CreateFreePoint();
+    // A slider, placed in the overlay's rows of five by the number of sliders already there.
+    KynSchieberegler* CreateSlider();
+    KynLight* CreateLight();
+    // The intersection of the first one's line and object with the given ordinal; null when
+    // the first point is no object-line intersection point of this document.
+    KynPoint* CreateFurtherIntersectionPointObjectLine(KynPoint* firstIntersection, int ordinal);
+
     const std::vector<UndoEvent>& GetUndoStack() const { return m_undoStack; }
     const std::vector<UndoEvent>& GetRedoStack() const { return m_redoStack; }
     wxString GetProtocolText() const { return m_protocol; }
@@ -167,12 +189,18 @@ private:
     void PushRecord(const UndoEvent& record, bool logged);
     void Log(const UndoEvent& record);
     void PushMoveRecord(const UndoEvent& record);
+    // Whether the positions fit the row; they are put into its order and cut to its parents.
+    bool FitParents(const CreationRow& row, ObjectIndexList& positions) const;
+    // The creation steps after the undo step is begun: naming, linking, building, adding and
+    // closing the step.
+    template <typename T> T* AddCreated(std::unique_ptr<T> object, const wxString& nameText);
 
     osg::ref_ptr<osg::Group> m_rootGroup;
     ViewCanvas* m_canvas = nullptr;
     osg::ref_ptr<osg::Group> m_sceneGroup;
     osg::ref_ptr<osg::Camera> m_hudCamera;
     osg::ref_ptr<osg::Geode> m_axesGeode;
+    osg::ref_ptr<osg::StateSet> m_sceneStateSet;
     KynObjectList m_objects;
     ObjectIndex m_index;
     // Names handed out that no object bears yet, and per base the first number that may be free.

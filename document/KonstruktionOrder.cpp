@@ -126,13 +126,14 @@ KynObject* Konstruktion::FindEqualObject(KynObject* object) const {
                 return other;
         return nullptr;
     }
-    if (IsNeverDuplicatePoint(*object) || object->GetParents().empty())
+    if (IsNeverDuplicatePoint(*object) || object->ParentList().empty())
         return nullptr;
-    const KynObjectList parents = object->GetParents();
+    // Compared in place: every creation asks this of the whole list.
+    const KynObjectList& parents = object->ParentList();
     for (KynObject* other : m_objects)
         if (other != object && other->GetType() == object->GetType() &&
             other->GetKind() == object->GetKind() && TermKindOf(*other) == TermKindOf(*object) &&
-            other->GetParents() == parents)
+            other->ParentList() == parents)
             return other;
     return nullptr;
 }

@@ -1,0 +1,81 @@
+// One row of the creation table: what a creation command makes, from which parents, under which
+// undo label and name. The rows are data (CreationRows.cpp); Konstruktion::Create carries any of
+// them out the same way.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <memory>
+#include <tuple>
+#include <utility>
+
+#include "document/CreationCommand.h"
+#include "objects/KynObject.h"
+
+// Whether an object may stand at a parent's place.
+using ParentTest = bool (*)(const KynObject* object);
+
+template <typename T> bool IsOfClass(const KynObject* object) {
+    return dynamic_cast<const T*>(object) != nullptr;
+}
+bool IsAnyObject(const KynObject* object);
+// The path along which an object-line intersection seeks its hits.
+bool IsLineOrLocus(const KynObject* object);
+
+// Makes the object and defines it from parents that fit the row; null when they do not.
+using ObjectBuilder = std::unique_ptr<KynObject> (*)(const KynObjectList& parents);
+
+namespace creation_detail {
+
+template <typename Setter> struct SetterOf;
+
+template <typename C, typename... Parent> struct SetterOf<void (C::*)(Parent*...)> {
+    template <auto Setter, std::size_t... I>
+    static std::unique_ptr<KynObject> Build(const KynObjectList& parents,
+                                            std::index_sequence<I...>) {
+        if (parents.size() != sizeof...(Parent))
+            return nullptr;
+        const std::tuple<Parent*...> typed{dynamic_cast<Parent*>(parents[I])...};
+        if (((std::get<I>(typed) == nullptr) || ...))
+            return nullptr;
+        auto object = std::make_unique<C>();
+        (object.get()->*Setter)(std::get<I>(typed)...);
+        return object;
+    }
+    static constexpr std::size_t Arity = sizeof...(Parent);
+};
+
+} // namespace creation_detail
+
+// The builder of a row: the setter's class made by its default constructor, each parent cast
+// to the class the setter takes at its place.
+template <auto Setter> std::unique_ptr<KynObject> BuildWith(const KynObjectList& parents) {
+    using Traits = creation_detail::SetterOf<decltype(Setter)>;
+    return Traits::template Build<Setter>(parents, std::make_index_sequence<Traits::Arity>{});
+}
+
+struct CreationRow {
+    // How the new object is named: by the name text, or as the image of its first parent.
+    enum class Naming { ByText, ImageOfFirstParent };
+    // Exactly the listed parents, or the listed ones followed by any further elements, which
+    // are ignored.
+    enum class Count { Exact, Leading };
+
+    CreationCommand command;
+    // The German undo label, translated when used; a second label for when the second parent
+    // is flat (a plane, triangle, parallelogram or circle), else null.
+    const char* label;
+    const char* flatSecondParentLabel;
+    Naming naming;
+    const char* nameText;
+    // The class expected at each parent's place; as many entries as the command takes parents.
+    std::array<ParentTest, 3> parents;
+    Count count;
+    // The two parents may come in either order; they are put into the row's order.
+    bool eitherOrder;
+    ObjectBuilder build;
+
+    std::size_t ParentCount() const;
+};
+
+const CreationRow& CreationRowOf(CreationCommand command);

@@ -1,0 +1,117 @@
+// Konstruktion: the creation commands. Every command makes one object as one undoable step:
+// its parents are checked against the command's row before anything changes, then the object is
+// built and defined, named, made a child of each parent, realized, added to the scene and the
+// list, and the step is closed.
+#include <wx/intl.h>
+
+#include "document/CreationRow.h"
+#include "document/Konstruktion.h"
+#include "objects/KynObjectMixins.h"
+#include "objects/KynPlane.h"
+#include "terms/KynLight.h"
+#include "terms/KynSchieberegler.h"
+
+namespace {
+
+// Sliders fill rows of five on the 1280 by 1024 overlay, the first row at the top.
+osg::Vec3f SliderPlace(int slidersBefore) {
+    const int column = slidersBefore % 5;
+    const int row = slidersBefore / 5;
+    return osg::Vec3f(static_cast<float>(column * 160 + 60), static_cast<float>(950 - row * 110),
+                      0.0f);
+}
+
+} // namespace
+
+bool Konstruktion::FitParents(const CreationRow& row, ObjectIndexList& positions) const {
+    const size_t count = row.ParentCount();
+    if (positions.size() < count ||
+        (row.count == CreationRow::Count::Exact && positions.size() != count))
+        return false;
+    positions.resize(count);
+    auto fits = [&] {
+        for (size_t i = 0; i < count; ++i)
+            if (positions[i] < 0 || !row.parents[i](GetObject(static_cast<size_t>(positions[i]))))
+                return false;
+        return true;
+    };
+    if (fits())
+        return true;
+    if (!row.eitherOrder || count != 2)
+        return false;
+    std::swap(positions[0], positions[1]);
+    return fits();
+}
+
+template <typename T>
+T* Konstruktion::AddCreated(std::unique_ptr<T> object, const wxString& nameText) {
+    object->SetName(MakeUniqueName(nameText));
+    for (KynObject* parent : object->GetParents())
+        parent->AddChild(object.get());
+    object->Realize();
+    T* created = object.release();
+    AddObject(created);
+    FinishCreationUndoStep(created);
+    return created;
+}
+
+KynObject* Konstruktion::Create(CreationCommand command, ObjectIndexList positions) {
+    const CreationRow& row = CreationRowOf(command);
+    if (!FitParents(row, positions))
+        return nullptr;
+    KynObjectList parents;
+    for (int position : positions)
+        parents.push_back(m_objects[position]);
+    std::unique_ptr<KynObject> object = row.build(parents);
+    if (!object)
+        return nullptr;
+
+    const bool flatSecondParent =
+        parents.size() > 1 && IsOfClass<KynWithNormal>(parents[1]) && row.flatSecondParentLabel;
+    BeginUndoStep(positions,
+                  wxGetTranslation(flatSecondParent ? row.flatSecondParentLabel : row.label));
+    // An image is named after its source; the mark is no word to translate.
+    const wxString nameText = row.naming == CreationRow::Naming::ImageOfFirstParent
+                                  ? parents[0]->GetName() + "'"
+                                  : wxGetTranslation(row.nameText);
+    return AddCreated(std::move(object), nameText);
+}
+
+KynPoint* Konstruktion::CreateFreePoint() {
+    BeginUndoStep({}, wxGetTranslation("Punkt erstellen"));
+    auto point = std::make_unique<KynPoint>();
+    // Deleting the plane clears the work plane; one that is not in this construction at all is
+    // no place for its points either.
+    if (m_workPlane && PositionOf(m_workPlane) >= 0)
+        point->DefineOnPlane(m_workPlane);
+    return AddCreated(std::move(point), wxGetTranslation("P"));
+}
+
+KynSchieberegler* Konstruktion::CreateSlider() {
+    const int slidersBefore = CountSliders();
+    BeginUndoStep({}, wxGetTranslation("Schieberegler erstellen"));
+    KynSchieberegler* slider =
+        AddCreated(std::make_unique<KynSchieberegler>(), wxGetTranslation("s"));
+    // The place is no step of its own: undoing the creation takes the slider away entirely.
+    slider->SetPosition(SliderPlace(slidersBefore));
+    slider->Update();
+    return slider;
+}
+
+KynLight* Konstruktion::CreateLight() {
+    BeginUndoStep({}, wxGetTranslation("Licht erstellen"));
+    return AddCreated(std::make_unique<KynLight>(m_sceneStateSet.get()), wxGetTranslation("Licht"));
+}
+
+KynPoint* Konstruktion::CreateFurtherIntersectionPointObjectLine(KynPoint* firstIntersection,
+                                                                 int ordinal) {
+    // Looked up before it is touched: a point of another document, or one already deleted,
+    // is refused.
+    const int position = PositionOf(firstIntersection);
+    if (position < 0 || firstIntersection->GetKind() != PointKind::OSG_INTERSECT)
+        return nullptr;
+    BeginUndoStep({position}, wxGetTranslation("Punkt erstellen"));
+    auto point = std::make_unique<KynPoint>();
+    point->DefineAsFurtherIntersection(firstIntersection, ordinal);
+    return AddCreated(std::move(point), wxGetTranslation("P"));
+}
