@@ -4,17 +4,14 @@
 
 #include <wx/intl.h>
 
+#include "objects/KindRowWords.h"
 #include "objects/KynCircle.h"
 
 const KynCircle::KindRow* KynCircle::FindRow(int kind) {
     using K = KynCircle;
-    using namespace Parent;
-    constexpr auto Sets = ChangedMark::Sets;
-    constexpr auto ist = Phrase(wxTRANSLATE(" ist"));
+    using namespace KindRowWords;
     constexpr auto withCentre = Phrase(wxTRANSLATE(" der Kreis mit dem Mittelpunkt "));
     constexpr auto boundary = Phrase(wxTRANSLATE(", dem Randpunkt "));
-    constexpr auto und = Phrase(wxTRANSLATE(" und "));
-    constexpr auto end = Literal(".\n");
 
     // The sentence follows the circle's name, before its centre and radius.
     static constexpr KindRow rows[] = {

@@ -4,16 +4,12 @@
 
 #include <wx/intl.h>
 
+#include "objects/KindRowWords.h"
 #include "objects/KynLine.h"
 
 const KynLine::KindRow* KynLine::FindRow(int kind) {
     using L = KynLine;
-    using namespace Parent;
-    constexpr auto Sets = ChangedMark::Sets;
-    constexpr auto Keeps = ChangedMark::Keeps;
-    constexpr auto ist = Phrase(wxTRANSLATE(" ist"));
-    constexpr auto und = Phrase(wxTRANSLATE(" und "));
-    constexpr auto end = Literal(".\n");
+    using namespace KindRowWords;
 
     // The sentence follows the line's name.
     static constexpr KindRow rows[] = {

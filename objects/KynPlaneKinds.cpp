@@ -4,16 +4,13 @@
 
 #include <wx/intl.h>
 
+#include "objects/KindRowWords.h"
 #include "objects/KynPlane.h"
 
 const KynPlane::KindRow* KynPlane::FindRow(int kind) {
     using E = KynPlane;
-    using namespace Parent;
-    constexpr auto Sets = ChangedMark::Sets;
-    constexpr auto ist = Phrase(wxTRANSLATE(" ist"));
+    using namespace KindRowWords;
     constexpr auto through = Phrase(wxTRANSLATE(" die Ebene durch "));
-    constexpr auto und = Phrase(wxTRANSLATE(" und "));
-    constexpr auto end = Literal(".\n");
 
     // The sentence follows the plane's name. PN and PNG differ only in number and name.
     static constexpr KindRow rows[] = {

@@ -5,6 +5,7 @@
 
 #include <wx/intl.h>
 
+#include "objects/KindRowWords.h"
 #include "objects/KynCircle.h"
 #include "objects/KynLine.h"
 #include "objects/KynPlane.h"
@@ -55,12 +56,7 @@ const KynPoint::KindRow& KynPoint::RowOf(int kind) {
     constexpr ParentRule lineCurve = &P::TakeCurve<KYN_LINE>;
     constexpr ParentRule circleCurve = &P::TakeCurve<KYN_CIRCLE>;
 
-    using namespace Parent;
-    constexpr auto Keeps = ChangedMark::Keeps;
-    constexpr auto Sets = ChangedMark::Sets;
-    constexpr auto ist = Phrase(wxTRANSLATE(" ist"));
-    constexpr auto und = Phrase(wxTRANSLATE(" und "));
-    constexpr auto end = Literal(".\n");
+    using namespace KindRowWords;
     constexpr auto firstOf = Phrase(wxTRANSLATE(" der erste Schnittpunkt von "));
     constexpr auto secondOf = Phrase(wxTRANSLATE(" der zweite Schnittpunkt von "));
     constexpr auto firstOfCircle = Phrase(wxTRANSLATE(" der erste Schnittpunkt des Kreises "));

@@ -4,15 +4,14 @@
 
 #include <wx/intl.h>
 
+#include "objects/KindRowWords.h"
 #include "objects/KynSphere.h"
 
 const KynSphere::KindRow* KynSphere::FindRow(int kind) {
     using S = KynSphere;
-    using namespace Parent;
-    constexpr auto Sets = ChangedMark::Sets;
+    using namespace KindRowWords;
     constexpr auto ist = Literal(" ist");
     constexpr auto withCentre = Phrase(wxTRANSLATE(" die Kugel mit dem Mittelpunkt "));
-    constexpr auto end = Literal(".\n");
 
     // The sentence follows the sphere's name, before its centre and radius.
     static constexpr KindRow rows[] = {

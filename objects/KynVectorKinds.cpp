@@ -4,15 +4,12 @@
 
 #include <wx/intl.h>
 
+#include "objects/KindRowWords.h"
 #include "objects/KynVector.h"
 
 const KynVector::KindRow* KynVector::FindRow(int kind) {
     using V = KynVector;
-    using namespace Parent;
-    constexpr auto Sets = ChangedMark::Sets;
-    constexpr auto ist = Phrase(wxTRANSLATE(" ist"));
-    constexpr auto und = Phrase(wxTRANSLATE(" und "));
-    constexpr auto end = Literal(".\n");
+    using namespace KindRowWords;
 
     // The sentence follows the vector's name.
     static constexpr KindRow rows[] = {

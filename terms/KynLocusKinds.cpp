@@ -4,12 +4,12 @@
 // what it traced, not by the kind.
 #include <iterator>
 
+#include "objects/KindRowWords.h"
 #include "terms/KynLocus.h"
 
 const KynLocus::KindRow* KynLocus::FindRow(int kind) {
     using O = KynLocus;
-    using namespace Parent;
-    constexpr auto Sets = ChangedMark::Sets;
+    using namespace KindRowWords;
     // A slider drives as a point does; a slider is a curve as lines and circles are.
     constexpr ParentClass Driver = Point | Term;
     constexpr ParentClass Curve = Line | Circle | Term;

@@ -2,13 +2,12 @@
 // mark). A term describes itself as the point it is, so the rows hold no sentence.
 #include <iterator>
 
+#include "objects/KindRowWords.h"
 #include "terms/KynTerm.h"
 
 const KynTerm::KindRow* KynTerm::FindRow(int termKind) {
     using T = KynTerm;
-    using namespace Parent;
-    constexpr auto Sets = ChangedMark::Sets;
-    constexpr auto Keeps = ChangedMark::Keeps;
+    using namespace KindRowWords;
 
     // An expression and a plain text measure nothing; the objects an expression names become its
     // parents when it is parsed. The name of an expression is its text (KynTerm::GetKindName).

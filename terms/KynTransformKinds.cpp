@@ -4,16 +4,13 @@
 
 #include <wx/intl.h>
 
+#include "objects/KindRowWords.h"
 #include "terms/KynTransform.h"
 
 const KynTransform::KindRow* KynTransform::FindRow(int kind) {
     using M = KynTransform;
-    using namespace Parent;
-    constexpr auto Keeps = ChangedMark::Keeps;
-    constexpr auto ist = Phrase(wxTRANSLATE(" ist"));
-    constexpr auto und = Phrase(wxTRANSLATE(" und "));
+    using namespace KindRowWords;
     constexpr auto rotation = Phrase(wxTRANSLATE(" die Drehung um "));
-    constexpr auto end = Literal(".\n");
     // The sentences of the linear map and the rotations end with a blank after the line break.
     constexpr auto endAndBlank = Literal(".\n ");
 

@@ -9,11 +9,9 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-namespace {
+#include "support/Tolerance.h"
 
-bool Near(const osg::Vec3f& a, const osg::Vec3f& b, float tolerance) {
-    return (a - b).length() <= tolerance;
-}
+namespace {
 
 bool LineMeetsSphereAt(const osg::Vec3f& centre, double radius, const osg::Vec3f& point,
                        const osg::Vec3f& d, const osg::Vec3f& first, const osg::Vec3f& second) {

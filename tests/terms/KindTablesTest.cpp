@@ -109,7 +109,8 @@ TEST(KindTables, PointRulesTakeAsManyParentsAsTheRowNames) {
     for (int kind = 0; kind < PointKind::Count; ++kind) {
         const KynPoint::KindRow& row = KynPoint::RowOf(kind);
         EXPECT_EQ(row.number, kind);
-        if (row.parentCount >= 0)
+        if (row.parentCount >= 0) {
             EXPECT_EQ(row.parentCount, row.parentClasses.count) << row.name;
+        }
     }
 }
