@@ -62,10 +62,13 @@ void ApplyObjectChange(UndoEvent& record, bool redo) {
     Push(document, inverse, redo);
 }
 
-// Gives the object named by the new name the old one back; the label keeps its text.
+// Gives the object named by the new name the old one back. A label that followed the name
+// follows it back, so that the object's text is again the one before the step.
 void ApplyRename(UndoEvent& record, bool redo) {
     Konstruktion& document = *record.owner;
     if (KynObject* object = document.FindObjectByName(record.newName)) {
+        if (object->GetLabelString() == record.newName)
+            object->SetLabelString(record.oldName);
         object->SetName(record.oldName);
         object->UpdateLabel();
         object->Update();
