@@ -171,10 +171,10 @@ public:
     // appended to the list, neither linked nor realized. An unknown word gives a plain object and
     // an error in the log.
     KynObjectList CreateObjectsFromTexts(const std::vector<wxString>& texts);
-    // Links the objects by the names their texts stored, cutting links that close a cycle; an
-    // object naming a parent no object bears loses all its parent links, so that it is
-    // undefined rather than built from the wrong parents, and the user is told. Answers those
-    // objects; MakeUndefined takes them after the update.
+    // Links the objects by the names their texts stored, child links following the parent links,
+    // and cuts links that close a cycle. An object naming a parent no object bears loses all its
+    // parent links, so that it is undefined rather than built from the wrong parents, and the
+    // user is told. Answers those objects; MakeUndefined takes them after the update.
     KynObjectList LinkObjectsByName(const KynObjectList& objects);
     static void MakeUndefined(const KynObjectList& objects);
     // Builds the object's scene pieces and hangs them into the scene, showing them as its hidden

@@ -80,6 +80,25 @@ wxString NameListText(const KynObjectList& objects) {
     return text;
 }
 
+// The parent lists say how each object is built; the child lists only mirror them. A file that
+// lists a child its parent does not, or the other way round, is brought in step with the parent
+// lists, so that every update reaches what depends on it and nothing else.
+void MatchChildLinksToParents(const KynObjectList& objects) {
+    for (KynObject* object : objects) {
+        KynObjectList strayChildren;
+        for (KynObject* child : object->ChildList()) {
+            const KynObjectList& parents = child->ParentList();
+            if (std::find(parents.begin(), parents.end(), object) == parents.end())
+                strayChildren.push_back(child);
+        }
+        for (KynObject* child : strayChildren)
+            object->RemoveChild(child, true);
+    }
+    for (KynObject* object : objects)
+        for (KynObject* parent : object->ParentList())
+            parent->AddChild(object);
+}
+
 } // namespace
 
 std::uint64_t Konstruktion::ComputeMacroSignature() const {
@@ -237,11 +256,9 @@ KynObjectList Konstruktion::LinkObjectsByName(const KynObjectList& objects) {
         object->ResolveParentLinks(*this);
         object->ResolveChildLinks(*this);
     }
-    for (KynObject* orphan : orphans) {
-        for (KynObject* parent : orphan->GetParents())
-            parent->RemoveChild(orphan, true);
+    for (KynObject* orphan : orphans)
         orphan->SetParents({});
-    }
+    MatchChildLinksToParents(objects);
     CutLinkCycles(objects);
     if (!orphans.empty())
         ShowUserMessage(wxGetTranslation("Diese Objekte nennen Eltern, die es nicht gibt, und "
