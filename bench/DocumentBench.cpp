@@ -6,30 +6,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "document/Konstruktion.h"
-#include "objects/KynPoint.h"
+#include "BenchConstructions.h"
 
 namespace {
-
-enum class Shape { Chain, Fan };
-
-// As a creation command does it, without the scene: a unique name, the define-as operation, the
-// child link and the list.
-void Build(Konstruktion& document, Shape shape, int count) {
-    KynPoint* root = new KynPoint;
-    root->SetName(document.MakeUniqueName("P"));
-    document.AddObject(root);
-    KynPoint* previous = root;
-    for (int i = 1; i < count; ++i) {
-        KynPoint* parent = shape == Shape::Chain ? previous : root;
-        auto* point = new KynPoint;
-        point->DefineAsMidpoint(parent, parent);
-        point->SetName(document.MakeUniqueName("P"));
-        parent->AddChild(point);
-        document.AddObject(point);
-        previous = point;
-    }
-}
 
 void BM_BuildNamedConstruction(benchmark::State& state, Shape shape) {
     const int count = static_cast<int>(state.range(0));

@@ -113,12 +113,16 @@ std::uint64_t Konstruktion::ComputeMacroSignature() const {
 wxString Konstruktion::BuildFileText() {
     m_macroSignature = ComputeMacroSignature();
     MarkUnneededObjects();
-    wxString text;
+    // The pieces are joined once their length is known: growing one text of many megabytes
+    // piece by piece would copy it over and over.
+    std::vector<wxString> pieces;
+    pieces.reserve(m_objects.size() + m_undoStack.size() + 1);
     for (KynObject* object : m_objects)
-        text += Block("objekte", object->Save());
+        pieces.push_back(Block("objekte", object->Save()));
     if (!GlobalSettings().BoolValues["UndoNichtSpeichern"])
         for (const UndoEvent& record : m_undoStack)
-            text += Block("UndoEvents", record.ToText());
+            pieces.push_back(Block("UndoEvents", record.ToText()));
+    wxString text;
     for (const KynObjectList& recursion : m_recursions) {
         wxString names;
         for (KynObject* object : recursion)
@@ -135,7 +139,15 @@ wxString Konstruktion::BuildFileText() {
     text += WriteTag("MakroBeschreibung", m_macroDescription);
     text += WriteTagList("MakroHilfetexte", m_macroHelpTexts);
     text += Block(ProtocolTag, m_protocol);
-    return text;
+    pieces.push_back(text);
+    size_t length = 0;
+    for (const wxString& piece : pieces)
+        length += piece.length();
+    wxString whole;
+    whole.reserve(length);
+    for (const wxString& piece : pieces)
+        whole += piece;
+    return whole;
 }
 
 bool Konstruktion::Save(const wxString& path) {
