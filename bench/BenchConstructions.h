@@ -3,6 +3,8 @@
 // creation command does it, without the scene.
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include "document/Konstruktion.h"
 #include "objects/KynPoint.h"
 
@@ -22,4 +24,9 @@ inline void Build(Konstruktion& document, Shape shape, int count) {
         document.AddObject(point);
         previous = point;
     }
+}
+
+// 1,000, 10,000 and 100,000 objects, in milliseconds.
+inline void ThreeSizes(benchmark::internal::Benchmark* run) {
+    run->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond);
 }

@@ -67,13 +67,9 @@ void BM_LoadConstruction(benchmark::State& state, Shape shape) {
     ReportPerObject(state, count, peak);
 }
 
-void Sizes(benchmark::internal::Benchmark* run) {
-    run->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond);
-}
-
 } // namespace
 
-BENCHMARK_CAPTURE(BM_SaveConstruction, chain, Shape::Chain)->Apply(Sizes);
-BENCHMARK_CAPTURE(BM_SaveConstruction, fan, Shape::Fan)->Apply(Sizes);
-BENCHMARK_CAPTURE(BM_LoadConstruction, chain, Shape::Chain)->Apply(Sizes);
-BENCHMARK_CAPTURE(BM_LoadConstruction, fan, Shape::Fan)->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_SaveConstruction, chain, Shape::Chain)->Apply(ThreeSizes);
+BENCHMARK_CAPTURE(BM_SaveConstruction, fan, Shape::Fan)->Apply(ThreeSizes);
+BENCHMARK_CAPTURE(BM_LoadConstruction, chain, Shape::Chain)->Apply(ThreeSizes);
+BENCHMARK_CAPTURE(BM_LoadConstruction, fan, Shape::Fan)->Apply(ThreeSizes);

@@ -35,13 +35,9 @@ void BM_LookUpEveryName(benchmark::State& state, Shape shape) {
         double(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-void Sizes(benchmark::internal::Benchmark* run) {
-    run->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond);
-}
-
 } // namespace
 
-BENCHMARK_CAPTURE(BM_BuildNamedConstruction, chain, Shape::Chain)->Apply(Sizes);
-BENCHMARK_CAPTURE(BM_BuildNamedConstruction, fan, Shape::Fan)->Apply(Sizes);
-BENCHMARK_CAPTURE(BM_LookUpEveryName, chain, Shape::Chain)->Apply(Sizes);
-BENCHMARK_CAPTURE(BM_LookUpEveryName, fan, Shape::Fan)->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_BuildNamedConstruction, chain, Shape::Chain)->Apply(ThreeSizes);
+BENCHMARK_CAPTURE(BM_BuildNamedConstruction, fan, Shape::Fan)->Apply(ThreeSizes);
+BENCHMARK_CAPTURE(BM_LookUpEveryName, chain, Shape::Chain)->Apply(ThreeSizes);
+BENCHMARK_CAPTURE(BM_LookUpEveryName, fan, Shape::Fan)->Apply(ThreeSizes);
