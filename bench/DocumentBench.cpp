@@ -2,30 +2,12 @@
 // each the midpoint of the one before, and a wide fan, all midpoints of one parent), each named
 // uniquely from one prefix, linked to its parent and appended; and looking every object up by its
 // name. Per-object times that stay flat from 1,000 to 100,000 objects mean linear growth.
+#include <benchmark/benchmark.h>
+
+#include "BenchConstructions.h"
 #include "DocumentBuildTiming.h"
-#include "objects/KynPoint.h"
 
 namespace {
-
-enum class Shape { Chain, Fan };
-
-// As a creation command does it, without the scene: a unique name, the define-as operation, the
-// child link and the list.
-void Build(Konstruktion& document, Shape shape, int count) {
-    KynPoint* root = new KynPoint;
-    root->SetName(document.MakeUniqueName("P"));
-    document.AddObject(root);
-    KynPoint* previous = root;
-    for (int i = 1; i < count; ++i) {
-        KynPoint* parent = shape == Shape::Chain ? previous : root;
-        auto* point = new KynPoint;
-        point->DefineAsMidpoint(parent, parent);
-        point->SetName(document.MakeUniqueName("P"));
-        parent->AddChild(point);
-        document.AddObject(point);
-        previous = point;
-    }
-}
 
 void BM_BuildNamedConstruction(benchmark::State& state, Shape shape) {
     TimeBuildingDocuments(
@@ -43,13 +25,9 @@ void BM_LookUpEveryName(benchmark::State& state, Shape shape) {
     state.counters["per object"] = PerObject(count);
 }
 
-void Sizes(benchmark::internal::Benchmark* run) {
-    run->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond);
-}
-
 } // namespace
 
-BENCHMARK_CAPTURE(BM_BuildNamedConstruction, chain, Shape::Chain)->Apply(Sizes);
-BENCHMARK_CAPTURE(BM_BuildNamedConstruction, fan, Shape::Fan)->Apply(Sizes);
-BENCHMARK_CAPTURE(BM_LookUpEveryName, chain, Shape::Chain)->Apply(Sizes);
-BENCHMARK_CAPTURE(BM_LookUpEveryName, fan, Shape::Fan)->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_BuildNamedConstruction, chain, Shape::Chain)->Apply(ThreeSizes);
+BENCHMARK_CAPTURE(BM_BuildNamedConstruction, fan, Shape::Fan)->Apply(ThreeSizes);
+BENCHMARK_CAPTURE(BM_LookUpEveryName, chain, Shape::Chain)->Apply(ThreeSizes);
+BENCHMARK_CAPTURE(BM_LookUpEveryName, fan, Shape::Fan)->Apply(ThreeSizes);

@@ -61,11 +61,24 @@ Konstruktion::~Konstruktion() {
 }
 
 void Konstruktion::Clear() {
+    ReplaceObjectsAndScene();
+    m_counters = ConstructionCounters();
+    NextShadowTextureUnit = 2;
+    m_undoStack.clear();
+    m_redoStack.clear();
+    m_protocol.clear();
+    m_macroSignature = 0;
+}
+
+void Konstruktion::ReplaceObjectsAndScene() {
     DeleteAllObjects();
     m_handedOutNames.clear();
     m_firstFreeNumber.clear();
+    m_recursions.clear();
     // The work plane was one of the objects just deleted.
     m_workPlane = nullptr;
+    // A sequence left open would silence the new construction's protocol.
+    m_sequenceOpen = false;
 
     m_rootGroup->removeChild(m_sceneGroup.get());
     m_sceneGroup = new osg::Group;
@@ -80,14 +93,6 @@ void Konstruktion::Clear() {
     m_hoverTerm = CreateHudText();
     m_hudCamera->addChild(m_hoverTerm->GetHudNode().get());
     m_hudCamera->addChild(m_promptTerm->GetHudNode().get());
-
-    m_counters = ConstructionCounters();
-    NextShadowTextureUnit = 2;
-    m_undoStack.clear();
-    m_redoStack.clear();
-    m_protocol.clear();
-    // A sequence left open would silence the new construction's protocol.
-    m_sequenceOpen = false;
 }
 
 osg::ref_ptr<osg::Camera> Konstruktion::CreateHudCamera() {

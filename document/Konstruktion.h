@@ -5,9 +5,13 @@
 // KonstruktionOrder.cpp; the coordinate system in KonstruktionAxes.cpp; undoable edits and the
 // construction protocol in KonstruktionEdits.cpp; deleting objects in KonstruktionDelete.cpp;
 // the creation commands in KonstruktionCreate.cpp, by the table in CreationRows.cpp; the undo
-// record in UndoEvent.h.
+// record in UndoEvent.h; the construction file in KonstruktionFile.cpp; undo and redo
+// in KonstruktionUndo.cpp and UndoEventApply.cpp; document-wide marks, visibility and animation
+// steps in KonstruktionMarks.cpp, colours and sizes from a file's settings in
+// KonstruktionAppearance.cpp.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -165,6 +169,73 @@ public:
     // the first point is no object-line intersection point of this document.
     KynPoint* CreateFurtherIntersectionPointObjectLine(KynPoint* firstIntersection, int ordinal);
 
+    // Undo and redo. A move is undone together with the moves of the same points right below it
+    // (a whole drag), a sequence as a whole. The positions and tree items of the objects the step
+    // removed are appended to the two lists for the caller to take out of its views.
+    void Undo(ObjectIndexList& removedPositions, std::vector<TreeItemId>& removedTreeItems);
+    void Redo(ObjectIndexList& removedPositions, std::vector<TreeItemId>& removedTreeItems);
+    // Only applying a record pushes its inverse with these.
+    void PushUndoRecord(UndoEvent record);
+    void PushRedoRecord(UndoEvent record);
+
+    // The construction file. Save replaces the file only once the whole text is written: false,
+    // with the old file and the modified flag kept, when that fails. Load replaces the
+    // construction by the file's; false when the file does not exist, and false with the user
+    // told why, and the construction untouched, when it cannot be read or holds no construction.
+    bool Save(const wxString& path);
+    bool Load(const wxString& path);
+    // The text Save writes; it refreshes the macro signature and the unneeded marks first.
+    wxString BuildFileText();
+    // Replaces the construction by the text's; false, with nothing changed, for a text that
+    // holds no construction.
+    bool LoadFileText(const wxString& text);
+    // One object per text, made by the class its type word names, loaded from the text and
+    // appended to the list, neither linked nor realized. An unknown word gives a plain object and
+    // an error in the log.
+    KynObjectList CreateObjectsFromTexts(const std::vector<wxString>& texts);
+    // Links the objects by the names their texts stored, child links following the parent links,
+    // and cuts links that close a cycle. An object naming a parent no object bears loses all its
+    // parent links, so that it is undefined rather than built from the wrong parents, and the
+    // user is told. Answers those objects; MakeUndefined takes them after the update.
+    KynObjectList LinkObjectsByName(const KynObjectList& objects);
+    static void MakeUndefined(const KynObjectList& objects);
+    // Builds the object's scene pieces and hangs them into the scene, showing them as its hidden
+    // flag and, for terms, its heads-up flag say.
+    void RealizeIntoScene(KynObject& object);
+
+    // Macros: description, help texts of the inputs, recursions and the signature of the given
+    // objects ("KombinationMakro"): the sum of type times 20 to the power of given number - 1,
+    // wrapping in 64 bits.
+    wxString GetMacroDescription() const { return m_macroDescription; }
+    void SetMacroDescription(const wxString& text) { m_macroDescription = text; }
+    const std::vector<wxString>& GetMacroHelpTexts() const { return m_macroHelpTexts; }
+    void SetMacroHelpTexts(std::vector<wxString> texts) { m_macroHelpTexts = std::move(texts); }
+    std::uint64_t ComputeMacroSignature() const;
+    std::uint64_t GetMacroSignature() const { return m_macroSignature; }
+    void AddRecursion(const ObjectIndexList& positions);
+    const std::vector<KynObjectList>& GetRecursions() const { return m_recursions; }
+
+    // Document-wide marks and visibility; none records an undo step. Positions outside the list
+    // are ignored.
+    // Given numbers 1, 2, ... in the order of the positions, 0 for every other object.
+    void MarkAsGiven(const ObjectIndexList& positions);
+    void MarkAsFinal(const ObjectIndexList& positions);
+    void FixPoints(const ObjectIndexList& positions);
+    // Shows or hides the objects' nodes without touching their hidden flags; never the work plane.
+    void SetObjectsVisible(const ObjectIndexList& positions, bool visible);
+    void RestoreVisibility(const ObjectIndexList& positions);
+    void StepAnimations();
+    void ResetAnimations();
+    void MakeHiddenObjectsAuxiliary();
+    void InvalidateAllDependentLists();
+    // Marks unneeded every object that neither descends from a given object nor belongs to a
+    // recursion, nor is an ancestor of such an object up to the given objects.
+    void MarkUnneededObjects();
+    // Reads the settings block of a construction file into the settings and, when the user
+    // agrees, gives every object the colour and size of its class from them; false when the
+    // file does not exist.
+    bool LoadSettingsFromFile(const wxString& path);
+
     const std::vector<UndoEvent>& GetUndoStack() const { return m_undoStack; }
     const std::vector<UndoEvent>& GetRedoStack() const { return m_redoStack; }
     wxString GetProtocolText() const { return m_protocol; }
@@ -173,7 +244,10 @@ public:
     void SetClock(std::function<wxString()> timeOfDay) { m_timeOfDay = std::move(timeOfDay); }
 
 private:
-    osg::ref_ptr<osg::Group> BuildSceneGroup();
+    // Empties the list and hangs a fresh scene group, heads-up camera and hover text under the
+    // root, as New and loading do.
+    void ReplaceObjectsAndScene();
+    void AppendLoadedObject(KynObject* object);
     static std::unique_ptr<KynTerm> CreateHudText(std::optional<osg::Vec3f> pixel = {});
     void AttachObjectNodes(KynObject& object);
     void DeleteAllObjects();
@@ -217,4 +291,8 @@ private:
     bool m_sequenceOpen = false;
     wxString m_protocol;
     std::function<wxString()> m_timeOfDay;
+    wxString m_macroDescription;
+    std::vector<wxString> m_macroHelpTexts;
+    std::uint64_t m_macroSignature = 0;
+    std::vector<KynObjectList> m_recursions;
 };

@@ -1,5 +1,6 @@
 // Konstruktion: deleting objects with everything that depends on them, as an undoable step or
 // without a record.
+#include <algorithm>
 #include <unordered_set>
 
 #include <wx/intl.h>
@@ -66,6 +67,15 @@ ObjectIndexList Konstruktion::RemoveMarkedObjects(bool invalidateParents,
                 parent->RemoveChild(object, invalidateParents);
         object->SetDocument(nullptr);
     }
+    // A recursion that loses one of its objects is gone as a whole.
+    m_recursions.erase(
+        std::remove_if(m_recursions.begin(), m_recursions.end(),
+                       [](const KynObjectList& recursion) {
+                           return std::any_of(
+                               recursion.begin(), recursion.end(),
+                               [](KynObject* object) { return object->IsMarkedForDeletion(); });
+                       }),
+        m_recursions.end());
     // The view must not place new points in a plane that is gone.
     if (m_workPlane && static_cast<KynObject*>(m_workPlane)->IsMarkedForDeletion())
         m_workPlane = nullptr;

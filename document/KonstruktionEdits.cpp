@@ -9,7 +9,10 @@ void Konstruktion::Log(const UndoEvent& record) {
     m_protocol += record.GetDescription(m_timeOfDay());
 }
 
+// A new step makes the undone steps above it unreachable: redoing one of them could re-create an
+// object whose parent is gone by now, or silently take back the new step.
 void Konstruktion::PushRecord(const UndoEvent& record, bool logged) {
+    m_redoStack.clear();
     m_modified = true;
     if (logged)
         Log(record);
@@ -22,6 +25,7 @@ void Konstruktion::PushRecord(const UndoEvent& record, bool logged) {
 void Konstruktion::PushMoveRecord(const UndoEvent& record) {
     const wxString timeOfDay = m_timeOfDay();
     const wxString description = record.GetDescription(timeOfDay);
+    m_redoStack.clear();
     m_modified = true;
     if (m_undoStack.empty() || m_undoStack.back().GetDescription(timeOfDay) != description)
         m_protocol += description;
@@ -44,7 +48,6 @@ void Konstruktion::FinishCreationUndoStep(KynObject* object) {
 }
 
 void Konstruktion::FinishUndoStepForObjects(std::vector<KynObject*> objects) {
-    m_redoStack.clear();
     for (KynObject* object : objects)
         m_currentUndoEvent.addedObjects.push_back(object->GetName());
     PushRecord(m_currentUndoEvent, !m_sequenceOpen);
@@ -83,7 +86,6 @@ void Konstruktion::RecordPointsMove(const std::vector<KynPoint*>& points) {
 }
 
 void Konstruktion::RecordRename(KynObject* object, const wxString& newName) {
-    m_redoStack.clear();
     UndoEvent record(this, wxGetTranslation("Name aendern"), UndoEvent::RENAME);
     record.oldName = object->GetName();
     record.newName = newName;

@@ -43,8 +43,9 @@ wxString UndoEvent::ToText() const {
 
 void UndoEvent::FromText(const wxString& text) {
     addedObjects = ReadTagList("AddedObjects", text);
-    changedObjects = ReadTagList("ChangedObjects", text);
-    deletedObjects = ReadTagList("DeletedObjects", text);
+    // Object texts come back exactly as they were saved, so that saving them again changes no byte.
+    changedObjects = ReadTagListUnframed("ChangedObjects", text);
+    deletedObjects = ReadTagListUnframed("DeletedObjects", text);
     movedNames = ReadTagList("MotionNamen", text);
     oldName = GetTagValue("UndoAltname", text);
     newName = GetTagValue("UndoNeuname", text);

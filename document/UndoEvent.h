@@ -7,6 +7,9 @@
 #include <osg/Vec3f>
 #include <wx/string.h>
 
+#include "document/ObjectIndexList.h"
+#include "objects/GuiServices.h"
+
 class Konstruktion;
 
 class UndoEvent {
@@ -27,6 +30,9 @@ public:
     // The record's entry in the construction protocol: the time of day, a tab and the label,
     // then a line naming what the step created, deleted, renamed or moved.
     wxString GetDescription(const wxString& timeOfDay) const;
+    // Carries the step out backward (undo) or forward (redo) on the owner, and pushes the record
+    // that reverses it onto the redo stack (undo) or the undo stack (redo).
+    void Apply(bool redo);
 
     wxString label;
     std::vector<wxString> addedObjects;
@@ -39,6 +45,9 @@ public:
     // Positions of the moved points before the step, parallel to movedNames.
     std::vector<osg::Vec3f> positions;
     std::vector<wxString> movedNames;
+    // Set by Apply: the list positions (descending) and tree items of the objects it removed.
+    ObjectIndexList removedPositions;
+    std::vector<TreeItemId> removedTreeItems;
     int type = OBJECT_CHANGE;
     // The document the record belongs to; not owned.
     Konstruktion* owner = nullptr;

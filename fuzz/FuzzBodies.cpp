@@ -4,6 +4,9 @@
 #include <cmath>
 #include <cstdlib>
 
+#include <wx/log.h>
+
+#include "document/Konstruktion.h"
 #include "objects/Einstellungen.h"
 #include "objects/Globals.h"
 #include "objects/TaggedText.h"
@@ -81,6 +84,27 @@ void RunObjectTexts(const std::string& input) {
     const wxString saved = construction.Save();
     RequireFiniteNumbers(saved);
     TextConstruction again(saved);
+}
+
+void RunConstructionFile(const std::string& input) {
+    FakeObjectTree tree;
+    FakePrompter prompter;
+    // Unknown type words and objects without a scene are logged; the log is not under test.
+    wxLogNull quiet;
+    Konstruktion document;
+    if (!document.LoadFileText(AsText(input)))
+        return;
+    const wxString saved = document.BuildFileText();
+    RequireFiniteNumbers(saved);
+    // The file's own history, however damaged, is taken back and done again.
+    ObjectIndexList removed;
+    std::vector<TreeItemId> removedItems;
+    while (!document.GetUndoStack().empty())
+        document.Undo(removed, removedItems);
+    while (!document.GetRedoStack().empty())
+        document.Redo(removed, removedItems);
+    Konstruktion again;
+    Require(again.LoadFileText(saved));
 }
 
 void RunTermText(const std::string& input) {

@@ -15,6 +15,9 @@ void RunTaggedText(const std::string& input);
 // The input as a construction file: its object texts loaded, linked, realized, updated,
 // described, hidden and shown again, and saved.
 void RunObjectTexts(const std::string& input);
+// The input as a whole construction file read by the document: loaded or refused, saved, its
+// undo history taken back and done again, and the saved text loaded once more.
+void RunConstructionFile(const std::string& input);
 // The input as the text of a term: parsed, evaluated, evaluated again and saved.
 void RunTermText(const std::string& input);
 // The input as the settings block of a construction file.

@@ -103,6 +103,18 @@ std::vector<wxString> ReadTagListRaw(const wxString& key, const wxString& text) 
     return CollectTagValues(key, text, [](const wxString& value) { return value; });
 }
 
+wxString Unframed(const wxString& rawValue) {
+    const size_t start = rawValue.StartsWith("\n") ? 1 : 0;
+    size_t end = rawValue.length();
+    if (end > start && rawValue[end - 1] == '\n')
+        --end;
+    return rawValue.substr(start, end - start);
+}
+
+std::vector<wxString> ReadTagListUnframed(const wxString& key, const wxString& text) {
+    return CollectTagValues(key, text, Unframed);
+}
+
 void AppendTagListRaw(std::vector<wxString>& list, const wxString& key, const wxString& text) {
     std::vector<wxString> values = ReadTagListRaw(key, text);
     list.insert(list.end(), values.begin(), values.end());

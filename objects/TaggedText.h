@@ -16,6 +16,10 @@ wxString GetTagValueRaw(const wxString& key, const wxString& text, size_t start 
 
 std::vector<wxString> ReadTagList(const wxString& key, const wxString& text);
 std::vector<wxString> ReadTagListRaw(const wxString& key, const wxString& text);
+// A raw value without the line breaks WriteTag puts after the opening and before the closing
+// tag, and nothing more: a value that ends in a line break of its own (an object text) keeps it.
+wxString Unframed(const wxString& rawValue);
+std::vector<wxString> ReadTagListUnframed(const wxString& key, const wxString& text);
 void AppendTagListRaw(std::vector<wxString>& list, const wxString& key, const wxString& text);
 
 // Numbers in the classic locale whatever the process locale is: doubles with 6 significant

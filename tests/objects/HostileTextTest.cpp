@@ -143,6 +143,7 @@ TEST(HostileText, InputsFoundByFuzzingRunCleanly) {
     const std::pair<const char*, void (*)(const std::string&)> targets[] = {
         {"tagged_text", RunTaggedText},
         {"object_texts", RunObjectTexts},
+        {"construction_file", RunConstructionFile},
         {"term_text", RunTermText},
         {"settings_text", RunSettingsText}};
     for (const auto& [name, run] : targets) {
@@ -154,4 +155,15 @@ TEST(HostileText, InputsFoundByFuzzingRunCleanly) {
             run(ReadFile(entry.path()));
         }
     }
+}
+
+// The damaged files, and the seeds of the construction file target, read by the document itself,
+// their histories taken back and done again.
+TEST(HostileText, DamagedFilesRunThroughTheDocument) {
+    for (const auto& folder :
+         {DataDir / "hostile", DataDir / ".." / ".." / "fuzz" / "corpus" / "construction_file"})
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            SCOPED_TRACE(entry.path().string());
+            RunConstructionFile(ReadFile(entry.path()));
+        }
 }

@@ -1,0 +1,75 @@
+// Figures for the construction file: saving and loading constructions of N points (chain and
+// fan), as time and as the most heap memory the step held beyond what was in use before it, both
+// per object. Per-object figures that stay flat from 1,000 to 100,000 objects mean linear growth.
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include "AllocationCounter.h"
+#include "BenchConstructions.h"
+
+namespace {
+
+wxString ScratchPath(const char* what, Shape shape, int count) {
+    return wxString::Format("/tmp/zentrik-bench-%d-%s-%s-%d.kynsave", int(getpid()), what,
+                            shape == Shape::Chain ? "chain" : "fan", count);
+}
+
+void ReportPerObject(benchmark::State& state, int count, std::size_t peakBytes) {
+    state.counters["per object"] = benchmark::Counter(
+        double(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["peak bytes per object"] = double(peakBytes) / count;
+}
+
+void BM_SaveConstruction(benchmark::State& state, Shape shape) {
+    const int count = static_cast<int>(state.range(0));
+    Konstruktion document;
+    Build(document, shape, count);
+    const wxString path = ScratchPath("save", shape, count);
+    std::size_t peak = 0;
+    for (auto _ : state) {
+        const std::size_t before = HeapBytesInUse();
+        ResetHeapPeak();
+        if (!document.Save(path))
+            state.SkipWithError("the construction could not be saved");
+        peak = std::max(peak, HeapPeakBytes() - before);
+    }
+    std::remove(path.utf8_string().c_str());
+    ReportPerObject(state, count, peak);
+}
+
+void BM_LoadConstruction(benchmark::State& state, Shape shape) {
+    const int count = static_cast<int>(state.range(0));
+    const wxString path = ScratchPath("load", shape, count);
+    {
+        Konstruktion source;
+        Build(source, shape, count);
+        source.Save(path);
+    }
+    std::size_t peak = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto document = std::make_unique<Konstruktion>();
+        const std::size_t before = HeapBytesInUse();
+        ResetHeapPeak();
+        state.ResumeTiming();
+        if (!document->Load(path) || document->GetObjects().size() != size_t(count))
+            state.SkipWithError("the construction did not load");
+        state.PauseTiming();
+        peak = std::max(peak, HeapPeakBytes() - before);
+        document.reset();
+        state.ResumeTiming();
+    }
+    std::remove(path.utf8_string().c_str());
+    ReportPerObject(state, count, peak);
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(BM_SaveConstruction, chain, Shape::Chain)->Apply(ThreeSizes);
+BENCHMARK_CAPTURE(BM_SaveConstruction, fan, Shape::Fan)->Apply(ThreeSizes);
+BENCHMARK_CAPTURE(BM_LoadConstruction, chain, Shape::Chain)->Apply(ThreeSizes);
+BENCHMARK_CAPTURE(BM_LoadConstruction, fan, Shape::Fan)->Apply(ThreeSizes);

@@ -1,0 +1,301 @@
+// Konstruktion: the construction file. Writing the whole construction as tagged text, reading it
+// back into a fresh scene, and the object factory that reading and undo share.
+#include <algorithm>
+#include <vector>
+
+#include <wx/intl.h>
+#include <wx/log.h>
+
+#include "document/Konstruktion.h"
+#include "document/ObjectFactory.h"
+#include "document/TextFile.h"
+#include "objects/Einstellungen.h"
+#include "objects/Globals.h"
+#include "objects/LinkCycles.h"
+#include "objects/TaggedText.h"
+#include "terms/AngleUnit.h"
+#include "terms/KynTerm.h"
+
+namespace {
+
+struct CounterField {
+    const char* tag;
+    std::int32_t ConstructionCounters::*field;
+};
+
+// The file stores the macro signature between these two groups.
+const std::vector<CounterField> CountersBeforeSignature = {
+    {"Punktezaehler", &ConstructionCounters::Punktezaehler},
+    {"Ebenenzaehler", &ConstructionCounters::Ebenenzaehler},
+    {"Vektorenzaehler", &ConstructionCounters::Vektorenzaehler},
+    {"Parallelzaehler", &ConstructionCounters::Parallelzaehler},
+    {"Modellzaehler", &ConstructionCounters::Modellzaehler},
+    {"Dreieckszaehler", &ConstructionCounters::Dreieckszaehler},
+    {"Kugelzaehler", &ConstructionCounters::Kugelzaehler},
+    {"Geradenzaehler", &ConstructionCounters::Geradenzaehler},
+    {"Kreiszaehler", &ConstructionCounters::Kreiszaehler},
+    {"Locuszaehler", &ConstructionCounters::Locuszaehler},
+    {"Abbildungenzaehler", &ConstructionCounters::Abbildungenzaehler},
+    {"Makrozaehler", &ConstructionCounters::Makrozaehler},
+};
+const std::vector<CounterField> CountersAfterSignature = {
+    {"Termzaehler", &ConstructionCounters::Termzaehler},
+    {"Lichtzaehler", &ConstructionCounters::Lichtzaehler},
+    {"Schattenzaehler", &ConstructionCounters::Schattenzaehler},
+    {"Animationenzaehler", &ConstructionCounters::Animationenzaehler},
+};
+
+const char* const ProtocolTag = "Konstruktionsprotokoll";
+
+// Elements whose values are written verbatim, opening and closing tags on lines of their own.
+wxString Block(const wxString& tag, const wxString& value) {
+    return "<" + tag + ">\n" + value + "</" + tag + ">\n";
+}
+
+// Files of other kinds share none of the elements every construction file has.
+bool IsConstructionText(const wxString& text) {
+    for (const char* tag : {"objekte", "Punktezaehler", "Einstellungen", ProtocolTag})
+        if (HasTag(tag, text))
+            return true;
+    return false;
+}
+
+std::uint64_t PowerWrapping(std::uint64_t base, std::uint64_t exponent) {
+    std::uint64_t result = 1;
+    for (; exponent; exponent >>= 1, base *= base)
+        if (exponent & 1)
+            result *= base;
+    return result;
+}
+
+// Names run into a message only up to this many.
+const size_t ReportedNames = 20;
+
+wxString NameListText(const KynObjectList& objects) {
+    wxString text;
+    for (size_t i = 0; i < objects.size() && i < ReportedNames; ++i)
+        text << (i ? ", " : "") << objects[i]->GetName();
+    if (objects.size() > ReportedNames)
+        text << ", ...";
+    return text;
+}
+
+// The parent lists say how each object is built; the child lists only mirror them. A file that
+// lists a child its parent does not, or the other way round, is brought in step with the parent
+// lists, so that every update reaches what depends on it and nothing else.
+void MatchChildLinksToParents(const KynObjectList& objects) {
+    for (KynObject* object : objects) {
+        KynObjectList strayChildren;
+        for (KynObject* child : object->ChildList()) {
+            const KynObjectList& parents = child->ParentList();
+            if (std::find(parents.begin(), parents.end(), object) == parents.end())
+                strayChildren.push_back(child);
+        }
+        for (KynObject* child : strayChildren)
+            object->RemoveChild(child, true);
+    }
+    for (KynObject* object : objects)
+        for (KynObject* parent : object->ParentList())
+            parent->AddChild(object);
+}
+
+} // namespace
+
+std::uint64_t Konstruktion::ComputeMacroSignature() const {
+    std::uint64_t signature = 0;
+    for (KynObject* object : m_objects)
+        if (object->GetGivenNumber() > 0)
+            signature += std::uint64_t(std::int64_t(object->GetType())) *
+                         PowerWrapping(20, std::uint64_t(object->GetGivenNumber() - 1));
+    return signature;
+}
+
+wxString Konstruktion::BuildFileText() {
+    m_macroSignature = ComputeMacroSignature();
+    MarkUnneededObjects();
+    // The pieces are joined once their length is known: growing one text of many megabytes
+    // piece by piece would copy it over and over.
+    std::vector<wxString> pieces;
+    pieces.reserve(m_objects.size() + m_undoStack.size() + 1);
+    for (KynObject* object : m_objects)
+        pieces.push_back(Block("objekte", object->Save()));
+    if (!GlobalSettings().BoolValues["UndoNichtSpeichern"])
+        for (const UndoEvent& record : m_undoStack)
+            pieces.push_back(Block("UndoEvents", record.ToText()));
+    wxString text;
+    for (const KynObjectList& recursion : m_recursions) {
+        wxString names;
+        for (KynObject* object : recursion)
+            names += Block("RName", object->GetName());
+        text += Block("Rekursion", names);
+    }
+    for (const CounterField& counter : CountersBeforeSignature)
+        text += WriteTag(counter.tag, IntToText(m_counters.*counter.field));
+    // Stored as the same 64 bits, read back the same way by the macro menus.
+    text += WriteTag("KombinationMakro", Int64ToText(std::int64_t(m_macroSignature)));
+    for (const CounterField& counter : CountersAfterSignature)
+        text += WriteTag(counter.tag, IntToText(m_counters.*counter.field));
+    text += WriteTag("Einstellungen", GlobalSettings().ToText());
+    text += WriteTag("MakroBeschreibung", m_macroDescription);
+    text += WriteTagList("MakroHilfetexte", m_macroHelpTexts);
+    text += Block(ProtocolTag, m_protocol);
+    pieces.push_back(text);
+    size_t length = 0;
+    for (const wxString& piece : pieces)
+        length += piece.length();
+    wxString whole;
+    whole.reserve(length);
+    for (const wxString& piece : pieces)
+        whole += piece;
+    return whole;
+}
+
+bool Konstruktion::Save(const wxString& path) {
+    if (!WriteTextFileReplacing(path, BuildFileText())) {
+        ShowUserMessage(wxString::Format(
+            wxGetTranslation("Die Datei %s konnte nicht geschrieben werden."), path));
+        return false;
+    }
+    m_modified = false;
+    return true;
+}
+
+bool Konstruktion::Load(const wxString& path) {
+    const TextFileContent file = ReadTextFile(path);
+    if (file.state == TextFileState::Missing)
+        return false;
+    if (file.state == TextFileState::Unreadable) {
+        ShowUserMessage(
+            wxString::Format(wxGetTranslation("Die Datei %s kann nicht gelesen werden."), path));
+        return false;
+    }
+    if (!LoadFileText(file.text)) {
+        ShowUserMessage(
+            wxString::Format(wxGetTranslation("Die Datei %s enthaelt keine Konstruktion."), path));
+        return false;
+    }
+    return true;
+}
+
+bool Konstruktion::LoadFileText(const wxString& text) {
+    if (!IsConstructionText(text))
+        return false;
+    // Everything is read before the construction is touched.
+    const std::vector<wxString> objectTexts = ReadTagListRaw("objekte", text);
+    std::vector<UndoEvent> records;
+    for (const wxString& recordText : ReadTagList("UndoEvents", text)) {
+        records.emplace_back(this, wxGetTranslation("Unbekannt"), UndoEvent::OBJECT_CHANGE);
+        records.back().FromText(recordText);
+    }
+    std::vector<std::vector<wxString>> recursionNames;
+    for (const wxString& recursion : ReadTagList("Rekursion", text))
+        recursionNames.push_back(ReadTagList("RName", recursion));
+    ConstructionCounters counters;
+    for (const auto* group : {&CountersBeforeSignature, &CountersAfterSignature})
+        for (const CounterField& counter : *group)
+            counters.*counter.field = TextToInt(GetTagValue(counter.tag, text));
+    std::vector<wxString> helpTexts = ReadTagListUnframed("MakroHilfetexte", text);
+
+    const wxString settings = GetTagValue("Einstellungen", text);
+    if (!settings.empty()) {
+        Einstellungen& store = GlobalSettings();
+        store.FromText(settings, false);
+        ApplyDisplaySettings(store);
+        SetAngleUnit(store.BoolValues["UseDegree"]);
+    }
+    m_macroDescription = Unframed(GetTagValueRaw("MakroBeschreibung", text));
+    m_macroHelpTexts = std::move(helpTexts);
+    m_undoStack = std::move(records);
+    m_redoStack.clear();
+    // Every entry ends in its own line break; only the one after the opening tag is the writer's.
+    m_protocol = GetTagValueRaw(ProtocolTag, text);
+    if (m_protocol.StartsWith("\n"))
+        m_protocol.erase(0, 1);
+    m_counters = counters;
+
+    ReplaceObjectsAndScene();
+    const KynObjectList objects = CreateObjectsFromTexts(objectTexts);
+    const KynObjectList orphans = LinkObjectsByName(objects);
+    for (KynObject* object : objects)
+        RealizeIntoScene(*object);
+    for (const std::vector<wxString>& names : recursionNames) {
+        ObjectIndexList positions;
+        for (const wxString& name : names) {
+            const int position = FindObjectIndexByName(name);
+            if (position >= 0)
+                positions.push_back(position);
+        }
+        if (!positions.empty())
+            AddRecursion(positions);
+    }
+    UpdateAllObjects();
+    MakeUndefined(orphans);
+    return true;
+}
+
+void Konstruktion::AppendLoadedObject(KynObject* object) {
+    Index();
+    m_objects.push_back(object);
+    object->SetDocument(this);
+    m_index.Append(object);
+}
+
+KynObjectList Konstruktion::CreateObjectsFromTexts(const std::vector<wxString>& texts) {
+    osg::StateSet* sceneStateSet = m_sceneGroup->getOrCreateStateSet();
+    KynObjectList created;
+    created.reserve(texts.size());
+    for (const wxString& text : texts) {
+        const wxString word = GetTagValue("objekttyp", text);
+        std::unique_ptr<KynObject> object = MakeObjectOfTypeWord(word, sceneStateSet);
+        if (!object) {
+            wxLogError("%s ist unbekannt!", word);
+            object = std::make_unique<KynObject>();
+        }
+        object->Load(text);
+        created.push_back(object.get());
+        AppendLoadedObject(object.release());
+    }
+    return created;
+}
+
+KynObjectList Konstruktion::LinkObjectsByName(const KynObjectList& objects) {
+    KynObjectList orphans;
+    for (KynObject* object : objects) {
+        const std::vector<wxString> parentNames = object->GetParentNames();
+        if (std::any_of(parentNames.begin(), parentNames.end(),
+                        [this](const wxString& name) { return !FindObjectByName(name); }))
+            orphans.push_back(object);
+        object->ResolveParentLinks(*this);
+        object->ResolveChildLinks(*this);
+    }
+    for (KynObject* orphan : orphans)
+        orphan->SetParents({});
+    MatchChildLinksToParents(objects);
+    CutLinkCycles(objects);
+    if (!orphans.empty())
+        ShowUserMessage(wxGetTranslation("Diese Objekte nennen Eltern, die es nicht gibt, und "
+                                         "bleiben undefiniert: ") +
+                        NameListText(orphans));
+    return orphans;
+}
+
+void Konstruktion::MakeUndefined(const KynObjectList& objects) {
+    for (KynObject* object : objects)
+        object->SetDefined(false, false);
+}
+
+void Konstruktion::RealizeIntoScene(KynObject& object) {
+    object.Realize();
+    AttachObjectNodes(object);
+    object.ApplyHidden();
+    if (KynTerm* term = object.AsTerm())
+        term->SetDisplayHUD(term->IsDisplayHUD());
+}
+
+void Konstruktion::AddRecursion(const ObjectIndexList& positions) {
+    KynObjectList recursion;
+    for (int position : positions)
+        if (KynObject* object = GetObject(size_t(position)))
+            recursion.push_back(object);
+    m_recursions.push_back(recursion);
+}

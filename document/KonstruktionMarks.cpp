@@ -1,0 +1,95 @@
+// Konstruktion: document-wide marks and visibility. The macro marks (given, final, needed),
+// fixed points, the blinking of a selection, animation steps and auxiliary objects. None of them
+// is an undoable step.
+#include "document/Konstruktion.h"
+#include "objects/KynPlane.h"
+#include "objects/KynPoint.h"
+#include "terms/KynAnimation.h"
+
+namespace {
+
+// The objects at the positions that lie in the list, in the order given.
+KynObjectList ObjectsAt(const Konstruktion& document, const ObjectIndexList& positions) {
+    KynObjectList objects;
+    for (int position : positions)
+        if (KynObject* object = document.GetObject(size_t(position)))
+            objects.push_back(object);
+    return objects;
+}
+
+template <typename T> std::vector<T*> ObjectsOfClass(const KynObjectList& objects) {
+    std::vector<T*> found;
+    for (KynObject* object : objects)
+        if (T* typed = dynamic_cast<T*>(object))
+            found.push_back(typed);
+    return found;
+}
+
+} // namespace
+
+void Konstruktion::MarkAsGiven(const ObjectIndexList& positions) {
+    for (KynObject* object : m_objects)
+        object->SetGivenNumber(0);
+    int number = 0;
+    for (int position : positions) {
+        ++number;
+        if (KynObject* object = GetObject(size_t(position)))
+            object->SetGivenNumber(number);
+    }
+}
+
+void Konstruktion::MarkAsFinal(const ObjectIndexList& positions) {
+    for (KynObject* object : m_objects)
+        object->SetFinal(false);
+    for (KynObject* object : ObjectsAt(*this, positions))
+        object->SetFinal(true);
+}
+
+void Konstruktion::FixPoints(const ObjectIndexList& positions) {
+    for (KynPoint* point : ObjectsOfClass<KynPoint>(ObjectsAt(*this, positions)))
+        point->SetFixed(true);
+}
+
+void Konstruktion::SetObjectsVisible(const ObjectIndexList& positions, bool visible) {
+    for (KynObject* object : ObjectsAt(*this, positions))
+        if (object != static_cast<KynObject*>(m_workPlane))
+            object->SetNodeVisible(visible);
+}
+
+void Konstruktion::RestoreVisibility(const ObjectIndexList& positions) {
+    for (KynObject* object : ObjectsAt(*this, positions))
+        object->ApplyHidden();
+}
+
+void Konstruktion::StepAnimations() {
+    for (KynAnimation* animation : ObjectsOfClass<KynAnimation>(m_objects))
+        animation->Step();
+}
+
+void Konstruktion::ResetAnimations() {
+    for (KynAnimation* animation : ObjectsOfClass<KynAnimation>(m_objects))
+        animation->SetParameter(animation->GetStart());
+}
+
+void Konstruktion::MakeHiddenObjectsAuxiliary() {
+    for (KynObject* object : m_objects)
+        if (object->IsHidden())
+            object->SetAuxiliary(true);
+}
+
+void Konstruktion::InvalidateAllDependentLists() { NoteGraphChanged(); }
+
+void Konstruktion::MarkUnneededObjects() {
+    KynObjectSet needing;
+    for (KynObject* object : m_objects) {
+        object->SetNeeded(false);
+        if (object->GetGivenNumber() > 0)
+            object->CollectDescendantsPreorder(needing);
+    }
+    for (const KynObjectList& recursion : m_recursions)
+        needing.insert(recursion.begin(), recursion.end());
+    for (KynObject* object : needing)
+        object->MarkNeeded();
+    for (KynObject* object : m_objects)
+        object->SetUnneeded(!object->IsNeeded());
+}

@@ -1,0 +1,58 @@
+// The table from type words to the classes of construction objects.
+#include "document/ObjectFactory.h"
+
+#include <functional>
+#include <map>
+
+#include "objects/KynCircle.h"
+#include "objects/KynGroup.h"
+#include "objects/KynLine.h"
+#include "objects/KynModel.h"
+#include "objects/KynParallel.h"
+#include "objects/KynPlane.h"
+#include "objects/KynPoint.h"
+#include "objects/KynSphere.h"
+#include "objects/KynTriangle.h"
+#include "objects/KynVector.h"
+#include "terms/KynAnimation.h"
+#include "terms/KynLight.h"
+#include "terms/KynLocus.h"
+#include "terms/KynSchieberegler.h"
+#include "terms/KynShadow.h"
+#include "terms/KynTerm.h"
+#include "terms/KynTransform.h"
+
+namespace {
+
+using Maker = std::function<std::unique_ptr<KynObject>(osg::StateSet*)>;
+
+template <typename T> Maker Make() {
+    return [](osg::StateSet*) { return std::make_unique<T>(); };
+}
+
+} // namespace
+
+std::unique_ptr<KynObject> MakeObjectOfTypeWord(const wxString& word,
+                                                osg::StateSet* sceneStateSet) {
+    static const std::map<wxString, Maker> makers = {
+        {"KynGroup", Make<KynGroup>()},
+        {"Schieberegler", Make<KynSchieberegler>()},
+        {"Term", Make<KynTerm>()},
+        {"Punkt", Make<KynPoint>()},
+        {"Ebene", Make<KynPlane>()},
+        {"Vektor", Make<KynVector>()},
+        {"Parallelogramm", Make<KynParallel>()},
+        {"Modell", Make<KynModel>()},
+        {"Dreieck", Make<KynTriangle>()},
+        {"Kugel", Make<KynSphere>()},
+        {"Gerade", Make<KynLine>()},
+        {"Kreis", Make<KynCircle>()},
+        {"Ortslinie", Make<KynLocus>()},
+        {"Abbildung", Make<KynTransform>()},
+        {"Licht", [](osg::StateSet* stateSet) { return std::make_unique<KynLight>(stateSet); }},
+        {"Schatten", Make<KynShadow>()},
+        {"Animation", Make<KynAnimation>()},
+    };
+    auto maker = makers.find(word);
+    return maker == makers.end() ? nullptr : maker->second(sceneStateSet);
+}

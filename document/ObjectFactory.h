@@ -1,0 +1,14 @@
+// Making a construction object from the type word its saved text carries ("objekttyp").
+#pragma once
+
+#include <memory>
+
+#include <osg/StateSet>
+#include <wx/string.h>
+
+#include "objects/KynObject.h"
+
+// A new object of the class the word names, with the colour and size the settings give its
+// class; null for a word no class answers to. The word must match exactly, case included.
+// Lights switch themselves on in the scene state set.
+std::unique_ptr<KynObject> MakeObjectOfTypeWord(const wxString& word, osg::StateSet* sceneStateSet);

@@ -1,0 +1,117 @@
+// UndoEvent: carrying a record out on its document. A record and the record that reverses it have
+// the same form, so one operation serves undo and redo; the direction only decides which stack
+// the reversing record goes to.
+#include <wx/intl.h>
+
+#include "document/Konstruktion.h"
+#include "objects/KynPoint.h"
+#include "objects/TaggedText.h"
+
+namespace {
+
+void Push(Konstruktion& document, const UndoEvent& inverse, bool redo) {
+    if (redo)
+        document.PushUndoRecord(inverse);
+    else
+        document.PushRedoRecord(inverse);
+}
+
+// Deletes what the step added, reloads what it changed from the texts before the step and
+// re-creates what it deleted. Stops, with nothing changed and nothing pushed, when an added
+// object is gone: a later step must have deleted it, and its texts no longer fit.
+void ApplyObjectChange(UndoEvent& record, bool redo) {
+    Konstruktion& document = *record.owner;
+    document.InvalidateAllDependentLists();
+    UndoEvent inverse(&document, record.label, record.type);
+    ObjectIndexList added;
+    for (const wxString& name : record.addedObjects) {
+        const int position = document.FindObjectIndexByName(name);
+        if (position < 0) {
+            ShowUserMessage(wxGetTranslation("Das Objekt konnte nicht gefunden werden!"));
+            return;
+        }
+        added.push_back(position);
+        inverse.deletedObjects.push_back(document.GetObject(size_t(position))->Save());
+    }
+    for (const wxString& text : record.changedObjects)
+        if (KynObject* object = document.FindObjectByName(GetTagValue("Name", text)))
+            inverse.changedObjects.push_back(object->Save());
+
+    record.removedTreeItems.clear();
+    record.removedPositions = document.DeleteObjects(added, &record.removedTreeItems, true);
+
+    KynObjectList reloaded;
+    for (const wxString& text : record.changedObjects)
+        if (KynObject* object = document.FindObjectByName(GetTagValue("Name", text))) {
+            object->Load(text);
+            object->ApplyHidden();
+            reloaded.push_back(object);
+        }
+    KynObjectList relinked = document.CreateObjectsFromTexts(record.deletedObjects);
+    const size_t createdCount = relinked.size();
+    for (KynObject* object : relinked)
+        inverse.addedObjects.push_back(object->GetName());
+    relinked.insert(relinked.end(), reloaded.begin(), reloaded.end());
+    const KynObjectList orphans = document.LinkObjectsByName(relinked);
+    document.InvalidateAllDependentLists();
+    for (size_t i = 0; i < createdCount; ++i)
+        document.RealizeIntoScene(*relinked[i]);
+    document.SortTopologically();
+    document.UpdateAllObjects();
+    Konstruktion::MakeUndefined(orphans);
+    Push(document, inverse, redo);
+}
+
+// Gives the object named by the new name the old one back. A label that followed the name
+// follows it back, so that the object's text is again the one before the step.
+void ApplyRename(UndoEvent& record, bool redo) {
+    Konstruktion& document = *record.owner;
+    if (KynObject* object = document.FindObjectByName(record.newName)) {
+        if (object->GetLabelString() == record.newName)
+            object->SetLabelString(record.oldName);
+        object->SetName(record.oldName);
+        object->UpdateLabel();
+        object->Update();
+    }
+    UndoEvent inverse(&document, wxGetTranslation("Name aendern"), UndoEvent::RENAME);
+    inverse.oldName = record.newName;
+    inverse.newName = record.oldName;
+    Push(document, inverse, redo);
+}
+
+// Puts every moved point back where the record saw it, keeping where it is now for the inverse.
+// Names no point bears any more are skipped.
+void ApplyMove(UndoEvent& record, bool redo) {
+    Konstruktion& document = *record.owner;
+    UndoEvent inverse(&document, record.label, UndoEvent::POINT_MOVE);
+    for (size_t i = 0; i < record.movedNames.size() && i < record.positions.size(); ++i) {
+        auto* point = dynamic_cast<KynPoint*>(document.FindObjectByName(record.movedNames[i]));
+        if (!point)
+            continue;
+        inverse.positions.push_back(point->GetPosition());
+        inverse.movedNames.push_back(record.movedNames[i]);
+        point->SetPosition(record.positions[i]);
+        point->UpdateDependents();
+    }
+    Push(document, inverse, redo);
+}
+
+} // namespace
+
+void UndoEvent::Apply(bool redo) {
+    switch (type) {
+    case OBJECT_CHANGE:
+        ApplyObjectChange(*this, redo);
+        break;
+    case RENAME:
+        ApplyRename(*this, redo);
+        break;
+    case POINT_MOVE:
+        ApplyMove(*this, redo);
+        break;
+    default:
+        return;
+    }
+    // The names changed behind the document's back; no later unique name may repeat one.
+    owner->RebuildNameIndex();
+}

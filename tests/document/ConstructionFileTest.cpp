@@ -1,0 +1,268 @@
+// The construction file: the exact text of an empty construction, save-load-save giving the same
+// bytes, a hand-written file loading and linking, the type words, the settings the writer and
+// reader honour, and the files that must leave the construction as it was.
+#include <algorithm>
+
+#include "objects/KynLine.h"
+#include "objects/KynPoint.h"
+#include "objects/TaggedText.h"
+#include "support/DocumentFixture.h"
+#include "support/ScratchFiles.h"
+
+namespace {
+
+const wxString Time = "12:00:00";
+
+struct ConstructionFile : DocumentTest {
+    FakePrompter prompter;
+    SettingsGuard settings;
+    ScratchFolder folder;
+
+    ConstructionFile() {
+        SettingsGuard::UseDefaults();
+        document.SetClock([] { return Time; });
+    }
+
+    void LoadPointsAndLine(Konstruktion& into) {
+        ASSERT_TRUE(into.Load(TestDataFile("constructions/points-and-line.kynsave")));
+    }
+    KynPoint* Point(Konstruktion& in, const wxString& name) {
+        return dynamic_cast<KynPoint*>(in.FindObjectByName(name));
+    }
+    // A construction with records of every kind, marks, a recursion and macro texts.
+    void BuildRichConstruction() {
+        LoadPointsAndLine(document);
+        KynPoint* a = Point(document, "A");
+        document.RecordPointMove(a);
+        a->SetPosition({1.5f, 2.25f, -3});
+        document.RenameObject(Point(document, "B"), "C");
+        document.BeginSequence();
+        KynObject* g = document.FindObjectByName("g");
+        document.RecordObjectSettingsChange(g);
+        g->SetHidden(true);
+        document.EndSequence("Verstecken");
+        document.MarkAsGiven({0, 1});
+        document.AddRecursion({2, 0});
+        document.SetMacroDescription("Zwei Punkte\nund eine Gerade");
+        document.SetMacroHelpTexts({"erster Punkt", "zweiter Punkt"});
+        document.GetCounters().Punktezaehler = 3;
+    }
+};
+
+std::vector<wxString> NamesOf(const KynObjectList& objects) {
+    std::vector<wxString> names;
+    for (KynObject* object : objects)
+        names.push_back(object->GetName());
+    return names;
+}
+
+} // namespace
+
+TEST_F(ConstructionFile, EmptyConstructionIsWrittenExactly) {
+    const wxString path = folder.File("empty.kynsave");
+    ASSERT_TRUE(document.Save(path));
+    EXPECT_EQ(ReadBytes(path), ReadBytes(TestDataFile("constructions/empty.kynsave")));
+
+    Konstruktion loaded;
+    loaded.GetCounters().Punktezaehler = 9;
+    ASSERT_TRUE(loaded.Load(path));
+    EXPECT_TRUE(loaded.GetObjects().empty());
+    EXPECT_EQ(loaded.GetCounters().Punktezaehler, 1);
+    EXPECT_EQ(loaded.GetCounters().Lichtzaehler, 0);
+    EXPECT_TRUE(loaded.GetUndoStack().empty());
+    EXPECT_EQ(loaded.GetProtocolText(), "");
+}
+
+TEST_F(ConstructionFile, SaveLoadSaveGivesTheSameBytesAndTheSameConstruction) {
+    BuildRichConstruction();
+    const wxString first = folder.File("first.kynsave");
+    const wxString second = folder.File("second.kynsave");
+    ASSERT_TRUE(document.Save(first));
+
+    Konstruktion loaded;
+    ASSERT_TRUE(loaded.Load(first));
+    ASSERT_TRUE(loaded.Save(second));
+    EXPECT_EQ(ReadBytes(first), ReadBytes(second));
+
+    EXPECT_EQ(NamesOf(loaded.GetObjects()), (std::vector<wxString>{"A", "C", "g"}));
+    KynObject* g = loaded.FindObjectByName("g");
+    EXPECT_EQ(NamesOf(g->GetParents()), (std::vector<wxString>{"A", "C"}));
+    EXPECT_EQ(NamesOf(loaded.FindObjectByName("A")->GetChildren()), std::vector<wxString>{"g"});
+    EXPECT_TRUE(g->IsHidden());
+    EXPECT_EQ(Point(loaded, "A")->GetPosition(), osg::Vec3f(1.5f, 2.25f, -3));
+    std::vector<int> types;
+    for (const UndoEvent& record : loaded.GetUndoStack())
+        types.push_back(record.type);
+    EXPECT_EQ(types, (std::vector<int>{4, 1, 2, 0, 3}));
+    EXPECT_EQ(loaded.GetUndoStack()[0].positions, (std::vector<osg::Vec3f>{{1, 2, 3}}));
+    EXPECT_EQ(loaded.GetProtocolText(), document.GetProtocolText());
+    EXPECT_EQ(loaded.GetProtocolText().Freq('\n'), 5);
+    EXPECT_EQ(loaded.GetMacroDescription(), "Zwei Punkte\nund eine Gerade");
+    EXPECT_EQ(loaded.GetMacroHelpTexts(), document.GetMacroHelpTexts());
+    ASSERT_EQ(loaded.GetRecursions().size(), 1u);
+    EXPECT_EQ(NamesOf(loaded.GetRecursions()[0]), (std::vector<wxString>{"g", "A"}));
+    EXPECT_EQ(loaded.GetCounters().Punktezaehler, 3);
+    EXPECT_EQ(loaded.FindObjectByName("C")->GetGivenNumber(), 2);
+}
+
+TEST_F(ConstructionFile, HandWrittenPointsAndLineLoadLinkAndUpdate) {
+    LoadPointsAndLine(document);
+    auto* g = dynamic_cast<KynLine*>(document.FindObjectByName("g"));
+    ASSERT_NE(g, nullptr);
+    EXPECT_TRUE(g->IsDefined());
+    EXPECT_EQ(g->GetFirstPoint(), osg::Vec3f(1, 2, 3));
+    EXPECT_EQ(g->GetSecondPoint(), osg::Vec3f(4, 6, 3));
+    EXPECT_EQ(NamesOf(document.FindObjectByName("B")->GetChildren()), std::vector<wxString>{"g"});
+    ASSERT_TRUE(g->GetSceneNode().valid());
+    EXPECT_EQ(g->GetSceneNode()->getParent(0), document.GetSceneGroup().get());
+
+    KynPoint* b = Point(document, "B");
+    b->SetPosition({0, 0, 0});
+    b->UpdateDependents();
+    EXPECT_EQ(g->GetSecondPoint(), osg::Vec3f(0, 0, 0));
+    EXPECT_FALSE(document.IsModified());
+    EXPECT_TRUE(prompter.messages.empty());
+}
+
+TEST_F(ConstructionFile, TypeWordIsTrimmedAndCaseSensitive) {
+    const struct {
+        const char* word;
+        bool point;
+    } cases[] = {{" Punkt ", true}, {"Punkt", true}, {"punkt", false}, {"Punktx", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.word);
+        CapturedErrors log;
+        const wxString text = "<objekte>\n<Name>\nP\n</Name>\n<objekttyp>" + wxString(c.word) +
+                              "</objekttyp>\n</objekte>\n";
+        ASSERT_TRUE(document.LoadFileText(text));
+        ASSERT_EQ(document.GetObjects().size(), 1u);
+        KynObject* object = document.GetObject(0);
+        EXPECT_EQ(dynamic_cast<KynPoint*>(object) != nullptr, c.point);
+        EXPECT_EQ(object->GetName(), "P");
+        const std::vector<wxString>& errors = log.Errors();
+        const bool logged =
+            std::count(errors.begin(), errors.end(), wxString(c.word) + " ist unbekannt!") == 1;
+        EXPECT_EQ(logged, !c.point);
+        if (!c.point)
+            EXPECT_FALSE(object->GetSceneNode().valid());
+    }
+}
+
+TEST_F(ConstructionFile, ParentNamesMatchingNoObjectLeaveTheObjectUndefinedAndAreReported) {
+    const wxString text = "<objekte><Name>A</Name><objekttyp>Punkt</objekttyp></objekte>"
+                          "<objekte><Name>g</Name><NamenParents>A</NamenParents>"
+                          "<NamenParents>Z</NamenParents><NamenChildren>M</NamenChildren>"
+                          "<objekttyp>Gerade</objekttyp></objekte>"
+                          "<objekte><Name>M</Name><NamenParents>g</NamenParents>"
+                          "<objekttyp>Punkt</objekttyp><PunktTyp>4</PunktTyp></objekte>";
+    ASSERT_TRUE(document.LoadFileText(text));
+    KynObject* g = document.FindObjectByName("g");
+    EXPECT_FALSE(g->IsDefined());
+    EXPECT_TRUE(g->GetParents().empty());
+    EXPECT_TRUE(document.FindObjectByName("A")->GetChildren().empty());
+    EXPECT_FALSE(document.FindObjectByName("M")->IsDefined());
+    ASSERT_EQ(prompter.messages.size(), 1u);
+    EXPECT_TRUE(prompter.messages[0].EndsWith(": g"));
+}
+
+TEST_F(ConstructionFile, MacroSignatureSumsTypesByGivenNumberIn64Bits) {
+    LoadPointsAndLine(document);
+    const struct {
+        ObjectIndexList given;
+        std::uint64_t signature;
+        const char* stored;
+    } cases[] = {
+        {{}, 0, "0"},
+        // A point first, the line second.
+        {{0, 2}, 41, "41"},
+        // Sixteen places: 20^15 wraps past 2^64 and is stored as the same 64 bits.
+        {{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 0},
+         14321255926290448384u,
+         "-4125488147419103232"},
+    };
+    for (const auto& c : cases) {
+        document.MarkAsGiven(c.given);
+        const wxString text = document.BuildFileText();
+        EXPECT_EQ(document.GetMacroSignature(), c.signature);
+        EXPECT_EQ(GetTagValue("KombinationMakro", text), c.stored);
+    }
+}
+
+TEST_F(ConstructionFile, UndoRecordsAreLeftOutWhenTheSettingSaysSo) {
+    BuildRichConstruction();
+    GlobalSettings().BoolValues["UndoNichtSpeichern"] = true;
+    const wxString path = folder.File("c.kynsave");
+    ASSERT_TRUE(document.Save(path));
+    EXPECT_EQ(ReadBytes(path).find("<UndoEvents>"), std::string::npos);
+    Konstruktion loaded;
+    ASSERT_TRUE(loaded.Load(path));
+    EXPECT_TRUE(loaded.GetUndoStack().empty());
+    EXPECT_EQ(loaded.GetObjects().size(), 3u);
+}
+
+TEST_F(ConstructionFile, SavingReplacesTheFileOnlyWhenEverythingIsWritten) {
+    LoadPointsAndLine(document);
+    document.RecordObjectSettingsChange(document.GetObject(0));
+    ASSERT_TRUE(document.IsModified());
+
+    // The folder is missing, or the target is a folder: nothing is replaced, the flag stays.
+    for (const wxString& path : {folder.File("missing/c.kynsave"), folder.File("")}) {
+        SCOPED_TRACE(path);
+        prompter.messages.clear();
+        EXPECT_FALSE(document.Save(path));
+        EXPECT_TRUE(document.IsModified());
+        ASSERT_EQ(prompter.messages.size(), 1u);
+        EXPECT_TRUE(prompter.messages[0].Contains(path));
+    }
+    EXPECT_TRUE(folder.Names().empty());
+
+    const wxString path = folder.File("c.kynsave");
+    WriteBytes(path, "old");
+    ASSERT_TRUE(document.Save(path));
+    EXPECT_FALSE(document.IsModified());
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"c.kynsave"});
+    EXPECT_EQ(ReadBytes(path).rfind("<objekte>", 0), 0u);
+}
+
+TEST_F(ConstructionFile, FilesThatHoldNoConstructionLeaveTheConstructionUntouched) {
+    LoadPointsAndLine(document);
+    document.RecordObjectSettingsChange(document.GetObject(0));
+    const wxString before = document.BuildFileText();
+    const wxString notes = folder.File("notes.txt");
+    const wxString empty = folder.File("empty.kynsave");
+    WriteBytes(notes, "Einkaufsliste\n<b>Brot</b>\n");
+    WriteBytes(empty, "");
+    const struct {
+        wxString path;
+        const char* reason;
+    } cases[] = {
+        {folder.File("missing.kynsave"), nullptr},
+        {notes, "enthaelt keine Konstruktion"},
+        {empty, "enthaelt keine Konstruktion"},
+        {folder.File(""), "kann nicht gelesen werden"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        prompter.messages.clear();
+        EXPECT_FALSE(document.Load(c.path));
+        EXPECT_EQ(document.BuildFileText(), before);
+        EXPECT_EQ(document.GetUndoStack().size(), 1u);
+        if (c.reason) {
+            ASSERT_EQ(prompter.messages.size(), 1u);
+            EXPECT_TRUE(prompter.messages[0].Contains(c.reason));
+        } else {
+            EXPECT_TRUE(prompter.messages.empty());
+        }
+    }
+}
+
+TEST_F(ConstructionFile, EightBitFilesAndWindowsLineEndsLoad) {
+    const wxString path = folder.File("latin.kynsave");
+    WriteBytes(path, "<objekte>\r\n<Name>\r\nM\xfc\r\n</Name>\r\n<objekttyp>\r\nPunkt\r\n"
+                     "</objekttyp>\r\n</objekte>\r\n<Konstruktionsprotokoll>\r\neins\r\nzwei\r\n"
+                     "</Konstruktionsprotokoll>\r\n");
+    ASSERT_TRUE(document.Load(path));
+    ASSERT_EQ(document.GetObjects().size(), 1u);
+    EXPECT_EQ(document.GetObject(0)->GetName(), wxString::FromUTF8("M\xc3\xbc"));
+    EXPECT_EQ(document.GetProtocolText(), "eins\nzwei\n");
+}

@@ -1,0 +1,133 @@
+// Document-wide marks: given numbers, final marks, fixed points, blinking visibility, the needed
+// objects of a macro, auxiliary objects, and colours and sizes from another file's settings.
+#include "objects/KynLine.h"
+#include "objects/KynPlane.h"
+#include "objects/KynPoint.h"
+#include "support/DocumentFixture.h"
+#include "support/ScratchFiles.h"
+
+namespace {
+
+wxString Object(const wxString& name, const wxString& body, const wxString& parents = "") {
+    wxString text = "<objekte><Name>" + name + "</Name>";
+    for (const wxString& parent : wxSplit(parents, ' '))
+        text += "<NamenParents>" + parent + "</NamenParents>";
+    return text + body + "</objekte>\n";
+}
+
+const wxString FreePoint = "<objekttyp>Punkt</objekttyp><PunktTyp>0</PunktTyp>";
+
+// C and E free, A their midpoint, B free, the line L through A and B, the segment S from B to
+// C, D free, the plane P.
+const wxString Construction =
+    Object("C", FreePoint) + Object("E", FreePoint + "<PosX>2</PosX>") +
+    Object("A", "<objekttyp>Punkt</objekttyp><PunktTyp>6</PunktTyp>", "C E") +
+    Object("B", FreePoint + "<PosY>1</PosY>") +
+    Object("L", "<objekttyp>Gerade</objekttyp><GeradeTyp>0</GeradeTyp>", "A B") +
+    Object("S", "<objekttyp>Gerade</objekttyp><GeradeTyp>3</GeradeTyp>", "B C") +
+    Object("D", FreePoint) + Object("P", "<objekttyp>Ebene</objekttyp>");
+
+struct KonstruktionMarks : DocumentTest {
+    FakePrompter prompter;
+    SettingsGuard settings;
+
+    KonstruktionMarks() { EXPECT_TRUE(document.LoadFileText(Construction)); }
+    KynObject* Named(const wxString& name) { return document.FindObjectByName(name); }
+    int Position(const wxString& name) { return document.FindObjectIndexByName(name); }
+    static bool Shown(KynObject* object) { return object->GetSceneNode()->getNodeMask() != 0; }
+};
+
+} // namespace
+
+TEST_F(KonstruktionMarks, GivenNumbersFollowThePickOrder) {
+    document.MarkAsGiven({Position("B"), Position("C")});
+    document.MarkAsGiven({Position("L"), Position("C"), Position("C"), 99});
+    EXPECT_EQ(Named("L")->GetGivenNumber(), 1);
+    // Listed twice, the later number holds.
+    EXPECT_EQ(Named("C")->GetGivenNumber(), 3);
+    EXPECT_EQ(Named("B")->GetGivenNumber(), 0);
+}
+
+TEST_F(KonstruktionMarks, FinalMarksAreReplacedAndRefusedForObjectsWithChildren) {
+    document.MarkAsFinal({Position("L"), Position("B"), Position("S")});
+    EXPECT_TRUE(Named("L")->IsFinal());
+    EXPECT_TRUE(Named("S")->IsFinal());
+    EXPECT_FALSE(Named("B")->IsFinal());
+    EXPECT_EQ(prompter.messages.size(), 1u);
+    document.MarkAsFinal({});
+    EXPECT_FALSE(Named("L")->IsFinal());
+    EXPECT_FALSE(Named("S")->IsFinal());
+}
+
+TEST_F(KonstruktionMarks, FixingSkipsWhatIsNoPoint) {
+    document.FixPoints({Position("B"), Position("L")});
+    EXPECT_TRUE(dynamic_cast<KynPoint*>(Named("B"))->IsFixed());
+    EXPECT_FALSE(dynamic_cast<KynPoint*>(Named("D"))->IsFixed());
+}
+
+TEST_F(KonstruktionMarks, BlinkingLeavesTheWorkPlaneAndTheHiddenFlagsAlone) {
+    Named("B")->SetHidden(true);
+    document.SetWorkPlane(dynamic_cast<KynPlane*>(Named("P")));
+    const ObjectIndexList selection = {Position("B"), Position("D"), Position("P")};
+    document.SetObjectsVisible(selection, true);
+    EXPECT_TRUE(Shown(Named("B")));
+    EXPECT_TRUE(Named("B")->IsHidden());
+    document.SetObjectsVisible(selection, false);
+    EXPECT_FALSE(Shown(Named("D")));
+    EXPECT_TRUE(Shown(Named("P")));
+    document.RestoreVisibility(selection);
+    EXPECT_FALSE(Shown(Named("B")));
+    EXPECT_TRUE(Shown(Named("D")));
+}
+
+TEST_F(KonstruktionMarks, NeededObjectsAreWhatTheGivenObjectsAndRecursionsBuildOn) {
+    document.MarkAsGiven({Position("A"), Position("D")});
+    document.MarkUnneededObjects();
+    for (const char* name : {"L", "A", "B"})
+        EXPECT_FALSE(Named(name)->IsUnneeded()) << name;
+    // Ancestors of a given object, a given object nothing needs, and what no given object
+    // reaches.
+    for (const char* name : {"C", "E", "D", "S", "P"})
+        EXPECT_TRUE(Named(name)->IsUnneeded()) << name;
+
+    document.AddRecursion({Position("S")});
+    document.MarkUnneededObjects();
+    for (const char* name : {"S", "C"})
+        EXPECT_FALSE(Named(name)->IsUnneeded()) << name;
+
+    document.MarkAsGiven({});
+    document.DeleteObjects({Position("S")}, nullptr, false);
+    document.MarkUnneededObjects();
+    for (KynObject* object : document.GetObjects())
+        EXPECT_TRUE(object->IsUnneeded()) << object->GetName();
+}
+
+TEST_F(KonstruktionMarks, HiddenObjectsBecomeAuxiliary) {
+    Named("D")->SetHidden(true);
+    document.MakeHiddenObjectsAuxiliary();
+    EXPECT_TRUE(Named("D")->IsAuxiliary());
+    EXPECT_FALSE(Named("B")->IsAuxiliary());
+    EXPECT_EQ(tree.ParentOf(Named("D")->GetTreeItem()), tree.auxiliaryRoot);
+}
+
+TEST_F(KonstruktionMarks, SettingsOfAnotherFileGiveColoursAndSizesByClass) {
+    ScratchFolder folder;
+    const wxString path = folder.File("colours.kynsave");
+    WriteBytes(path, "<Einstellungen><Vec4Values><Streckenfarbe>0 0 1 1</Streckenfarbe>"
+                     "<Geradenfarbe>0 1 0 1</Geradenfarbe><Punktfarbe>1 1 0 1</Punktfarbe>"
+                     "</Vec4Values><DoubleValues><Punktgr>0.3</Punktgr></DoubleValues>"
+                     "</Einstellungen>");
+    EXPECT_FALSE(document.LoadSettingsFromFile(folder.File("missing.kynsave")));
+    const osg::Vec4f lineColour = Named("L")->GetColor();
+
+    prompter.yesNoAnswers = {false, true};
+    ASSERT_TRUE(document.LoadSettingsFromFile(path));
+    EXPECT_EQ(Named("L")->GetColor(), lineColour);
+    EXPECT_EQ(prompter.captions.back(), "Apply settings");
+
+    ASSERT_TRUE(document.LoadSettingsFromFile(path));
+    EXPECT_EQ(Named("L")->GetColor(), osg::Vec4f(0, 1, 0, 1));
+    EXPECT_EQ(Named("S")->GetColor(), osg::Vec4f(0, 0, 1, 1));
+    EXPECT_EQ(Named("B")->GetColor(), osg::Vec4f(1, 1, 0, 1));
+    EXPECT_FLOAT_EQ(Named("B")->GetSize(), 0.3f);
+}
