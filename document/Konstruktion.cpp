@@ -115,6 +115,8 @@ std::unique_ptr<KynTerm> Konstruktion::CreateHudText(std::optional<osg::Vec3f> p
 }
 
 void Konstruktion::DeleteAllObjects() {
+    if (m_canvas)
+        m_canvas->ForgetObjects(m_objects);
     for (KynObject* object : m_objects)
         delete object;
     m_objects.clear();
