@@ -2,7 +2,7 @@
 #include "view/ScenePicker.h"
 
 #include <algorithm>
-#include <unordered_set>
+#include <unordered_map>
 
 #include <osgUtil/IntersectionVisitor>
 #include <osgUtil/LineSegmentIntersector>
@@ -37,13 +37,28 @@ struct RayHit {
     bool onHud;
 };
 
-void Intersect(const PickRay& ray, const std::vector<osg::Node*>& roots, bool onHud,
+// Walks the scene as the intersection visitor does, but leaves out one camera's subgraph.
+class VisitorSkippingCamera : public osgUtil::IntersectionVisitor {
+public:
+    VisitorSkippingCamera(osgUtil::Intersector* intersector, const osg::Camera* skipped)
+        : osgUtil::IntersectionVisitor(intersector), m_skipped(skipped) {}
+    void apply(osg::Camera& camera) override {
+        if (&camera != m_skipped)
+            osgUtil::IntersectionVisitor::apply(camera);
+    }
+
+private:
+    const osg::Camera* m_skipped;
+};
+
+// The hits along the ray through the children of the group, the skipped camera left out.
+void Intersect(const PickRay& ray, osg::Group& group, const osg::Camera* skipped, bool onHud,
                std::vector<RayHit>& hits) {
     osg::ref_ptr<osgUtil::LineSegmentIntersector> intersector =
         new osgUtil::LineSegmentIntersector(ray.start, ray.end);
-    osgUtil::IntersectionVisitor visitor(intersector.get());
-    for (osg::Node* root : roots)
-        root->accept(visitor);
+    VisitorSkippingCamera visitor(intersector.get(), skipped);
+    // The group's children, not the group: a camera as root would move the ray into its frame.
+    group.traverse(visitor);
     for (const auto& intersection : intersector->getIntersections())
         hits.push_back({intersection, onHud});
 }
@@ -59,35 +74,36 @@ float PickPriority(const PickHit& hit) {
 std::vector<PickHit> CollectPickHits(Konstruktion& document, const PickRay& sceneRay,
                                      const PickRay& hudRay) {
     osg::Camera* hudCamera = document.GetHudCamera().get();
-    std::vector<osg::Node*> sceneRoots;
-    osg::Group* sceneGroup = document.GetSceneGroup().get();
-    for (unsigned i = 0; i < sceneGroup->getNumChildren(); ++i)
-        if (sceneGroup->getChild(i) != hudCamera)
-            sceneRoots.push_back(sceneGroup->getChild(i));
-    std::vector<osg::Node*> hudRoots;
-    for (unsigned i = 0; i < hudCamera->getNumChildren(); ++i)
-        hudRoots.push_back(hudCamera->getChild(i));
-
     std::vector<RayHit> rayHits;
-    Intersect(sceneRay, sceneRoots, false, rayHits);
-    Intersect(hudRay, hudRoots, true, rayHits);
+    Intersect(sceneRay, *document.GetSceneGroup(), hudCamera, false, rayHits);
+    Intersect(hudRay, *hudCamera, nullptr, true, rayHits);
     // The two rays interleave by how far along its own ray each hit lies.
     std::stable_sort(rayHits.begin(), rayHits.end(), [](const RayHit& a, const RayHit& b) {
         return a.intersection.ratio < b.intersection.ratio;
     });
 
-    std::vector<PickHit> hits;
-    std::unordered_set<KynObject*> listed;
-    for (const RayHit& rayHit : rayHits) {
-        const auto& path = rayHit.intersection.nodePath;
-        const std::vector<osg::Node*> nodes(path.begin(), path.end());
-        for (KynObject* object : document.FindObjectsOwningNodes(nodes)) {
-            if (!listed.insert(object).second)
-                continue;
-            hits.push_back({object, rayHit.intersection.drawable,
-                            osg::Vec3f(rayHit.intersection.getWorldIntersectPoint()),
-                            rayHit.onHud});
+    // One lookup of the owners for all hits together: the document lists each owner once, in
+    // the order its first node appears, so by the nearest hit that holds one of its nodes.
+    std::vector<osg::Node*> nodes;
+    std::unordered_map<const osg::Node*, size_t> firstHit;
+    for (size_t i = 0; i < rayHits.size(); ++i)
+        for (osg::Node* node : rayHits[i].intersection.nodePath) {
+            nodes.push_back(node);
+            firstHit.emplace(node, i);
         }
+    std::vector<PickHit> hits;
+    for (KynObject* object : document.FindObjectsOwningNodes(nodes)) {
+        size_t nearest = rayHits.size();
+        for (const osg::Node* node : {object->GetSceneNode().get(), object->GetHudNode().get()}) {
+            auto found = node ? firstHit.find(node) : firstHit.end();
+            if (found != firstHit.end())
+                nearest = std::min(nearest, found->second);
+        }
+        if (nearest == rayHits.size())
+            continue;
+        const auto& intersection = rayHits[nearest].intersection;
+        hits.push_back({object, intersection.drawable,
+                        osg::Vec3f(intersection.getWorldIntersectPoint()), rayHits[nearest].onHud});
     }
     std::stable_sort(hits.begin(), hits.end(), [](const PickHit& a, const PickHit& b) {
         return PickPriority(a) < PickPriority(b);
