@@ -166,3 +166,21 @@ TEST_F(ViewWindowTest, StereoModesDrawWithoutAStereoVisual) {
     }
     canvas->SetStereo(false);
 }
+
+TEST_F(ViewWindowTest, SizesBelowTenPixelsAreIgnored) {
+    const struct {
+        int width, height;
+        bool taken;
+    } cases[] = {{9, 120, false}, {120, 9, false}, {10, 120, true}, {150, 10, true}};
+    for (const auto& c : cases) {
+        const int before = canvas->Interaction().GetWidth();
+        canvas->SetClientSize(c.width, c.height);
+        for (int i = 0; i < 100 && canvas->GetClientSize() != wxSize(c.width, c.height); ++i)
+            wxTheApp->Yield(true);
+        ASSERT_EQ(canvas->GetClientSize(), wxSize(c.width, c.height));
+        wxSizeEvent event(canvas->GetSize(), canvas->GetId());
+        event.SetEventObject(canvas);
+        canvas->ProcessWindowEvent(event);
+        EXPECT_EQ(canvas->Interaction().GetWidth(), c.taken ? c.width : before) << c.width;
+    }
+}
