@@ -37,10 +37,14 @@ osg::Matrixd ViewInteraction::ProjectionMatrix() const {
 }
 
 osg::Matrixd ViewInteraction::HudProjection() const {
-    return m_document.GetHudCamera()->getProjectionMatrix();
+    const osg::Camera* camera = m_document.GetHudCamera().get();
+    return camera ? camera->getProjectionMatrix() : osg::Matrixd();
 }
 
-osg::Matrixd ViewInteraction::HudView() const { return m_document.GetHudCamera()->getViewMatrix(); }
+osg::Matrixd ViewInteraction::HudView() const {
+    const osg::Camera* camera = m_document.GetHudCamera().get();
+    return camera ? camera->getViewMatrix() : osg::Matrixd();
+}
 
 osg::Matrixd ViewInteraction::DragProjection() const {
     return m_hudPick ? HudProjection() : ProjectionMatrix();
