@@ -60,6 +60,8 @@ Konstruktion::~Konstruktion() {
 }
 
 void Konstruktion::Clear() {
+    if (m_canvas)
+        m_canvas->ForgetObjects(m_objects);
     DeleteAllObjects();
     m_handedOutNames.clear();
     m_firstFreeNumber.clear();
@@ -115,8 +117,6 @@ std::unique_ptr<KynTerm> Konstruktion::CreateHudText(std::optional<osg::Vec3f> p
 }
 
 void Konstruktion::DeleteAllObjects() {
-    if (m_canvas)
-        m_canvas->ForgetObjects(m_objects);
     for (KynObject* object : m_objects)
         delete object;
     m_objects.clear();
