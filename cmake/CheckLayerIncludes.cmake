@@ -10,9 +10,10 @@ set(forbidden_geometry "objects/" "terms/" "document/" "view/" "dialogs/" "app/"
 set(forbidden_objects "terms/" "document/" "view/" "dialogs/" "app/")
 set(forbidden_terms "document/" "view/" "dialogs/" "app/")
 set(forbidden_document "view/" "dialogs/" "app/")
+set(forbidden_view "dialogs/" "app/")
 
 set(violations "")
-foreach(layer geometry objects terms document)
+foreach(layer geometry objects terms document view)
     file(GLOB files ${SOURCE_DIR}/${layer}/*.h ${SOURCE_DIR}/${layer}/*.cpp)
     foreach(file ${files})
         file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")

@@ -71,6 +71,8 @@ void Konstruktion::Clear() {
 }
 
 void Konstruktion::ReplaceObjectsAndScene() {
+    if (m_canvas)
+        m_canvas->ForgetObjects(m_objects);
     DeleteAllObjects();
     m_handedOutNames.clear();
     m_firstFreeNumber.clear();

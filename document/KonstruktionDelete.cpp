@@ -49,6 +49,13 @@ void Konstruktion::DeleteObjectsWithDependents(const KynObjectList& objects) {
 ObjectIndexList Konstruktion::RemoveMarkedObjects(bool invalidateParents,
                                                   std::vector<TreeItemId>* treeItems) {
     // Children go before their parents, so every object still finds the parents it unlinks from.
+    if (m_canvas) {
+        KynObjectList marked;
+        for (KynObject* object : m_objects)
+            if (object->IsMarkedForDeletion())
+                marked.push_back(object);
+        m_canvas->ForgetObjects(marked);
+    }
     ObjectIndexList removed;
     for (size_t i = m_objects.size(); i-- > 0;) {
         KynObject* object = m_objects[i];

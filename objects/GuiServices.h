@@ -3,11 +3,13 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 #include <wx/string.h>
 
 namespace osg {
 class StateSet;
 }
+class KynObject;
 
 // Opaque id of an item in the object tree; 0 means "no item".
 struct TreeItemId {
@@ -42,6 +44,8 @@ public:
     // The state set in which new lights switch themselves on; the document hands over the one
     // of each scene group it builds.
     virtual void SetSceneStateSet(osg::StateSet* stateSet) = 0;
+    // The objects are about to be deleted: the view lets go of any it drags or looks onto.
+    virtual void ForgetObjects(const std::vector<KynObject*>& objects) { (void)objects; }
 };
 
 // Messages and questions to the user. Texts arrive already translated.
@@ -51,8 +55,8 @@ public:
     virtual void ShowMessage(const wxString& text, const wxString& caption) = 0;
     virtual bool AskYesNo(const wxString& text, const wxString& caption) = 0;
     // Answers the number entered, or -1 when the user cancels.
-    virtual long AskNumber(const wxString& message, const wxString& prompt,
-                           const wxString& caption, long value, long min, long max) = 0;
+    virtual long AskNumber(const wxString& message, const wxString& prompt, const wxString& caption,
+                           long value, long min, long max) = 0;
     // Busy indication around work the user has to wait for; calls nest.
     virtual void BeginBusy() = 0;
     virtual void EndBusy() = 0;

@@ -1,0 +1,112 @@
+// Picking on a real scene: priorities over the order along the ray, cycling with Tab, the 2D
+// plane left out, the hover text.
+#include <gtest/gtest.h>
+
+#include "objects/KynPlane.h"
+#include "objects/KynSphere.h"
+#include "support/ViewFixture.h"
+#include "terms/KynTerm.h"
+#include "view/ScenePicker.h"
+
+TEST(PickPriority, OrdersTypesPointsFirstSolidsLast) {
+    const struct {
+        int type;
+        float priority;
+    } cases[] = {{KYN_POINT, 1},    {KYN_TERM, 1.1f}, {KYN_CIRCLE, 1.5f}, {KYN_VECTOR, 1.6f},
+                 {KYN_LINE, 2},     {KYN_PLANE, 3},   {KYN_SPHERE, 3},    {KYN_TRIANGLE, 3},
+                 {KYN_PARALLEL, 3}, {KYN_GROUP, 3},   {KYN_TRANSFORM, 7}, {KYN_ANIMATION, 13},
+                 {KYN_OTHER, 19}};
+    for (const auto& c : cases) {
+        ProbeObject probe(nullptr, c.type);
+        EXPECT_FLOAT_EQ(PickPriority(PickHit{&probe, nullptr, {}, false}), c.priority) << c.type;
+    }
+}
+
+struct PickTest : ViewTest {
+    KynPlane* AddPlaneAtDepth(const wxString& name, float y) {
+        KynPoint* a = AddFreePoint(name + "1", {-2, y, -2});
+        KynPoint* b = AddFreePoint(name + "2", {2, y, -2});
+        KynPoint* c = AddFreePoint(name + "3", {0, y, 2});
+        auto plane = std::make_unique<KynPlane>();
+        plane->DefineByThreePoints(a, b, c);
+        return Add(std::move(plane), name);
+    }
+    KynSphere* AddSphereAt(const wxString& name, osg::Vec3f centre) {
+        KynPoint* m = AddFreePoint(name + "M", centre);
+        KynPoint* r = AddFreePoint(name + "R", centre + osg::Vec3f(0, 0, 1));
+        auto sphere = std::make_unique<KynSphere>();
+        sphere->DefineByCentreAndBoundaryPoint(m, r);
+        return Add(std::move(sphere), name);
+    }
+    wxString PickedName() {
+        KynObject* object = view.Pick();
+        return object ? object->GetName() : wxString("-");
+    }
+};
+
+TEST_F(PickTest, PointBeforeThePlaneInFrontOfIt) {
+    AddPlaneAtDepth("E", -3);
+    AddFreePoint("P", {0.3f, 0, 0.2f});
+    HoverOver({0.3, 0, 0.2});
+    EXPECT_EQ(PickedName(), "P");
+    // Beside the point the plane is what lies under the mouse.
+    HoverOver({-0.5, -3, -1});
+    EXPECT_EQ(PickedName(), "E");
+    // Nothing there, or only the unowned coordinate axes.
+    HoverOver({30, 0, 30});
+    EXPECT_EQ(PickedName(), "-");
+}
+
+TEST_F(PickTest, TabCyclesThroughSpheresOneBehindTheOther) {
+    AddSphereAt("Far", {0, 6, 3});
+    AddSphereAt("Near", {0, 0, 3});
+    HoverOver({0, 0, 2.5});
+    EXPECT_EQ(PickedName(), "Near");
+    view.PickNextCandidate();
+    EXPECT_EQ(PickedName(), "Far");
+    EXPECT_EQ(document.GetHoverTerm()->GetTermString(), "Far");
+    view.PickNextCandidate();
+    EXPECT_EQ(PickedName(), "Near");
+    view.PickNextCandidate();
+    // Moving by one pixel starts again at the top candidate.
+    const Pixel p = ScreenOf({0, 0, 2.5});
+    view.Motion(p.x + 1, p.y, {});
+    EXPECT_EQ(PickedName(), "Near");
+    EXPECT_EQ(document.GetHoverTerm()->GetTermString(), "Near");
+}
+
+TEST_F(PickTest, TheTwoDimensionalPlaneIsNeverPicked) {
+    KynPlane* plane = AddPlaneAtDepth("E", -3);
+    HoverOver({-0.5, -3, -1});
+    EXPECT_EQ(PickedName(), "E");
+    view.Set2DViewObjects(plane, nullptr, nullptr);
+    EXPECT_EQ(PickedName(), "-");
+    view.Clear2DViewObjects();
+    EXPECT_EQ(PickedName(), "E");
+    EXPECT_EQ(document.GetWorkPlane(), nullptr);
+}
+
+TEST_F(PickTest, HoverTextStandsBelowTheMouseAndLeftOfTheRightEdge) {
+    AddFreePoint("P", {0, 0, 0});
+    const Pixel p = ScreenOf({0, 0, 0});
+    view.Motion(p.x, p.y, {});
+    KynTerm* hover = document.GetHoverTerm();
+    EXPECT_EQ(hover->GetTermString(), "P");
+    // Heads-up units: 1280 across and 1024 up the 800 by 600 window.
+    EXPECT_NEAR(hover->GetPosition().x(), p.x * 1.6, 1e-3);
+    EXPECT_NEAR(hover->GetPosition().y(), (600 - p.y - 37) * 1024 / 600.0, 1e-3);
+
+    view.Camera().centre = osg::Vec3d(-6.5, 0, 0); // the point near the right edge
+    const Pixel edge = ScreenOf({0, 0, 0});
+    ASSERT_GT(edge.x, 760);
+    view.Motion(edge.x, edge.y, {});
+    EXPECT_EQ(hover->GetTermString(), "P");
+    EXPECT_NEAR(hover->GetPosition().x(), (edge.x - 40) * 1.6, 1e-3);
+
+    const int renders = host.renders;
+    view.Motion(5, 5, {});
+    EXPECT_EQ(hover->GetTermString(), "");
+    EXPECT_EQ(host.renders, renders + 1);
+    view.Motion(6, 5, {}); // already empty: nothing to draw again
+    EXPECT_EQ(host.renders, renders + 1);
+}

@@ -1,0 +1,96 @@
+// TestGLCanvas: the 3D view's window. It draws the document's scene with the scene library into
+// its OpenGL context and hands every mouse event to the view's decisions (ViewInteraction),
+// which call back to draw and to notify the main window.
+#pragma once
+
+#include <memory>
+
+#include <osg/Timer>
+#include <osg/Vec4f>
+#include <osgUtil/SceneView>
+#include <wx/glcanvas.h>
+#include <wx/image.h>
+#include <wx/timer.h>
+
+#include "view/FrameRecorder.h"
+#include "view/ViewInteraction.h"
+
+class Konstruktion;
+
+// The view's notifications to its parent, sent synchronously with the view's id and the picked
+// object's name.
+wxDECLARE_EVENT(wxEVT_CANVAS_PICK, wxCommandEvent);
+wxDECLARE_EVENT(wxEVT_CANVAS_POPUP, wxCommandEvent);
+wxDECLARE_EVENT(wxEVT_CANVAS_ADD_POINT, wxCommandEvent);
+
+class TestGLCanvas : public wxGLCanvas, private ViewHost {
+public:
+    static constexpr int WindowId = 10151;
+
+    TestGLCanvas(Konstruktion& document, wxWindow* parent, wxWindowID id = WindowId,
+                 const wxPoint& position = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                 long style = wxSIMPLE_BORDER, const wxString& name = "TestGLCanvas");
+    ~TestGLCanvas() override;
+
+    // Draws one frame and shows it; nothing while the window cannot draw yet.
+    void Render() override;
+    // Draws one frame and answers it as a picture, top row first; invalid when nothing could be
+    // drawn.
+    wxImage ReadView();
+
+    ViewInteraction& Interaction() { return m_interaction; }
+    void SetProjectionMode(int mode);
+    void SetClearColor(const osg::Vec4f& colour);
+    void ViewAll() { m_interaction.ViewAll(); }
+    void PickNextCandidate() { m_interaction.PickNextCandidate(); }
+    osg::Vec3f GetPickPoint() const { return m_interaction.GetPickPoint(); }
+    void SetStereo(bool on);
+    void SetStereoMode(int mode);
+    FrameRecorder& Recorder() { return m_recorder; }
+    osgUtil::SceneView* GetSceneView() const { return m_sceneView.get(); }
+
+    bool m_paintEnabled = true;
+
+private:
+    // ViewHost.
+    void RequestRepaint() override { Refresh(false); }
+    void SendPick(const wxString& name, int flag) override;
+    void SendPopup(const wxString& name) override;
+    void SendAddPoint(int flag) override;
+    void Send(wxEventType type, const wxString& name, int flag);
+
+    // Draws into the back buffer; false when there is nothing to draw into.
+    bool Draw();
+    wxSize PixelSize() const;
+    bool HasStereoVisual();
+    void ApplyStereo(bool on);
+
+    void OnPaint(wxPaintEvent& event);
+    void OnSize(wxSizeEvent& event);
+    void OnEraseBackground(wxEraseEvent&) {}
+    void OnEnterWindow(wxMouseEvent&) {}
+    void OnLeaveWindow(wxMouseEvent& event);
+    void OnLeftDown(wxMouseEvent& event);
+    void OnLeftUp(wxMouseEvent& event);
+    void OnRightDown(wxMouseEvent& event);
+    void OnRightUp(wxMouseEvent& event);
+    void OnMouseMove(wxMouseEvent& event);
+    void OnMouseWheel(wxMouseEvent& event);
+    void OnRightDoubleClick(wxMouseEvent& event);
+    void OnSetCursor(wxSetCursorEvent& event);
+    void OnIdle(wxIdleEvent& event);
+    void OnTimer(wxTimerEvent& event);
+
+    osg::ref_ptr<osgUtil::SceneView> m_sceneView;
+    Konstruktion& m_document;
+    std::unique_ptr<wxGLContext> m_context;
+    ViewInteraction m_interaction;
+    osg::Timer_t m_startTick;
+    unsigned m_frameCounter = 0;
+    bool m_stereo = false;
+    int m_stereoMode = 1;
+    FrameRecorder m_recorder;
+    wxTimer m_timer;
+
+    wxDECLARE_EVENT_TABLE();
+};

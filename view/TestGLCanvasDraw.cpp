@@ -1,0 +1,144 @@
+// TestGLCanvas: construction, drawing, projection, stereo and reading the picture back.
+#include <vector>
+
+#include <osg/FrameStamp>
+#include <osg/GraphicsContext>
+#include <wx/dcclient.h>
+#include <wx/filename.h>
+
+#include "document/Konstruktion.h"
+#include "objects/Einstellungen.h"
+#include "objects/Globals.h"
+#include "view/StereoSettings.h"
+#include "view/TestGLCanvas.h"
+
+namespace {
+
+const int* CanvasAttributes() {
+    static const int attributes[] = {WX_GL_RGBA, WX_GL_DOUBLEBUFFER, WX_GL_DEPTH_SIZE, 24, 0};
+    return attributes;
+}
+
+// Small-feature culling would drop points far away; every object stays drawn.
+constexpr unsigned SmallFeatureCulling = 8;
+
+wxString FrameFolder() { return wxFileName::GetTempDir() + "/Animation"; }
+
+} // namespace
+
+TestGLCanvas::TestGLCanvas(Konstruktion& document, wxWindow* parent, wxWindowID id,
+                           const wxPoint& position, const wxSize& size, long style,
+                           const wxString& name)
+    : wxGLCanvas(parent, id, CanvasAttributes(), position, size, style | wxFULL_REPAINT_ON_RESIZE,
+                 name),
+      m_sceneView(new osgUtil::SceneView), m_document(document),
+      m_context(std::make_unique<wxGLContext>(this)), m_interaction(document, *this),
+      m_startTick(osg::Timer::instance()->tick()), m_recorder(FrameFolder()), m_timer(this, 15006) {
+    m_sceneView->setDefaults();
+    // Textures, buffers and glyphs compiled for a context are kept per context number; a view
+    // made after another one was closed must not take over the closed context's objects.
+    m_sceneView->getState()->setContextID(osg::GraphicsContext::createNewContextID());
+    osg::Camera* camera = m_sceneView->getCamera();
+    camera->setCullingMode(camera->getCullingMode() & ~SmallFeatureCulling);
+    m_sceneView->setSceneData(document.GetRootGroup().get());
+    const wxSize pixels = PixelSize();
+    m_interaction.SetWindowSize(pixels.x, pixels.y);
+}
+
+TestGLCanvas::~TestGLCanvas() {
+    if (m_document.GetCanvas() == &m_interaction)
+        m_document.SetCanvas(nullptr);
+    const unsigned contextId = m_sceneView->getState()->getContextID();
+    if (IsShownOnScreen() && SetCurrent(*m_context)) {
+        m_sceneView->releaseAllGLObjects();
+        m_sceneView->flushAllDeletedGLObjects();
+    }
+    m_sceneView = nullptr;
+    osg::GraphicsContext::decrementContextIDUsageCount(contextId);
+}
+
+wxSize TestGLCanvas::PixelSize() const {
+    const wxSize size = GetClientSize();
+    const double scale = GetContentScaleFactor();
+    return wxSize(static_cast<int>(size.x * scale), static_cast<int>(size.y * scale));
+}
+
+bool TestGLCanvas::Draw() {
+    if (!m_context || !IsShownOnScreen() || !SetCurrent(*m_context))
+        return false;
+    const wxSize pixels = PixelSize();
+    if (pixels.x < 1 || pixels.y < 1)
+        return false;
+    osg::ref_ptr<osg::FrameStamp> stamp = new osg::FrameStamp;
+    stamp->setFrameNumber(m_frameCounter++);
+    stamp->setReferenceTime(
+        osg::Timer::instance()->delta_s(m_startTick, osg::Timer::instance()->tick()));
+    m_sceneView->setFrameStamp(stamp.get());
+    m_sceneView->setViewport(0, 0, pixels.x, pixels.y);
+    m_sceneView->setViewMatrix(m_interaction.ViewMatrix());
+    m_sceneView->setProjectionMatrix(m_interaction.ProjectionMatrix());
+    m_sceneView->update();
+    m_sceneView->cull();
+    m_sceneView->draw();
+    return true;
+}
+
+void TestGLCanvas::Render() {
+    if (!Draw())
+        return;
+    if (m_recorder.IsRecording()) {
+        const wxSize pixels = PixelSize();
+        std::vector<unsigned char> rgb(static_cast<size_t>(pixels.x) * pixels.y * 3);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, pixels.x, pixels.y, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+        m_recorder.Capture(pixels.x, pixels.y, rgb.data());
+    }
+    SwapBuffers();
+}
+
+wxImage TestGLCanvas::ReadView() {
+    if (!Draw())
+        return wxImage();
+    const wxSize pixels = PixelSize();
+    wxImage image(pixels.x, pixels.y, false);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, pixels.x, pixels.y, GL_RGB, GL_UNSIGNED_BYTE, image.GetData());
+    SwapBuffers();
+    // OpenGL's rows run from the bottom up.
+    return image.Mirror(false);
+}
+
+void TestGLCanvas::SetProjectionMode(int mode) {
+    m_interaction.SetProjectionMode(mode == 1   ? ProjectionMode::PARALLEL
+                                    : mode == 2 ? ProjectionMode::PARALLEL_2D
+                                                : ProjectionMode::PERSPECTIVE);
+}
+
+void TestGLCanvas::SetClearColor(const osg::Vec4f& colour) { m_sceneView->setClearColor(colour); }
+
+bool TestGLCanvas::HasStereoVisual() {
+    if (!m_context || !IsShownOnScreen() || !SetCurrent(*m_context))
+        return false;
+    GLboolean stereo = GL_FALSE;
+    glGetBooleanv(GL_STEREO, &stereo);
+    return stereo == GL_TRUE;
+}
+
+void TestGLCanvas::ApplyStereo(bool on) {
+    m_sceneView->setDisplaySettings(
+        MakeStereoSettings(on, m_stereoMode, GlobalSettings().DoubleValues["EyeSeparation"],
+                           HasStereoVisual())
+            .get());
+}
+
+void TestGLCanvas::SetStereo(bool on) {
+    m_stereo = on;
+    ApplyStereo(on);
+}
+
+void TestGLCanvas::SetStereoMode(int mode) {
+    // Choosing a mode shows it at once, except quad buffering, which waits for the stereo switch;
+    // the switch itself keeps its state.
+    m_stereoMode = mode;
+    ApplyStereo(mode != STEREO_QUAD_BUFFER);
+}

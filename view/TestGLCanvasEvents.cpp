@@ -1,0 +1,106 @@
+// TestGLCanvas: the window's events, each turned into one call of the view's decisions, and
+// the notifications sent to the parent.
+#include "view/TestGLCanvas.h"
+
+#include <wx/dcclient.h>
+
+wxDEFINE_EVENT(wxEVT_CANVAS_PICK, wxCommandEvent);
+wxDEFINE_EVENT(wxEVT_CANVAS_POPUP, wxCommandEvent);
+wxDEFINE_EVENT(wxEVT_CANVAS_ADD_POINT, wxCommandEvent);
+
+wxBEGIN_EVENT_TABLE(TestGLCanvas, wxGLCanvas) EVT_SIZE(TestGLCanvas::OnSize)
+    EVT_PAINT(TestGLCanvas::OnPaint) EVT_ERASE_BACKGROUND(TestGLCanvas::OnEraseBackground)
+        EVT_ENTER_WINDOW(TestGLCanvas::OnEnterWindow) EVT_LEAVE_WINDOW(TestGLCanvas::OnLeaveWindow)
+            EVT_LEFT_DOWN(TestGLCanvas::OnLeftDown) EVT_LEFT_UP(TestGLCanvas::OnLeftUp)
+                EVT_RIGHT_DOWN(TestGLCanvas::OnRightDown) EVT_RIGHT_UP(TestGLCanvas::OnRightUp)
+                    EVT_MOTION(TestGLCanvas::OnMouseMove) EVT_MOUSEWHEEL(TestGLCanvas::OnMouseWheel)
+                        EVT_RIGHT_DCLICK(TestGLCanvas::OnRightDoubleClick)
+                            EVT_SET_CURSOR(TestGLCanvas::OnSetCursor) EVT_IDLE(TestGLCanvas::OnIdle)
+                                EVT_TIMER(15006, TestGLCanvas::OnTimer) wxEND_EVENT_TABLE()
+
+                                    namespace {
+
+    MouseKeys KeysOf(const wxMouseEvent& event) {
+        return MouseKeys{event.ShiftDown(), event.ControlDown(), event.AltDown()};
+    }
+
+} // namespace
+
+void TestGLCanvas::Send(wxEventType type, const wxString& name, int flag) {
+    wxCommandEvent event(type, GetId());
+    event.SetEventObject(this);
+    event.SetString(name);
+    event.SetInt(flag);
+    ProcessWindowEvent(event);
+}
+
+void TestGLCanvas::SendPick(const wxString& name, int flag) { Send(wxEVT_CANVAS_PICK, name, flag); }
+void TestGLCanvas::SendPopup(const wxString& name) { Send(wxEVT_CANVAS_POPUP, name, 0); }
+void TestGLCanvas::SendAddPoint(int flag) { Send(wxEVT_CANVAS_ADD_POINT, wxString(), flag); }
+
+void TestGLCanvas::OnPaint(wxPaintEvent&) {
+    wxPaintDC dc(this);
+    if (m_paintEnabled)
+        Render();
+}
+
+void TestGLCanvas::OnSize(wxSizeEvent& event) {
+    event.Skip();
+    const wxSize pixels = PixelSize();
+    // A window squeezed below ten pixels keeps its last projection.
+    if (pixels.x < 10 || pixels.y < 10)
+        return;
+    m_interaction.SetWindowSize(pixels.x, pixels.y);
+    Render();
+}
+
+void TestGLCanvas::OnLeaveWindow(wxMouseEvent&) { m_interaction.Leave(); }
+
+void TestGLCanvas::OnLeftDown(wxMouseEvent& event) {
+    SetFocus();
+    m_interaction.LeftDown(event.GetX(), event.GetY(), KeysOf(event));
+}
+
+void TestGLCanvas::OnLeftUp(wxMouseEvent&) { m_interaction.LeftUp(); }
+
+void TestGLCanvas::OnRightDown(wxMouseEvent& event) {
+    m_interaction.RightDown(event.GetX(), event.GetY(), KeysOf(event));
+}
+
+void TestGLCanvas::OnRightUp(wxMouseEvent&) { m_interaction.RightUp(); }
+
+void TestGLCanvas::OnMouseMove(wxMouseEvent& event) {
+    m_interaction.Motion(event.GetX(), event.GetY(), KeysOf(event));
+}
+
+void TestGLCanvas::OnMouseWheel(wxMouseEvent& event) {
+    m_interaction.Wheel(event.GetWheelRotation());
+}
+
+void TestGLCanvas::OnRightDoubleClick(wxMouseEvent& event) {
+    m_interaction.RightDoubleClick(event.GetX(), event.GetY(), KeysOf(event));
+}
+
+void TestGLCanvas::OnSetCursor(wxSetCursorEvent& event) {
+    switch (m_interaction.CursorForMouse()) {
+    case CursorShape::UNCHANGED:
+        event.Skip();
+        return;
+    case CursorShape::ARROW:
+        event.SetCursor(wxCursor(wxCURSOR_ARROW));
+        return;
+    case CursorShape::HAND:
+        event.SetCursor(wxCursor(wxCURSOR_HAND));
+        return;
+    case CursorShape::RIGHT_ARROW:
+        event.SetCursor(wxCursor(wxCURSOR_RIGHT_ARROW));
+        return;
+    }
+}
+
+void TestGLCanvas::OnIdle(wxIdleEvent& event) {
+    if (m_interaction.Idle())
+        event.RequestMore();
+}
+
+void TestGLCanvas::OnTimer(wxTimerEvent&) { Render(); }
