@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <osg/Math>
 
 #include "geometry/Geometry.h"
@@ -37,39 +36,38 @@ KynCircle::KynCircle() {
 
 void KynCircle::DefineByCentreBoundaryPointAndNormal(KynPoint* centre, KynPoint* boundary,
                                                      HasDirectionOrNormal* normal) {
-    Define(CentreBoundaryPointAndNormal, {centre, boundary, normal});
+    Define(CentreBoundaryPointAndNormal, {centre, boundary, normal},
+           SetsChangedMark(FindRow(CentreBoundaryPointAndNormal)));
 }
 
 void KynCircle::DefineAsSphereIntersection(KynSphere* first, KynSphere* second) {
-    Define(SphereIntersection, {first, second});
+    Define(SphereIntersection, {first, second}, SetsChangedMark(FindRow(SphereIntersection)));
 }
 
 void KynCircle::DefineByCentreRadiusVectorAndNormal(KynPoint* centre, KynVector* radius,
                                                     HasDirectionOrNormal* normal) {
-    Define(CentreRadiusVectorAndNormal, {centre, radius, normal});
+    Define(CentreRadiusVectorAndNormal, {centre, radius, normal},
+           SetsChangedMark(FindRow(CentreRadiusVectorAndNormal)));
 }
 
 void KynCircle::DefineAsSpherePlaneIntersection(KynSphere* sphere, KynPlane* plane) {
-    Define(SpherePlaneIntersection, {sphere, plane});
+    Define(SpherePlaneIntersection, {sphere, plane},
+           SetsChangedMark(FindRow(SpherePlaneIntersection)));
 }
 
 void KynCircle::DefineWithRadiusTerm(KynPoint* centre, HasDirectionOrNormal* normal,
                                      KynObject* radiusTerm) {
-    Define(CentreNormalAndRadiusTerm, {centre, normal, radiusTerm});
+    Define(CentreNormalAndRadiusTerm, {centre, normal, radiusTerm},
+           SetsChangedMark(FindRow(CentreNormalAndRadiusTerm)));
 }
 
 bool KynCircle::ComputeFromParents() {
-    static const std::map<int, bool (KynCircle::*)()> computations = {
-        {CentreBoundaryPointAndNormal, &KynCircle::ComputeFromCentreAndBoundaryPoint},
-        {SphereIntersection, &KynCircle::ComputeSphereIntersection},
-        {CentreRadiusVectorAndNormal, &KynCircle::ComputeFromCentreAndRadiusVector},
-        {CentreBoundaryPointAndPlane, &KynCircle::ComputeFromCentreAndBoundaryPoint},
-        {SpherePlaneIntersection, &KynCircle::ComputeSpherePlaneIntersection},
-        {CentreNormalAndRadiusTerm, &KynCircle::ComputeFromRadiusTerm},
-    };
     // A kind from a newer or damaged file keeps the circle where it is.
-    auto it = computations.find(m_kind);
-    return it == computations.end() || (this->*it->second)();
+    const KindRow* row = FindRow(m_kind);
+    if (!row)
+        return true;
+    const Computation compute = row->compute;
+    return (this->*compute)();
 }
 
 bool KynCircle::ComputeFromCentreAndBoundaryPoint() {

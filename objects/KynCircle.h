@@ -6,6 +6,7 @@
 
 #include <osg/PositionAttitudeTransform>
 
+#include "objects/KindTable.h"
 #include "objects/KynObjectMixins.h"
 
 class KynPlane;
@@ -21,8 +22,15 @@ public:
         CentreRadiusVectorAndNormal = 2,
         CentreBoundaryPointAndPlane = 3,
         SpherePlaneIntersection = 4,
-        CentreNormalAndRadiusTerm = 5
+        CentreNormalAndRadiusTerm = 5,
+        KindCount
     };
+
+    // One row per construction kind in the common row shape.
+    using Computation = bool (KynCircle::*)();
+    using KindRow = KindTableRow<Computation>;
+    // The row of a kind read from anywhere; null outside the table.
+    static const KindRow* FindRow(int kind);
 
     KynCircle();
 

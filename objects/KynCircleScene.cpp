@@ -52,7 +52,7 @@ void KynCircle::Realize() {
     m_transform = new osg::PositionAttitudeTransform;
     m_geometry = new osg::Geometry;
     osg::ref_ptr<osg::Geode> geode = new osg::Geode;
-    m_spareNode0 = geode;
+    m_shapeNode = geode;
 
     m_vertices = new osg::Vec3Array;
     m_normals = new osg::Vec3Array;
@@ -85,10 +85,8 @@ void KynCircle::Realize() {
     lightModel->setTwoSided(true);
     m_stateSet->setAttributeAndModes(lightModel.get(), osg::StateAttribute::ON);
 
-    m_sceneNode = m_ownGroup;
-    AddToObjectTree();
     SetExportPoints();
-    CreateLabel();
+    FinishRealize(WithLabel);
 }
 
 // Circles that find no cut (spheres apart, a plane missing its sphere) become undefined and

@@ -18,9 +18,9 @@ template <typename ArrayT> ArrayT& ArrayOf(osg::Array* array) {
 osg::ref_ptr<osg::Vec2Array> KynFlatSurface::ScaledTexCoords() const {
     const size_t corners = m_polygon->getVertexArray()->getNumElements();
     osg::ref_ptr<osg::Vec2Array> pairs = new osg::Vec2Array(corners);
-    for (size_t i = 0; i < corners && i < m_texCoords->size(); ++i) {
-        const osg::Vec2f& pair = (*m_texCoords)[i];
-        (*pairs)[i].set(pair.x() * m_textureRepeatX, pair.y() * m_textureRepeatY);
+    for (size_t i = 0; i < corners && i < m_texture.coords->size(); ++i) {
+        const osg::Vec2f& pair = (*m_texture.coords)[i];
+        (*pairs)[i].set(pair.x() * m_texture.repeatX, pair.y() * m_texture.repeatY);
     }
     return pairs;
 }
@@ -50,9 +50,8 @@ void KynFlatSurface::BuildPolygon(const std::vector<osg::Vec3f>& corners,
     osg::ref_ptr<osg::Geode> geode = new osg::Geode;
     geode->addDrawable(m_polygon.get());
     MoveMaterialTo(*geode);
-    m_spareNode0 = geode;
+    m_shapeNode = geode;
     m_shadowReceiverNode = geode;
-    m_spareNode2 = m_polygon;
     m_ownGroup->addChild(geode.get());
     m_sceneNode = m_ownGroup;
 }
@@ -80,14 +79,14 @@ void KynFlatSurface::ReshapePolygon(const std::vector<osg::Vec3f>& corners,
 void KynFlatSurface::ApplyPendingTexturing() {
     if (!m_polygon.valid())
         return;
-    if (m_texCoordsPending) {
-        m_texCoordsPending = false;
+    if (m_texture.coordsPending) {
+        m_texture.coordsPending = false;
         m_polygon->setTexCoordArray(0, ScaledTexCoords().get());
     }
-    if (m_texturePending) {
-        m_texturePending = false;
+    if (m_texture.pending) {
+        m_texture.pending = false;
         PrepareTranslucentState();
-        ApplyTextureImage(*m_stateSet, m_textureFile, m_textureWrap);
+        ApplyTextureImage(*m_stateSet, m_texture.file, m_texture.wrap);
     }
 }
 

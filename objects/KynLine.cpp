@@ -5,8 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
-#include <map>
 #include <osg/Math>
 
 #include "geometry/Geometry.h"
@@ -17,20 +15,6 @@
 #include "objects/KynVector.h"
 #include "objects/TermInterfaces.h"
 
-namespace {
-
-const int SegmentKinds[] = {KynLine::SEGMENT_PP,
-                            KynLine::ABB_SEGMENT,
-                            KynLine::CylinderWithRadiusTerm,
-                            KynLine::CylinderWithRadiusVector,
-                            KynLine::TriangleTriangle,
-                            KynLine::TrianglePlane,
-                            KynLine::ParallelogramPlane,
-                            KynLine::ParallelogramTriangle,
-                            KynLine::ParallelogramParallelogram};
-
-} // namespace
-
 KynLine::KynLine() { UseStyle("Geradenfarbe", "Geradengr"); }
 
 void KynLine::UseStyle(const char* colorKey, const char* sizeKey) {
@@ -39,18 +23,20 @@ void KynLine::UseStyle(const char* colorKey, const char* sizeKey) {
     m_size = static_cast<float>(settings.DoubleValues[sizeKey]);
 }
 
-void KynLine::DefineByTwoPoints(KynPoint* a, KynPoint* b) { Define(PP, {a, b}); }
+void KynLine::DefineByTwoPoints(KynPoint* a, KynPoint* b) {
+    Define(PP, {a, b}, SetsChangedMark(FindRow(PP)));
+}
 
 void KynLine::DefineAsPlaneIntersection(KynPlane* first, KynPlane* second) {
-    Define(EE, {first, second});
+    Define(EE, {first, second}, SetsChangedMark(FindRow(EE)));
 }
 
 void KynLine::DefineByPointAndNormal(KynPoint* point, HasDirectionOrNormal* object) {
-    Define(NORMALE, {point, object});
+    Define(NORMALE, {point, object}, SetsChangedMark(FindRow(NORMALE)));
 }
 
 void KynLine::DefineAsSegment(KynPoint* a, KynPoint* b) {
-    Define(SEGMENT_PP, {a, b});
+    Define(SEGMENT_PP, {a, b}, SetsChangedMark(FindRow(SEGMENT_PP)));
     UseStyle("Streckenfarbe", "Streckengr");
 }
 
@@ -58,75 +44,67 @@ void KynLine::DefineAsSegment(KynPoint* a, KynPoint* b) {
 void KynLine::DefineAsImage(KynLine* source, KynObject* mapping) {
     const int sourceKind = source->GetKind();
     const bool segment = sourceKind == SEGMENT_PP || sourceKind == ABB_SEGMENT;
-    Define(segment ? ABB_SEGMENT : ABB_LINE, {source, mapping}, false);
+    const int kind = segment ? ABB_SEGMENT : ABB_LINE;
+    Define(kind, {source, mapping}, SetsChangedMark(FindRow(kind)));
     SetColorVec4(source->GetColor());
     SetSize(source->GetSize());
 }
 
 void KynLine::DefineAsCylinderWithRadiusTerm(KynPoint* a, KynPoint* b, KynObject* radiusTerm) {
-    Define(CylinderWithRadiusTerm, {a, b, radiusTerm});
+    Define(CylinderWithRadiusTerm, {a, b, radiusTerm},
+           SetsChangedMark(FindRow(CylinderWithRadiusTerm)));
 }
 
 void KynLine::DefineAsCylinderWithRadiusVector(KynPoint* a, KynPoint* b, KynVector* radius) {
-    Define(CylinderWithRadiusVector, {a, b, radius});
+    Define(CylinderWithRadiusVector, {a, b, radius},
+           SetsChangedMark(FindRow(CylinderWithRadiusVector)));
 }
 
 void KynLine::DefineByPointAndDirection(KynPoint* point, KynVector* direction) {
-    Define(PointAndDirection, {point, direction});
+    Define(PointAndDirection, {point, direction}, SetsChangedMark(FindRow(PointAndDirection)));
 }
 
 void KynLine::DefineAsTriangleTriangleIntersection(KynObject* first, KynObject* second) {
-    Define(TriangleTriangle, {first, second});
+    Define(TriangleTriangle, {first, second}, SetsChangedMark(FindRow(TriangleTriangle)));
     UseStyle("Streckenfarbe", "Streckengr");
 }
 
 void KynLine::DefineAsTrianglePlaneIntersection(KynObject* triangle, KynPlane* plane) {
-    Define(TrianglePlane, {triangle, plane});
+    Define(TrianglePlane, {triangle, plane}, SetsChangedMark(FindRow(TrianglePlane)));
     UseStyle("Streckenfarbe", "Streckengr");
 }
 
 void KynLine::DefineAsParallelogramPlaneIntersection(KynObject* parallelogram, KynPlane* plane) {
-    Define(ParallelogramPlane, {parallelogram, plane});
+    Define(ParallelogramPlane, {parallelogram, plane},
+           SetsChangedMark(FindRow(ParallelogramPlane)));
     UseStyle("Streckenfarbe", "Streckengr");
 }
 
 void KynLine::DefineAsParallelogramTriangleIntersection(KynObject* parallelogram,
                                                         KynObject* triangle) {
-    Define(ParallelogramTriangle, {parallelogram, triangle});
+    Define(ParallelogramTriangle, {parallelogram, triangle},
+           SetsChangedMark(FindRow(ParallelogramTriangle)));
     UseStyle("Streckenfarbe", "Streckengr");
 }
 
 void KynLine::DefineAsParallelogramIntersection(KynObject* first, KynObject* second) {
-    Define(ParallelogramParallelogram, {first, second});
+    Define(ParallelogramParallelogram, {first, second},
+           SetsChangedMark(FindRow(ParallelogramParallelogram)));
     UseStyle("Streckenfarbe", "Streckengr");
 }
 
 bool KynLine::IsSegment() const {
-    return std::find(std::begin(SegmentKinds), std::end(SegmentKinds), m_kind) !=
-           std::end(SegmentKinds);
+    const KindRow* row = FindRow(m_kind);
+    return row && row->segment;
 }
 
+// Kinds outside the table compute nothing.
 bool KynLine::ComputeFromParents() {
-    static const std::map<int, bool (KynLine::*)()> computations = {
-        {PP, &KynLine::ComputeFromTwoPoints},
-        {EE, &KynLine::ComputePlaneIntersection},
-        {NORMALE, &KynLine::ComputeByPointAndNormal},
-        {SEGMENT_PP, &KynLine::ComputeFromTwoPoints},
-        {ABB_LINE, &KynLine::ComputeImage},
-        {ABB_SEGMENT, &KynLine::ComputeImage},
-        {CylinderWithRadiusTerm, &KynLine::ComputeCylinderWithRadiusTerm},
-        {CylinderWithRadiusVector, &KynLine::ComputeCylinderWithRadiusVector},
-        {PointAndDirection, &KynLine::ComputeByPointAndDirection},
-        {TriangleTriangle, &KynLine::ComputeTriangleTriangle},
-        {TrianglePlane, &KynLine::ComputeTrianglePlane},
-        {ParallelogramPlane, &KynLine::ComputeParallelogramPlane},
-        {ParallelogramTriangle, &KynLine::ComputeParallelogramTriangle},
-        {ParallelogramParallelogram, &KynLine::ComputeParallelogramIntersection},
-    };
-    auto it = computations.find(m_kind);
-    if (it == computations.end())
+    const KindRow* row = FindRow(m_kind);
+    if (!row)
         return false;
-    return (this->*it->second)();
+    const Computation compute = row->compute;
+    return (this->*compute)();
 }
 
 bool KynLine::ComputeFromTwoPoints() {

@@ -1,7 +1,7 @@
 // KynLine: a line, segment or cylinder between two points, defined from its parents in one of
 // fourteen kinds. It is a curve for bound points, loci and animations, and gives its direction to
-// the objects built on it. Kinds and curve in KynLine.cpp; the cylinder in KynLineScene.cpp;
-// texts in KynLineText.cpp.
+// the objects built on it. Kinds in KynLineKinds.cpp, curve in KynLine.cpp; the cylinder in
+// KynLineScene.cpp; texts in KynLineText.cpp.
 #pragma once
 
 #include <optional>
@@ -10,6 +10,7 @@
 #include <osg/Shape>
 #include <osg/ShapeDrawable>
 
+#include "objects/KindTable.h"
 #include "objects/KynObjectMixins.h"
 
 class KynPlane;
@@ -34,8 +35,18 @@ public:
         TrianglePlane = 10,
         ParallelogramPlane = 11,
         ParallelogramTriangle = 12,
-        ParallelogramParallelogram = 13
+        ParallelogramParallelogram = 13,
+        KindCount
     };
+
+    // One row per construction kind in the common row shape, and whether the kind is a segment
+    // of its true length.
+    using Computation = bool (KynLine::*)();
+    struct KindRow : KindTableRow<Computation> {
+        bool segment;
+    };
+    // The row of a kind read from anywhere; null outside the table.
+    static const KindRow* FindRow(int kind);
 
     KynLine();
 
@@ -66,7 +77,7 @@ public:
     osg::Vec3f GetAnchorPoint() override;
     osg::Vec3f GetLabelPosition(double dx, double dy, double dz) override;
     osg::Vec3f GetLabelAnchor(double dx, double dy, double dz) override;
-    void RefreshTreeItemText() override;
+    wxString TreeItemText() const override;
     wxString GetKindName() override;
     void ReleaseSceneGraph() override;
 

@@ -38,14 +38,14 @@ void KynLine::PlaceCylinder() {
 
 void KynLine::Realize() {
     osg::ref_ptr<osg::Geode> geode = new osg::Geode;
-    m_spareNode0 = geode;
+    m_shapeNode = geode;
     ComputeFromParents();
     m_Zylinder = new osg::Cylinder;
     m_Zylinder->setHeight(InitialCylinderHeight());
     m_cylinderPlace = new osg::MatrixTransform;
     PlaceCylinder();
     osg::ref_ptr<osg::ShapeDrawable> drawable = MakeUnitShapeDrawable(UnitShape::Cylinder, m_color);
-    m_spareNode2 = drawable;
+    m_shapeDrawable = drawable;
     geode->addDrawable(drawable.get());
     m_cylinderPlace->addChild(geode.get());
     // Shadows draw the receiver on its own, so it carries its place.
@@ -59,16 +59,13 @@ void KynLine::Realize() {
     MoveMaterialTo(*m_cylinderPlace);
     // The scale differs along the axis, so the normals are made unit length again.
     m_cylinderPlace->getStateSet()->setMode(GL_NORMALIZE, osg::StateAttribute::ON);
-    m_sceneNode = m_ownGroup;
-    AddToObjectTree();
-    CreateLabel();
     m_exportPoints = {m_Punkt1, m_Punkt2};
+    FinishRealize(WithLabel);
 }
 
 void KynLine::RefreshCylinder() {
     UpdateLabel();
-    osg::ShapeDrawable* drawable =
-        m_spareNode2.valid() ? dynamic_cast<osg::ShapeDrawable*>(m_spareNode2.get()) : nullptr;
+    osg::ShapeDrawable* drawable = m_shapeDrawable.get();
     if (m_Zylinder.valid() && drawable) {
         PlaceCylinder();
         if (drawable->getColor() != m_color) {

@@ -10,56 +10,7 @@
 
 namespace {
 
-const char* const KindNames[] = {"PP",
-                                 "EE",
-                                 "NORMALE",
-                                 "SEGMENT_PP",
-                                 "ABB_LINE",
-                                 "ABB_SEGMENT",
-                                 "ZYLINDER_TERM",
-                                 "ZYLINDER_VEKTOR",
-                                 "PV",
-                                 "DREIECK_DREIECK",
-                                 "DREIECK_EBENE",
-                                 "PARALLELOGRAMM_EBENE",
-                                 "PARALLELOGRAMM_DREIECK",
-                                 "PARALLELOGRAMM_PARALLELOGRAMM"};
-
-// One sentence per kind, after the line's name; kind 2 with a flat second parent has its own.
-const Sentence Sentences[] = {
-    {Phrase(wxTRANSLATE(" ist")), Phrase(wxTRANSLATE(" die Gerade durch die Punkte ")),
-     NameOfParent(0), Phrase(wxTRANSLATE(" und ")), NameOfParent(1), Literal(".\n")},
-    {Phrase(wxTRANSLATE(" ist")), Phrase(wxTRANSLATE(" die Schnittgerade der Ebenen ")),
-     NameOfParent(0), Phrase(wxTRANSLATE(" und ")), NameOfParent(1), Literal(".\n")},
-    {Phrase(wxTRANSLATE(" ist")), Phrase(wxTRANSLATE(" die Parallele zu ")), NameOfParent(1),
-     Phrase(wxTRANSLATE(" durch ")), NameOfParent(0), Literal(".\n")},
-    {Phrase(wxTRANSLATE(" ist")), Phrase(wxTRANSLATE(" die Strecke mit den Endpunkten ")),
-     NameOfParent(0), Phrase(wxTRANSLATE(" und ")), NameOfParent(1), Literal(".\n")},
-    {Phrase(wxTRANSLATE(" ist das Bild der Geraden ")), NameOfParent(0),
-     Phrase(wxTRANSLATE(" unter der Abbildung ")), NameOfParent(1), Literal(".\n")},
-    {Phrase(wxTRANSLATE(" ist das Bild der Geraden ")), NameOfParent(0),
-     Phrase(wxTRANSLATE(" unter der Abbildung ")), NameOfParent(1), Literal(".\n")},
-    {Phrase(wxTRANSLATE(" ist ein Zylinder mit den Endpunkten ")), NameOfParent(0),
-     Phrase(wxTRANSLATE(" und ")), NameOfParent(1), Literal(", dessen Radius durch den Term "),
-     NameOfParent(2), Literal(" gegeben ist.\n")},
-    {Phrase(wxTRANSLATE(" ist ein Zylinder mit den Endpunkten ")), NameOfParent(0),
-     Phrase(wxTRANSLATE(" und ")), NameOfParent(1), Literal(", dessen Radius durch den Vektor "),
-     NameOfParent(2), Literal(" gegeben ist.\n")},
-    {Phrase(wxTRANSLATE(" ist")), Phrase(wxTRANSLATE(" die Gerade mit dem Stuetzpunkt ")),
-     NameOfParent(0), Phrase(wxTRANSLATE(" und dem Richtungsvektor")), Literal(" "),
-     NameOfParent(1), Literal(".\n")},
-    {Phrase(wxTRANSLATE(" ist")), Phrase(wxTRANSLATE(" die Schnittstrecke der Dreiecke ")),
-     NameOfParent(0), Phrase(wxTRANSLATE(" und ")), NameOfParent(1), Literal(".\n")},
-    {Phrase(wxTRANSLATE(" ist")), Phrase(wxTRANSLATE(" die Schnittstrecke des Dreiecks ")),
-     NameOfParent(0), Phrase(wxTRANSLATE(" mit der Ebene ")), NameOfParent(1), Literal(".\n")},
-    {Phrase(wxTRANSLATE(" ist")), Phrase(wxTRANSLATE(" die Schnittstrecke des Parallelogramms ")),
-     NameOfParent(0), Phrase(wxTRANSLATE(" mit der Ebene ")), NameOfParent(1), Literal(".\n")},
-    {Phrase(wxTRANSLATE(" ist")), Phrase(wxTRANSLATE(" die Schnittstrecke des Parallelogramms ")),
-     NameOfParent(0), Phrase(wxTRANSLATE(" mit dem Dreieck ")), NameOfParent(1), Literal(".\n")},
-    {Phrase(wxTRANSLATE(" ist")), Phrase(wxTRANSLATE(" die Schnittstrecke der Parallelogramme ")),
-     NameOfParent(0), Phrase(wxTRANSLATE(" und ")), NameOfParent(1), Literal(".\n")},
-};
-
+// Kind 2 through a flat object stands perpendicular to it.
 const Sentence NormalSentence = {Phrase(wxTRANSLATE(" ist")),
                                  Phrase(wxTRANSLATE(" die Normale zu ")),
                                  NameOfParent(1),
@@ -69,12 +20,13 @@ const Sentence NormalSentence = {Phrase(wxTRANSLATE(" ist")),
 
 } // namespace
 
-wxString KynLine::GetKindName() { return KindNameFromTable(KindNames, m_kind, "Unbekannt"); }
+wxString KynLine::GetKindName() { return KindNameOf(FindRow(m_kind), "Unbekannt"); }
 
 wxString KynLine::Describe() {
-    const Sentence* sentence = SentenceFromTable(Sentences, m_kind);
-    if (!sentence)
+    const KindRow* row = FindRow(m_kind);
+    if (!row)
         return m_name + wxGetTranslation(" ist") + UnusualKindSentence();
+    const Sentence* sentence = &row->sentence;
     if (m_kind == NORMALE && ParentAs<KynWithNormal>(1))
         sentence = &NormalSentence;
     const wxString text = m_name + ComposeSentence(*sentence, m_parents);
@@ -84,20 +36,16 @@ wxString KynLine::Describe() {
                                    s.z(), d.x(), d.y(), d.z());
 }
 
-void KynLine::RefreshTreeItemText() {
-    if (!ObjectTree || !m_treeItem.IsOk())
-        return;
-    if (!IsDefined()) {
-        KynObject::RefreshTreeItemText();
-        return;
-    }
+wxString KynLine::TreeItemText() const {
+    if (!IsDefined())
+        return KynObject::TreeItemText();
     wxString text;
     text.reserve(m_name.length() + 64);
     text << m_name << ": x=";
     AppendCoordinates(text, m_Punkt1, 5, DecimalPlaces);
     text << " + s";
     AppendCoordinates(text, m_Richtungsvektor, 5, DecimalPlaces);
-    ObjectTree->SetItemText(m_treeItem, text);
+    return text;
 }
 
 wxString KynLine::Save() {

@@ -48,9 +48,8 @@ void KynModel::Realize() {
     PlaceTransform();
     m_ownGroup->removeChildren(0, m_ownGroup->getNumChildren());
     m_ownGroup->addChild(m_transform.get());
-    m_sceneNode = m_ownGroup;
-    AddToObjectTree();
     m_exportPoints = {m_position};
+    FinishRealize(WithoutLabel);
 }
 
 void KynModel::Update() {

@@ -8,8 +8,7 @@
 #include <wx/log.h>
 
 KynObject::KynObject()
-    : m_texCoords(new osg::Vec2Array), m_ownGroup(new osg::Group), m_material(new osg::Material),
-      m_stateSet(new osg::StateSet), m_labelText(new osgText::Text) {
+    : m_ownGroup(new osg::Group), m_material(new osg::Material), m_stateSet(new osg::StateSet) {
     m_stateSet->setAttribute(m_material.get(), osg::StateAttribute::ON);
     osg::ref_ptr<osg::LightModel> lightModel = new osg::LightModel;
     lightModel->setTwoSided(true);
@@ -52,8 +51,8 @@ wxString KynObject::Describe() {
 
 wxString KynObject::ExportAsList() {
     const wxString q = "\"";
-    wxString text = "[" + q + m_name + q + ", " + q + GetTypeName() + q + ", " + q +
-                    GetKindName() + q + ", [";
+    wxString text =
+        "[" + q + m_name + q + ", " + q + GetTypeName() + q + ", " + q + GetKindName() + q + ", [";
     for (size_t i = 0; i < m_parents.size(); ++i)
         text += (i ? "," : "") + q + m_parents[i]->GetName() + q;
     text += "],";

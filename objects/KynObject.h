@@ -17,6 +17,7 @@
 #include <osg/LightSource>
 #include <osg/Material>
 #include <osg/Quat>
+#include <osg/ShapeDrawable>
 #include <osg/StateSet>
 #include <osg/Vec3d>
 #include <osg/Vec3f>
@@ -26,7 +27,9 @@
 
 #include "objects/GuiServices.h"
 #include "objects/KynObjectType.h"
+#include "objects/ObjectLabel.h"
 #include "objects/ObjectListIndex.h"
+#include "objects/ObjectTexture.h"
 
 class ConstructionDocument;
 class KynObject;
@@ -75,6 +78,9 @@ public:
     virtual osg::Vec3f GetLabelAnchor(double dx, double dy, double dz);
     virtual void AddToObjectTree();
     virtual void RefreshTreeItemText();
+    // The text the object's tree item shows: the base shows the name, marked while the object is
+    // undefined; points, lines, planes, terms and sliders show their values.
+    virtual wxString TreeItemText() const;
     virtual wxString GetKindName();
     virtual void RemoveFromObjectTree();
     virtual bool IsDrivingParent(KynObject* object);
@@ -95,10 +101,14 @@ public:
     osg::ref_ptr<osg::Node> GetShadowReceiverNode() const;
     osg::ref_ptr<osg::StateSet> GetStateSet() const { return m_stateSet; }
     osg::ref_ptr<osg::Material> GetMaterial() const { return m_material; }
-    wxString GetTextureFile() const { return m_textureFile; }
-    osg::ref_ptr<osg::Vec2Array> GetTexCoords() const { return m_texCoords; }
-    void SetLabelString(const wxString& text) { m_labelString = text; }
-    wxString GetLabelString() const { return m_labelString; }
+    wxString GetTextureFile() const { return m_texture.file; }
+    osg::ref_ptr<osg::Vec2Array> GetTexCoords() const { return m_texture.coords; }
+    // The texture's settings, for the dialogs that edit them.
+    ObjectTexture& GetTexture() { return m_texture; }
+    void SetLabelString(const wxString& text) { m_label.text = text; }
+    wxString GetLabelString() const { return m_label.text; }
+    // The label's settings, for the dialogs that edit them; UpdateLabel shows the changes.
+    ObjectLabel& GetLabel() { return m_label; }
     void SetPickedDrawable(osg::Drawable* drawable) { m_pickedDrawable = drawable; }
     osg::ref_ptr<osg::Drawable> GetPickedDrawable() const { return m_pickedDrawable; }
     wxString GetTypeName() const { return TypeNameOf(GetType()); }
@@ -192,11 +202,7 @@ public:
     // no light or this object has nothing to receive it.
     osg::ref_ptr<osg::Node> AddProjectiveShadow(osg::Node* casters, KynObject* light);
     // Flat objects scale their texture coordinates by the repeat counts at their next update.
-    void SetTextureRepeat(int x, int y) {
-        m_textureRepeatX = x;
-        m_textureRepeatY = y;
-        m_texCoordsPending = true;
-    }
+    void SetTextureRepeat(int x, int y) { m_texture.SetRepeat(x, y); }
 
     // Object tree and visibility.
     TreeItemId GetTreeParentItem();
@@ -222,43 +228,43 @@ protected:
     // Moves the material from the object's state set onto the node's own state set, so that
     // the geometry below carries the colour and the own group only the shared render state.
     void MoveMaterialTo(osg::Node& node);
+    // The end the classes' Realize share: the own group becomes the scene node, the object gets
+    // its tree item and, when the class draws one, its label.
+    enum RealizeLabel { WithoutLabel, WithLabel };
+    void FinishRealize(RealizeLabel label);
+    // The class's own drawing node as a geode; null when it is none or another kind of node.
+    osg::Geode* GetShapeGeode() const {
+        return m_shapeNode.valid() ? m_shapeNode->asGeode() : nullptr;
+    }
+    // Where the label stands for the object as it is now.
+    LabelPlace CurrentLabelPlace();
 
-    // Label settings (doubles as the object text stores them).
-    osg::Vec3d m_labelDisplacement{0.2, 0.2, 0.2};
-    osg::Vec3d m_labelColor{1.0, 1.0, 1.0};
-    osg::Vec3d m_labelOutlineColor{0.0, 0.0, 0.0};
-    wxString m_labelFont = "arial.ttf";
-    double m_labelFontSize = 0.6;
-    bool m_showLabel = false;
-    bool m_showLabelAnchor = false;
+    ObjectLabel m_label;
+    ObjectTexture m_texture;
     int m_constructedAs = 0;
     TreeItemId m_treeItem;
     int m_remainingParents = 0;
     int m_kind = 0;
     bool m_notSorted = true;
-    osg::ref_ptr<osg::Vec2Array> m_texCoords;
     wxString m_name;
     std::vector<wxString> m_childNames;
     std::vector<wxString> m_parentNames;
     KynObjectList m_children;
     KynObjectList m_parents;
-    // The eight scene references: spare, scene node, shadow receiver, own group, material,
-    // overlay node, two spares.
-    osg::ref_ptr<osg::Node> m_spareNode0;
+    // The scene references: the node that carries the class's own drawing (its geode, or the
+    // place of a point's marker), the scene node, the shadow receiver, the own group, the
+    // material, the overlay node and the drawable the class recolours in its updates.
+    osg::ref_ptr<osg::Node> m_shapeNode;
     osg::ref_ptr<osg::Node> m_sceneNode;
     osg::ref_ptr<osg::Node> m_shadowReceiverNode;
     osg::ref_ptr<osg::Group> m_ownGroup;
     osg::ref_ptr<osg::Material> m_material;
     osg::ref_ptr<osg::Node> m_hudNode;
-    osg::ref_ptr<osg::Node> m_spareNode1;
-    osg::ref_ptr<osg::Node> m_spareNode2;
+    osg::ref_ptr<osg::ShapeDrawable> m_shapeDrawable;
     bool m_changed = false;
     PropertyWindow* m_propertyWindow = nullptr;
     osg::Vec4f m_color{0.5f, 0.5f, 0.5f, 0.5f};
     float m_size = 0.02f;
-    wxString m_textureFile;
-    bool m_texturePending = false;
-    bool m_texCoordsPending = false;
     bool m_markedForDeletion = false;
     bool m_ownDefined = true;
     bool m_inheritedDefined = true;
@@ -267,9 +273,6 @@ protected:
     bool m_batchMode = false;
     bool m_driverChanged = false;
     int m_givenNumber = 0;
-    int m_textureWrap = 0x2901; // GL_REPEAT
-    int m_textureRepeatX = 1;
-    int m_textureRepeatY = 1;
     bool m_final = false;
     int m_updateCounter = 0;
     KynObjectList m_dependents;
@@ -280,16 +283,11 @@ protected:
     osg::ref_ptr<osg::StateSet> m_stateSet;
     bool m_neededMark = false;
     bool m_unneeded = false;
-    osg::ref_ptr<osgText::Text> m_labelText;
     bool m_visited = false;
     osg::ref_ptr<osg::Drawable> m_pickedDrawable;
     std::vector<osg::Vec3f> m_exportPoints;
     bool m_intersectionTarget = false;
     bool m_passingDefined = false;
-    wxString m_labelString;
-    osg::ref_ptr<osg::Vec3Array> m_anchorVertices;
-    osg::ref_ptr<osg::Geometry> m_anchorGeometry;
-    osg::ref_ptr<osg::Geode> m_anchorGeode;
     std::vector<wxString> m_typicalInputTerms;
 
 private:

@@ -1,13 +1,7 @@
 // KynObject: colour and material, the label with its anchor line, the texture, projective
 // shadows falling onto the object, and taking the object's nodes out of the scene.
-#include <osg/LineStipple>
-#include <osgDB/FileUtils>
-#include <osgText/Font>
-#include <wx/filename.h>
-
 #include "objects/Globals.h"
 #include "objects/KynObject.h"
-#include "objects/ObjectFiles.h"
 #include "objects/ProjectiveShadow.h"
 
 namespace {
@@ -20,21 +14,6 @@ void RemoveFromAllParents(osg::Node* node) {
     osg::Node::ParentList parents = node->getParents();
     for (osg::Group* parent : parents)
         parent->removeChild(node);
-}
-
-osg::Vec4 Opaque(const osg::Vec3d& rgb) { return osg::Vec4(rgb.x(), rgb.y(), rgb.z(), 1.0f); }
-
-// Whether the label shows exactly these characters; compared by code point, without building
-// a text.
-bool Shows(const osgText::Text& label, const wxString& text) {
-    const osgText::String& shown = label.getText();
-    if (shown.size() != text.length())
-        return false;
-    auto character = text.begin();
-    for (unsigned int code : shown)
-        if (code != static_cast<unsigned int>((*character++).GetValue()))
-            return false;
-    return true;
 }
 
 } // namespace
@@ -88,102 +67,42 @@ void KynObject::ReleaseSceneGraph() {
     RemoveFromAllParents(m_sceneNode.get());
     RemoveFromAllParents(m_shadowReceiverNode.get());
     RemoveFromAllParents(m_hudNode.get());
-    m_spareNode0 = nullptr;
+    m_shapeNode = nullptr;
     m_sceneNode = nullptr;
     m_shadowReceiverNode = nullptr;
     m_ownGroup = nullptr;
     m_material = nullptr;
     m_hudNode = nullptr;
-    m_spareNode1 = nullptr;
-    m_spareNode2 = nullptr;
+    m_shapeDrawable = nullptr;
+}
+
+LabelPlace KynObject::CurrentLabelPlace() {
+    const osg::Vec3d& d = m_label.displacement;
+    return {GetLabelPosition(d.x(), d.y(), d.z()), GetLabelAnchor(d.x(), d.y(), d.z())};
+}
+
+void KynObject::FinishRealize(RealizeLabel label) {
+    m_sceneNode = m_ownGroup;
+    AddToObjectTree();
+    if (label == WithLabel)
+        CreateLabel();
 }
 
 void KynObject::CreateLabel() {
-    m_labelText->setFont(LabelFont());
-    if (m_labelString.empty())
-        m_labelString = m_name;
-    const osg::Vec3d& d = m_labelDisplacement;
-    m_labelText->setPosition(GetLabelPosition(d.x(), d.y(), d.z()));
-    m_labelText->setCharacterSize(m_labelFontSize, 1.0f);
-    m_labelText->setAutoRotateToScreen(true);
-    m_labelText->setFontResolution(80, 80);
-    m_labelText->setBackdropType(osgText::Text::OUTLINE);
-    m_labelText->setColor(Opaque(m_labelColor));
-    m_labelText->setBackdropColor(Opaque(m_labelOutlineColor));
-
-    osg::ref_ptr<osg::Geode> labelGeode = new osg::Geode;
-    labelGeode->addDrawable(m_labelText.get());
-    m_ownGroup->addChild(labelGeode.get());
-
-    m_anchorGeode = new osg::Geode;
-    m_labelText->setText(m_showLabel ? m_labelString.utf8_string() : std::string(),
-                         osgText::String::ENCODING_UTF8);
-
-    m_anchorGeometry = new osg::Geometry;
-    m_anchorVertices = new osg::Vec3Array(2);
-    (*m_anchorVertices)[0] = GetLabelPosition(d.x(), d.y(), d.z());
-    (*m_anchorVertices)[1] = GetLabelAnchor(d.x(), d.y(), d.z());
-    m_anchorGeometry->setVertexArray(m_anchorVertices.get());
-    m_anchorGeode->setNodeMask(m_showLabelAnchor ? AllBits : 0);
-
-    osg::ref_ptr<osg::Vec4Array> colors = new osg::Vec4Array(1);
-    (*colors)[0].set(0.0f, 0.0f, 0.0f, 1.0f);
-    m_anchorGeometry->setColorArray(colors.get(), osg::Array::BIND_OVERALL);
-    m_anchorGeometry->getOrCreateStateSet()->setAttributeAndModes(new osg::LineStipple(1, 0x000F),
-                                                                  osg::StateAttribute::ON);
-    osg::ref_ptr<osg::Vec3Array> normals = new osg::Vec3Array(1);
-    (*normals)[0].set(0.0f, -1.0f, 0.0f);
-    m_anchorGeometry->setNormalArray(normals.get(), osg::Array::BIND_OVERALL);
-    m_anchorGeometry->addPrimitiveSet(new osg::DrawArrays(osg::PrimitiveSet::LINES, 0, 2));
-
-    m_anchorGeode->addDrawable(m_anchorGeometry.get());
-    m_ownGroup->addChild(m_anchorGeode.get());
+    m_label.Attach(*m_ownGroup, m_name);
+    UpdateLabel();
 }
 
-// Every dependent of a dragged object comes here in every drag step, so the label is laid out
-// again only when its text or size changed, and the anchor line is moved only while it shows.
 void KynObject::UpdateLabel() {
-    if (!m_anchorGeode.valid())
+    if (!m_label.IsAttached())
         return;
-    static const wxString NoText;
-    const wxString& text = m_showLabel ? m_labelString : NoText;
-    if (!Shows(*m_labelText, text))
-        m_labelText->setText(text.utf8_string(), osgText::String::ENCODING_UTF8);
-    if (!m_showLabel) {
-        m_anchorGeode->setNodeMask(0);
-        return;
-    }
-    const osg::Vec3d& d = m_labelDisplacement;
-    m_labelText->setPosition(GetLabelPosition(d.x(), d.y(), d.z()));
-    const float size = static_cast<float>(m_labelFontSize);
-    if (m_labelText->getCharacterHeight() != size || m_labelText->getCharacterAspectRatio() != 1.0f)
-        m_labelText->setCharacterSize(size, 1.0f);
-    if (m_labelText->getColor() != Opaque(m_labelColor))
-        m_labelText->setColor(Opaque(m_labelColor));
-    if (m_labelText->getBackdropColor() != Opaque(m_labelOutlineColor))
-        m_labelText->setBackdropColor(Opaque(m_labelOutlineColor));
-    m_anchorGeode->setNodeMask(m_showLabelAnchor ? AllBits : 0);
-    if (!m_showLabelAnchor)
-        return;
-    (*m_anchorVertices)[0] = GetLabelPosition(d.x(), d.y(), d.z());
-    (*m_anchorVertices)[1] = GetLabelAnchor(d.x(), d.y(), d.z());
-    m_anchorVertices->dirty();
-    m_anchorGeometry->dirtyBound();
+    if (m_label.show)
+        m_label.Refresh(CurrentLabelPlace());
+    else
+        m_label.Hide();
 }
 
-void KynObject::LoadTexture(wxString name) {
-    m_textureFile = name;
-    m_texturePending = true;
-    if (!m_stateSet.valid())
-        return;
-    if (name.empty()) {
-        m_stateSet->setTextureMode(0, GL_TEXTURE_2D, osg::StateAttribute::OFF);
-        return;
-    }
-    if (!wxFileName::FileExists(name))
-        m_textureFile = TextureFolderPath(name);
-    ApplyTextureImage(*m_stateSet, m_textureFile, m_textureWrap);
-}
+void KynObject::LoadTexture(wxString name) { m_texture.Load(name, m_stateSet.get()); }
 
 osg::ref_ptr<osg::Node> KynObject::AddProjectiveShadow(osg::Node* casters, KynObject* light) {
     osg::ref_ptr<osg::LightSource> lightSource = light ? light->GetLightSource() : nullptr;

@@ -31,7 +31,7 @@ wxString KynObject::Save() {
     text += WriteTag("Blau", DoubleToText(m_color.b()));
     text += WriteTag("Alpha", DoubleToText(m_color.a()));
     text += WriteTag("Size", DoubleToText(m_size));
-    text += WriteTag("Texturdatei", m_textureFile);
+    text += WriteTag("Texturdatei", m_texture.file);
     text += WriteTag("Hidden", FlagToText(m_hidden));
     text += WriteTag("Hilfsobjekt", FlagToText(m_auxiliary));
     text += WriteTag("ObjGegeben", IntToText(m_givenNumber));
@@ -39,28 +39,28 @@ wxString KynObject::Save() {
     text += WriteTag("ObjFinal", FlagToText(m_final));
     text += WriteTag("ConstructedAs", IntToText(m_constructedAs));
     std::vector<wxString> texS, texT;
-    for (const osg::Vec2f& st : *m_texCoords) {
+    for (const osg::Vec2f& st : *m_texture.coords) {
         texS.push_back(DoubleToText(st.x()));
         texT.push_back(DoubleToText(st.y()));
     }
     text += WriteTagList("TexturkoordinatenX", texS);
     text += WriteTagList("TexturkoordinatenY", texT);
-    text += WriteTag("TextureMultX", IntToText(m_textureRepeatX));
-    text += WriteTag("TextureMultY", IntToText(m_textureRepeatY));
-    text += WriteTag("LabelString", m_labelString);
-    text += WriteTag("LabelPosX", DoubleToText(m_labelDisplacement.x()));
-    text += WriteTag("LabelPosY", DoubleToText(m_labelDisplacement.y()));
-    text += WriteTag("LabelPosZ", DoubleToText(m_labelDisplacement.z()));
-    text += WriteTag("LabelColorR", DoubleToText(m_labelColor.x()));
-    text += WriteTag("LabelColorG", DoubleToText(m_labelColor.y()));
-    text += WriteTag("LabelColorB", DoubleToText(m_labelColor.z()));
-    text += WriteTag("LabelColorOutR", DoubleToText(m_labelOutlineColor.x()));
-    text += WriteTag("LabelColorOutG", DoubleToText(m_labelOutlineColor.y()));
-    text += WriteTag("LabelColorOutB", DoubleToText(m_labelOutlineColor.z()));
-    text += WriteTag("LabelFont", m_labelFont);
-    text += WriteTag("LabelFontSize", DoubleToText(m_labelFontSize));
-    text += WriteTag("ShowLabel", FlagToText(m_showLabel));
-    text += WriteTag("ShowLabelAnchor", FlagToText(m_showLabelAnchor));
+    text += WriteTag("TextureMultX", IntToText(m_texture.repeatX));
+    text += WriteTag("TextureMultY", IntToText(m_texture.repeatY));
+    text += WriteTag("LabelString", m_label.text);
+    text += WriteTag("LabelPosX", DoubleToText(m_label.displacement.x()));
+    text += WriteTag("LabelPosY", DoubleToText(m_label.displacement.y()));
+    text += WriteTag("LabelPosZ", DoubleToText(m_label.displacement.z()));
+    text += WriteTag("LabelColorR", DoubleToText(m_label.color.x()));
+    text += WriteTag("LabelColorG", DoubleToText(m_label.color.y()));
+    text += WriteTag("LabelColorB", DoubleToText(m_label.color.z()));
+    text += WriteTag("LabelColorOutR", DoubleToText(m_label.outlineColor.x()));
+    text += WriteTag("LabelColorOutG", DoubleToText(m_label.outlineColor.y()));
+    text += WriteTag("LabelColorOutB", DoubleToText(m_label.outlineColor.z()));
+    text += WriteTag("LabelFont", m_label.font);
+    text += WriteTag("LabelFontSize", DoubleToText(m_label.fontSize));
+    text += WriteTag("ShowLabel", FlagToText(m_label.show));
+    text += WriteTag("ShowLabelAnchor", FlagToText(m_label.showAnchor));
     text += WriteTagList("TypischeEingabeterme", m_typicalInputTerms);
     return text;
 }
@@ -87,34 +87,34 @@ bool KynObject::Load(const wxString& text) {
     // Pairs beyond the object's own array, or without a t value, are ignored.
     std::vector<wxString> texS = ReadTagList("TexturkoordinatenX", text);
     std::vector<wxString> texT = ReadTagList("TexturkoordinatenY", text);
-    size_t pairs = std::min({texS.size(), texT.size(), m_texCoords->size()});
+    size_t pairs = std::min({texS.size(), texT.size(), m_texture.coords->size()});
     for (size_t i = 0; i < pairs; ++i)
-        (*m_texCoords)[i].set(TextToFloat(texS[i]), TextToFloat(texT[i]));
+        (*m_texture.coords)[i].set(TextToFloat(texS[i]), TextToFloat(texT[i]));
 
-    m_textureRepeatX = TextToInt(value("TextureMultX"));
-    m_textureRepeatY = TextToInt(value("TextureMultY"));
-    if (m_textureRepeatX == 0)
-        m_textureRepeatX = 1;
-    if (m_textureRepeatY == 0)
-        m_textureRepeatY = 1;
+    m_texture.repeatX = TextToInt(value("TextureMultX"));
+    m_texture.repeatY = TextToInt(value("TextureMultY"));
+    if (m_texture.repeatX == 0)
+        m_texture.repeatX = 1;
+    if (m_texture.repeatY == 0)
+        m_texture.repeatY = 1;
     m_changed = true;
     if (HasTag("TypischeEingabeterme", text))
         m_typicalInputTerms = ReadTagList("TypischeEingabeterme", text);
 
     if (HasTag("LabelString", text)) {
-        m_labelString = value("LabelString");
-        m_labelDisplacement.set(real("LabelPosX"), real("LabelPosY"), real("LabelPosZ"));
-        m_labelColor.set(real("LabelColorR"), real("LabelColorG"), real("LabelColorB"));
-        m_labelOutlineColor.set(real("LabelColorOutR"), real("LabelColorOutG"),
-                                real("LabelColorOutB"));
-        m_labelFont = value("LabelFont");
-        m_labelFontSize = real("LabelFontSize");
-        m_showLabel = TextToFlag(value("ShowLabel"));
-        m_showLabelAnchor = TextToFlag(value("ShowLabelAnchor"));
+        m_label.text = value("LabelString");
+        m_label.displacement.set(real("LabelPosX"), real("LabelPosY"), real("LabelPosZ"));
+        m_label.color.set(real("LabelColorR"), real("LabelColorG"), real("LabelColorB"));
+        m_label.outlineColor.set(real("LabelColorOutR"), real("LabelColorOutG"),
+                                 real("LabelColorOutB"));
+        m_label.font = value("LabelFont");
+        m_label.fontSize = real("LabelFontSize");
+        m_label.show = TextToFlag(value("ShowLabel"));
+        m_label.showAnchor = TextToFlag(value("ShowLabelAnchor"));
     } else {
-        m_showLabel = false;
-        m_showLabelAnchor = false;
-        m_labelString = m_name;
+        m_label.show = false;
+        m_label.showAnchor = false;
+        m_label.text = m_name;
     }
     return true;
 }
@@ -124,8 +124,8 @@ void KynObject::ApplyRenames(RenameMap renames) {
         name = Renamed(renames, name);
     for (wxString& name : m_parentNames)
         name = Renamed(renames, name);
-    if (m_labelString == m_name)
-        m_labelString = Renamed(renames, m_name);
+    if (m_label.text == m_name)
+        m_label.text = Renamed(renames, m_name);
     m_name = Renamed(renames, m_name);
     m_ownGroup->setName(m_name.utf8_string());
 }

@@ -35,12 +35,14 @@ void KynObject::SelectTreeItem() {
         ObjectTree->SelectItem(m_treeItem);
 }
 
+wxString KynObject::TreeItemText() const {
+    return IsDefined() ? m_name : m_name + wxGetTranslation(" (undefiniert)");
+}
+
 void KynObject::RefreshTreeItemText() {
     if (!ObjectTree || !m_treeItem.IsOk())
         return;
-    wxString text = m_name;
-    if (!IsDefined())
-        text += wxGetTranslation(" (undefiniert)");
+    const wxString text = TreeItemText();
     if (ObjectTree->GetItemText(m_treeItem) != text)
         ObjectTree->SetItemText(m_treeItem, text);
 }

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 
 #include "geometry/Geometry.h"
 #include "objects/Einstellungen.h"
@@ -37,24 +36,24 @@ KynPlane::KynPlane() {
     // One texture corner per corner of the drawn square.
     for (const osg::Vec2f& corner : {osg::Vec2f(0.0f, 0.0f), osg::Vec2f(1.0f, 0.0f),
                                      osg::Vec2f(1.0f, 1.0f), osg::Vec2f(0.0f, 1.0f)})
-        m_texCoords->push_back(corner);
+        m_texture.coords->push_back(corner);
 }
 
 void KynPlane::DefineByThreePoints(KynPoint* a, KynPoint* b, KynPoint* c) {
-    Define(PPP, {a, b, c});
+    Define(PPP, {a, b, c}, SetsChangedMark(FindRow(PPP)));
 }
 
 void KynPlane::DefineByPointAndTwoVectors(KynPoint* point, KynVector* first, KynVector* second) {
-    Define(PVV, {point, first, second});
+    Define(PVV, {point, first, second}, SetsChangedMark(FindRow(PVV)));
 }
 
 void KynPlane::DefineByPointAndNormal(KynPoint* point, HasDirectionOrNormal* carrier) {
-    Define(PN, {point, carrier});
+    Define(PN, {point, carrier}, SetsChangedMark(FindRow(PN)));
 }
 
 void KynPlane::DefineByPointPerpendicularOrParallel(KynPoint* point,
                                                     HasDirectionOrNormal* carrier) {
-    Define(PNG, {point, carrier});
+    Define(PNG, {point, carrier}, SetsChangedMark(FindRow(PNG)));
 }
 
 void KynPlane::CacheParents() {
@@ -67,15 +66,10 @@ void KynPlane::CacheParents() {
 }
 
 void KynPlane::ComputeFromParents() {
-    static const std::map<int, void (KynPlane::*)()> computations = {
-        {PPP, &KynPlane::ComputeFromThreePoints},
-        {PVV, &KynPlane::ComputeFromPointAndTwoVectors},
-        {PN, &KynPlane::ComputeFromPointAndNormal},
-        {PNG, &KynPlane::ComputeFromPointAndNormal},
-    };
-    auto it = computations.find(m_kind);
-    if (it != computations.end())
-        (this->*it->second)();
+    if (const KindRow* row = FindRow(m_kind)) {
+        const Computation compute = row->compute;
+        (this->*compute)();
+    }
 }
 
 void KynPlane::ComputeFromThreePoints() {
@@ -157,9 +151,8 @@ void KynPlane::Realize() {
     SetAxes(StartingAxis());
     m_normal.normalize();
     BuildPolygon(SquareCorners(), SquareNormal());
-    AddToObjectTree();
     m_exportPoints = {m_supportPoint, m_normal};
-    CreateLabel();
+    FinishRealize(WithLabel);
 }
 
 void KynPlane::Update() {

@@ -8,6 +8,7 @@
 #include <osg/Vec2f>
 
 #include "geometry/TriangleIntersection.h"
+#include "objects/KindTable.h"
 #include "objects/KynFlatSurface.h"
 
 class KynPoint;
@@ -17,7 +18,13 @@ class KynPlane : public KynFlatSurface {
 public:
     // PN and PNG differ only in number and name; PNG is made by the perpendicular-or-parallel
     // plane command.
-    enum Kind { PPP = 0, PVV = 1, PN = 2, PNG = 3 };
+    enum Kind { PPP = 0, PVV = 1, PN = 2, PNG = 3, KindCount };
+
+    // One row per construction kind in the common row shape.
+    using Computation = void (KynPlane::*)();
+    using KindRow = KindTableRow<Computation>;
+    // The row of a kind read from anywhere; null outside the table.
+    static const KindRow* FindRow(int kind);
 
     KynPlane();
 
@@ -52,7 +59,7 @@ public:
     osg::Vec3f GetAnchorPoint() override { return m_supportPoint; }
     osg::Vec3f GetLabelPosition(double dx, double dy, double dz) override;
     osg::Vec3f GetLabelAnchor(double dx, double dy, double dz) override;
-    void RefreshTreeItemText() override;
+    wxString TreeItemText() const override;
     wxString GetKindName() override;
 
 private:

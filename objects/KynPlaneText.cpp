@@ -10,21 +10,7 @@
 
 namespace {
 
-const char* const KindNames[] = {"PPP", "PVV", "PN", "PNG"};
-
-// One sentence per kind, after the plane's name; PN and PNG through a flat object have their own.
-const Sentence Sentences[] = {
-    {Phrase(wxTRANSLATE(" ist")), Phrase(wxTRANSLATE(" die Ebene durch ")), NameOfParent(0),
-     Literal(", "), NameOfParent(1), Phrase(wxTRANSLATE(" und ")), NameOfParent(2), Literal(".\n")},
-    {Phrase(wxTRANSLATE(" ist")), Phrase(wxTRANSLATE(" die Ebene mit dem Stuetzpunkt ")),
-     NameOfParent(0), Phrase(wxTRANSLATE(" und den Richtungsvektoren ")), NameOfParent(1),
-     Phrase(wxTRANSLATE(" und ")), NameOfParent(2), Literal(".\n")},
-    {Phrase(wxTRANSLATE(" ist")), Phrase(wxTRANSLATE(" die Ebene durch ")), NameOfParent(0),
-     Phrase(wxTRANSLATE(" mit Normale ")), NameOfParent(1), Literal(".\n")},
-    {Phrase(wxTRANSLATE(" ist")), Phrase(wxTRANSLATE(" die Ebene durch ")), NameOfParent(0),
-     Phrase(wxTRANSLATE(" mit Normale ")), NameOfParent(1), Literal(".\n")},
-};
-
+// PN and PNG through a flat object stand parallel to it.
 const Sentence ParallelSentence = {Phrase(wxTRANSLATE(" ist")),
                                    Phrase(wxTRANSLATE(" die Ebene durch ")),
                                    NameOfParent(0),
@@ -34,15 +20,15 @@ const Sentence ParallelSentence = {Phrase(wxTRANSLATE(" ist")),
 
 } // namespace
 
-wxString KynPlane::GetKindName() { return KindNameFromTable(KindNames, m_kind, "Unbekannt"); }
+wxString KynPlane::GetKindName() { return KindNameOf(FindRow(m_kind), "Unbekannt"); }
 
 wxString KynPlane::Describe() {
     const bool throughNormal = m_kind == PN || m_kind == PNG;
     wxString text = m_name;
     if (throughNormal && ParentAs<KynWithNormal>(1))
         text += ComposeSentence(ParallelSentence, m_parents);
-    else if (const Sentence* sentence = SentenceFromTable(Sentences, m_kind))
-        text += ComposeSentence(*sentence, m_parents);
+    else if (const KindRow* row = FindRow(m_kind))
+        text += ComposeSentence(row->sentence, m_parents);
     else
         text += wxGetTranslation(" ist") + wxGetTranslation(" sehr ungewoehnlich!");
 
@@ -65,20 +51,15 @@ wxString KynPlane::Describe() {
     return text;
 }
 
-void KynPlane::RefreshTreeItemText() {
-    if (!ObjectTree || !m_treeItem.IsOk())
-        return;
-    if (!IsDefined()) {
-        KynObject::RefreshTreeItemText();
-        return;
-    }
+wxString KynPlane::TreeItemText() const {
+    if (!IsDefined())
+        return KynObject::TreeItemText();
     osg::Vec3d normal(m_normal);
     normal.normalize();
     const double constant = normal * osg::Vec3d(m_supportPoint);
     const int k = DecimalPlaces;
-    ObjectTree->SetItemText(m_treeItem, m_name + wxString::Format(": %7.*f x%+7.*f y%+7.*f z=%7.*f",
-                                                                  k, normal.x(), k, normal.y(), k,
-                                                                  normal.z(), k, constant));
+    return m_name + wxString::Format(": %7.*f x%+7.*f y%+7.*f z=%7.*f", k, normal.x(), k,
+                                     normal.y(), k, normal.z(), k, constant);
 }
 
 wxString KynPlane::Save() {

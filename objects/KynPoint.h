@@ -11,6 +11,7 @@
 #include <osg/Vec3f>
 
 #include "objects/IntersectionCandidate.h"
+#include "objects/KindTable.h"
 #include "objects/KynObject.h"
 
 class KynCircle;
@@ -70,7 +71,7 @@ public:
     bool Load(const wxString& text) override;
     wxString Save() override;
     wxString Describe() override;
-    void RefreshTreeItemText() override;
+    wxString TreeItemText() const override;
     wxString GetKindName() override;
     void Update() override;
     void Realize() override;
@@ -200,19 +201,27 @@ private:
     bool BindTo(int kind, KynObject* carrier, int carrierType);
     bool ReleaseFrom(int kind, bool refuseUnderLocus);
 
-    // One row per construction kind: how the position follows from the parents (null: it is set
-    // by the user or by a derived class), which parents the kind takes, each checked and stored
-    // in its typed reference, and whether the point is marked by a box.
-    using Computation = bool (KynPoint::*)();
+    // Which parents a kind takes, checked and stored in their typed references.
     using ParentRule = bool (KynPoint::*)(KynObject* parent);
     static constexpr int AnyParents = -1;
-    struct KindRow {
-        Computation compute;
+
+public:
+    // One row per construction kind, in the common row shape (the computation is null where the
+    // position is set by the user or by a derived class), with the point's own columns: how many
+    // parents the rules take (AnyParents: the kind reads none through them), the rules, and
+    // whether the point is marked by a box.
+    using Computation = bool (KynPoint::*)();
+    struct KindRow : KindTableRow<Computation> {
         int parentCount;
         ParentRule parents[3];
         bool boxMarker;
     };
+    // The row of a kind from 0 to PointKind::Count - 1.
     static const KindRow& RowOf(int kind);
+    // The row of a kind read from anywhere; null outside the table.
+    static const KindRow* FindRow(int kind);
+
+private:
     template <typename T, T* KynPoint::*Reference, int Type> bool TakeParent(KynObject* parent);
     template <int Type> bool TakeCurve(KynObject* parent);
 

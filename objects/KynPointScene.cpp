@@ -16,11 +16,10 @@ void KynPoint::Realize() {
     else
         TakeFirstPosition();
     PrepareRenderState();
-    m_labelFontSize = 4.0 * m_size;
-    CreateLabel();
+    m_label.fontSize = 4.0 * m_size;
     BuildMarker();
-    AddToObjectTree();
     m_exportPoints = {m_position};
+    FinishRealize(WithLabel);
 }
 
 // Realize never makes the point undefined: where the kind finds no position, the point stays where
@@ -44,8 +43,8 @@ void KynPoint::PrepareRenderState() {
 // and points on a carrier are boxes, the others spheres; the choice stays when the point is bound
 // or released later.
 void KynPoint::BuildMarker() {
-    const bool known = m_kind >= 0 && m_kind < PointKind::Count;
-    const bool box = known && RowOf(m_kind).boxMarker && !m_lightFlag;
+    const KindRow* row = FindRow(m_kind);
+    const bool box = row && row->boxMarker && !m_lightFlag;
     osg::ref_ptr<osg::ShapeDrawable> drawable =
         MakeUnitShapeDrawable(box ? UnitShape::MarkerBox : UnitShape::MarkerSphere, m_color);
     m_markerShape = drawable->getShape();
@@ -60,8 +59,8 @@ void KynPoint::BuildMarker() {
 
     // Whoever takes the marker on its own (the light's group, a shadow receiver) takes it with
     // its place.
-    m_spareNode0 = m_markerPlace;
-    m_spareNode2 = drawable;
+    m_shapeNode = m_markerPlace;
+    m_shapeDrawable = drawable;
     m_sceneNode = m_ownGroup;
     m_shadowReceiverNode = m_markerPlace;
     RefreshMarker();
@@ -73,7 +72,7 @@ void KynPoint::RefreshMarker() {
     m_markerPlace->setMatrix(osg::Matrix::scale(m_size, m_size, m_size) *
                              osg::Matrix::translate(m_position));
     SetRenderBinByAlpha(*m_stateSet, m_color);
-    auto* drawable = dynamic_cast<osg::ShapeDrawable*>(m_spareNode2.get());
+    osg::ShapeDrawable* drawable = m_shapeDrawable.get();
     if (drawable && drawable->getColor() != m_color) {
         drawable->setColor(m_color);
         drawable->dirtyDisplayList();

@@ -1,6 +1,5 @@
-// KynPoint: the table of construction kinds (computation, parents, marker), taking the typed
-// parent references, and the update with its common tail (defined state, tree text, label,
-// marker, export point).
+// KynPoint: taking the typed parent references by the kind's row, and the update with its common
+// tail (defined state, tree text, label, marker, export point).
 #include <algorithm>
 
 #include "objects/FiniteResult.h"
@@ -11,90 +10,6 @@
 #include "objects/KynSphere.h"
 #include "objects/KynVector.h"
 #include "objects/TermInterfaces.h"
-
-template <typename T, T* KynPoint::*Reference, int Type>
-bool KynPoint::TakeParent(KynObject* parent) {
-    this->*Reference = parent->GetType() == Type ? dynamic_cast<T*>(parent) : nullptr;
-    return this->*Reference != nullptr;
-}
-
-// Lines and circles are taken by their curve operations alone, which is all a point riding on
-// them needs.
-template <int Type> bool KynPoint::TakeCurve(KynObject* parent) {
-    m_carrierCurve = parent->GetType() == Type ? parent->AsLinear() : nullptr;
-    return m_carrierCurve != nullptr;
-}
-
-const KynPoint::KindRow& KynPoint::RowOf(int kind) {
-    using P = KynPoint;
-    constexpr ParentRule carrierPlane = &P::TakeParent<KynPlane, &P::m_carrierPlane, KYN_PLANE>;
-    constexpr ParentRule carrierLine = &P::TakeParent<KynLine, &P::m_carrierLine, KYN_LINE>;
-    constexpr ParentRule firstPlane = &P::TakeParent<KynPlane, &P::m_firstPlane, KYN_PLANE>;
-    constexpr ParentRule secondPlane = &P::TakeParent<KynPlane, &P::m_secondPlane, KYN_PLANE>;
-    constexpr ParentRule thirdPlane = &P::TakeParent<KynPlane, &P::m_thirdPlane, KYN_PLANE>;
-    constexpr ParentRule firstLine = &P::TakeParent<KynLine, &P::m_firstLine, KYN_LINE>;
-    constexpr ParentRule secondLine = &P::TakeParent<KynLine, &P::m_secondLine, KYN_LINE>;
-    constexpr ParentRule firstPoint = &P::TakeParent<KynPoint, &P::m_firstPoint, KYN_POINT>;
-    constexpr ParentRule secondPoint = &P::TakeParent<KynPoint, &P::m_secondPoint, KYN_POINT>;
-    constexpr ParentRule boundToPoint = &P::TakeParent<KynPoint, &P::m_boundToPoint, KYN_POINT>;
-    constexpr ParentRule tipVector = &P::TakeParent<KynVector, &P::m_tipVector, KYN_VECTOR>;
-    constexpr ParentRule imageSource = &P::TakeParent<KynPoint, &P::m_imageSource, KYN_POINT>;
-    constexpr ParentRule mapping = &P::TakeParent<PointMapping, &P::m_mapping, KYN_TRANSFORM>;
-    constexpr ParentRule definingTerm = &P::TakeParent<TermValue, &P::m_definingTerm, KYN_TERM>;
-    constexpr ParentRule intersectingLine =
-        &P::TakeParent<KynLine, &P::m_intersectingLine, KYN_LINE>;
-    constexpr ParentRule intersectedCircle =
-        &P::TakeParent<KynCircle, &P::m_intersectedCircle, KYN_CIRCLE>;
-    constexpr ParentRule intersectedSphere =
-        &P::TakeParent<KynSphere, &P::m_intersectedSphere, KYN_SPHERE>;
-    constexpr ParentRule firstCircle = &P::TakeParent<KynCircle, &P::m_firstCircle, KYN_CIRCLE>;
-    constexpr ParentRule secondCircle = &P::TakeParent<KynCircle, &P::m_secondCircle, KYN_CIRCLE>;
-    constexpr ParentRule carrierCircle = &P::TakeParent<KynCircle, &P::m_carrierCircle, KYN_CIRCLE>;
-    constexpr ParentRule carrierSphere = &P::TakeParent<KynSphere, &P::m_carrierSphere, KYN_SPHERE>;
-    constexpr ParentRule lineCurve = &P::TakeCurve<KYN_LINE>;
-    constexpr ParentRule circleCurve = &P::TakeCurve<KYN_CIRCLE>;
-
-    static const KindRow rows[PointKind::Count] = {
-        /* FREE */ {nullptr, AnyParents, {}, true},
-        /* ONPLANE */ {&P::ComputeOnPlane, 1, {carrierPlane}, true},
-        /* GERADE_EBENE */
-        {&P::ComputeLinePlaneIntersection, 2, {carrierLine, carrierPlane}, false},
-        /* EEE */
-        {&P::ComputeThreePlaneIntersection, 3, {firstPlane, secondPlane, thirdPlane}, false},
-        /* LL */ {&P::ComputeLineLineIntersection, 2, {firstLine, secondLine}, false},
-        /* ONLINE */ {&P::ComputeOnCurve, 1, {lineCurve}, true},
-        /* MP */ {&P::ComputeMidpoint, 2, {firstPoint, secondPoint}, false},
-        /* KK1 */ {&P::ComputeCircleCircleIntersection, 2, {firstCircle, secondCircle}, false},
-        /* KK2 */ {&P::ComputeCircleCircleIntersection, 2, {firstCircle, secondCircle}, false},
-        /* LK1 */
-        {&P::ComputeLineCircleIntersection, 2, {intersectingLine, intersectedCircle}, false},
-        /* LK2 */
-        {&P::ComputeLineCircleIntersection, 2, {intersectingLine, intersectedCircle}, false},
-        /* LS1 */
-        {&P::ComputeLineSphereIntersection, 2, {intersectingLine, intersectedSphere}, false},
-        /* LS2 */
-        {&P::ComputeLineSphereIntersection, 2, {intersectingLine, intersectedSphere}, false},
-        /* ABB */ {&P::ComputeImage, 2, {imageSource, mapping}, false},
-        /* ONCIRCLE */ {&P::ComputeOnCurve, 1, {circleCurve}, true},
-        /* ONSPHERE */ {&P::ComputeOnSphere, 1, {carrierSphere}, true},
-        /* TERM */ {nullptr, AnyParents, {}, false}, // the term computes its own value
-        /* AUS_TERM */ {&P::ComputeFromTerm, 1, {definingTerm}, false},
-        /* ONPOINT */ {&P::ComputeOnPoint, 1, {boundToPoint}, false},
-        /* OSG_INTERSECT */ {&P::ComputeObjectLineIntersection, AnyParents, {}, false},
-        /* OSG_INTERSECT_SECONDARY */ {&P::ComputeFurtherIntersection, AnyParents, {}, false},
-        /* ONLINEAR */ {nullptr, AnyParents, {}, false},
-        /* VEKTORSPITZE */ {&P::ComputeVectorTip, 1, {tipVector}, false},
-        /* KREIS_KUGEL1 */
-        {&P::ComputeCircleSphereIntersection, 2, {intersectedCircle, intersectedSphere}, false},
-        /* KREIS_KUGEL2 */
-        {&P::ComputeCircleSphereIntersection, 2, {intersectedCircle, intersectedSphere}, false},
-        /* KREIS_EBENE1 */
-        {&P::ComputeCirclePlaneIntersection, 2, {carrierCircle, carrierPlane}, false},
-        /* KREIS_EBENE2 */
-        {&P::ComputeCirclePlaneIntersection, 2, {carrierCircle, carrierPlane}, false},
-    };
-    return rows[kind];
-}
 
 void KynPoint::ClearParentReferences() {
     for (KynPoint** point : {&m_imageSource, &m_firstPoint, &m_secondPoint, &m_boundToPoint})

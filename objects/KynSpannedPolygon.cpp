@@ -36,7 +36,7 @@ wxString CornerText(const osg::Vec3f& p) {
 KynSpannedPolygon::KynSpannedPolygon(const Style& style) : m_style(style) {
     SetColorVec4(GlobalSettings().Vec4Values[style.colorKey]);
     for (const osg::Vec2f& pair : style.texturePairs)
-        m_texCoords->push_back(pair);
+        m_texture.coords->push_back(pair);
 }
 
 void KynSpannedPolygon::DefineByThreePoints(KynPoint* a, KynPoint* b, KynPoint* c) {
@@ -105,9 +105,8 @@ void KynSpannedPolygon::Realize() {
     CacheParents();
     const bool defined = ComputeCorners();
     BuildPolygon(DrawnCorners(), m_normal);
-    AddToObjectTree();
     m_exportPoints.assign(m_corners.begin(), m_corners.end());
-    CreateLabel();
+    FinishRealize(WithLabel);
     SetDefined(defined, false);
 }
 

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <osg/CullFace>
 #include <osg/Math>
 #include <sstream>
@@ -34,20 +33,26 @@ KynSphere::KynSphere() {
 }
 
 void KynSphere::DefineByCentreAndRadiusVector(KynPoint* centre, KynVector* radius) {
-    Define(PV, {centre, radius});
+    Define(PV, {centre, radius}, SetsChangedMark(FindRow(PV)));
 }
 
 void KynSphere::DefineByCentreAndBoundaryPoint(KynPoint* centre, KynPoint* boundary) {
-    Define(PP, {centre, boundary});
+    Define(PP, {centre, boundary}, SetsChangedMark(FindRow(PP)));
 }
 
 void KynSphere::DefineByCentreAndRadiusTerm(KynPoint* centre, KynObject* radiusTerm) {
-    Define(CentreAndRadiusTerm, {centre, radiusTerm});
+    Define(CentreAndRadiusTerm, {centre, radiusTerm},
+           SetsChangedMark(FindRow(CentreAndRadiusTerm)));
 }
 
+// Kinds without a computation, and kinds outside the table, keep what the sphere has.
 bool KynSphere::ComputeFromParents() {
-    if (m_kind != PV && m_kind != PP && m_kind != CentreAndRadiusTerm)
-        return true;
+    const KindRow* row = FindRow(m_kind);
+    const Computation compute = row ? row->compute : nullptr;
+    return !compute || (this->*compute)();
+}
+
+bool KynSphere::ComputeFromCentre() {
     KynPoint* centre = ParentAs<KynPoint>(0);
     KynVector* vector = ParentAs<KynVector>(1);
     KynPoint* boundary = ParentAs<KynPoint>(1);
@@ -107,29 +112,25 @@ osg::Vec2f KynSphere::GetAngles(const osg::Vec3f& point) const {
     return osg::Vec2f(theta, phi);
 }
 
-osg::ShapeDrawable* KynSphere::Drawable() const {
-    return m_spareNode2.valid() ? dynamic_cast<osg::ShapeDrawable*>(m_spareNode2.get()) : nullptr;
-}
+osg::ShapeDrawable* KynSphere::Drawable() const { return m_shapeDrawable.get(); }
 
 void KynSphere::Realize() {
     ComputeFromParents();
     osg::ref_ptr<osg::Geode> geode = new osg::Geode;
-    m_spareNode0 = geode;
+    m_shapeNode = geode;
     SetRenderBinByAlpha(*m_stateSet, m_color);
     m_stateSet->setMode(GL_BLEND, osg::StateAttribute::ON);
     m_stateSet->setAttributeAndModes(new osg::CullFace(osg::CullFace::BACK),
                                      osg::StateAttribute::ON);
     m_shape = new osg::Sphere(m_centre, static_cast<float>(m_radius));
     osg::ref_ptr<osg::ShapeDrawable> drawable = MakeShapeDrawable(m_shape.get(), m_color);
-    m_spareNode2 = drawable;
+    m_shapeDrawable = drawable;
     geode->addDrawable(drawable.get());
     m_ownGroup->addChild(geode.get());
     MoveMaterialTo(*geode);
-    m_sceneNode = m_ownGroup;
     m_shadowReceiverNode = geode;
-    AddToObjectTree();
-    CreateLabel();
     m_exportPoints = {m_centre, m_radiusVector};
+    FinishRealize(WithLabel);
 }
 
 void KynSphere::Update() {

@@ -7,6 +7,7 @@
 #include <osg/ShapeDrawable>
 #include <osg/Vec2f>
 
+#include "objects/KindTable.h"
 #include "objects/KynObject.h"
 
 class KynVector;
@@ -14,7 +15,13 @@ class KynVector;
 class KynSphere : public KynObject {
 public:
     // PPPP (through four points) is only read from files; it keeps the centre and radius it has.
-    enum Kind { PV = 0, PPPP = 1, PP = 2, CentreAndRadiusTerm = 3 };
+    enum Kind { PV = 0, PPPP = 1, PP = 2, CentreAndRadiusTerm = 3, KindCount };
+
+    // One row per construction kind in the common row shape.
+    using Computation = bool (KynSphere::*)();
+    using KindRow = KindTableRow<Computation>;
+    // The row of a kind read from anywhere; null outside the table.
+    static const KindRow* FindRow(int kind);
 
     KynSphere();
 
@@ -55,6 +62,8 @@ private:
     // Centre, radius and radius vector by the kind. False only for parents that do not fit the
     // kind; kinds without a computation keep what they have.
     bool ComputeFromParents();
+    // Centre and radius from the centre point and the radius vector, boundary point or term.
+    bool ComputeFromCentre();
     osg::ShapeDrawable* Drawable() const;
 
     osg::Vec3f m_centre;

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <osg/Geode>
 #include <osg/Quat>
 
@@ -31,9 +30,6 @@ Ends Difference(KynVector& a, KynVector& b) {
 Ends CrossProduct(KynVector& a, KynVector& b) {
     return {a.GetStart(), a.GetStart() + (a.GetDirection() ^ b.GetDirection())};
 }
-
-const std::map<int, Ends (*)(KynVector&, KynVector&)> TwoVectorRules = {
-    {KynVector::VPV, Sum}, {KynVector::VMV, Difference}, {KynVector::CrossProduct, CrossProduct}};
 
 struct ArrowShape {
     osg::Vec3f headCentre;
@@ -103,34 +99,55 @@ KynVector::KynVector() {
     m_size = static_cast<float>(settings.DoubleValues["Vektorgr"]);
 }
 
-void KynVector::DefineByTwoPoints(KynPoint* start, KynPoint* end) { Define(PP, {start, end}); }
-void KynVector::DefineAsSum(KynVector* a, KynVector* b) { Define(VPV, {a, b}); }
-void KynVector::DefineAsDifference(KynVector* minuend, KynVector* subtrahend) {
-    Define(VMV, {minuend, subtrahend});
+void KynVector::DefineByTwoPoints(KynPoint* start, KynPoint* end) {
+    Define(PP, {start, end}, SetsChangedMark(FindRow(PP)));
 }
-void KynVector::DefineAsCrossProduct(KynVector* a, KynVector* b) { Define(CrossProduct, {a, b}); }
+void KynVector::DefineAsSum(KynVector* a, KynVector* b) {
+    Define(VPV, {a, b}, SetsChangedMark(FindRow(VPV)));
+}
+void KynVector::DefineAsDifference(KynVector* minuend, KynVector* subtrahend) {
+    Define(VMV, {minuend, subtrahend}, SetsChangedMark(FindRow(VMV)));
+}
+void KynVector::DefineAsCrossProduct(KynVector* a, KynVector* b) {
+    Define(CrossProduct, {a, b}, SetsChangedMark(FindRow(CrossProduct)));
+}
 
+// Kinds outside the table compute nothing.
 bool KynVector::ComputeFromParents() {
-    if (m_kind == PP) {
-        KynPoint* start = ParentAs<KynPoint>(0);
-        KynPoint* end = ParentAs<KynPoint>(1);
-        if (!start || !end)
-            return false;
-        m_start = start->GetPosition();
-        m_end = end->GetPosition();
-    } else {
-        auto rule = TwoVectorRules.find(m_kind);
-        KynVector* a = ParentAs<KynVector>(0);
-        KynVector* b = ParentAs<KynVector>(1);
-        if (rule == TwoVectorRules.end() || !a || !b)
-            return false;
-        const Ends ends = rule->second(*a, *b);
-        m_start = ends.start;
-        m_end = ends.end;
-    }
+    const KindRow* row = FindRow(m_kind);
+    if (!row)
+        return false;
+    const Computation compute = row->compute;
+    if (!(this->*compute)())
+        return false;
     m_direction = m_end - m_start;
     return true;
 }
+
+bool KynVector::ComputeFromTwoPoints() {
+    KynPoint* start = ParentAs<KynPoint>(0);
+    KynPoint* end = ParentAs<KynPoint>(1);
+    if (!start || !end)
+        return false;
+    m_start = start->GetPosition();
+    m_end = end->GetPosition();
+    return true;
+}
+
+template <typename Rule> bool KynVector::ComputeFromTwoVectors(Rule rule) {
+    KynVector* a = ParentAs<KynVector>(0);
+    KynVector* b = ParentAs<KynVector>(1);
+    if (!a || !b)
+        return false;
+    const Ends ends = rule(*a, *b);
+    m_start = ends.start;
+    m_end = ends.end;
+    return true;
+}
+
+bool KynVector::ComputeSum() { return ComputeFromTwoVectors(Sum); }
+bool KynVector::ComputeDifference() { return ComputeFromTwoVectors(Difference); }
+bool KynVector::ComputeCrossProduct() { return ComputeFromTwoVectors(::CrossProduct); }
 
 void KynVector::RebuildArrow(osg::Geode& geode) {
     const ArrowShape arrow = MakeArrowShape(m_start, m_end, m_size);
@@ -147,25 +164,23 @@ void KynVector::RebuildArrow(osg::Geode& geode) {
     osg::ref_ptr<osg::ShapeDrawable> head = ArrowPiece(m_head.get());
     osg::ref_ptr<osg::ShapeDrawable> shaft = ArrowPiece(m_shaft.get());
     PlaceDrawable(geode, m_headDrawable.get(), head.get());
-    PlaceDrawable(geode, m_spareNode2.valid() ? m_spareNode2->asDrawable() : nullptr, shaft.get());
+    PlaceDrawable(geode, m_shapeDrawable.get(), shaft.get());
     m_headDrawable = head;
-    m_spareNode2 = shaft;
+    m_shapeDrawable = shaft;
 }
 
 void KynVector::Realize() {
     osg::ref_ptr<osg::Geode> geode = new osg::Geode;
-    m_spareNode0 = geode;
+    m_shapeNode = geode;
     ComputeFromParents();
     m_head = new osg::Cone;
     m_shaft = new osg::Cylinder;
     RebuildArrow(*geode);
     m_ownGroup->addChild(geode.get());
     MoveMaterialTo(*geode);
-    m_sceneNode = m_ownGroup;
     m_shadowReceiverNode = geode;
-    AddToObjectTree();
-    CreateLabel();
     m_exportPoints = {m_direction};
+    FinishRealize(WithLabel);
 }
 
 void KynVector::Update() {
@@ -176,7 +191,7 @@ void KynVector::Update() {
         RefreshRowTexts();
     if (!m_batchMode && !m_hidden) {
         UpdateLabel();
-        if (osg::Geode* geode = m_spareNode0.valid() ? m_spareNode0->asGeode() : nullptr)
+        if (osg::Geode* geode = GetShapeGeode())
             RebuildArrow(*geode);
         m_changed = false;
     }

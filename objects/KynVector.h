@@ -5,13 +5,20 @@
 
 #include <osg/ShapeDrawable>
 
+#include "objects/KindTable.h"
 #include "objects/KynObjectMixins.h"
 
 class KynPoint;
 
 class KynVector : public HasDirectionOrNormal {
 public:
-    enum Kind { PP = 0, VPV = 1, VMV = 2, CrossProduct = 3 };
+    enum Kind { PP = 0, VPV = 1, VMV = 2, CrossProduct = 3, KindCount };
+
+    // One row per construction kind in the common row shape.
+    using Computation = bool (KynVector::*)();
+    using KindRow = KindTableRow<Computation>;
+    // The row of a kind read from anywhere; null outside the table.
+    static const KindRow* FindRow(int kind);
 
     KynVector();
 
@@ -43,6 +50,12 @@ private:
     // Start, end and direction by the kind; false, leaving them as they were, when the parents
     // do not fit the kind.
     bool ComputeFromParents();
+    // Start and end by the kind; false, leaving them as they were, when the parents do not fit.
+    bool ComputeFromTwoPoints();
+    bool ComputeSum();
+    bool ComputeDifference();
+    bool ComputeCrossProduct();
+    template <typename Rule> bool ComputeFromTwoVectors(Rule rule);
     // Gives both shapes the arrow's current measures and the geode fresh drawables of them.
     void RebuildArrow(osg::Geode& geode);
     void RefreshRowTexts();

@@ -11,19 +11,6 @@
 
 namespace {
 
-const char* const KindNames[] = {"PP", "VPV", "VMV", "VXV"};
-
-const Sentence Sentences[] = {
-    {Phrase(wxTRANSLATE(" ist")), Phrase(wxTRANSLATE(" der Verbindungsvektor der Punkte ")),
-     NameOfParent(0), Phrase(wxTRANSLATE(" und ")), NameOfParent(1), Literal(".\n")},
-    {Phrase(wxTRANSLATE(" ist")), Phrase(wxTRANSLATE(" die Summe der Vektoren ")), NameOfParent(0),
-     Phrase(wxTRANSLATE(" und ")), NameOfParent(1), Literal(".\n")},
-    {Phrase(wxTRANSLATE(" ist")), Phrase(wxTRANSLATE(" die Differenz der Vektoren ")),
-     NameOfParent(0), Phrase(wxTRANSLATE(" und ")), NameOfParent(1), Literal(".\n")},
-    {Phrase(wxTRANSLATE(" ist")), Phrase(wxTRANSLATE(" das Vektorprodukt der Vektoren ")),
-     NameOfParent(0), Phrase(wxTRANSLATE(" und ")), NameOfParent(1), Literal(".\n")},
-};
-
 // The components, evened out to one length and framed by the six characters of a tall pair of
 // parentheses.
 std::vector<wxString> ColumnRows(const osg::Vec3f& components) {
@@ -36,13 +23,13 @@ std::vector<wxString> ColumnRows(const osg::Vec3f& components) {
 
 } // namespace
 
-wxString KynVector::GetKindName() { return KindNameFromTable(KindNames, m_kind, "Unbekannt"); }
+wxString KynVector::GetKindName() { return KindNameOf(FindRow(m_kind), "Unbekannt"); }
 
 wxString KynVector::Describe() {
-    const Sentence* sentence = SentenceFromTable(Sentences, m_kind);
-    if (!sentence)
+    const KindRow* row = FindRow(m_kind);
+    if (!row)
         return m_name + wxGetTranslation(" ist") + UnusualKindSentence();
-    return m_name + ComposeSentence(*sentence, m_parents);
+    return m_name + ComposeSentence(row->sentence, m_parents);
 }
 
 // The vector's item holds its name; the components hang below it as three rows.

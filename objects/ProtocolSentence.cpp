@@ -3,19 +3,32 @@
 
 #include "objects/Globals.h"
 
+namespace {
+
+wxString NameAt(const KynObjectList& objects, size_t index) {
+    return index < objects.size() && objects[index] ? objects[index]->GetName() : wxString();
+}
+
+} // namespace
+
 wxString ComposeSentence(const Sentence& sentence, const KynObjectList& parents) {
     wxString text;
-    for (const SentencePiece& piece : sentence) {
+    for (const SentencePiece& piece : sentence.pieces) {
         switch (piece.kind) {
+        case SentencePiece::End:
+            return text;
         case SentencePiece::Phrase:
-            text += wxGetTranslation(piece.text);
+            text += wxGetTranslation(wxString::FromUTF8(piece.text));
             break;
         case SentencePiece::Literal:
             text += piece.text;
             break;
         case SentencePiece::ParentName:
-            if (piece.parent < parents.size() && parents[piece.parent])
-                text += parents[piece.parent]->GetName();
+            text += NameAt(parents, piece.parent);
+            break;
+        case SentencePiece::FirstParentsParentName:
+            if (!parents.empty() && parents.front())
+                text += NameAt(parents.front()->GetParents(), piece.parent);
             break;
         }
     }

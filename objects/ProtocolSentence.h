@@ -3,29 +3,36 @@
 #pragma once
 
 #include <cstddef>
-#include <vector>
 #include <wx/intl.h>
 #include <wx/string.h>
 
 #include "objects/KynObject.h"
 
 struct SentencePiece {
-    enum Kind { Phrase, Literal, ParentName };
+    // End closes a sentence shorter than the room it has; a value-initialized piece is one.
+    enum Kind { End, Phrase, Literal, ParentName, FirstParentsParentName };
     Kind kind;
     const char* text;
     size_t parent;
 };
 
-using Sentence = std::vector<SentencePiece>;
+// A sentence of at most MaxPieces pieces, kept in place so that kind tables can be constant.
+struct Sentence {
+    static constexpr size_t MaxPieces = 12;
+    SentencePiece pieces[MaxPieces];
+};
 
 // Mark phrases with wxTRANSLATE where the tables spell them, so the catalog tools find them.
-inline SentencePiece Phrase(const char* text) { return {SentencePiece::Phrase, text, 0}; }
-inline SentencePiece Literal(const char* text) { return {SentencePiece::Literal, text, 0}; }
-inline SentencePiece NameOfParent(size_t index) { return {SentencePiece::ParentName, "", index}; }
-
-// The table's sentence for a kind, or null for a kind outside the table (read from a file).
-template <size_t N> const Sentence* SentenceFromTable(const Sentence (&table)[N], int kind) {
-    return kind >= 0 && static_cast<size_t>(kind) < N ? &table[kind] : nullptr;
+// Phrases are UTF-8.
+constexpr SentencePiece Phrase(const char* text) { return {SentencePiece::Phrase, text, 0}; }
+constexpr SentencePiece Literal(const char* text) { return {SentencePiece::Literal, text, 0}; }
+constexpr SentencePiece NameOfParent(size_t index) {
+    return {SentencePiece::ParentName, "", index};
+}
+// The parents of the first parent, for objects that are named after what their parent is built
+// on.
+constexpr SentencePiece NameOfFirstParentsParent(size_t index) {
+    return {SentencePiece::FirstParentsParentName, "", index};
 }
 
 // The pieces joined; a parent the list does not hold (a damaged file) leaves its place empty.

@@ -99,10 +99,10 @@ void KynLight::Realize() {
     osg::ref_ptr<osg::Group> group = new osg::Group;
     group->setName(m_name.utf8_string());
     group->addChild(m_lightSource.get());
-    // The point keeps its marker geode in the first spare scene reference.
-    if (m_spareNode0.valid()) {
-        m_spareNode0->getOrCreateStateSet()->setMode(GL_LIGHTING, osg::StateAttribute::OFF);
-        group->addChild(m_spareNode0.get());
+    // The point keeps its marker's place as its shape node.
+    if (m_shapeNode.valid()) {
+        m_shapeNode->getOrCreateStateSet()->setMode(GL_LIGHTING, osg::StateAttribute::OFF);
+        group->addChild(m_shapeNode.get());
     }
     m_ownGroup = group;
     PlaceLight();

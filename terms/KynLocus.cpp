@@ -12,8 +12,6 @@
 
 namespace {
 
-const char* const KindNames[] = {"PP", "PPP", "PC", "INTERSECTION_LINE"};
-
 // Drivers whose curve is closed or bounded run over their whole parameter range 0..2π: sliders
 // (the only points that are curves themselves), points on circles and points on segments.
 bool RunsOverWholeRange(KynPoint* driver) {
@@ -61,13 +59,13 @@ KynLocus::KynLocus() {
 KynLocus::~KynLocus() = default;
 
 void KynLocus::DefineByDriverAndPoint(KynPoint* driver, KynPoint* traced) {
-    Define(PP, {driver, traced});
+    Define(PP, {driver, traced}, SetsChangedMark(FindRow(PP)));
     if (RunsOverWholeRange(driver))
         m_KeineKreisanpassung = false;
 }
 
 void KynLocus::DefineByTwoDriversAndPoint(KynPoint* driver, KynPoint* driver2, KynPoint* traced) {
-    Define(PPP, {driver, driver2, traced});
+    Define(PPP, {driver, driver2, traced}, SetsChangedMark(FindRow(PPP)));
     if (RunsOverWholeRange(driver))
         m_KeineKreisanpassung = false;
     if (RunsOverWholeRange(driver2))
@@ -75,7 +73,7 @@ void KynLocus::DefineByTwoDriversAndPoint(KynPoint* driver, KynPoint* driver2, K
 }
 
 void KynLocus::DefineByDriverAndCurve(KynPoint* driver, KynLinear* curve) {
-    Define(PC, {driver, curve});
+    Define(PC, {driver, curve}, SetsChangedMark(FindRow(PC)));
     if (RunsOverWholeRange(driver))
         m_KeineKreisanpassung = false;
     if (curve->GetType() == KYN_CIRCLE || (curve->GetType() == KYN_LINE && curve->IsSegment()))
@@ -83,7 +81,7 @@ void KynLocus::DefineByDriverAndCurve(KynPoint* driver, KynLinear* curve) {
 }
 
 void KynLocus::DefineAsIntersectionCurve(KynObject* object, KynPlane* plane) {
-    Define(INTERSECTION_LINE, {object, plane});
+    Define(INTERSECTION_LINE, {object, plane}, SetsChangedMark(FindRow(INTERSECTION_LINE)));
 }
 
 void KynLocus::SetSampleCount(int n) {
@@ -100,19 +98,13 @@ void KynLocus::SetClipSize(double size) {
     m_MeshClipNode->setStateSetModes(*m_stateSet, osg::StateAttribute::ON);
 }
 
-wxString KynLocus::GetKindName() { return KindNameFromTable(KindNames, m_kind, "Unbekannt"); }
+wxString KynLocus::GetKindName() { return KindNameOf(FindRow(m_kind), "Unbekannt"); }
 
 bool KynLocus::IsDrivingParent(KynObject* object) {
-    const bool first = !m_parents.empty() && m_parents[0] == object;
-    switch (m_kind) {
-    case PP:
-    case PC:
-        return first;
-    case PPP:
-        return first || (m_parents.size() > 1 && m_parents[1] == object);
-    default:
-        return false;
-    }
+    const KindRow* row = FindRow(m_kind);
+    const size_t drivers = row ? std::min(static_cast<size_t>(row->drivers), m_parents.size()) : 0;
+    return std::find(m_parents.begin(), m_parents.begin() + drivers, object) !=
+           m_parents.begin() + drivers;
 }
 
 osg::Vec3f KynLocus::GetAnchorPoint() {

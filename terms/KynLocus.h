@@ -11,8 +11,10 @@
 #include <osg/PrimitiveSet>
 #include <osgUtil/IntersectionVisitor>
 
+#include "objects/KindTable.h"
 #include "objects/KynObject.h"
 #include "objects/TermInterfaces.h"
+#include "objects/TagFields.h"
 
 class KynLinear;
 class KynPlane;
@@ -21,7 +23,7 @@ class KynSphere;
 
 class KynLocus : public KynObject, public CurveIntersectionGeometry {
 public:
-    enum Kind { PP = 0, PPP = 1, PC = 2, INTERSECTION_LINE = 3 };
+    enum Kind { PP = 0, PPP = 1, PC = 2, INTERSECTION_LINE = 3, KindCount };
 
     using Row = std::vector<osg::Vec3f>;
     using Grid = std::vector<Row>;
@@ -113,6 +115,20 @@ private:
         bool boundLength = false; // updates drop samples far from the origin
     };
     using SampleStep = bool (KynLocus::*)(const SampleParameters&);
+
+public:
+    // One row per construction kind in the common row shape, with how many of the first parents
+    // drive the locus. The computation samples one grid point; kinds that are not sampled have
+    // none.
+    struct KindRow : KindTableRow<SampleStep> {
+        int drivers;
+    };
+    // The row of a kind read from anywhere; null outside the table.
+    static const KindRow* FindRow(int kind);
+
+private:
+    // The stored fields after the common ones, in the order of the object text.
+    static const TagField<KynLocus> StoredFields[];
 
     // Sampling (KynLocusSampling.cpp).
     void BindDrivers();

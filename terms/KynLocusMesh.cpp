@@ -87,7 +87,7 @@ osg::Vec3f Normalized(osg::Vec3f v) {
 void KynLocus::Realize() {
     m_MeshGeometry = new osg::Geometry;
     osg::ref_ptr<osg::Geode> geode = new osg::Geode;
-    m_spareNode0 = geode;
+    m_shapeNode = geode;
     m_sceneNode = geode;
     m_DriverDependents.clear();
     m_Driver2Dependents.clear();
@@ -132,11 +132,9 @@ void KynLocus::Realize() {
     m_shadowReceiverNode = geode;
     m_MeshClipNode->addChild(geode.get());
     m_ownGroup->addChild(m_MeshClipNode.get());
-    m_sceneNode = m_ownGroup;
     m_ownGroup->setStateSet(m_stateSet.get());
     MoveMaterialTo(*geode);
-    AddToObjectTree();
-    CreateLabel();
+    FinishRealize(WithLabel);
 }
 
 void KynLocus::BuildPieceGroup(bool firstBuild) {

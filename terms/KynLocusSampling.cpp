@@ -140,10 +140,7 @@ void KynLocus::LeaveBatch() {
 }
 
 void KynLocus::SampleGrid(bool boundLength) {
-    static const SampleStep Steps[] = {&KynLocus::SampleDriverAndPoint,
-                                       &KynLocus::SampleTwoDriversAndPoint,
-                                       &KynLocus::SampleDriverAndCurve};
-    const SampleStep step = Steps[m_kind];
+    const SampleStep step = FindRow(m_kind)->compute;
     const osg::Vec3f savedDriverPosition = m_Driver->GetPosition();
     if (m_kind == PPP)
         m_SavedDriver2Position = m_SecondPoint->GetPosition();

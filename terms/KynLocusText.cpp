@@ -1,6 +1,7 @@
 // KynLocus: the object text and the construction-protocol sentence.
 
 #include "objects/ProtocolSentence.h"
+#include "objects/TagFields.h"
 #include "objects/TaggedText.h"
 #include "terms/KynLocus.h"
 
@@ -19,8 +20,6 @@ const Sentence TwoDriverSentence = {Literal(" ist"), Phrase(wxTRANSLATE(" die Or
                                     NameOfParent(0), Phrase(wxTRANSLATE(" und ")),
                                     NameOfParent(1), Literal(".\n")};
 
-wxString FlagText(bool flag) { return IntToText(flag ? 1 : 0); }
-
 } // namespace
 
 wxString KynLocus::Describe() {
@@ -30,38 +29,30 @@ wxString KynLocus::Describe() {
     return m_name + ComposeSentence(sentence, m_parents);
 }
 
+// The stored fields after the common ones, in the order of the object text.
+const TagField<KynLocus> KynLocus::StoredFields[] = {
+    IntegerField<KynLocus>("OrtslinieTyp", &KynLocus::m_kind),
+    IntegerField<KynLocus>("OrtslinieCount", &KynLocus::m_Count),
+    SingleField<KynLocus>("OrtslinieStartX", &KynLocus::m_StartX),
+    SingleField<KynLocus>("OrtslinieStartY", &KynLocus::m_StartY),
+    SingleField<KynLocus>("OrtslinieDX", &KynLocus::m_DX),
+    SingleField<KynLocus>("OrtslinieDY", &KynLocus::m_DY),
+    FlagField<KynLocus>("OrtslinieSprung", &KynLocus::m_Sprung),
+    FlagField<KynLocus>("OrtslinieKeineKreisanpassung", &KynLocus::m_KeineKreisanpassung),
+    FlagField<KynLocus>("OrtslinieKeineKreisanpassung2", &KynLocus::m_KeineKreisanpassung2),
+    RealField<KynLocus>("OrtslinieClipping", &KynLocus::m_Clipping),
+    IntegerField<KynLocus>("OrtslinieSprunggroesse", &KynLocus::m_Sprunggroesse),
+};
+
 wxString KynLocus::Save() {
     return KynObject::Save() + WriteTag("objekttyp", "Ortslinie") +
-           WriteTag("OrtslinieTyp", IntToText(m_kind)) +
-           WriteTag("OrtslinieCount", IntToText(m_Count)) +
-           WriteTag("OrtslinieStartX", DoubleToText(m_StartX)) +
-           WriteTag("OrtslinieStartY", DoubleToText(m_StartY)) +
-           WriteTag("OrtslinieDX", DoubleToText(m_DX)) +
-           WriteTag("OrtslinieDY", DoubleToText(m_DY)) +
-           WriteTag("OrtslinieSprung", FlagText(m_Sprung)) +
-           WriteTag("OrtslinieKeineKreisanpassung", FlagText(m_KeineKreisanpassung)) +
-           WriteTag("OrtslinieKeineKreisanpassung2", FlagText(m_KeineKreisanpassung2)) +
-           WriteTag("OrtslinieClipping", DoubleToText(m_Clipping)) +
-           WriteTag("OrtslinieSprunggroesse", IntToText(m_Sprunggroesse));
+           WriteTagFields(*this, StoredFields);
 }
 
 bool KynLocus::Load(const wxString& text) {
     m_Loaded = true;
     KynObject::Load(text);
-    auto integer = [&text](const char* key) { return TextToInt(GetTagValue(key, text)); };
-    auto real = [&text](const char* key) { return TextToDouble(GetTagValue(key, text)); };
-
-    m_kind = integer("OrtslinieTyp");
-    m_Count = integer("OrtslinieCount");
-    m_StartX = static_cast<float>(real("OrtslinieStartX"));
-    m_StartY = static_cast<float>(real("OrtslinieStartY"));
-    m_DX = static_cast<float>(real("OrtslinieDX"));
-    m_DY = static_cast<float>(real("OrtslinieDY"));
-    m_Sprung = integer("OrtslinieSprung") != 0;
-    m_KeineKreisanpassung = integer("OrtslinieKeineKreisanpassung") != 0;
-    m_KeineKreisanpassung2 = integer("OrtslinieKeineKreisanpassung2") != 0;
-    m_Clipping = real("OrtslinieClipping");
-    m_Sprunggroesse = integer("OrtslinieSprunggroesse");
+    ReadTagFields(*this, StoredFields, text);
 
     // A missing tag reads as 0; these fields have no use for 0 and take working values instead.
     if (m_Count == 0)

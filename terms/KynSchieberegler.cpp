@@ -122,13 +122,7 @@ void KynSchieberegler::SetHidden(bool hidden) {
     }
 }
 
-void KynSchieberegler::RefreshTreeItemText() {
-    if (!ObjectTree || !m_treeItem.IsOk())
-        return;
-    const wxString text = m_name + ": " + m_displayText;
-    if (ObjectTree->GetItemText(m_treeItem) != text)
-        ObjectTree->SetItemText(m_treeItem, text);
-}
+wxString KynSchieberegler::TreeItemText() const { return m_name + ": " + m_displayText; }
 
 wxString KynSchieberegler::Save() {
     wxString text = KynTerm::Save();

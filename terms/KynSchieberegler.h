@@ -40,7 +40,7 @@ public:
     void Realize() override;
     KynLinear* AsLinear() override { return this; }
     void SetHidden(bool hidden) override;
-    void RefreshTreeItemText() override;
+    wxString TreeItemText() const override;
     wxString GetKindName() override { return "SCHIEBEREGLER"; }
 
     // The pieces of the overlay, for the view's picking and for tests.

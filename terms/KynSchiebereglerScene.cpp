@@ -83,7 +83,7 @@ void KynSchieberegler::Realize() {
     geode->addDrawable(m_overlayText.get());
     PlacePieces();
 
-    m_spareNode0 = geode;
+    m_shapeNode = geode;
     m_sceneNode = geode;
     m_ownGroup = new osg::Group;
     AddToObjectTree();

@@ -49,8 +49,7 @@ void KynShadow::Realize() {
         }
         receiver->AddProjectiveShadow(casters.get(), m_parents.front());
     }
-    m_sceneNode = m_ownGroup;
-    AddToObjectTree();
+    FinishRealize(WithoutLabel);
     ShowUserMessage(wxGetTranslation(
         "Warning! You will have to restart the program after using projective Shadows!"));
 }

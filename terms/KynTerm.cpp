@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 
 #include <wx/intl.h>
 
@@ -50,32 +49,15 @@ std::optional<KynAlgObject> AngleValue(const osg::Vec3f& u, const osg::Vec3f& v,
 
 bool IsFlat(KynObject* object) { return dynamic_cast<KynWithNormal*>(object) != nullptr; }
 
-// Kind 2 answers its text, not its entry.
-const char* const KindNames[] = {
-    "VECTOR_LENGTH",         "SCALAR_PRODUCT",  "STRINGTERM",   "SEGMENT_LENGTH",
-    "ANGLE_BETWEEN_OBJECTS", "ANGLE_AT_POINTS", "TEXT_DISPLAY",
-};
-static_assert(std::size(KindNames) == TermKind::Count, "one name per kind");
-
 } // namespace
-
-// An expression and a plain text measure nothing.
-const KynTerm::Measurement KynTerm::Measurements[TermKind::Count] = {
-    &KynTerm::MeasureVectorLength,
-    &KynTerm::MeasureScalarProduct,
-    nullptr,
-    &KynTerm::MeasureSegmentLength,
-    &KynTerm::MeasureAngleBetweenObjects,
-    &KynTerm::MeasureAngleAtPoints,
-    nullptr,
-};
 
 KynTerm::KynTerm() : m_parser(this) {
     m_kind = PointKind::TERM;
     m_color.set(0.0f, 0.0f, 0.0f, 1.0f);
 }
 
-void KynTerm::DefineTerm(int termKind, const KynObjectList& parents, bool marksChanged) {
+void KynTerm::DefineTerm(int termKind, const KynObjectList& parents) {
+    const bool marksChanged = SetsChangedMark(FindRow(termKind));
     Define(PointKind::TERM, parents, marksChanged);
     m_termKind = termKind;
     if (!marksChanged)
@@ -83,29 +65,29 @@ void KynTerm::DefineTerm(int termKind, const KynObjectList& parents, bool marksC
 }
 
 void KynTerm::DefineAsVectorLength(KynVector* vector) {
-    DefineTerm(TermKind::VECTOR_LENGTH, {vector}, true);
+    DefineTerm(TermKind::VECTOR_LENGTH, {vector});
 }
 
 void KynTerm::DefineAsScalarProduct(KynVector* first, KynVector* second) {
-    DefineTerm(TermKind::SCALAR_PRODUCT, {first, second}, true);
+    DefineTerm(TermKind::SCALAR_PRODUCT, {first, second});
 }
 
 void KynTerm::DefineAsExpression(const wxString& text) {
-    DefineTerm(TermKind::STRINGTERM, {}, false);
+    DefineTerm(TermKind::STRINGTERM, {});
     m_termText = text;
 }
 
 void KynTerm::DefineAsSegmentLength(KynLine* segment) {
-    DefineTerm(TermKind::SEGMENT_LENGTH, {segment}, true);
+    DefineTerm(TermKind::SEGMENT_LENGTH, {segment});
 }
 
 void KynTerm::DefineAsAngleBetweenObjects(HasDirectionOrNormal* first,
                                           HasDirectionOrNormal* second) {
-    DefineTerm(TermKind::ANGLE_BETWEEN_OBJECTS, {first, second}, true);
+    DefineTerm(TermKind::ANGLE_BETWEEN_OBJECTS, {first, second});
 }
 
 void KynTerm::DefineAsAngleAtPoints(KynPoint* onFirstLeg, KynPoint* vertex, KynPoint* onSecondLeg) {
-    DefineTerm(TermKind::ANGLE_AT_POINTS, {onFirstLeg, vertex, onSecondLeg}, true);
+    DefineTerm(TermKind::ANGLE_AT_POINTS, {onFirstLeg, vertex, onSecondLeg});
 }
 
 void KynTerm::SetTermString(const wxString& text) {
@@ -135,7 +117,7 @@ KynAlgObject KynTerm::CallWithArguments(const std::deque<KynAlgObject>& argument
 wxString KynTerm::GetKindName() {
     if (m_termKind == TermKind::STRINGTERM)
         return m_termText;
-    return KindNameFromTable(KindNames, m_termKind, KynObject::GetKindName());
+    return KindNameOf(FindRow(m_termKind), KynObject::GetKindName());
 }
 
 wxString KynTerm::NameAndValueText() const { return m_name + ": " + m_value.ToText(); }
@@ -181,8 +163,8 @@ void KynTerm::ComputeValue(bool realizing) {
 // undefined; a fitting measurement without a value (a leg of length 0) only leaves the value
 // undefined.
 void KynTerm::Measure() {
-    const bool known = m_termKind >= 0 && m_termKind < TermKind::Count;
-    const Measurement measure = known ? Measurements[m_termKind] : nullptr;
+    const KindRow* row = FindRow(m_termKind);
+    const Measurement measure = row ? row->compute : nullptr;
     std::optional<KynAlgObject> value = measure ? (this->*measure)() : std::nullopt;
     if (!value) {
         m_value = KynAlgObject();

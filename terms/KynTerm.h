@@ -38,6 +38,13 @@ class KynTerm : public KynPoint, public CallableTerm, public ObjectNamingTerm {
 public:
     KynTerm();
 
+    // One row per term kind in the common row shape; the computation is a measurement of the
+    // parents: the value (perhaps undefined), or nothing when the parents do not fit the kind.
+    using Measurement = std::optional<KynAlgObject> (KynTerm::*)();
+    using KindRow = KindTableRow<Measurement>;
+    // The row of a term kind read from anywhere; null outside the table.
+    static const KindRow* FindRow(int termKind);
+
     // Define-as operations: the term kind and the parents in argument order. The document adds
     // the child links and realizes the term.
     void DefineAsVectorLength(KynVector* vector);
@@ -92,7 +99,7 @@ public:
     void SetHidden(bool hidden) override;
     void SetNodeVisible(bool visible) override;
     void RenameReference(wxString oldName, wxString newName) override;
-    void RefreshTreeItemText() override;
+    wxString TreeItemText() const override;
     wxString GetKindName() override;
     void ReleaseSceneGraph() override;
 
@@ -115,14 +122,12 @@ protected:
     bool m_displayHUD = true;
     int m_fontSize = 20;
     osg::ref_ptr<osgText::Text> m_overlayText;
+    // The text in the 3D scene, made with the nodes.
+    osg::ref_ptr<osgText::Text> m_sceneText;
 
 private:
-    // A measurement of the parents: the value (perhaps undefined), or nothing when the parents
-    // do not fit the kind.
-    using Measurement = std::optional<KynAlgObject> (KynTerm::*)();
-    static const Measurement Measurements[TermKind::Count];
-
-    void DefineTerm(int termKind, const KynObjectList& parents, bool marksChanged);
+    // Sets the term kind with the changed mark as its row says.
+    void DefineTerm(int termKind, const KynObjectList& parents);
     void TakeTypedParents();
     void Measure();
     void ComputeExpression(bool realizing);

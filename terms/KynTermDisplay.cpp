@@ -5,6 +5,7 @@
 
 #include "objects/Globals.h"
 #include "objects/ObjectFiles.h"
+#include "objects/ObjectLabel.h"
 #include "objects/ShapeNodes.h"
 #include "terms/KynTerm.h"
 
@@ -60,19 +61,22 @@ void KynTerm::BuildNodes() {
     m_overlayText->setBackdropType(osgText::Text::OUTLINE);
     m_overlayText->setBackdropColor(osg::Vec4(1.0f, 1.0f, 1.0f, 1.0f));
     m_overlayText->setPosition(OverlayPixel(m_position));
+    ShareTextStateSet(*m_overlayText);
     overlayGeode->addDrawable(m_overlayText.get());
 
-    ShowText(*m_labelText, m_displayText);
-    m_labelText->setFont(LabelFont());
-    m_labelText->setPosition(m_position);
-    m_labelText->setFontResolution(40, 40);
-    m_labelText->setCharacterSize(SceneCharacterSize(m_fontSize), 1.0f);
-    m_labelText->setAutoRotateToScreen(true);
-    textGeode->addDrawable(m_labelText.get());
-    m_labelText->setColor(m_color);
+    m_sceneText = new osgText::Text;
+    ShowText(*m_sceneText, m_displayText);
+    m_sceneText->setFont(LabelFont());
+    m_sceneText->setPosition(m_position);
+    m_sceneText->setFontResolution(40, 40);
+    m_sceneText->setCharacterSize(SceneCharacterSize(m_fontSize), 1.0f);
+    m_sceneText->setAutoRotateToScreen(true);
+    ShareTextStateSet(*m_sceneText);
+    textGeode->addDrawable(m_sceneText.get());
+    m_sceneText->setColor(m_color);
     m_overlayText->setColor(m_color);
 
-    m_spareNode0 = textGeode;
+    m_shapeNode = textGeode;
     m_shadowReceiverNode = textGeode;
     m_ownGroup->addChild(textGeode.get());
     m_sceneNode = m_ownGroup;
@@ -91,9 +95,9 @@ void KynTerm::RefreshNodes() {
         ShowText(*m_overlayText, m_displayText);
     }
     SetRenderBinByAlpha(*m_stateSet, m_color);
-    ShowText(*m_labelText, m_displayText);
-    m_labelText->setPosition(m_position);
-    m_labelText->setColor(m_color);
+    ShowText(*m_sceneText, m_displayText);
+    m_sceneText->setPosition(m_position);
+    m_sceneText->setColor(m_color);
     m_overlayText->setColor(m_color);
 }
 
@@ -109,7 +113,8 @@ void KynTerm::SetFontSize(int size) {
     m_fontSize = size;
     if (m_overlayText.valid())
         m_overlayText->setCharacterSize(OverlayCharacterSize(size), 1.0f);
-    m_labelText->setCharacterSize(SceneCharacterSize(size), 1.0f);
+    if (m_sceneText.valid())
+        m_sceneText->setCharacterSize(SceneCharacterSize(size), 1.0f);
 }
 
 void KynTerm::SetHidden(bool hidden) {
@@ -158,12 +163,8 @@ const osg::Vec3f& KynTerm::GetPosition() const {
     return m_overlayPixel;
 }
 
-void KynTerm::RefreshTreeItemText() {
-    if (!ObjectTree || !m_treeItem.IsOk())
-        return;
-    const wxString text = IsDefined() ? m_displayText : m_name + wxGetTranslation(" (undefiniert)");
-    if (ObjectTree->GetItemText(m_treeItem) != text)
-        ObjectTree->SetItemText(m_treeItem, text);
+wxString KynTerm::TreeItemText() const {
+    return IsDefined() ? m_displayText : KynObject::TreeItemText();
 }
 
 void KynTerm::ReleaseSceneGraph() {

@@ -32,59 +32,54 @@ bool HasNormal(KynPlane* plane) { return plane && plane->GetNormal().length2() >
 
 } // namespace
 
-const KynTransform::Computation KynTransform::KindComputations[KindCount] = {
-    &KynTransform::TranslationByVector,   &KynTransform::ReflectionInPoint,
-    &KynTransform::ReflectionInLine,      &KynTransform::ReflectionInPlane,
-    &KynTransform::LinearMapByVectors,    &KynTransform::RotationBetweenVectors,
-    &KynTransform::RotationByLength,      &KynTransform::RotationByValue,
-    &KynTransform::ProjectionAlongVector, &KynTransform::ProjectionFromPoint,
-    &KynTransform::CompositionOfMappings, &KynTransform::DilationFromPoint,
-};
-
 KynTransform::KynTransform() = default;
 
-void KynTransform::DefineAsTranslation(KynVector* shift) { Define(Translation, {shift}, false); }
-
-void KynTransform::DefineAsPointReflection(KynPoint* centre) {
-    Define(PointReflection, {centre}, false);
+void KynTransform::DefineAsTranslation(KynVector* shift) {
+    Define(Translation, {shift}, SetsChangedMark(FindRow(Translation)));
 }
 
-void KynTransform::DefineAsLineReflection(KynLine* axis) { Define(LineReflection, {axis}, false); }
+void KynTransform::DefineAsPointReflection(KynPoint* centre) {
+    Define(PointReflection, {centre}, SetsChangedMark(FindRow(PointReflection)));
+}
+
+void KynTransform::DefineAsLineReflection(KynLine* axis) {
+    Define(LineReflection, {axis}, SetsChangedMark(FindRow(LineReflection)));
+}
 
 void KynTransform::DefineAsPlaneReflection(KynPlane* mirror) {
-    Define(PlaneReflection, {mirror}, false);
+    Define(PlaneReflection, {mirror}, SetsChangedMark(FindRow(PlaneReflection)));
 }
 
 void KynTransform::DefineAsLinearMap(KynVector* a1, KynVector* a2, KynVector* a3) {
-    Define(LinearMap, {a1, a2, a3}, false);
+    Define(LinearMap, {a1, a2, a3}, SetsChangedMark(FindRow(LinearMap)));
 }
 
 void KynTransform::DefineAsRotationByTwoVectors(KynLine* axis, KynVector* from, KynVector* to) {
-    Define(RotationByTwoVectors, {axis, from, to}, false);
+    Define(RotationByTwoVectors, {axis, from, to}, SetsChangedMark(FindRow(RotationByTwoVectors)));
 }
 
 void KynTransform::DefineAsRotationByVectorLength(KynLine* axis, KynVector* angle) {
-    Define(RotationByVectorLength, {axis, angle}, false);
+    Define(RotationByVectorLength, {axis, angle}, SetsChangedMark(FindRow(RotationByVectorLength)));
 }
 
 void KynTransform::DefineAsRotationByTerm(KynLine* axis, KynTerm* angleTerm) {
-    Define(RotationByTerm, {axis, angleTerm}, false);
+    Define(RotationByTerm, {axis, angleTerm}, SetsChangedMark(FindRow(RotationByTerm)));
 }
 
 void KynTransform::DefineAsParallelProjection(KynPlane* target, KynVector* direction) {
-    Define(ParallelProjection, {target, direction}, false);
+    Define(ParallelProjection, {target, direction}, SetsChangedMark(FindRow(ParallelProjection)));
 }
 
 void KynTransform::DefineAsCentralProjection(KynPlane* target, KynPoint* centre) {
-    Define(CentralProjection, {target, centre}, false);
+    Define(CentralProjection, {target, centre}, SetsChangedMark(FindRow(CentralProjection)));
 }
 
 void KynTransform::DefineAsComposition(KynTransform* first, KynTransform* second) {
-    Define(Composition, {first, second}, false);
+    Define(Composition, {first, second}, SetsChangedMark(FindRow(Composition)));
 }
 
 void KynTransform::DefineAsCentralDilation(KynPoint* centre, KynTerm* factorTerm) {
-    Define(CentralDilation, {centre, factorTerm}, false);
+    Define(CentralDilation, {centre, factorTerm}, SetsChangedMark(FindRow(CentralDilation)));
 }
 
 osg::Vec3f KynTransform::MapPoint(const osg::Vec3f& point) const {
@@ -200,13 +195,14 @@ std::optional<osg::Matrixf> KynTransform::DilationFromPoint() const {
 
 void KynTransform::Recompute() {
     m_matrix.makeIdentity();
-    if (m_kind < 0 || m_kind >= KindCount) {
+    const KindRow* row = FindRow(m_kind);
+    if (!row) {
         SetDefined(true, false);
         return;
     }
     // Called through a copy: g++'s sanitizer misreads a call straight through the table entry
     // as one through a null object.
-    const Computation compute = KindComputations[m_kind];
+    const Computation compute = row->compute;
     const std::optional<osg::Matrixf> matrix = (this->*compute)();
     const bool defined = matrix && IsFiniteMatrix(*matrix);
     if (defined)

@@ -1,14 +1,15 @@
 // KynTransform: a mapping of space (translation, reflection, linear map, rotation, projection,
 // composition or dilation) held as one 4 × 4 matrix that follows its parents. It draws nothing;
 // images of points, lines, triangles and parallelograms map their points with MapPoint, and the
-// object tree shows the matrix as four rows. Life cycle and matrices by kind in KynTransform.cpp;
-// texts in KynTransformText.cpp.
+// object tree shows the matrix as four rows. Kinds in KynTransformKinds.cpp; life cycle and
+// matrices by kind in KynTransform.cpp; texts in KynTransformText.cpp.
 #pragma once
 
 #include <optional>
 #include <osg/Matrixf>
 #include <vector>
 
+#include "objects/KindTable.h"
 #include "objects/KynObject.h"
 #include "objects/TermInterfaces.h"
 
@@ -37,6 +38,13 @@ public:
     };
 
     KynTransform();
+
+    // One row per construction kind in the common row shape; the computation is the kind's
+    // matrix, or nothing when the parents do not fit the kind.
+    using Computation = std::optional<osg::Matrixf> (KynTransform::*)() const;
+    using KindRow = KindTableRow<Computation>;
+    // The row of a kind read from anywhere; null outside the table.
+    static const KindRow* FindRow(int kind);
 
     // Define-as operations, one per kind, taking the parents in order. They leave the changed
     // mark alone. A term may be a slider too.
@@ -70,9 +78,6 @@ public:
     void AddToObjectTree() override;
 
 private:
-    using Computation = std::optional<osg::Matrixf> (KynTransform::*)() const;
-    static const Computation KindComputations[KindCount];
-
     // The matrix for the kind and its defined state: parents that do not fit the kind, a line
     // without direction, a plane without normal or a matrix that is not finite leave the mapping
     // undefined with the identity. Kinds outside the table give the identity.

@@ -8,47 +8,9 @@
 #include "objects/TaggedText.h"
 #include "terms/KynTransform.h"
 
-namespace {
-
-// One sentence per kind, after the mapping's name.
-const Sentence Sentences[] = {
-    {Phrase(wxTRANSLATE(" ist")),
-     Phrase(wxTRANSLATE(" die Verschiebung definiert durch den Vektor ")), NameOfParent(0),
-     Literal(".\n")},
-    {Phrase(wxTRANSLATE(" ist")), Phrase(wxTRANSLATE(" die Spiegelung am Punkt ")), NameOfParent(0),
-     Literal(".\n")},
-    {Phrase(wxTRANSLATE(" ist")), Phrase(wxTRANSLATE(" die Spiegelung an der Geraden ")),
-     NameOfParent(0), Literal(".\n")},
-    {Phrase(wxTRANSLATE(" ist")), Phrase(wxTRANSLATE(" die Spiegelung an der Ebene ")),
-     NameOfParent(0), Literal(".\n")},
-    {Phrase(wxTRANSLATE(" ist")),
-     Phrase(wxTRANSLATE(" die lineare Abbildung gegeben durch die Vektoren ")), NameOfParent(0),
-     Literal(", "), NameOfParent(1), Phrase(wxTRANSLATE(" und ")), NameOfParent(2),
-     Literal(".\n ")},
-    {Phrase(wxTRANSLATE(" ist")), Phrase(wxTRANSLATE(" die Drehung um ")), NameOfParent(0),
-     Phrase(wxTRANSLATE(" mit dem Drehwinkel zwischen ")), NameOfParent(1),
-     Phrase(wxTRANSLATE(" und ")), NameOfParent(2), Literal(".\n ")},
-    {Phrase(wxTRANSLATE(" ist")), Phrase(wxTRANSLATE(" die Drehung um ")), NameOfParent(0),
-     Phrase(wxTRANSLATE(" mit dem Drehwinkel gegeben durch die Laenge von ")), NameOfParent(1),
-     Literal(".\n ")},
-    {Phrase(wxTRANSLATE(" ist")), Phrase(wxTRANSLATE(" die Drehung um ")), NameOfParent(0),
-     Phrase(wxTRANSLATE(" mit dem Drehwinkel gegeben durch den Wert von ")), NameOfParent(1),
-     Literal(".\n ")},
-    {Phrase(wxTRANSLATE(" ist")), Phrase(wxTRANSLATE(" die Parallelprojektion auf ")),
-     NameOfParent(0), Phrase(wxTRANSLATE(" in Richtung von ")), NameOfParent(1), Literal(".\n")},
-    {Phrase(wxTRANSLATE(" ist")), Phrase(wxTRANSLATE(" die Zentralprojektion auf ")),
-     NameOfParent(0), Phrase(wxTRANSLATE(" mit Zentrum ")), NameOfParent(1), Literal(".\n")},
-    {Phrase(wxTRANSLATE(" ist")), Phrase(wxTRANSLATE(" die Verkettung der Abbildungen ")),
-     NameOfParent(0), Phrase(wxTRANSLATE(" (zuerst) und ")), NameOfParent(1), Literal(".\n")},
-    {Phrase(wxTRANSLATE(" ist")), Phrase(wxTRANSLATE(" die zentrische Streckung mit Zentrum ")),
-     NameOfParent(0), Phrase(wxTRANSLATE(" und dem Faktor ")), NameOfParent(1), Literal(".\n")},
-};
-
-} // namespace
-
 wxString KynTransform::Describe() {
-    if (const Sentence* sentence = SentenceFromTable(Sentences, m_kind))
-        return m_name + ComposeSentence(*sentence, m_parents);
+    if (const KindRow* row = FindRow(m_kind))
+        return m_name + ComposeSentence(row->sentence, m_parents);
     return m_name + wxGetTranslation(" ist") + wxGetTranslation(" eine unbekannte Abbildung.");
 }
 

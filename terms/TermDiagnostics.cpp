@@ -6,25 +6,23 @@
 
 namespace {
 
+StandardTermDiagnostics standardDiagnostics;
 TermDiagnostics* installed = nullptr;
+
+TermDiagnostics& Current() { return installed ? *installed : standardDiagnostics; }
 
 } // namespace
 
-void ReportTermError(const wxString& message) {
-    if (installed) {
-        installed->Error(message);
-        return;
-    }
+void StandardTermDiagnostics::Error(const wxString& message) {
     std::cerr << "Fehler: " << message.utf8_str() << "\n";
     wxLogError("%s", message);
 }
 
-void TraceTerm(const std::string& text) {
-    if (installed)
-        installed->Trace(text);
-    else
-        std::cout << text;
-}
+void StandardTermDiagnostics::Trace(const std::string& text) { std::cout << text; }
+
+void ReportTermError(const wxString& message) { Current().Error(message); }
+
+void TraceTerm(const std::string& text) { Current().Trace(text); }
 
 TermDiagnostics* SetTermDiagnostics(TermDiagnostics* diagnostics) {
     TermDiagnostics* previous = installed;

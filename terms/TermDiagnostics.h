@@ -12,6 +12,13 @@ public:
     virtual void Trace(const std::string& text) = 0;
 };
 
+// The standard streams: errors to standard error and the error log, the trace to standard output.
+class StandardTermDiagnostics : public TermDiagnostics {
+public:
+    void Error(const wxString& message) override;
+    void Trace(const std::string& text) override;
+};
+
 // Writes "Fehler: " and the message to standard error and the message to the error log.
 void ReportTermError(const wxString& message);
 // Writes the text to standard output as it is.

@@ -11,6 +11,7 @@
 #include "objects/Einstellungen.h"
 #include "objects/Globals.h"
 #include "support/DocumentFixture.h"
+#include "support/ScopedGlobal.h"
 
 namespace {
 
@@ -235,8 +236,7 @@ TEST(CoordinateAxes, TicksPerAxisAreCapped) {
 
 namespace {
 struct KonstruktionAxes : DocumentTest {
-    double savedStep = GlobalSettings().DoubleValues["step"];
-    ~KonstruktionAxes() override { GlobalSettings().DoubleValues["step"] = savedStep; }
+    ScopedGlobal<double> stepSetting{GlobalSettings().DoubleValues["step"]};
 };
 } // namespace
 

@@ -5,14 +5,9 @@
 #include <gtest/gtest.h>
 #include <osg/ref_ptr>
 
-namespace {
+#include "support/Tolerance.h"
 
-void ExpectNear(const osg::Vec3f& actual, const osg::Vec3f& expected, float tolerance = 1e-5f) {
-    for (int i = 0; i < 3; ++i)
-        EXPECT_NEAR(actual[i], expected[i], tolerance)
-            << "component " << i << " of (" << actual.x() << ", " << actual.y() << ", "
-            << actual.z() << ")";
-}
+namespace {
 
 const float kHalfSqrt2 = std::sqrt(0.5f);
 const float kHalfSqrt3 = std::sqrt(0.75f);

@@ -14,6 +14,7 @@
 #include "objects/Globals.h"
 #include "objects/GuiServices.h"
 #include "objects/TaggedText.h"
+#include "support/ScopedGlobal.h"
 
 namespace {
 
@@ -37,23 +38,13 @@ wxString Section(const wxString& name, const wxString& body) {
 
 class EinstellungenTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        StartDirectory = "/opt/zentrik";
-        Prompter = &prompter;
-    }
-    void TearDown() override {
-        StartDirectory = savedStartDirectory;
-        DecimalPlaces = savedDecimalPlaces;
-        ShowPointLabels = savedShowPointLabels;
-        Prompter = nullptr;
-    }
-
     RecordingPrompter prompter;
 
 private:
-    wxString savedStartDirectory = StartDirectory;
-    int savedDecimalPlaces = DecimalPlaces;
-    bool savedShowPointLabels = ShowPointLabels;
+    ScopedGlobal<wxString> m_startDirectory{StartDirectory, "/opt/zentrik"};
+    ScopedGlobal<int> m_decimals{DecimalPlaces};
+    ScopedGlobal<bool> m_pointLabels{ShowPointLabels};
+    ScopedGlobal<UserPrompter*> m_prompter{Prompter, &prompter};
 };
 
 // A configuration file of its own for each test, removed afterwards.

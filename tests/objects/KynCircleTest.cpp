@@ -16,18 +16,14 @@
 #include "support/FakeDocument.h"
 #include "support/PointFixture.h"
 #include "support/ProbeObject.h"
+#include "support/ScopedGlobal.h"
 #include "support/TermFakes.h"
+#include "support/Tolerance.h"
 
 namespace {
 
 const double Pi = osg::PI;
 const float R = 0.70710678f;
-
-void ExpectNear(const osg::Vec3f& actual, const osg::Vec3f& expected, const char* what) {
-    EXPECT_NEAR(actual.x(), expected.x(), 1e-5) << what;
-    EXPECT_NEAR(actual.y(), expected.y(), 1e-5) << what;
-    EXPECT_NEAR(actual.z(), expected.z(), 1e-5) << what;
-}
 
 template <typename T> T* Realized(T* object) {
     object->Realize();
@@ -380,7 +376,7 @@ TEST(KynCircle, LabelPlaces) {
 }
 
 TEST(KynCircle, SentenceOfEveryKind) {
-    DecimalPlaces = 1;
+    const ScopedGlobal decimals(DecimalPlaces, 1);
     ProbeObject a, b, c;
     a.SetName("A");
     b.SetName("B");

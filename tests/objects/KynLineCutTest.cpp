@@ -11,14 +11,9 @@
 #include "objects/TaggedText.h"
 #include "support/MappingFixture.h"
 #include "support/ProbeObject.h"
+#include "support/Tolerance.h"
 
 namespace {
-
-void ExpectNear(const osg::Vec3f& actual, const osg::Vec3f& expected, const char* what) {
-    EXPECT_NEAR(actual.x(), expected.x(), 1e-5) << what;
-    EXPECT_NEAR(actual.y(), expected.y(), 1e-5) << what;
-    EXPECT_NEAR(actual.z(), expected.z(), 1e-5) << what;
-}
 
 // The segment between the two points, in either order.
 void ExpectSegment(const KynLine& line, osg::Vec3f a, osg::Vec3f b, const char* what) {

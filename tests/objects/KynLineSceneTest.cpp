@@ -11,14 +11,9 @@
 #include "objects/KynVector.h"
 #include "support/FakeDocument.h"
 #include "support/PointFixture.h"
+#include "support/Tolerance.h"
 
 namespace {
-
-void ExpectNear(const osg::Vec3f& actual, const osg::Vec3f& expected, const char* what) {
-    EXPECT_NEAR(actual.x(), expected.x(), 1e-4) << what;
-    EXPECT_NEAR(actual.y(), expected.y(), 1e-4) << what;
-    EXPECT_NEAR(actual.z(), expected.z(), 1e-4) << what;
-}
 
 struct TwoPointLine {
     FakeDocument document;
@@ -62,7 +57,7 @@ TEST(KynLineScene, CylinderPlaceLengthAndTurn) {
     for (const Case& c : cases) {
         TwoPointLine fixture(c.define, c.from, c.to);
         const osg::Cylinder& cylinder = *fixture.line->GetCylinder();
-        ExpectNear(cylinder.getCenter(), c.centre, c.what);
+        ExpectNear(cylinder.getCenter(), c.centre, c.what, 1e-4f);
         EXPECT_FLOAT_EQ(cylinder.getHeight(), c.height) << c.what;
         EXPECT_EQ(cylinder.getRadius(), fixture.line->GetSize()) << c.what;
         // The cylinder's axis, local z, lies along the line.
@@ -70,7 +65,7 @@ TEST(KynLineScene, CylinderPlaceLengthAndTurn) {
         along.normalize();
         const osg::Vec3f axis = cylinder.getRotation() * osg::Vec3f(0, 0, 1);
         EXPECT_NEAR(std::fabs(axis * along), 1.0f, 1e-6) << c.what;
-        ExpectNear(fixture.DrawnBounds().center(), c.centre, c.what);
+        ExpectNear(fixture.DrawnBounds().center(), c.centre, c.what, 1e-4f);
     }
 
     TwoPointLine alongX(&KynLine::DefineByTwoPoints, {0, 0, 0}, {2, 0, 0});
@@ -78,7 +73,7 @@ TEST(KynLineScene, CylinderPlaceLengthAndTurn) {
     double angle = 0.0;
     alongX.line->GetCylinder()->getRotation().getRotate(angle, axis);
     EXPECT_NEAR(angle, osg::PI_2, 1e-6);
-    ExpectNear(axis, {0, 1, 0}, "turned about y");
+    ExpectNear(axis, {0, 1, 0}, "turned about y", 1e-4f);
     TwoPointLine alongZ(&KynLine::DefineAsSegment, {0, 0, 0}, {0, 0, 4});
     EXPECT_TRUE(alongZ.line->GetCylinder()->getRotation().zeroRotation());
 }
@@ -90,12 +85,12 @@ TEST(KynLineScene, SegmentWithoutLengthKeepsAFiniteCylinder) {
     const osg::Cylinder& cylinder = *fixture.line->GetCylinder();
     EXPECT_TRUE(cylinder.getRotation().zeroRotation());
     EXPECT_EQ(cylinder.getHeight(), 0.0f);
-    ExpectNear(cylinder.getCenter(), {1, 2, 3}, "centre");
+    ExpectNear(cylinder.getCenter(), {1, 2, 3}, "centre", 1e-4f);
     MovePoint(*fixture.b, {1, 2, 3});
     EXPECT_TRUE(fixture.line->GetCylinder()->getRotation().zeroRotation());
     const osg::BoundingBox drawn = fixture.DrawnBounds();
     EXPECT_TRUE(drawn.valid());
-    ExpectNear(drawn.center(), {1, 2, 3}, "drawn as a disc at the point");
+    ExpectNear(drawn.center(), {1, 2, 3}, "drawn as a disc at the point", 1e-4f);
 }
 
 // The drawn cylinder follows the moved points: its place is edited, its geometry kept.
@@ -110,7 +105,7 @@ TEST(KynLineScene, UpdateEditsTheCylinderInPlace) {
     EXPECT_EQ(fixture.Drawable(), drawable);
     EXPECT_EQ(fixture.line->GetShadowReceiverNode().get(), geode);
     EXPECT_FLOAT_EQ(cylinder->getHeight(), 6.0f);
-    ExpectNear(fixture.DrawnBounds().center(), {3, 0, 0}, "drawn where the segment is");
+    ExpectNear(fixture.DrawnBounds().center(), {3, 0, 0}, "drawn where the segment is", 1e-4f);
     EXPECT_NEAR(fixture.DrawnBounds().xMax(), 6.0f, 1e-4);
     EXPECT_FALSE(fixture.line->IsChanged());
 
@@ -135,7 +130,7 @@ TEST(KynLineScene, InfiniteLinesKeepTheirFirstLength) {
     EXPECT_EQ(line->GetCylinder()->getHeight(), 300.0f);
     MovePoint(*tip, {0, 10, 0});
     EXPECT_EQ(line->GetCylinder()->getHeight(), 300.0f);
-    ExpectNear(line->GetCylinder()->getCenter(), {0, 5, 0}, "between the two points");
+    ExpectNear(line->GetCylinder()->getCenter(), {0, 5, 0}, "between the two points", 1e-4f);
 }
 
 TEST(KynLineScene, RenderStateAndMaterial) {

@@ -15,16 +15,12 @@
 #include "support/FakeGui.h"
 #include "support/PointFixture.h"
 #include "support/ProbeObject.h"
+#include "support/ScopedGlobal.h"
+#include "support/Tolerance.h"
 
 namespace {
 
 const double Pi = osg::PI;
-
-void ExpectNear(const osg::Vec3f& actual, const osg::Vec3f& expected, const char* what) {
-    EXPECT_NEAR(actual.x(), expected.x(), 1e-5) << what;
-    EXPECT_NEAR(actual.y(), expected.y(), 1e-5) << what;
-    EXPECT_NEAR(actual.z(), expected.z(), 1e-5) << what;
-}
 
 // A line of the given kind through two free points A and B, realized and updated.
 struct LineFixture {
@@ -137,7 +133,7 @@ TEST(KynLine, DirectionAnchorAndLabelPlaces) {
 
 TEST(KynLine, SentenceAndTreeTextOfALineThroughTwoPoints) {
     FakeObjectTree tree;
-    DecimalPlaces = 2;
+    const ScopedGlobal decimals(DecimalPlaces, 2);
     LineFixture fixture(&KynLine::DefineByTwoPoints, {1, 0, 0}, {1, 2, 0});
     KynLine& line = *fixture.line;
     EXPECT_EQ(line.Describe(), "G ist die Gerade durch die Punkte A und B.\n"
@@ -355,7 +351,7 @@ TEST(KynLine, ImageKindAndLookFollowTheSource) {
 
 TEST(KynLine, UpdateFollowsThePointsAndParentsThatDoNotFitLeaveItUndefined) {
     FakeObjectTree tree;
-    DecimalPlaces = 1;
+    const ScopedGlobal decimals(DecimalPlaces, 1);
     LineFixture fixture(&KynLine::DefineAsSegment, {0, 0, 0}, {1, 0, 0});
     KynLine& line = *fixture.line;
     EXPECT_FALSE(line.IsChanged());

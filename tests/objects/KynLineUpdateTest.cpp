@@ -11,14 +11,9 @@
 #include "support/PointFixture.h"
 #include "support/ProbeObject.h"
 #include "support/TermFakes.h"
+#include "support/Tolerance.h"
 
 namespace {
-
-void ExpectNear(const osg::Vec3f& actual, const osg::Vec3f& expected, const char* what) {
-    EXPECT_NEAR(actual.x(), expected.x(), 1e-5) << what;
-    EXPECT_NEAR(actual.y(), expected.y(), 1e-5) << what;
-    EXPECT_NEAR(actual.z(), expected.z(), 1e-5) << what;
-}
 
 template <typename T> T* Realized(T* object) {
     object->Realize();

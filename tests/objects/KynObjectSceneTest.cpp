@@ -1,5 +1,8 @@
 // Scene pieces of every object: render state, material colour, label and anchor line, texture,
 // and taking the nodes out of the scene.
+#include <memory>
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include <osg/AlphaFunc>
@@ -13,6 +16,7 @@
 #include "objects/Globals.h"
 #include "support/FakeDocument.h"
 #include "support/ProbeObject.h"
+#include "support/ScopedGlobal.h"
 
 namespace {
 
@@ -25,12 +29,12 @@ struct LabelledProbe : ProbeObject {
         CreateLabel();
     }
     void ShowLabel(bool label, bool anchorLine) {
-        m_showLabel = label;
-        m_showLabelAnchor = anchorLine;
+        m_label.show = label;
+        m_label.showAnchor = anchorLine;
     }
-    osgText::Text* Text() { return m_labelText.get(); }
-    osg::Geode* AnchorGeode() { return m_anchorGeode.get(); }
-    osg::Vec3Array* AnchorVertices() { return m_anchorVertices.get(); }
+    osgText::Text* Text() { return m_label.Text(); }
+    osg::Geode* AnchorGeode() { return m_label.AnchorGeode(); }
+    osg::Vec3Array* AnchorVertices() { return m_label.AnchorVertices(); }
 };
 
 } // namespace
@@ -44,11 +48,13 @@ TEST(KynObjectScene, EveryObjectHasItsGroupStateSetAndMaterial) {
         dynamic_cast<osg::LightModel*>(state->getAttribute(osg::StateAttribute::LIGHTMODEL));
     ASSERT_NE(lightModel, nullptr);
     EXPECT_TRUE(lightModel->getTwoSided());
-    auto* shade = dynamic_cast<osg::ShadeModel*>(state->getAttribute(osg::StateAttribute::SHADEMODEL));
+    auto* shade =
+        dynamic_cast<osg::ShadeModel*>(state->getAttribute(osg::StateAttribute::SHADEMODEL));
     ASSERT_NE(shade, nullptr);
     EXPECT_EQ(shade->getMode(), osg::ShadeModel::SMOOTH);
     EXPECT_EQ(state->getMode(GL_ALPHA_TEST) & osg::StateAttribute::ON, osg::StateAttribute::ON);
-    auto* alpha = dynamic_cast<osg::AlphaFunc*>(state->getAttribute(osg::StateAttribute::ALPHAFUNC));
+    auto* alpha =
+        dynamic_cast<osg::AlphaFunc*>(state->getAttribute(osg::StateAttribute::ALPHAFUNC));
     ASSERT_NE(alpha, nullptr);
     EXPECT_EQ(alpha->getFunction(), osg::AlphaFunc::GREATER);
     EXPECT_EQ(alpha->getReferenceValue(), 0.0f);
@@ -112,6 +118,47 @@ TEST(KynObjectScene, UpdateLabelBeforeCreateLabelDoesNothing) {
     EXPECT_EQ(object.AnchorGeode(), nullptr);
 }
 
+TEST(KynObjectScene, LabelIsMadeWhenItFirstShows) {
+    LabelledProbe object;
+    object.SetName("P");
+    object.ShowLabel(false, true);
+    object.Realize();
+    EXPECT_EQ(object.Text(), nullptr) << "no text for a label that has not shown";
+    EXPECT_EQ(object.GetLabelString(), "P");
+    const unsigned int pieces = object.GetRootGroup()->getNumChildren();
+
+    object.ShowLabel(true, false);
+    object.UpdateLabel();
+    ASSERT_NE(object.Text(), nullptr);
+    EXPECT_EQ(object.Text()->getText().createUTF8EncodedString(), "P");
+    EXPECT_EQ(object.Text()->getPosition(), osg::Vec3(1.2f, 2.2f, 3.2f));
+    EXPECT_EQ(object.AnchorGeode()->getNodeMask(), 0u);
+    EXPECT_EQ(object.GetRootGroup()->getNumChildren(), pieces + 2) << "text and anchor line";
+
+    object.ShowLabel(false, false);
+    object.UpdateLabel();
+    object.ShowLabel(true, true);
+    object.UpdateLabel();
+    EXPECT_EQ(object.GetRootGroup()->getNumChildren(), pieces + 2) << "made once";
+    EXPECT_EQ((*object.AnchorVertices())[1], osg::Vec3f(1, 2, 3));
+}
+
+TEST(KynObjectScene, LabelsShareStateSetsOfBoundedUse) {
+    std::vector<std::unique_ptr<LabelledProbe>> objects(2 * MaxTextsPerStateSet + 1);
+    std::set<osg::StateSet*> stateSets;
+    for (auto& object : objects) {
+        object = std::make_unique<LabelledProbe>();
+        object->ShowLabel(true, false);
+        object->Realize();
+        stateSets.insert(object->Text()->getStateSet());
+    }
+    EXPECT_LE(stateSets.size(), 4u);
+    for (osg::StateSet* stateSet : stateSets) {
+        ASSERT_NE(stateSet, nullptr);
+        EXPECT_LE(stateSet->getNumParents(), MaxTextsPerStateSet);
+    }
+}
+
 TEST(KynObjectScene, TexturesAreReadOrSwitchedOff) {
     wxString folder = wxFileName::CreateTempFileName("zentrik");
     wxRemoveFile(folder);
@@ -119,6 +166,7 @@ TEST(KynObjectScene, TexturesAreReadOrSwitchedOff) {
     osg::ref_ptr<osg::Image> image = new osg::Image;
     image->allocateImage(2, 2, 1, GL_RGB, GL_UNSIGNED_BYTE);
     ASSERT_TRUE(osgDB::writeImageFile(*image, (folder + "/wood.png").utf8_string()));
+    const ScopedGlobal settings(GlobalSettings());
     GlobalSettings().StringValues["LoadTexture"] = folder;
 
     ProbeObject object;
@@ -136,7 +184,6 @@ TEST(KynObjectScene, TexturesAreReadOrSwitchedOff) {
     EXPECT_EQ(object.GetStateSet()->getTextureMode(0, GL_TEXTURE_2D), osg::StateAttribute::OFF);
 
     wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
-    GlobalSettings() = Einstellungen();
 }
 
 TEST(KynObjectScene, DetachUnlinksEvenWhenTheNodeIsElsewhere) {

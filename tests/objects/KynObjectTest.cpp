@@ -37,11 +37,12 @@ TEST(KynObject, TypeNamesStayInsideTheTable) {
     struct Case {
         int type;
         const char* name;
-    } cases[] = {{0, "NICHT_BELEGT"}, {1, "KYN_POINT"},    {2, "KYN_LINE"},      {3, "KYN_PLANE"},
-                 {4, "KYN_CIRCLE"},   {5, "KYN_SPHERE"},   {6, "KYN_VECTOR"},    {7, "KYN_TRANSFORM"},
-                 {8, "KYN_TRIANGLE"}, {9, "KYN_PARALLEL"}, {10, "KYN_TERM"},     {11, "KYN_LOCUS"},
-                 {12, "KYN_MODEL"},   {13, "KYN_ANIMATION"}, {14, "KYN_GROUP"},  {19, "KYN_OBJECT"},
-                 {99, "KYN_OBJECT"},  {-1, "KYN_OBJECT"}};
+    } cases[] = {{0, "NICHT_BELEGT"}, {1, "KYN_POINT"},      {2, "KYN_LINE"},
+                 {3, "KYN_PLANE"},    {4, "KYN_CIRCLE"},     {5, "KYN_SPHERE"},
+                 {6, "KYN_VECTOR"},   {7, "KYN_TRANSFORM"},  {8, "KYN_TRIANGLE"},
+                 {9, "KYN_PARALLEL"}, {10, "KYN_TERM"},      {11, "KYN_LOCUS"},
+                 {12, "KYN_MODEL"},   {13, "KYN_ANIMATION"}, {14, "KYN_GROUP"},
+                 {19, "KYN_OBJECT"},  {99, "KYN_OBJECT"},    {-1, "KYN_OBJECT"}};
     for (const Case& c : cases)
         EXPECT_EQ(TypeNameOf(c.type), c.name) << c.type;
     EXPECT_EQ(ProbeObject(nullptr, KYN_LINE).GetTypeName(), "KYN_LINE");
@@ -81,14 +82,20 @@ TEST(KynObject, MixinBaseAnswers) {
     EXPECT_EQ(flat.GetPointAt(t), osg::Vec3f());
 }
 
-TEST(KynObject, DestroyingAnObjectLeavesItsParentsLinksAlone) {
+// The destructor leaves the links alone, so whoever deletes an object unlinks it first, as the
+// document does when it takes the object out of the scene.
+TEST(KynObject, ChildIsUnlinkedBeforeItIsDestroyed) {
     FakeDocument document;
     ProbeObject* parent = document.Add(MakeProbe(), "A");
+    ProbeObject* sibling = document.Add(MakeProbe(), "C", {parent});
     {
         ProbeObject child;
         child.SetName("B");
+        child.SetParents({parent});
         parent->AddChild(&child);
+        ASSERT_EQ(parent->GetChildren(), (KynObjectList{sibling, &child}));
+        child.DetachFromScene(nullptr, true);
+        EXPECT_EQ(parent->GetChildren(), KynObjectList{sibling}) << "unlinked before it goes";
     }
-    EXPECT_EQ(parent->GetChildren().size(), 1u);
-    EXPECT_EQ(parent->GetChildNames(), std::vector<wxString>{"B"});
+    EXPECT_EQ(parent->GetChildren(), KynObjectList{sibling}) << "no pointer to the destroyed child";
 }

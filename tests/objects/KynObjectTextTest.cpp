@@ -9,7 +9,7 @@ namespace {
 
 // An object with the four texture-coordinate pairs of the flat classes.
 struct TexturedProbe : ProbeObject {
-    TexturedProbe() { m_texCoords->resize(4); }
+    TexturedProbe() { m_texture.coords->resize(4); }
 };
 
 std::vector<wxString> TagOrder(const wxString& text) {
@@ -31,11 +31,12 @@ TEST(KynObjectText, SaveWritesTheCommonTagsInOrder) {
     ProbeObject* object = document.Add(MakeProbe(), "B", {parent});
     document.Add(MakeProbe(), "C", {object});
     std::vector<wxString> expected{
-        "Name", "NamenChildren", "NamenParents", "Rot", "Gruen", "Blau", "Alpha", "Size",
-        "Texturdatei", "Hidden", "Hilfsobjekt", "ObjGegeben", "ObjUnnoetig", "ObjFinal",
-        "ConstructedAs", "TextureMultX", "TextureMultY", "LabelString", "LabelPosX", "LabelPosY",
-        "LabelPosZ", "LabelColorR", "LabelColorG", "LabelColorB", "LabelColorOutR",
-        "LabelColorOutG", "LabelColorOutB", "LabelFont", "LabelFontSize", "ShowLabel",
+        "Name",           "NamenChildren",  "NamenParents", "Rot",           "Gruen",
+        "Blau",           "Alpha",          "Size",         "Texturdatei",   "Hidden",
+        "Hilfsobjekt",    "ObjGegeben",     "ObjUnnoetig",  "ObjFinal",      "ConstructedAs",
+        "TextureMultX",   "TextureMultY",   "LabelString",  "LabelPosX",     "LabelPosY",
+        "LabelPosZ",      "LabelColorR",    "LabelColorG",  "LabelColorB",   "LabelColorOutR",
+        "LabelColorOutG", "LabelColorOutB", "LabelFont",    "LabelFontSize", "ShowLabel",
         "ShowLabelAnchor"};
     wxString text = object->Save();
     EXPECT_EQ(TagOrder(text), expected);

@@ -13,15 +13,10 @@
 #include "support/FakeGui.h"
 #include "support/PointFixture.h"
 #include "support/ProbeObject.h"
+#include "support/ScopedGlobal.h"
+#include "support/Tolerance.h"
 
 namespace {
-
-void ExpectNear(const osg::Vec3f& actual, const osg::Vec3f& expected, const wxString& what,
-                float tolerance = 1e-5f) {
-    EXPECT_NEAR(actual.x(), expected.x(), tolerance) << what;
-    EXPECT_NEAR(actual.y(), expected.y(), tolerance) << what;
-    EXPECT_NEAR(actual.z(), expected.z(), tolerance) << what;
-}
 
 osg::Vec3f Unit(osg::Vec3f v) {
     v.normalize();
@@ -232,7 +227,7 @@ TEST(KynPlane, SentencesOfEveryKind) {
 
 TEST(KynPlane, TreeShowsTheEquation) {
     FakeObjectTree tree;
-    DecimalPlaces = 2;
+    const ScopedGlobal decimals(DecimalPlaces, 2);
     PlaneFixture fixture;
     MovePoint(*fixture.q, {0, 0, 5});
     KynPlane& plane = *fixture.ThroughPWithNormalPQ(&KynPlane::DefineByPointAndNormal);

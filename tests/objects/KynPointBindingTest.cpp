@@ -10,10 +10,9 @@
 #include "support/FakeGui.h"
 #include "support/ProbeObject.h"
 #include "support/TestCarriers.h"
+#include "support/Tolerance.h"
 
 namespace {
-
-bool Near(const osg::Vec3f& a, const osg::Vec3f& b) { return (a - b).length() < 1e-5f; }
 
 bool HasChild(KynObject* parent, KynObject* child) {
     KynObjectList children = parent->GetChildren();

@@ -11,6 +11,7 @@
 #include "support/FakeDocument.h"
 #include "support/FakeGui.h"
 #include "support/ProbeObject.h"
+#include "support/ScopedGlobal.h"
 
 namespace {
 
@@ -316,7 +317,7 @@ TEST(KynPointText, ClassWordFollowsTheDerivedClassAndSurvivesLoading) {
 }
 
 TEST(KynPointText, PointWithoutStoredLabelShowsItAsTheSettingSays) {
-    const bool old = ShowPointLabels;
+    const ScopedGlobal labels(ShowPointLabels);
     for (bool shown : {true, false}) {
         ShowPointLabels = shown;
         KynPoint fresh;
@@ -329,7 +330,6 @@ TEST(KynPointText, PointWithoutStoredLabelShowsItAsTheSettingSays) {
         labelled.Load(WriteTag("LabelString", "P") + WriteTag("ShowLabel", "0"));
         EXPECT_EQ(GetTagValue("ShowLabel", labelled.Save()), "0");
     }
-    ShowPointLabels = old;
 }
 
 namespace {
@@ -337,8 +337,7 @@ namespace {
 struct TreeText : ::testing::Test {
     FakeObjectTree tree;
     FakeDocument document;
-    int oldDecimals = DecimalPlaces;
-    ~TreeText() override { DecimalPlaces = oldDecimals; }
+    ScopedGlobal<int> decimals{DecimalPlaces};
 
     KynPoint* AddPoint(const wxString& name) {
         KynPoint* point = document.Add(std::make_unique<KynPoint>(), name);

@@ -15,6 +15,7 @@
 #include "objects/TaggedText.h"
 #include "support/FakeGui.h"
 #include "support/MappingFixture.h"
+#include "support/ScopedGlobal.h"
 #include "support/TextureFile.h"
 
 namespace {
@@ -215,7 +216,7 @@ TYPED_TEST(SpannedPolygon, Sentences) {
     const wxString noun = Traits<TypeParam>::Noun;
     EXPECT_EQ(source->Describe(), "F ist das " + noun + " mit den Eckpunkten A, B und C.\n");
 
-    DecimalPlaces = 1;
+    const ScopedGlobal decimals(DecimalPlaces, 1);
     TypeParam* image = f.ImageOf(
         source, f.Mapping("T", &KynTransform::DefineAsTranslation, f.Vector("v", {0, 0, 1})));
     const wxString genitive =

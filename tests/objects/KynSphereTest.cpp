@@ -14,18 +14,14 @@
 #include "support/FakeDocument.h"
 #include "support/PointFixture.h"
 #include "support/ProbeObject.h"
+#include "support/ScopedGlobal.h"
 #include "support/TermFakes.h"
+#include "support/Tolerance.h"
 #include "terms/KynTerm.h"
 
 namespace {
 
 const float Pi = static_cast<float>(osg::PI);
-
-void ExpectNear(const osg::Vec3f& actual, const osg::Vec3f& expected, const char* what) {
-    EXPECT_NEAR(actual.x(), expected.x(), 1e-5) << what;
-    EXPECT_NEAR(actual.y(), expected.y(), 1e-5) << what;
-    EXPECT_NEAR(actual.z(), expected.z(), 1e-5) << what;
-}
 
 template <typename T> T* Realized(T* object) {
     object->Realize();
@@ -256,7 +252,7 @@ TEST(KynSphere, ShadedSphereFollowsItsParents) {
 }
 
 TEST(KynSphere, SentenceOfEveryKind) {
-    DecimalPlaces = 2;
+    const ScopedGlobal decimals(DecimalPlaces, 2);
     ProbeObject a, b, c, d;
     a.SetName("A");
     b.SetName("B");
@@ -347,8 +343,8 @@ TEST(KynSphere, RadiusFromATermObject) {
     KynTerm* term = document.Add(std::make_unique<KynTerm>(), "r");
     term->DefineAsExpression("1.5 + 1");
     term->Realize();
-    KynSphere* sphere = Realized(document.AddDefined(
-        "K", &KynSphere::DefineByCentreAndRadiusTerm, centre, static_cast<KynObject*>(term)));
+    KynSphere* sphere = Realized(document.AddDefined("K", &KynSphere::DefineByCentreAndRadiusTerm,
+                                                     centre, static_cast<KynObject*>(term)));
     EXPECT_EQ(sphere->GetRadius(), 2.5);
     term->SetTermString("4");
     term->UpdateDependents();

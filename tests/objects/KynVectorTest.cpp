@@ -14,14 +14,10 @@
 #include "support/FakeGui.h"
 #include "support/PointFixture.h"
 #include "support/ProbeObject.h"
+#include "support/ScopedGlobal.h"
+#include "support/Tolerance.h"
 
 namespace {
-
-void ExpectNear(const osg::Vec3f& actual, const osg::Vec3f& expected, const wxString& what) {
-    EXPECT_NEAR(actual.x(), expected.x(), 1e-5) << what;
-    EXPECT_NEAR(actual.y(), expected.y(), 1e-5) << what;
-    EXPECT_NEAR(actual.z(), expected.z(), 1e-5) << what;
-}
 
 // The vector from A to B, realized and updated, and two vectors a and b from the origin.
 struct VectorFixture {
@@ -183,7 +179,7 @@ TEST(KynVector, SceneHoldsHeadThenShaftWithTheMaterialOnTheGeode) {
 
 TEST(KynVector, TreeShowsTheComponentsAsThreePaddedRows) {
     FakeObjectTree tree;
-    DecimalPlaces = 2;
+    const ScopedGlobal decimals(DecimalPlaces, 2);
     VectorFixture fixture;
     MovePoint(*fixture.b, {1, -123.5f, 0});
     KynVector& vector = *fixture.vector;
@@ -199,7 +195,7 @@ TEST(KynVector, TreeShowsTheComponentsAsThreePaddedRows) {
 
 TEST(KynVector, RowsAreMadeWhenTheTreeItemIs) {
     FakeObjectTree tree;
-    DecimalPlaces = 1;
+    const ScopedGlobal decimals(DecimalPlaces, 1);
     VectorFixture fixture;
     KynVector& vector = *fixture.vector;
     EXPECT_EQ(RowsBelow(tree, vector.GetTreeItem()),

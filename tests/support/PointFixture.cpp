@@ -2,11 +2,10 @@
 #include "support/PointFixture.h"
 
 #include "objects/KynPoint.h"
+#include "support/ConstructionBuilder.h"
 
 KynPoint* AddPoint(FakeDocument& document, const wxString& name, osg::Vec3f position) {
-    KynPoint* point = document.Add(std::make_unique<KynPoint>(), name);
-    point->SetPosition(position);
-    return point;
+    return ConstructionBuilder(document).Point(name, position);
 }
 
 void MovePoint(KynPoint& point, osg::Vec3f position) {

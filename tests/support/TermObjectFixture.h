@@ -15,6 +15,7 @@
 #include "support/FakeDocument.h"
 #include "support/FakeGui.h"
 #include "support/PointFixture.h"
+#include "support/ScopedGlobal.h"
 #include "support/TermFakes.h"
 #include "terms/KynTerm.h"
 
@@ -37,20 +38,14 @@ public:
 };
 
 struct TermObjectTest : ::testing::Test {
-    int savedDecimals = DecimalPlaces;
+    ScopedGlobal<int> decimals{DecimalPlaces, 2};
     bool savedDegree = GlobalSettings().BoolValues["UseDegree"];
     FakeObjectTree tree;
     TermErrorLog errors;
     FakeDocument document;
 
-    TermObjectTest() {
-        DecimalPlaces = 2;
-        UseDegree(false);
-    }
-    ~TermObjectTest() override {
-        DecimalPlaces = savedDecimals;
-        UseDegree(savedDegree);
-    }
+    TermObjectTest() { UseDegree(false); }
+    ~TermObjectTest() override { UseDegree(savedDegree); }
 
     static void UseDegree(bool on) { GlobalSettings().BoolValues["UseDegree"] = on; }
 

@@ -5,6 +5,7 @@
 
 #include "objects/Einstellungen.h"
 #include "objects/Globals.h"
+#include "support/ScopedGlobal.h"
 #include "terms/AngleUnit.h"
 
 namespace {
@@ -36,16 +37,13 @@ void ExpectSameValue(const KynAlgObject& actual, const KynAlgObject& expected) {
 
 // Restores the number of decimals and the angle unit a test changed.
 struct TermValueText : ::testing::Test {
-    int decimals = DecimalPlaces;
+    ScopedGlobal<int> decimals{DecimalPlaces};
     bool degree = GlobalSettings().BoolValues["UseDegree"];
     void UseDegree(bool on) {
         GlobalSettings().BoolValues["UseDegree"] = on;
         SetAngleUnit(on);
     }
-    void TearDown() override {
-        DecimalPlaces = decimals;
-        UseDegree(degree);
-    }
+    void TearDown() override { UseDegree(degree); }
 };
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "support/FakeGui.h"
 #include "support/ProbeObject.h"
 #include "support/TestCarriers.h"
+#include "support/Tolerance.h"
 #include "terms/KynAnimation.h"
 
 namespace {
@@ -31,11 +32,6 @@ struct AnimationFixture : ::testing::Test {
         return animation;
     }
 };
-
-void ExpectNear(const osg::Vec3f& actual, const osg::Vec3f& expected) {
-    for (int i = 0; i < 3; ++i)
-        EXPECT_NEAR(actual[i], expected[i], 1e-5) << "component " << i;
-}
 
 struct StepCase {
     const char* name;

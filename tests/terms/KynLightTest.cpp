@@ -15,10 +15,8 @@ namespace {
 
 // A light whose point already has a marker, as the point's scene node gives it.
 struct MarkedLight : KynLight {
-    explicit MarkedLight(osg::StateSet* camera) : KynLight(camera) {
-        m_spareNode0 = new osg::Geode;
-    }
-    osg::Node* Marker() const { return m_spareNode0.get(); }
+    explicit MarkedLight(osg::StateSet* camera) : KynLight(camera) { m_shapeNode = new osg::Geode; }
+    osg::Node* Marker() const { return m_shapeNode.get(); }
 };
 
 struct LightFixture : ::testing::Test {

@@ -15,18 +15,12 @@
 #include "support/LocusFixture.h"
 #include "support/PointFixture.h"
 #include "support/ProbeObject.h"
+#include "support/Tolerance.h"
 #include "terms/KynSchieberegler.h"
 
 namespace {
 
 std::optional<osg::Vec3f> Same(const std::vector<osg::Vec3f>& p) { return p[0]; }
-
-void ExpectNear(const osg::Vec3f& actual, const osg::Vec3f& expected, const wxString& what,
-                float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x(), expected.x(), tolerance) << what;
-    EXPECT_NEAR(actual.y(), expected.y(), tolerance) << what;
-    EXPECT_NEAR(actual.z(), expected.z(), tolerance) << what;
-}
 
 size_t CountInvalid(const std::vector<bool>& row) {
     return static_cast<size_t>(std::count(row.begin(), row.end(), false));
@@ -86,7 +80,7 @@ TEST(KynLocusSampling, NewCurveOfAPointOnALineTakes200StepsFromItsStart) {
     for (size_t i = 0; i < centre.size(); ++i, x += 0.2f) {
         if (x > 15)
             continue;
-        ExpectNear(centre[i], {x, x * x / 10, 1}, wxString::Format("sample %zu", i));
+        ExpectNear(centre[i], {x, x * x / 10, 1}, wxString::Format("sample %zu", i), 1e-4f);
     }
     // Beyond x = 15 the traced point has no position: those samples are invalid.
     const std::vector<bool>& valid = locus.GetValidity()[0];
@@ -95,8 +89,8 @@ TEST(KynLocusSampling, NewCurveOfAPointOnALineTakes200StepsFromItsStart) {
     EXPECT_EQ(CountInvalid(valid), 24u);
 
     // The driver and the traced point are back where they were, and defined.
-    ExpectNear(c.driver->GetPosition(), {3, 0, 0}, "driver");
-    ExpectNear(c.traced->GetPosition(), {3, 0.9f, 1}, "traced");
+    ExpectNear(c.driver->GetPosition(), {3, 0, 0}, "driver", 1e-4f);
+    ExpectNear(c.traced->GetPosition(), {3, 0.9f, 1}, "traced", 1e-4f);
     EXPECT_TRUE(c.traced->IsDefined());
     EXPECT_FALSE(c.driver->IsBatchMode());
     EXPECT_FALSE(c.traced->IsBatchMode());
@@ -114,8 +108,8 @@ TEST(KynLocusSampling, LoadedCurveKeepsItsStoredSteps) {
     c.Locus(locus);
     EXPECT_TRUE(locus->IsCurve());
     ASSERT_EQ(locus->GetCentreLine().size(), 10u);
-    ExpectNear(locus->GetCentreLine()[0], {0, 2, 0}, "first");
-    ExpectNear(locus->GetCentreLine()[9], {0, 6.5f, 0}, "last");
+    ExpectNear(locus->GetCentreLine()[0], {0, 2, 0}, "first", 1e-4f);
+    ExpectNear(locus->GetCentreLine()[9], {0, 6.5f, 0}, "last", 1e-4f);
 }
 
 TEST(KynLocusSampling, ClosedAndBoundedCarriersAreRunOverOnceEndToEnd) {
@@ -125,16 +119,16 @@ TEST(KynLocusSampling, ClosedAndBoundedCarriersAreRunOverOnceEndToEnd) {
     KynLocus* round = c.LocusOf("O", onCircle, c.Mapped("P", {onCircle}, Same));
     const KynLocus::Row& ring = round->GetCentreLine();
     ASSERT_EQ(ring.size(), 200u);
-    ExpectNear(ring.front(), {3, 0, 0}, "first");
-    ExpectNear(ring.back(), {3, 0, 0}, "last");
+    ExpectNear(ring.front(), {3, 0, 0}, "first", 1e-4f);
+    ExpectNear(ring.back(), {3, 0, 0}, "last", 1e-4f);
     double angle = 50 * 2 * osg::PI / 199;
-    ExpectNear(ring[50], circle->GetPointAt(angle), "a quarter round");
+    ExpectNear(ring[50], circle->GetPointAt(angle), "a quarter round", 1e-4f);
 
     KynLine* segment = c.Segment("s", {0, 0, 0}, {4, 0, 0});
     KynPoint* onSegment = c.PointOn("S", &KynPoint::DefineOnLine, segment, {1, 0, 0});
     KynLocus* along = c.LocusOf("O2", onSegment, c.Mapped("Q", {onSegment}, Same));
-    ExpectNear(along->GetCentreLine().front(), {0, 0, 0}, "start");
-    ExpectNear(along->GetCentreLine().back(), {4, 0, 0}, "end");
+    ExpectNear(along->GetCentreLine().front(), {0, 0, 0}, "start", 1e-4f);
+    ExpectNear(along->GetCentreLine().back(), {4, 0, 0}, "end", 1e-4f);
 }
 
 // A slider is its own curve: the locus runs its value once over the bounds, both included.
@@ -155,14 +149,14 @@ TEST(KynLocusSampling, CurveOfASliderRunsItsValueOverTheBounds) {
     EXPECT_FALSE(locus->GetKeineKreisanpassung());
     const KynLocus::Row& centre = locus->GetCentreLine();
     ASSERT_EQ(centre.size(), 200u);
-    ExpectNear(centre.front(), {-2, 4, 0}, "minimum");
+    ExpectNear(centre.front(), {-2, 4, 0}, "minimum", 1e-4f);
     ExpectNear(centre[100], {-2 + 4 * 100.0f / 199, std::pow(-2 + 4 * 100.0f / 199, 2.0f), 0},
-               "between");
-    ExpectNear(centre.back(), {2, 4, 0}, "maximum");
+               "between", 1e-4f);
+    ExpectNear(centre.back(), {2, 4, 0}, "maximum", 1e-4f);
     // The slider shows its value and stands where it stood.
     EXPECT_DOUBLE_EQ(slider->GetValue().GetNumber(), value);
     EXPECT_EQ(slider->GetPosition(), place);
-    ExpectNear(traced->GetPosition(), {float(value), float(value * value), 0}, "traced");
+    ExpectNear(traced->GetPosition(), {float(value), float(value * value), 0}, "traced", 1e-4f);
 }
 
 TEST(KynLocusSampling, SurfaceOfAPointOnAPlaneSamplesItsPlaneCoordinates) {
@@ -179,11 +173,11 @@ TEST(KynLocusSampling, SurfaceOfAPointOnAPlaneSamplesItsPlaneCoordinates) {
         for (size_t i = 0; i < 25; ++i, x += 0.8f) {
             const osg::Vec3f d = c.plane->PointFromPlaneCoordinates(x, y);
             ExpectNear(grid[j][i], {d.x(), d.y(), d.x() * d.y() / 10},
-                       wxString::Format("(%zu, %zu)", j, i));
+                       wxString::Format("(%zu, %zu)", j, i), 1e-4f);
         }
     }
     EXPECT_EQ(CountInvalid(locus.GetValidity()[12]), 0u);
-    ExpectNear(c.driver->GetPosition(), {1, 2, 0}, "driver");
+    ExpectNear(c.driver->GetPosition(), {1, 2, 0}, "driver", 1e-4f);
 }
 
 TEST(KynLocusSampling, SurfaceOfAPointOnASphereRunsOverBothAngles) {
@@ -202,12 +196,12 @@ TEST(KynLocusSampling, SurfaceOfAPointOnASphereRunsOverBothAngles) {
     for (size_t j = 0; j < 25; j += 6)
         for (size_t i = 0; i < 25; i += 5)
             ExpectNear(grid[j][i], sphere->PointFromAngles(j * polarStep, i * azimuthStep),
-                       wxString::Format("(%zu, %zu)", j, i));
+                       wxString::Format("(%zu, %zu)", j, i), 1e-4f);
     // From pole to pole, and once round.
-    ExpectNear(grid[0][7], {1, 0, 2}, "top");
-    ExpectNear(grid[24][7], {1, 0, -2}, "bottom");
-    ExpectNear(grid[12][0], grid[12][24], "closed");
-    ExpectNear(driver->GetPosition(), {3, 0, 0}, "driver put back");
+    ExpectNear(grid[0][7], {1, 0, 2}, "top", 1e-4f);
+    ExpectNear(grid[24][7], {1, 0, -2}, "bottom", 1e-4f);
+    ExpectNear(grid[12][0], grid[12][24], "closed", 1e-4f);
+    ExpectNear(driver->GetPosition(), {3, 0, 0}, "driver put back", 1e-4f);
 }
 
 TEST(KynLocusSampling, TwoDriversAndASweptCurve) {
@@ -223,10 +217,10 @@ TEST(KynLocusSampling, TwoDriversAndASweptCurve) {
         c.Locus(c.document.AddDefined("O", &KynLocus::DefineByTwoDriversAndPoint, a, b, mid));
     EXPECT_FALSE(both->IsCurve());
     ASSERT_EQ(both->GetPositions().size(), 25u);
-    ExpectNear(both->GetPositions()[0][0], {-5.05f, -5.05f, 2.5f}, "first");
-    ExpectNear(both->GetPositions()[24][24], osg::Vec3f(9.1f, 9.1f, 5) * 0.5f, "last");
-    ExpectNear(a->GetPosition(), {1, 0, 0}, "first driver");
-    ExpectNear(b->GetPosition(), {0, 2, 5}, "second driver");
+    ExpectNear(both->GetPositions()[0][0], {-5.05f, -5.05f, 2.5f}, "first", 1e-4f);
+    ExpectNear(both->GetPositions()[24][24], osg::Vec3f(9.1f, 9.1f, 5) * 0.5f, "last", 1e-4f);
+    ExpectNear(a->GetPosition(), {1, 0, 0}, "first driver", 1e-4f);
+    ExpectNear(b->GetPosition(), {0, 2, 5}, "second driver", 1e-4f);
     EXPECT_EQ(both->GetDriver2Dependents(), (KynObjectList{mid}));
 
     // The line from A to a fixed point Q sweeps a surface while A runs along g.
@@ -240,9 +234,10 @@ TEST(KynLocusSampling, TwoDriversAndASweptCurve) {
     // Row j holds the points at distance y_j from A along the line towards Q.
     osg::Vec3f direction = osg::Vec3f(0, 0, 3) - osg::Vec3f(-10.1f, 0, 0);
     direction.normalize();
-    ExpectNear(sweep->GetPositions()[0][0], osg::Vec3f(-10.1f, 0, 0) + direction * -10.1f, "first");
+    ExpectNear(sweep->GetPositions()[0][0], osg::Vec3f(-10.1f, 0, 0) + direction * -10.1f, "first",
+               1e-4f);
     EXPECT_EQ(sweep->GetDriverDependents(), (KynObjectList{swept}));
-    ExpectNear(swept->GetSupportPoint(), {1, 0, 0}, "swept line put back");
+    ExpectNear(swept->GetSupportPoint(), {1, 0, 0}, "swept line put back", 1e-4f);
 }
 
 // Only the objects on a path from the driver to the locus are recomputed per sample.
@@ -263,7 +258,7 @@ TEST(KynLocusSampling, DependentsListHoldsThePathsFromDriverToLocus) {
     EXPECT_EQ(aside->updates, 1);
     // Made, then two sampling runs (realize and the first update) of 200 samples and a put-back.
     EXPECT_EQ(first->updates, 1 + 2 * (200 + 1));
-    ExpectNear(locus->GetCentreLine()[0], {-20.1f, 0, 1}, "first");
+    ExpectNear(locus->GetCentreLine()[0], {-20.1f, 0, 1}, "first", 1e-4f);
 }
 
 TEST(KynLocusSampling, MovingTheDriverAloneDoesNotResample) {
@@ -274,7 +269,7 @@ TEST(KynLocusSampling, MovingTheDriverAloneDoesNotResample) {
     MovePoint(*c.driver, {7, 0, 0});
     EXPECT_EQ(c.locus->GetUpdateCounter(), runs);
     EXPECT_EQ(c.locus->GetCentreLine(), before);
-    ExpectNear(c.traced->GetPosition(), {7, 4.9f, 1}, "traced follows");
+    ExpectNear(c.traced->GetPosition(), {7, 4.9f, 1}, "traced follows", 1e-4f);
     EXPECT_FALSE(c.locus->IsDriverChanged());
 
     // Moving the line's point moves the driver as a dependent, not as the dragged object.
@@ -283,8 +278,8 @@ TEST(KynLocusSampling, MovingTheDriverAloneDoesNotResample) {
     EXPECT_EQ(c.locus->GetUpdateCounter(), runs + 1);
     double start = -20.1f;
     const osg::Vec3f first = c.line->GetPointAt(start);
-    ExpectNear(c.locus->GetCentreLine()[0], {first.x(), first.x() * first.x() / 10, 1},
-               "resampled");
+    ExpectNear(c.locus->GetCentreLine()[0], {first.x(), first.x() * first.x() / 10, 1}, "resampled",
+               1e-4f);
 }
 
 TEST(KynLocusSampling, FarSamplesAreDroppedByUpdatesOnly) {

@@ -14,6 +14,7 @@
 #include "support/FakeGui.h"
 #include "support/MappingFixture.h"
 #include "support/ProbeObject.h"
+#include "support/Tolerance.h"
 #include "terms/KynTransform.h"
 
 namespace {
@@ -27,11 +28,6 @@ void ExpectMatrix(const osg::Matrixf& actual, const Rows& expected, const wxStri
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 4; ++c)
             EXPECT_NEAR(actual(r, c), expected[r][c], 1e-6) << what << " entry " << r << c;
-}
-
-void ExpectNear(const osg::Vec3f& actual, const osg::Vec3f& expected, const wxString& what) {
-    for (int i = 0; i < 3; ++i)
-        EXPECT_NEAR(actual[i], expected[i], 1e-5) << what << " component " << i;
 }
 
 // Degree or radian setting for the rest of a test.

@@ -8,17 +8,11 @@
 #include "objects/KynSphere.h"
 #include "support/LocusFixture.h"
 #include "support/PointFixture.h"
+#include "support/Tolerance.h"
 
 namespace {
 
 std::optional<osg::Vec3f> Same(const std::vector<osg::Vec3f>& p) { return p[0]; }
-
-void ExpectNear(const osg::Vec3f& actual, const osg::Vec3f& expected, const wxString& what,
-                float tolerance = 0.02f) {
-    EXPECT_NEAR(actual.x(), expected.x(), tolerance) << what;
-    EXPECT_NEAR(actual.y(), expected.y(), tolerance) << what;
-    EXPECT_NEAR(actual.z(), expected.z(), tolerance) << what;
-}
 
 // The x coordinate where the line y = y0, z = z0 meets a sphere of the radius at the origin.
 float Crossing(float radius, float y0, float z0 = 0) {
@@ -72,8 +66,8 @@ TEST(ObjectLineIntersection, FirstAndFurtherHitsOfALineOnASphere) {
     SphereCut c;
     EXPECT_TRUE(c.sphere->IsIntersectionTarget());
     ASSERT_EQ(c.first->GetCandidates().size(), 2u);
-    ExpectNear(c.first->GetPosition(), {-c.x, 0.1f, 0.05f}, "first hit, nearest the start");
-    ExpectNear(c.second->GetPosition(), {c.x, 0.1f, 0.05f}, "second hit");
+    ExpectNear(c.first->GetPosition(), {-c.x, 0.1f, 0.05f}, "first hit, nearest the start", 0.02f);
+    ExpectNear(c.second->GetPosition(), {c.x, 0.1f, 0.05f}, "second hit", 0.02f);
     EXPECT_TRUE(c.first->IsDefined());
     EXPECT_TRUE(c.second->IsDefined());
     EXPECT_EQ(c.first->GetKindName(), "OSG_INTERSECT");
@@ -91,8 +85,8 @@ TEST(ObjectLineIntersection, HitsKeepTheirPointsWhenTheirOrderAlongTheLineTurns)
     SphereCut c;
     c.MoveLine(c.line, {6, 0.2f, 0.05f}, {5, 0.2f, 0.05f});
     const float x = Crossing(2, 0.2f, 0.05f);
-    ExpectNear(c.first->GetPosition(), {-x, 0.2f, 0.05f}, "first point");
-    ExpectNear(c.second->GetPosition(), {x, 0.2f, 0.05f}, "second point");
+    ExpectNear(c.first->GetPosition(), {-x, 0.2f, 0.05f}, "first point", 0.02f);
+    ExpectNear(c.second->GetPosition(), {x, 0.2f, 0.05f}, "second point", 0.02f);
     EXPECT_TRUE(c.first->IsDefined());
     EXPECT_TRUE(c.second->IsDefined());
     // The candidate list still holds one record per hit, in the points' order.
@@ -114,8 +108,8 @@ TEST(ObjectLineIntersection, PointsOfALineThatMissesAreUndefinedUntilItHitsAgain
     const float x = Crossing(2, 0.3f, 0.05f);
     EXPECT_TRUE(c.first->IsDefined());
     EXPECT_TRUE(c.second->IsDefined());
-    ExpectNear(c.first->GetPosition(), {-x, 0.3f, 0.05f}, "first point");
-    ExpectNear(c.second->GetPosition(), {x, 0.3f, 0.05f}, "second point");
+    ExpectNear(c.first->GetPosition(), {-x, 0.3f, 0.05f}, "first point", 0.02f);
+    ExpectNear(c.second->GetPosition(), {x, 0.3f, 0.05f}, "second point", 0.02f);
 }
 
 // A segment counts only the hits between its ends: when the first point's hit leaves it, that
@@ -127,17 +121,17 @@ TEST(ObjectLineIntersection, PointWhoseHitWentAwayHidesAlone) {
     KynPoint* first = c.FirstHit(sphere, segment);
     KynPoint* second = c.FurtherHit(first, 1);
     const float x = Crossing(2, 0.1f, 0.05f);
-    ExpectNear(first->GetPosition(), {-x, 0.1f, 0.05f}, "first");
+    ExpectNear(first->GetPosition(), {-x, 0.1f, 0.05f}, "first", 0.02f);
 
     KynPoint* start = dynamic_cast<KynPoint*>(segment->GetParents()[0]);
     MovePoint(*start, {0, 0.1f, 0.05f});
     EXPECT_FALSE(first->IsOwnDefined());
     EXPECT_TRUE(second->IsDefined());
-    ExpectNear(second->GetPosition(), {x, 0.1f, 0.05f}, "second");
+    ExpectNear(second->GetPosition(), {x, 0.1f, 0.05f}, "second", 0.02f);
 
     MovePoint(*start, {-5, 0.1f, 0.05f});
     EXPECT_TRUE(first->IsDefined());
-    ExpectNear(first->GetPosition(), {-x, 0.1f, 0.05f}, "first again");
+    ExpectNear(first->GetPosition(), {-x, 0.1f, 0.05f}, "first again", 0.02f);
 }
 
 // Realizing takes the hits as candidates and never hides the point; the update decides.
@@ -162,8 +156,8 @@ TEST(ObjectLineIntersection, PointsFollowTheMovingSphere) {
     MovePoint(*centre, {0.5f, 0, 0.5f});
     // The boundary point stays at (2, 0, 0), so the radius becomes √2.5.
     const float x = Crossing(std::sqrt(2.5f), 0.1f, 0.05f - 0.5f);
-    ExpectNear(c.first->GetPosition(), {0.5f - x, 0.1f, 0.05f}, "first");
-    ExpectNear(c.second->GetPosition(), {0.5f + x, 0.1f, 0.05f}, "second");
+    ExpectNear(c.first->GetPosition(), {0.5f - x, 0.1f, 0.05f}, "first", 0.02f);
+    ExpectNear(c.second->GetPosition(), {0.5f + x, 0.1f, 0.05f}, "second", 0.02f);
 }
 
 TEST(ObjectLineIntersection, LocusCurveCutByALineKeepsItsHitsInOrder) {

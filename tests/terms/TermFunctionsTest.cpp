@@ -6,24 +6,19 @@
 
 #include "objects/Einstellungen.h"
 #include "objects/Globals.h"
+#include "support/ScopedGlobal.h"
 #include "support/TermFakes.h"
 #include "terms/AngleUnit.h"
 
 namespace {
 
 struct BuiltinFunctions : ::testing::Test {
-    int decimals = DecimalPlaces;
+    ScopedGlobal<int> decimals{DecimalPlaces, 4};
     bool degree = GlobalSettings().BoolValues["UseDegree"];
     TermErrorLog log;
 
-    void SetUp() override {
-        DecimalPlaces = 4;
-        UseDegree(false);
-    }
-    void TearDown() override {
-        DecimalPlaces = decimals;
-        UseDegree(degree);
-    }
+    void SetUp() override { UseDegree(false); }
+    void TearDown() override { UseDegree(degree); }
     void UseDegree(bool on) {
         GlobalSettings().BoolValues["UseDegree"] = on;
         SetAngleUnit(on);

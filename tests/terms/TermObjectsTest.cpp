@@ -4,12 +4,13 @@
 
 #include "objects/Globals.h"
 #include "support/FakeDocument.h"
+#include "support/ScopedGlobal.h"
 #include "support/TermFakes.h"
 
 namespace {
 
 struct TermNames : ::testing::Test {
-    int decimals = DecimalPlaces;
+    ScopedGlobal<int> decimals{DecimalPlaces, 2};
     TermErrorLog log;
     FakeDocument document;
     FakePoint* a = document.Add(std::make_unique<FakePoint>(osg::Vec3f(1, 2, 3)), "A");
@@ -20,11 +21,9 @@ struct TermNames : ::testing::Test {
     FakeTerm* s = document.Add(std::make_unique<FakeTerm>(), "S");
 
     void SetUp() override {
-        DecimalPlaces = 2;
         t->Update();
         s->value = KynAlgObject(0.5);
     }
-    void TearDown() override { DecimalPlaces = decimals; }
 
     FakeTerm* AddTerm(const wxString& name, const wxString& text,
                       std::vector<wxString> parameters = {}, bool linksParents = true) {

@@ -6,6 +6,7 @@
 #include <wx/log.h>
 
 #include "objects/Globals.h"
+#include "support/ScopedGlobal.h"
 #include "support/TermFakes.h"
 
 namespace {
@@ -29,10 +30,8 @@ struct TextCase {
 };
 
 struct TermTexts : ::testing::Test {
-    int decimals = DecimalPlaces;
+    ScopedGlobal<int> decimals{DecimalPlaces, 4};
     TermErrorLog log;
-    void SetUp() override { DecimalPlaces = 4; }
-    void TearDown() override { DecimalPlaces = decimals; }
 };
 
 } // namespace
@@ -231,6 +230,12 @@ protected:
 };
 
 } // namespace
+
+TEST(TermDiagnostics, TraceStaysOffTheTestOutput) {
+    testing::internal::CaptureStdout();
+    TraceTerm("Token: 1\n");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+}
 
 TEST(TermDiagnostics, ErrorsGoToStandardErrorAndTheErrorLog) {
     CapturedLog* captured = new CapturedLog;
