@@ -7,8 +7,8 @@
 // the creation commands in KonstruktionCreate.cpp, by the table in CreationRows.cpp; the undo
 // record in UndoEvent.h; the construction file in KonstruktionFile.cpp; undo and redo
 // in KonstruktionUndo.cpp and UndoEventApply.cpp; document-wide marks, visibility and animation
-// steps in KonstruktionMarks.cpp, colours and sizes from a file's settings in
-// KonstruktionAppearance.cpp.
+// steps in KonstruktionMarks.cpp, colours and sizes from a file's settings and global
+// shadows in KonstruktionAppearance.cpp.
 #pragma once
 
 #include <cstdint>
@@ -235,6 +235,9 @@ public:
     // agrees, gives every object the colour and size of its class from them; false when the
     // file does not exist.
     bool LoadSettingsFromFile(const wxString& path);
+    // Gives every untextured object the dummy texture and, when there is a light, puts the scene
+    // under a shadowed scene lit by the last light, by the technique the user picks.
+    void EnableGlobalShadows();
 
     const std::vector<UndoEvent>& GetUndoStack() const { return m_undoStack; }
     const std::vector<UndoEvent>& GetRedoStack() const { return m_redoStack; }

@@ -1,5 +1,9 @@
-// Konstruktion: taking the settings block of another construction file and, if the user wants,
-// the colours and sizes it gives each class of object.
+// Konstruktion: the look of all objects at once. Taking the settings block of another construction
+// file and, if the user wants, the colours and sizes it gives each class of object; shadows over
+// the whole scene.
+#include <osgShadow/ShadowMap>
+#include <osgShadow/ShadowedScene>
+#include <osgShadow/SoftShadowMap>
 #include <wx/intl.h>
 
 #include "document/Konstruktion.h"
@@ -72,4 +76,64 @@ bool Konstruktion::LoadSettingsFromFile(const wxString& path) {
             object->SetSize(float(settings.DoubleValues[keys.size]));
     }
     return true;
+}
+
+namespace {
+
+// The technique the user picked by its place in the choices offered; null when cancelled.
+osg::ref_ptr<osgShadow::ShadowTechnique> AskShadowTechnique() {
+    const int choice =
+        Prompter ? Prompter->AskChoice(wxGetTranslation("Waehlen Sie die Schattierungstechnik:"),
+                                       wxGetTranslation("Schattierungstechnik"),
+                                       {"ShadowMap", "SoftShadowMap"})
+                 : -1;
+    if (choice != 0 && choice != 1)
+        return nullptr;
+    osg::ref_ptr<osgShadow::ShadowMap> map =
+        choice == 0 ? new osgShadow::ShadowMap : new osgShadow::SoftShadowMap;
+    map->setTextureSize(osg::Vec2s(1024, 1024));
+    map->setAmbientBias(osg::Vec2(0.5f, 0.5f));
+    return map;
+}
+
+} // namespace
+
+void Konstruktion::EnableGlobalShadows() {
+    KynObject* light = nullptr;
+    for (KynObject* object : m_objects) {
+        if (object->GetLightSource().valid())
+            light = object;
+        if (object->GetTextureFile().empty()) {
+            object->LoadTexture(DataFilePath("Texturen/DummyTextur.PNG"));
+            object->Update();
+        }
+    }
+    if (!light)
+        return;
+    osg::ref_ptr<osgShadow::ShadowedScene> shadowedScene = new osgShadow::ShadowedScene;
+    shadowedScene->setReceivesShadowTraversalMask(1);
+    shadowedScene->setCastsShadowTraversalMask(2);
+    osg::ref_ptr<osgShadow::ShadowTechnique> technique = AskShadowTechnique();
+    if (!technique)
+        return;
+    shadowedScene->setShadowTechnique(technique.get());
+
+    // The objects, lit by the light's source, go under the shadowed scene; the axes, the heads-up
+    // camera and the light's own group stay beside it, unshadowed.
+    osg::ref_ptr<osg::Group> lightGroup = light->GetRootGroup();
+    osg::ref_ptr<osg::LightSource> lightSource = light->GetLightSource();
+    m_sceneGroup->removeChild(m_axesGeode.get());
+    m_sceneGroup->removeChild(m_hudCamera.get());
+    m_sceneGroup->removeChild(lightGroup.get());
+    m_sceneGroup->setNodeMask(3);
+    lightGroup->removeChild(lightSource.get());
+    m_sceneGroup->addChild(lightSource.get());
+    shadowedScene->addChild(m_sceneGroup.get());
+    m_rootGroup->removeChild(m_sceneGroup.get());
+    m_sceneGroup = new osg::Group;
+    m_sceneGroup->addChild(shadowedScene.get());
+    m_sceneGroup->addChild(m_axesGeode.get());
+    m_sceneGroup->addChild(m_hudCamera.get());
+    m_sceneGroup->addChild(lightGroup.get());
+    m_rootGroup->addChild(m_sceneGroup.get());
 }

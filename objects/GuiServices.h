@@ -57,6 +57,13 @@ public:
     // Answers the number entered, or -1 when the user cancels.
     virtual long AskNumber(const wxString& message, const wxString& prompt, const wxString& caption,
                            long value, long min, long max) = 0;
+    // Answers the position of the choice the user picked, or -1 when the user cancels; a
+    // prompter that cannot ask answers -1.
+    virtual int AskChoice(const wxString& message, const wxString& caption,
+                          const std::vector<wxString>& choices) {
+        (void)message, (void)caption, (void)choices;
+        return -1;
+    }
     // Busy indication around work the user has to wait for; calls nest.
     virtual void BeginBusy() = 0;
     virtual void EndBusy() = 0;

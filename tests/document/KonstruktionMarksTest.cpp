@@ -1,5 +1,8 @@
 // Document-wide marks: given numbers, final marks, fixed points, blinking visibility, the needed
 // objects of a macro, auxiliary objects, and colours and sizes from another file's settings.
+#include <osgShadow/ShadowedScene>
+#include <osgShadow/SoftShadowMap>
+
 #include "objects/KynLine.h"
 #include "objects/KynPlane.h"
 #include "objects/KynPoint.h"
@@ -130,4 +133,40 @@ TEST_F(KonstruktionMarks, SettingsOfAnotherFileGiveColoursAndSizesByClass) {
     EXPECT_EQ(Named("S")->GetColor(), osg::Vec4f(0, 0, 1, 1));
     EXPECT_EQ(Named("B")->GetColor(), osg::Vec4f(1, 1, 0, 1));
     EXPECT_FLOAT_EQ(Named("B")->GetSize(), 0.3f);
+}
+
+TEST_F(KonstruktionMarks, GlobalShadowsTextureEveryObjectAndShadowTheSceneByTheLastLight) {
+    osg::ref_ptr<osg::Group> scene = document.GetSceneGroup();
+    Named("D")->LoadTexture("holz.png");
+    const wxString ownTexture = Named("D")->GetTextureFile();
+    document.EnableGlobalShadows();
+    EXPECT_EQ(Named("C")->GetTextureFile(), DataFilePath("Texturen/DummyTextur.PNG"));
+    EXPECT_EQ(Named("D")->GetTextureFile(), ownTexture);
+    // No light: nothing asked, the scene as it was.
+    EXPECT_TRUE(prompter.messages.empty());
+    EXPECT_EQ(document.GetSceneGroup(), scene);
+
+    const wxString light = "<objekttyp>Licht</objekttyp><PunktTyp>0</PunktTyp>";
+    ASSERT_TRUE(document.LoadFileText(Construction + Object("L1", light) + Object("L2", light)));
+    scene = document.GetSceneGroup();
+    prompter.choiceAnswers = {-1, 1};
+    document.EnableGlobalShadows();
+    EXPECT_EQ(document.GetSceneGroup(), scene);
+    EXPECT_EQ(prompter.offeredChoices.back(),
+              (std::vector<wxString>{"ShadowMap", "SoftShadowMap"}));
+
+    document.EnableGlobalShadows();
+    osg::ref_ptr<osg::Group> shadowed = document.GetSceneGroup();
+    ASSERT_EQ(shadowed->getNumChildren(), 4u);
+    auto* shadowedScene = dynamic_cast<osgShadow::ShadowedScene*>(shadowed->getChild(0));
+    ASSERT_NE(shadowedScene, nullptr);
+    EXPECT_NE(dynamic_cast<osgShadow::SoftShadowMap*>(shadowedScene->getShadowTechnique()),
+              nullptr);
+    EXPECT_EQ(shadowedScene->getChild(0), scene.get());
+    EXPECT_EQ(scene->getNodeMask(), 3u);
+    EXPECT_EQ(shadowed->getChild(1), document.GetAxesGeode().get());
+    EXPECT_EQ(shadowed->getChild(2), document.GetHudCamera().get());
+    EXPECT_EQ(shadowed->getChild(3), Named("L2")->GetRootGroup().get());
+    EXPECT_TRUE(scene->containsNode(Named("L2")->GetLightSource().get()));
+    EXPECT_EQ(document.GetRootGroup()->getChild(0), shadowed.get());
 }

@@ -69,3 +69,13 @@ long FakePrompter::AskNumber(const wxString& message, const wxString&, const wxS
         numberAnswers.pop_front();
     return answer;
 }
+
+int FakePrompter::AskChoice(const wxString& message, const wxString& caption,
+                            const std::vector<wxString>& choices) {
+    ShowMessage(message, caption);
+    offeredChoices.push_back(choices);
+    int answer = choiceAnswers.empty() ? -1 : choiceAnswers.front();
+    if (!choiceAnswers.empty())
+        choiceAnswers.pop_front();
+    return answer;
+}

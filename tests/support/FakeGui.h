@@ -44,6 +44,8 @@ public:
     bool AskYesNo(const wxString& text, const wxString& caption) override;
     long AskNumber(const wxString& message, const wxString& prompt, const wxString& caption,
                    long value, long min, long max) override;
+    int AskChoice(const wxString& message, const wxString& caption,
+                  const std::vector<wxString>& choices) override;
     void BeginBusy() override { ++busyDepth, ++busyCount; }
     void EndBusy() override { --busyDepth; }
 
@@ -51,6 +53,8 @@ public:
     std::vector<wxString> captions;
     std::deque<bool> yesNoAnswers;
     std::deque<long> numberAnswers;
+    std::deque<int> choiceAnswers;
+    std::vector<std::vector<wxString>> offeredChoices;
     int busyDepth = 0;
     int busyCount = 0;
 };
