@@ -47,9 +47,6 @@ Hauptfenster::~Hauptfenster() {
         ObjectTree = nullptr;
         ObjectsRootItem = AuxiliaryRootItem = TreeItemId();
     }
-    // The view refers to the document until it is gone, so the children go before the members.
-    Document.SetCanvas(nullptr);
-    DestroyChildren();
 }
 
 void Hauptfenster::BindEvents() {

@@ -12,9 +12,6 @@
 #include <wx/textctrl.h>
 
 #include "app/FrameIds.h"
-#include "objects/Einstellungen.h"
-#include "objects/Globals.h"
-#include "view/TestGLCanvas.h"
 
 // The generic tree control needs the tree declarations first.
 #include <wx/treectrl.h>
@@ -22,14 +19,10 @@
 #include <wx/generic/treectlg.h>
 
 void Hauptfenster::CreateControls() {
-    // The 3D view of the frame's construction, in the settings' colours and projection.
-    auto* view = new TestGLCanvas(Document, this, ViewId);
-    Document.SetCanvas(&view->Interaction());
-    Document.ShowAxes(GlobalSettings().BoolValues["ZeigeKoordinatensystem"]);
-    view->SetClearColor(osg::Vec4f(GlobalSettings().Vec3Values["Hintergrundfarbe"], 1));
-    view->SetProjectionMode(static_cast<int>(GlobalSettings().DoubleValues["Projektion"]));
-    view->ViewAll();
-    Canvas = view;
+    // Where the 3D view goes: a plain panel holds its place, id and name until it is built.
+    Canvas =
+        new wxPanel(this, ViewId, wxPoint(0, 0), wxDefaultSize, wxSIMPLE_BORDER, "TestGLCanvas");
+    Canvas->SetBackgroundColour(*wxWHITE);
 
     CreateMenuBar();
 
