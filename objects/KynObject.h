@@ -30,6 +30,7 @@
 #include "objects/ObjectLabel.h"
 #include "objects/ObjectListIndex.h"
 #include "objects/ObjectTexture.h"
+#include "objects/TagFields.h"
 
 class ConstructionDocument;
 class KynObject;
@@ -291,6 +292,9 @@ protected:
     std::vector<wxString> m_typicalInputTerms;
 
 private:
+    // The marks every object stores, in the order of the object text.
+    static const TagField<KynObject> StoredMarks[];
+
     void RebuildDependents(const ConstructionDocument& document);
 
     ConstructionDocument* m_document = nullptr;

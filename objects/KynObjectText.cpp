@@ -2,12 +2,28 @@
 #include <algorithm>
 
 #include "objects/KynObject.h"
+#include "objects/TagFields.h"
 #include "objects/TaggedText.h"
 
 namespace {
 
-wxString FlagToText(bool flag) { return IntToText(flag ? 1 : 0); }
-bool TextToFlag(const wxString& text) { return TextToInt(text) != 0; }
+// The label's settings, in the order of the object text.
+const TagField<ObjectLabel> LabelFields[] = {
+    TextField<ObjectLabel>("LabelString", &ObjectLabel::text),
+    ComponentField<ObjectLabel>("LabelPosX", &ObjectLabel::displacement, 0),
+    ComponentField<ObjectLabel>("LabelPosY", &ObjectLabel::displacement, 1),
+    ComponentField<ObjectLabel>("LabelPosZ", &ObjectLabel::displacement, 2),
+    ComponentField<ObjectLabel>("LabelColorR", &ObjectLabel::color, 0),
+    ComponentField<ObjectLabel>("LabelColorG", &ObjectLabel::color, 1),
+    ComponentField<ObjectLabel>("LabelColorB", &ObjectLabel::color, 2),
+    ComponentField<ObjectLabel>("LabelColorOutR", &ObjectLabel::outlineColor, 0),
+    ComponentField<ObjectLabel>("LabelColorOutG", &ObjectLabel::outlineColor, 1),
+    ComponentField<ObjectLabel>("LabelColorOutB", &ObjectLabel::outlineColor, 2),
+    TextField<ObjectLabel>("LabelFont", &ObjectLabel::font),
+    RealField<ObjectLabel>("LabelFontSize", &ObjectLabel::fontSize),
+    FlagField<ObjectLabel>("ShowLabel", &ObjectLabel::show),
+    FlagField<ObjectLabel>("ShowLabelAnchor", &ObjectLabel::showAnchor),
+};
 
 std::vector<wxString> NamesOf(const KynObjectList& objects) {
     std::vector<wxString> names;
@@ -19,6 +35,15 @@ std::vector<wxString> NamesOf(const KynObjectList& objects) {
 wxString Renamed(RenameMap& renames, const wxString& name) { return renames[name]; }
 
 } // namespace
+
+const TagField<KynObject> KynObject::StoredMarks[] = {
+    FlagField<KynObject>("Hidden", &KynObject::m_hidden),
+    FlagField<KynObject>("Hilfsobjekt", &KynObject::m_auxiliary),
+    IntegerField<KynObject>("ObjGegeben", &KynObject::m_givenNumber),
+    FlagField<KynObject>("ObjUnnoetig", &KynObject::m_unneeded),
+    FlagField<KynObject>("ObjFinal", &KynObject::m_final),
+    IntegerField<KynObject>("ConstructedAs", &KynObject::m_constructedAs),
+};
 
 wxString KynObject::Save() {
     wxString text = WriteTag("Name", m_name);
@@ -32,12 +57,7 @@ wxString KynObject::Save() {
     text += WriteTag("Alpha", DoubleToText(m_color.a()));
     text += WriteTag("Size", DoubleToText(m_size));
     text += WriteTag("Texturdatei", m_texture.file);
-    text += WriteTag("Hidden", FlagToText(m_hidden));
-    text += WriteTag("Hilfsobjekt", FlagToText(m_auxiliary));
-    text += WriteTag("ObjGegeben", IntToText(m_givenNumber));
-    text += WriteTag("ObjUnnoetig", FlagToText(m_unneeded));
-    text += WriteTag("ObjFinal", FlagToText(m_final));
-    text += WriteTag("ConstructedAs", IntToText(m_constructedAs));
+    text += WriteTagFields(*this, StoredMarks);
     std::vector<wxString> texS, texT;
     for (const osg::Vec2f& st : *m_texture.coords) {
         texS.push_back(DoubleToText(st.x()));
@@ -47,20 +67,7 @@ wxString KynObject::Save() {
     text += WriteTagList("TexturkoordinatenY", texT);
     text += WriteTag("TextureMultX", IntToText(m_texture.repeatX));
     text += WriteTag("TextureMultY", IntToText(m_texture.repeatY));
-    text += WriteTag("LabelString", m_label.text);
-    text += WriteTag("LabelPosX", DoubleToText(m_label.displacement.x()));
-    text += WriteTag("LabelPosY", DoubleToText(m_label.displacement.y()));
-    text += WriteTag("LabelPosZ", DoubleToText(m_label.displacement.z()));
-    text += WriteTag("LabelColorR", DoubleToText(m_label.color.x()));
-    text += WriteTag("LabelColorG", DoubleToText(m_label.color.y()));
-    text += WriteTag("LabelColorB", DoubleToText(m_label.color.z()));
-    text += WriteTag("LabelColorOutR", DoubleToText(m_label.outlineColor.x()));
-    text += WriteTag("LabelColorOutG", DoubleToText(m_label.outlineColor.y()));
-    text += WriteTag("LabelColorOutB", DoubleToText(m_label.outlineColor.z()));
-    text += WriteTag("LabelFont", m_label.font);
-    text += WriteTag("LabelFontSize", DoubleToText(m_label.fontSize));
-    text += WriteTag("ShowLabel", FlagToText(m_label.show));
-    text += WriteTag("ShowLabelAnchor", FlagToText(m_label.showAnchor));
+    text += WriteTagFields(m_label, LabelFields);
     text += WriteTagList("TypischeEingabeterme", m_typicalInputTerms);
     return text;
 }
@@ -77,12 +84,7 @@ bool KynObject::Load(const wxString& text) {
     if (m_size == 0.0f)
         m_size = 0.1f;
     LoadTexture(value("Texturdatei"));
-    m_hidden = TextToFlag(value("Hidden"));
-    m_auxiliary = TextToFlag(value("Hilfsobjekt"));
-    m_givenNumber = TextToInt(value("ObjGegeben"));
-    m_constructedAs = TextToInt(value("ConstructedAs"));
-    m_unneeded = TextToFlag(value("ObjUnnoetig"));
-    m_final = TextToFlag(value("ObjFinal"));
+    ReadTagFields(*this, StoredMarks, text);
 
     // Pairs beyond the object's own array, or without a t value, are ignored.
     std::vector<wxString> texS = ReadTagList("TexturkoordinatenX", text);
@@ -102,15 +104,7 @@ bool KynObject::Load(const wxString& text) {
         m_typicalInputTerms = ReadTagList("TypischeEingabeterme", text);
 
     if (HasTag("LabelString", text)) {
-        m_label.text = value("LabelString");
-        m_label.displacement.set(real("LabelPosX"), real("LabelPosY"), real("LabelPosZ"));
-        m_label.color.set(real("LabelColorR"), real("LabelColorG"), real("LabelColorB"));
-        m_label.outlineColor.set(real("LabelColorOutR"), real("LabelColorOutG"),
-                                 real("LabelColorOutB"));
-        m_label.font = value("LabelFont");
-        m_label.fontSize = real("LabelFontSize");
-        m_label.show = TextToFlag(value("ShowLabel"));
-        m_label.showAnchor = TextToFlag(value("ShowLabelAnchor"));
+        ReadTagFields(m_label, LabelFields, text);
     } else {
         m_label.show = false;
         m_label.showAnchor = false;

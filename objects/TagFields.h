@@ -4,33 +4,58 @@
 
 #include <cstddef>
 
+#include <osg/Vec3d>
 #include <wx/string.h>
 
 #include "objects/TaggedText.h"
 
 template <typename Owner> struct TagField {
-    enum Kind { Integer, Flag, Single, Real };
+    enum Kind { Integer, Flag, Single, Real, Text, Component };
     const char* tag;
     Kind kind;
-    int Owner::*integer;
-    bool Owner::*flag;
-    float Owner::*single;
-    double Owner::*real;
+    int Owner::*integer = nullptr;
+    bool Owner::*flag = nullptr;
+    float Owner::*single = nullptr;
+    double Owner::*real = nullptr;
+    wxString Owner::*text = nullptr;
+    osg::Vec3d Owner::*vector = nullptr;
+    int component = 0;
 };
 
 template <typename Owner> constexpr TagField<Owner> IntegerField(const char* tag, int Owner::*m) {
-    return {tag, TagField<Owner>::Integer, m, nullptr, nullptr, nullptr};
+    TagField<Owner> field{tag, TagField<Owner>::Integer};
+    field.integer = m;
+    return field;
 }
 // Written as 0 or 1; read as set for anything but 0.
 template <typename Owner> constexpr TagField<Owner> FlagField(const char* tag, bool Owner::*m) {
-    return {tag, TagField<Owner>::Flag, nullptr, m, nullptr, nullptr};
+    TagField<Owner> field{tag, TagField<Owner>::Flag};
+    field.flag = m;
+    return field;
 }
 // Written widened to double; read as a double and narrowed.
 template <typename Owner> constexpr TagField<Owner> SingleField(const char* tag, float Owner::*m) {
-    return {tag, TagField<Owner>::Single, nullptr, nullptr, m, nullptr};
+    TagField<Owner> field{tag, TagField<Owner>::Single};
+    field.single = m;
+    return field;
 }
 template <typename Owner> constexpr TagField<Owner> RealField(const char* tag, double Owner::*m) {
-    return {tag, TagField<Owner>::Real, nullptr, nullptr, nullptr, m};
+    TagField<Owner> field{tag, TagField<Owner>::Real};
+    field.real = m;
+    return field;
+}
+template <typename Owner> constexpr TagField<Owner> TextField(const char* tag, wxString Owner::*m) {
+    TagField<Owner> field{tag, TagField<Owner>::Text};
+    field.text = m;
+    return field;
+}
+// One coordinate of a vector member, stored as a double of its own.
+template <typename Owner>
+constexpr TagField<Owner> ComponentField(const char* tag, osg::Vec3d Owner::*m, int component) {
+    TagField<Owner> field{tag, TagField<Owner>::Component};
+    field.vector = m;
+    field.component = component;
+    return field;
 }
 
 // The fields' elements in list order.
@@ -50,6 +75,12 @@ wxString WriteTagFields(const Owner& owner, const TagField<Owner> (&fields)[N]) 
             break;
         case TagField<Owner>::Real:
             text += WriteTag(field.tag, DoubleToText(owner.*field.real));
+            break;
+        case TagField<Owner>::Text:
+            text += WriteTag(field.tag, owner.*field.text);
+            break;
+        case TagField<Owner>::Component:
+            text += WriteTag(field.tag, DoubleToText((owner.*field.vector)[field.component]));
             break;
         }
     }
@@ -73,6 +104,12 @@ void ReadTagFields(Owner& owner, const TagField<Owner> (&fields)[N], const wxStr
             break;
         case TagField<Owner>::Real:
             owner.*field.real = TextToDouble(value);
+            break;
+        case TagField<Owner>::Text:
+            owner.*field.text = value;
+            break;
+        case TagField<Owner>::Component:
+            (owner.*field.vector)[field.component] = TextToDouble(value);
             break;
         }
     }
