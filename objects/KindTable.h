@@ -48,7 +48,7 @@ struct KindParents {
     constexpr bool Accepts(size_t index, int type) const {
         if (count == AnyCount)
             return true;
-        return index < static_cast<size_t>(count) && type >= 0 && type < 32 &&
+        return index < static_cast<size_t>(count) && index < MaxCount && type >= 0 && type < 32 &&
                (classes[index] & ClassOf(type)) != 0;
     }
 };

@@ -143,8 +143,9 @@ TEST_F(ConstructionFile, TypeWordIsTrimmedAndCaseSensitive) {
         const bool logged =
             std::count(errors.begin(), errors.end(), wxString(c.word) + " ist unbekannt!") == 1;
         EXPECT_EQ(logged, !c.point);
-        if (!c.point)
+        if (!c.point) {
             EXPECT_FALSE(object->GetSceneNode().valid());
+        }
     }
 }
 

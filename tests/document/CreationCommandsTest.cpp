@@ -303,10 +303,9 @@ TEST_P(CreationCommandMakes, ItsObjectFromItsParentsAsOneStep) {
     EXPECT_EQ(record.label, c.label);
     EXPECT_EQ(record.addedObjects, std::vector<wxString>{c.name});
     std::vector<wxString> changed;
-    for (const char* name : expectedParents)
-        changed.push_back(GetTagValue("Name", record.changedObjects[changed.size()]));
+    for (const wxString& text : record.changedObjects)
+        changed.push_back(GetTagValue("Name", text));
     EXPECT_EQ(changed, std::vector<wxString>(expectedParents.begin(), expectedParents.end()));
-    EXPECT_EQ(record.changedObjects.size(), expectedParents.size());
     EXPECT_TRUE(document.IsModified());
     EXPECT_EQ(prompter.messages, std::vector<wxString>{});
 }

@@ -365,10 +365,12 @@ TEST(GeometryReference, CirclesInTwoPlanesMeetInTheirCommonPoint) {
         // crosses the circle whose roots are taken.
         if (lift == 0.0) {
             ++shared;
-            if (onFirst.passing < 0.9 * r1)
+            if (onFirst.passing < 0.9 * r1) {
                 EXPECT_TRUE(found);
-            if (LineSphereReference(onLine, along, fc2, r2).passing < 0.9 * r2)
+            }
+            if (LineSphereReference(onLine, along, fc2, r2).passing < 0.9 * r2) {
                 EXPECT_TRUE(swappedFound);
+            }
         } else if (!maybeOnBoth) {
             ++apart;
             EXPECT_FALSE(found);

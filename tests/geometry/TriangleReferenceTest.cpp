@@ -191,9 +191,10 @@ TEST(TriangleReference, PairsInOnePlaneNeverCutInASegment) {
         }
         const double scale = Scale(pair[0], pair[1]);
         ExpectOrderFree(pair[0], pair[1], 1e-5 * scale);
-        if (HasPlane(pair[0], scale) && HasPlane(pair[1], scale))
+        if (HasPlane(pair[0], scale) && HasPlane(pair[1], scale)) {
             EXPECT_NE(int(IntersectTriangles(pair[0], pair[1]).Kind), int(Kind::Segment))
                 << Describe(pair[0], pair[1]);
+        }
     }
 }
 
@@ -221,7 +222,8 @@ TEST(TriangleReference, CornerOnTheOtherPlaneGivesAPointOrNothingInEitherOrder) 
         // A segment is only allowed within the rounding of the corner.
         const Intersection3d result = IntersectTriangles(a, b);
         if (HasPlane(a, scale) && HasPlane(b, scale) && result.Kind == Kind::Segment &&
-            result.Points.size() == 2)
+            result.Points.size() == 2) {
             EXPECT_LT((result.Points[0] - result.Points[1]).norm(), 1e-5 * scale) << Describe(a, b);
+        }
     }
 }

@@ -194,8 +194,9 @@ TEST_F(DragTest, LeftDragOnEmptySpaceRotatesAndSpins) {
         EXPECT_NEAR(view.Camera().azimuth, c.dx / 100.0, 1e-12);
         EXPECT_NEAR(view.Camera().elevation, -c.dy / 100.0, 1e-12);
         EXPECT_EQ(view.Idle(), c.spins);
-        if (c.spins)
+        if (c.spins) {
             EXPECT_NEAR(view.Camera().azimuth, 1.1, 1e-12);
+        }
     }
     // The next press stops the spin.
     view.LeftDown(10, 10, {});
