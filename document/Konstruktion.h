@@ -225,6 +225,8 @@ public:
     // an application keeps, or more work than the limit is refused with a message, as is work
     // above a smaller bound the user declines.
     void ApplyMacro(const wxString& path, ObjectIndexList inputs);
+    // The same for the text of a macro file; the label names the undo step.
+    void ApplyMacroText(const wxString& text, const wxString& label, ObjectIndexList inputs);
 
     // Exports. The dependency graph in VCG text, parents to children; the objects as a MuPAD
     // list; the description of every object under a count; the about page.

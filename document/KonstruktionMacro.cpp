@@ -57,6 +57,19 @@ bool AcceptWork(std::uint64_t work) {
 } // namespace
 
 void Konstruktion::ApplyMacro(const wxString& path, ObjectIndexList inputs) {
+    const TextFileContent file = ReadTextFile(path);
+    if (file.state == TextFileState::Missing)
+        return;
+    if (file.state == TextFileState::Unreadable) {
+        ShowUserMessage(
+            wxString::Format(wxGetTranslation("Die Datei %s kann nicht gelesen werden."), path));
+        return;
+    }
+    ApplyMacroText(file.text, wxFileName(path).GetName(), std::move(inputs));
+}
+
+void Konstruktion::ApplyMacroText(const wxString& text, const wxString& label,
+                                  ObjectIndexList inputs) {
     std::vector<wxString> inputNames;
     for (int position : inputs) {
         KynObject* input = position >= 0 ? GetObject(size_t(position)) : nullptr;
@@ -66,18 +79,10 @@ void Konstruktion::ApplyMacro(const wxString& path, ObjectIndexList inputs) {
         }
         inputNames.push_back(input->GetName());
     }
-    const TextFileContent file = ReadTextFile(path);
-    if (file.state == TextFileState::Missing)
-        return;
-    if (file.state == TextFileState::Unreadable) {
-        ShowUserMessage(
-            wxString::Format(wxGetTranslation("Die Datei %s kann nicht gelesen werden."), path));
-        return;
-    }
-    const MacroFile macro = ParseMacroText(file.text);
+    const MacroFile macro = ParseMacroText(text);
     wxString refusal = CheckMacroInputs(macro, inputs.size());
-    const long depth = macro.recursions.empty() ? 0 : AskDepth();
-    if (refusal.empty() && depth > 0)
+    const long depth = !refusal.empty() || macro.recursions.empty() ? 0 : AskDepth();
+    if (depth > 0)
         refusal = CheckMacroRecursions(macro);
     if (!refusal.empty()) {
         ShowUserMessage(refusal);
@@ -86,7 +91,7 @@ void Konstruktion::ApplyMacro(const wxString& path, ObjectIndexList inputs) {
     if (!AcceptWork(CountMacroWork(macro, inputs.size(), depth)))
         return;
 
-    BeginUndoStep(inputs, wxFileName(path).GetName());
+    BeginUndoStep(inputs, label);
     BusyGuard busy;
     KynObjectList added;
     KynObjectList orphans;
