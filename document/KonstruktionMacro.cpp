@@ -138,7 +138,8 @@ RenameMap Konstruktion::ApplyMacroOnce(const MacroFile& macro,
                             ReserveUniqueName(entry.auxiliary
                                                   ? entry.name
                                                   : WithInputNames(entry.name, inputNames)));
-        // Given objects stand for the inputs; a macro without inputs keeps them.
+        // Given objects stand for the inputs; objects that only served the saving of the macro
+        // are left out unless it has no inputs.
         const bool dropped =
             (!inputNames.empty() && (given || entry.unneeded)) || (entry.final && !deepest);
         if (!dropped)

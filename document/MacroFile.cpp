@@ -55,15 +55,20 @@ MacroFile ParseMacroText(const wxString& text) {
 
 wxString CheckMacroInputs(const MacroFile& macro, size_t inputCount) {
     const int needed = macro.CountInputs();
-    if (needed < 0 || size_t(needed) > inputCount)
+    if (size_t(needed) > inputCount)
         return wxString::Format(
             wxGetTranslation("Das Makro braucht %d Eingabeobjekte, gewaehlt sind %d."), needed,
             int(inputCount));
+    // Names link the macro's objects to each other: an empty one would stand in for every name
+    // that links nowhere.
     std::set<wxString> names;
-    for (const MacroObjectText& object : macro.objects)
+    for (const MacroObjectText& object : macro.objects) {
+        if (object.name.empty())
+            return wxGetTranslation("Das Makro enthaelt ein Objekt ohne Namen.");
         if (!names.insert(object.name).second)
             return wxString::Format(wxGetTranslation("Das Makro enthaelt den Namen %s mehrfach."),
                                     object.name);
+    }
     return {};
 }
 
