@@ -38,6 +38,7 @@ class KynPlane;
 class KynSchieberegler;
 class KynTerm;
 struct CreationRow;
+struct MacroFile;
 
 class Konstruktion : public ConstructionDocument {
 public:
@@ -214,6 +215,29 @@ public:
     std::uint64_t GetMacroSignature() const { return m_macroSignature; }
     void AddRecursion(const ObjectIndexList& positions);
     const std::vector<KynObjectList>& GetRecursions() const { return m_recursions; }
+    // Nothing for an index beyond the recursions.
+    void RemoveRecursion(unsigned index);
+    // Adds the macro file's objects, built on the objects at the positions (the first standing
+    // for the macro's given object 1, and so on), as one undoable step. When the macro carries
+    // recursions the user picks a depth, and each application below it applies the macro again
+    // to each recursion's objects; final objects join only at the deepest level. A missing file
+    // adds nothing; a macro that needs more inputs than given, a recursion that names no object
+    // an application keeps, or more work than the limit is refused with a message, as is work
+    // above a smaller bound the user declines.
+    void ApplyMacro(const wxString& path, ObjectIndexList inputs);
+    // The same for the text of a macro file; the label names the undo step.
+    void ApplyMacroText(const wxString& text, const wxString& label, ObjectIndexList inputs);
+
+    // Exports. The dependency graph in VCG text, parents to children; the objects as a MuPAD
+    // list; the description of every object under a count; the about page.
+    wxString GetGraphText() const;
+    wxString GetCasExportText() const;
+    wxString GetDescription() const;
+    wxString GetAboutHtml() const;
+    // Writes the scene, without coordinate system, overlay and hidden objects, in the format the
+    // path's extension names (".osg", ".ive"); answers whether the writer succeeded. The live
+    // scene is left as it was.
+    bool ExportModel(const wxString& path);
 
     // Document-wide marks and visibility; none records an undo step. Positions outside the list
     // are ignored.
@@ -271,6 +295,11 @@ private:
     // The creation steps after the undo step is begun: naming, linking, building, adding and
     // closing the step.
     template <typename T> T* AddCreated(std::unique_ptr<T> object, const wxString& nameText);
+    // One application of a macro: loads the objects it keeps, renamed and linked to the inputs,
+    // appends them to added (and those naming missing parents to orphans) and answers how each
+    // of the macro's names was renamed.
+    RenameMap ApplyMacroOnce(const MacroFile& macro, const std::vector<wxString>& inputNames,
+                             bool deepest, KynObjectList& added, KynObjectList& orphans);
 
     osg::ref_ptr<osg::Group> m_rootGroup;
     ViewCanvas* m_canvas = nullptr;

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include <wx/intl.h>
-#include <wx/log.h>
 
 #include "document/Konstruktion.h"
 #include "document/ObjectFactory.h"
@@ -245,13 +244,7 @@ KynObjectList Konstruktion::CreateObjectsFromTexts(const std::vector<wxString>& 
     KynObjectList created;
     created.reserve(texts.size());
     for (const wxString& text : texts) {
-        const wxString word = GetTagValue("objekttyp", text);
-        std::unique_ptr<KynObject> object = MakeObjectOfTypeWord(word, sceneStateSet);
-        if (!object) {
-            wxLogError("%s ist unbekannt!", word);
-            object = std::make_unique<KynObject>();
-        }
-        object->Load(text);
+        std::unique_ptr<KynObject> object = MakeObjectFromText(text, sceneStateSet);
         created.push_back(object.get());
         AppendLoadedObject(object.release());
     }

@@ -4,6 +4,8 @@
 #include <functional>
 #include <map>
 
+#include <wx/log.h>
+
 #include "objects/KynCircle.h"
 #include "objects/KynGroup.h"
 #include "objects/KynLine.h"
@@ -14,6 +16,7 @@
 #include "objects/KynSphere.h"
 #include "objects/KynTriangle.h"
 #include "objects/KynVector.h"
+#include "objects/TaggedText.h"
 #include "terms/KynAnimation.h"
 #include "terms/KynLight.h"
 #include "terms/KynLocus.h"
@@ -55,4 +58,15 @@ std::unique_ptr<KynObject> MakeObjectOfTypeWord(const wxString& word,
     };
     auto maker = makers.find(word);
     return maker == makers.end() ? nullptr : maker->second(sceneStateSet);
+}
+
+std::unique_ptr<KynObject> MakeObjectFromText(const wxString& text, osg::StateSet* sceneStateSet) {
+    const wxString word = GetTagValue("objekttyp", text);
+    std::unique_ptr<KynObject> object = MakeObjectOfTypeWord(word, sceneStateSet);
+    if (!object) {
+        wxLogError("%s ist unbekannt!", word);
+        object = std::make_unique<KynObject>();
+    }
+    object->Load(text);
+    return object;
 }

@@ -12,3 +12,6 @@
 // class; null for a word no class answers to. The word must match exactly, case included.
 // Lights switch themselves on in the scene state set.
 std::unique_ptr<KynObject> MakeObjectOfTypeWord(const wxString& word, osg::StateSet* sceneStateSet);
+// The object a saved text describes, loaded from it but neither linked nor realized. An unknown
+// type word gives a plain object and an error in the log.
+std::unique_ptr<KynObject> MakeObjectFromText(const wxString& text, osg::StateSet* sceneStateSet);

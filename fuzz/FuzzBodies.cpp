@@ -107,6 +107,26 @@ void RunConstructionFile(const std::string& input) {
     Require(again.LoadFileText(saved));
 }
 
+void RunMacroFile(const std::string& input) {
+    FakeObjectTree tree;
+    FakePrompter prompter;
+    wxLogNull quiet;
+    Konstruktion document;
+    Require(document.LoadFileText("<objekte><Name>A</Name><objekttyp>Punkt</objekttyp></objekte>"
+                                  "<objekte><Name>B</Name><objekttyp>Punkt</objekttyp>"
+                                  "<PosX>1</PosX></objekte>"));
+    document.ApplyMacroText(AsText(input), "Makro", {0, 1});
+    document.ApplyMacroText(AsText(input), "Makro", {});
+    RequireFiniteNumbers(document.BuildFileText());
+    ObjectIndexList removed;
+    std::vector<TreeItemId> removedItems;
+    while (!document.GetUndoStack().empty())
+        document.Undo(removed, removedItems);
+    Require(document.GetObjects().size() == 2);
+    while (!document.GetRedoStack().empty())
+        document.Redo(removed, removedItems);
+}
+
 void RunTermText(const std::string& input) {
     FakeDocument document;
     KynTerm* term = document.Adopt(std::make_unique<KynTerm>())->AsTerm();

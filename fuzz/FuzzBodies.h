@@ -18,6 +18,9 @@ void RunObjectTexts(const std::string& input);
 // The input as a whole construction file read by the document: loaded or refused, saved, its
 // undo history taken back and done again, and the saved text loaded once more.
 void RunConstructionFile(const std::string& input);
+// The input as a macro file applied to two points, at the depth a user would pick first, then
+// without inputs; the result saved, its history taken back and done again.
+void RunMacroFile(const std::string& input);
 // The input as the text of a term: parsed, evaluated, evaluated again and saved.
 void RunTermText(const std::string& input);
 // The input as the settings block of a construction file.

@@ -144,6 +144,7 @@ TEST(HostileText, InputsFoundByFuzzingRunCleanly) {
         {"tagged_text", RunTaggedText},
         {"object_texts", RunObjectTexts},
         {"construction_file", RunConstructionFile},
+        {"macro_file", RunMacroFile},
         {"term_text", RunTermText},
         {"settings_text", RunSettingsText}};
     for (const auto& [name, run] : targets) {
@@ -166,4 +167,13 @@ TEST(HostileText, DamagedFilesRunThroughTheDocument) {
             SCOPED_TRACE(entry.path().string());
             RunConstructionFile(ReadFile(entry.path()));
         }
+}
+
+// The macro fixtures (the macro target's seeds among them), applied through the document with
+// their histories taken back and done again.
+TEST(HostileText, MacroFilesRunThroughTheDocument) {
+    for (const auto& entry : std::filesystem::directory_iterator(DataDir / "macros")) {
+        SCOPED_TRACE(entry.path().string());
+        RunMacroFile(ReadFile(entry.path()));
+    }
 }
