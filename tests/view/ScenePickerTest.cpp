@@ -2,9 +2,11 @@
 // plane left out, the hover text.
 #include <gtest/gtest.h>
 
+#include "objects/KynLine.h"
 #include "objects/KynPlane.h"
 #include "objects/KynSphere.h"
 #include "support/ViewFixture.h"
+#include "terms/KynLocus.h"
 #include "terms/KynTerm.h"
 #include "view/ScenePicker.h"
 
@@ -109,4 +111,49 @@ TEST_F(PickTest, HoverTextStandsBelowTheMouseAndLeftOfTheRightEdge) {
     EXPECT_EQ(host.renders, renders + 1);
     view.Motion(6, 5, {}); // already empty: nothing to draw again
     EXPECT_EQ(host.renders, renders + 1);
+}
+
+// A locus curve drawn along a line is taken before the line; the line is the next candidate.
+TEST_F(PickTest, LocusCurveBeforeTheLineItRunsAlong) {
+    KynPoint* a = AddFreePoint("A", {-3, 0, 0});
+    KynPoint* b = AddFreePoint("B", {3, 0, 0});
+    auto line = std::make_unique<KynLine>();
+    line->DefineByTwoPoints(a, b);
+    KynLine* g = Add(std::move(line), "g");
+    auto onLine = std::make_unique<KynPoint>();
+    onLine->SetPosition({-1, 0, 0});
+    onLine->DefineOnLine(g);
+    KynPoint* d = Add(std::move(onLine), "D");
+    auto locus = std::make_unique<KynLocus>();
+    locus->DefineByDriverAndPoint(d, d);
+    KynLocus* o = Add(std::move(locus), "O");
+    o->Update();
+    ASSERT_TRUE(o->IsCurve());
+
+    HoverOver({1.5, 0, 0});
+    EXPECT_EQ(PickedName(), "O");
+    view.PickNextCandidate();
+    EXPECT_EQ(PickedName(), "g");
+}
+
+// A text term on the heads-up display is found through the heads-up pass, before the plane
+// behind it in the scene.
+TEST_F(PickTest, HeadsUpTermBeforeThePlaneBehindIt) {
+    AddPlaneAtDepth("E", -3);
+    auto text = std::make_unique<KynTerm>();
+    text->SetTermKind(TermKind::TEXT_DISPLAY);
+    text->SetTermString("Anzeige");
+    text->SetPosition({640, 512, 0}); // the middle, in heads-up units
+    KynTerm* term = Add(std::move(text), "T");
+    term->SetDisplayHUD(true);
+    term->Update();
+
+    // Just right of and above where the text starts: the window's middle.
+    view.Motion(403, 297, {});
+    EXPECT_EQ(PickedName(), "T");
+    view.PickNextCandidate();
+    EXPECT_EQ(PickedName(), "E");
+    term->SetDisplayHUD(false);
+    view.Motion(403, 297, {});
+    EXPECT_EQ(PickedName(), "E");
 }
