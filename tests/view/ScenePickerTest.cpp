@@ -157,3 +157,41 @@ TEST_F(PickTest, HeadsUpTermBeforeThePlaneBehindIt) {
     view.Motion(403, 297, {});
     EXPECT_EQ(PickedName(), "E");
 }
+
+// The cursor tells what a press would do: a hand over what a drag moves directly, an arrow
+// pointing right over anything else a click picks, the plain arrow over empty space, and no
+// change in the middle of a drag.
+TEST_F(PickTest, CursorShowsWhatAPressWouldDo) {
+    KynPoint* a = AddFreePoint("A", {-3, 0, 0});
+    KynPoint* b = AddFreePoint("B", {3, 0, 2});
+    auto mid = std::make_unique<KynPoint>();
+    mid->DefineAsMidpoint(a, b);
+    Add(std::move(mid), "M");
+    auto line = std::make_unique<KynLine>();
+    line->DefineByTwoPoints(a, b);
+    KynLine* g = Add(std::move(line), "g");
+    auto onLine = std::make_unique<KynPoint>();
+    onLine->SetPosition({-1.5f, 0, 0.5f});
+    onLine->DefineOnLine(g);
+    Add(std::move(onLine), "D");
+    KynPoint* fixed = AddFreePoint("F", {0, 0, -3});
+    fixed->SetFixed(true);
+
+    const struct {
+        osg::Vec3d at;
+        CursorShape cursor;
+    } cases[] = {
+        {{-3, 0, 0}, CursorShape::HAND},       {{-1.5, 0, 0.5}, CursorShape::HAND},
+        {{0, 0, 1}, CursorShape::RIGHT_ARROW}, {{1.5, 0, 1.5}, CursorShape::RIGHT_ARROW},
+        {{0, 0, -3}, CursorShape::HAND},       {{30, 0, 30}, CursorShape::ARROW},
+    };
+    for (const auto& c : cases) {
+        HoverOver(c.at);
+        EXPECT_EQ(view.CursorForMouse(), c.cursor) << PickedName();
+    }
+    const Pixel p = ScreenOf({-3, 0, 0});
+    view.LeftDown(p.x, p.y, {});
+    view.Motion(p.x + 5, p.y, {});
+    EXPECT_EQ(view.CursorForMouse(), CursorShape::UNCHANGED);
+    view.LeftUp();
+}
