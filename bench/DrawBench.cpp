@@ -6,6 +6,7 @@
 // buffers, as Xvfb gives: run under `xvfb-run -a -s "-screen 0 1280x1024x24"`. Without one
 // they are skipped with an error.
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -48,8 +49,19 @@ double DrawnPixels() {
     return static_cast<double>(drawn);
 }
 
-// Fills the GL objects of the scene before the timing starts.
-constexpr int WarmUpFrames = 3;
+// Times the frames after a few that fill the scene's GL objects, and counts what the last showed.
+void TimeFrames(benchmark::State& state, const std::function<void()>& drawFrame) {
+    constexpr int WarmUpFrames = 3;
+    for (int i = 0; i < WarmUpFrames; ++i)
+        drawFrame();
+    for (auto _ : state)
+        drawFrame();
+    state.counters["drawn_pixels"] = DrawnPixels();
+}
+
+void GridSizes(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+}
 
 void ViewDraw(benchmark::State& state) {
     PointGrid grid(static_cast<int>(state.range(0)), Width, Height);
@@ -61,28 +73,18 @@ void ViewDraw(benchmark::State& state) {
     osg::ref_ptr<osgUtil::SceneView> sceneView = new osgUtil::SceneView;
     PrepareSceneView(*sceneView, grid.document.GetRootGroup().get());
     FrameClock clock;
-    auto drawFrame = [&] {
+    TimeFrames(state, [&] {
         DrawSceneFrame(*sceneView, grid.view, clock, Width, Height);
         ++clock.frameNumber;
         clock.seconds += 1.0 / 60;
         glFinish();
-    };
-    for (int i = 0; i < WarmUpFrames; ++i)
-        drawFrame();
-    for (auto _ : state)
-        drawFrame();
-    state.counters["drawn_pixels"] = DrawnPixels();
+    });
     sceneView->releaseAllGLObjects();
     sceneView->flushAllDeletedGLObjects();
     context->releaseContext();
     context->close();
 }
-BENCHMARK(ViewDraw)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->MinTime(2);
+BENCHMARK(ViewDraw)->Apply(GridSizes);
 
 void BareViewerDraw(benchmark::State& state) {
     PointGrid grid(static_cast<int>(state.range(0)), Width, Height);
@@ -109,21 +111,11 @@ void BareViewerDraw(benchmark::State& state) {
         state.SkipWithError(NoPixelBuffer);
         return;
     }
-    auto drawFrame = [&] {
+    TimeFrames(state, [&] {
         viewer.frame();
         glFinish();
-    };
-    for (int i = 0; i < WarmUpFrames; ++i)
-        drawFrame();
-    for (auto _ : state)
-        drawFrame();
-    state.counters["drawn_pixels"] = DrawnPixels();
+    });
 }
-BENCHMARK(BareViewerDraw)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->MinTime(2);
+BENCHMARK(BareViewerDraw)->Apply(GridSizes);
 
 } // namespace

@@ -2,7 +2,6 @@
 // plane left out, the hover text.
 #include <gtest/gtest.h>
 
-#include "objects/KynLine.h"
 #include "objects/KynPlane.h"
 #include "objects/KynSphere.h"
 #include "support/ViewFixture.h"
@@ -117,13 +116,7 @@ TEST_F(PickTest, HoverTextStandsBelowTheMouseAndLeftOfTheRightEdge) {
 TEST_F(PickTest, LocusCurveBeforeTheLineItRunsAlong) {
     KynPoint* a = AddFreePoint("A", {-3, 0, 0});
     KynPoint* b = AddFreePoint("B", {3, 0, 0});
-    auto line = std::make_unique<KynLine>();
-    line->DefineByTwoPoints(a, b);
-    KynLine* g = Add(std::move(line), "g");
-    auto onLine = std::make_unique<KynPoint>();
-    onLine->SetPosition({-1, 0, 0});
-    onLine->DefineOnLine(g);
-    KynPoint* d = Add(std::move(onLine), "D");
+    KynPoint* d = AddPointOnLine("D", AddLine("g", a, b), {-1, 0, 0});
     auto locus = std::make_unique<KynLocus>();
     locus->DefineByDriverAndPoint(d, d);
     KynLocus* o = Add(std::move(locus), "O");
@@ -167,13 +160,7 @@ TEST_F(PickTest, CursorShowsWhatAPressWouldDo) {
     auto mid = std::make_unique<KynPoint>();
     mid->DefineAsMidpoint(a, b);
     Add(std::move(mid), "M");
-    auto line = std::make_unique<KynLine>();
-    line->DefineByTwoPoints(a, b);
-    KynLine* g = Add(std::move(line), "g");
-    auto onLine = std::make_unique<KynPoint>();
-    onLine->SetPosition({-1.5f, 0, 0.5f});
-    onLine->DefineOnLine(g);
-    Add(std::move(onLine), "D");
+    AddPointOnLine("D", AddLine("g", a, b), {-1.5f, 0, 0.5f});
     KynPoint* fixed = AddFreePoint("F", {0, 0, -3});
     fixed->SetFixed(true);
 

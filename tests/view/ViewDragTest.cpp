@@ -80,18 +80,13 @@ TEST_F(DragTest, BoundPointsStayOnTheirCarriers) {
     auto plane = std::make_unique<KynPlane>();
     plane->DefineByThreePoints(a, b, c);
     KynPlane* e = Add(std::move(plane), "E");
-    auto line = std::make_unique<KynLine>();
-    line->DefineByTwoPoints(a, b);
-    KynLine* g = Add(std::move(line), "g");
+    KynLine* g = AddLine("g", a, b);
 
     auto onPlane = std::make_unique<KynPoint>();
     onPlane->SetPosition(e->ProjectPoint({0, 2, 0}));
     onPlane->DefineOnPlane(e);
     KynPoint* p = Add(std::move(onPlane), "P");
-    auto onLine = std::make_unique<KynPoint>();
-    onLine->SetPosition({-1, 1 + 1 / 3.0f, -3});
-    onLine->DefineOnLine(g);
-    KynPoint* q = Add(std::move(onLine), "Q");
+    KynPoint* q = AddPointOnLine("Q", g, {-1, 1 + 1 / 3.0f, -3});
 
     const osg::Vec3d planeStart = p->GetPosition();
     Drag(planeStart, {{15, 5}, {15, 5}});
