@@ -128,6 +128,7 @@ void Konstruktion::DeleteAllObjects() {
         delete object;
     m_objects.clear();
     m_index.Rebuild(m_objects);
+    m_nodeOwners.Clear();
     NoteGraphChanged();
 }
 

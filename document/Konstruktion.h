@@ -26,6 +26,7 @@
 
 #include "document/ConstructionCounters.h"
 #include "document/CreationCommand.h"
+#include "document/NodeOwnerIndex.h"
 #include "document/ObjectIndex.h"
 #include "document/ObjectIndexList.h"
 #include "document/UndoEvent.h"
@@ -95,9 +96,9 @@ public:
     // Names of the macro's given objects by their given number, equal numbers in list order.
     std::vector<wxString> GetGivenObjectNames() const;
     int CountSliders() const;
-    // The objects whose scene or heads-up node is one of the nodes: ordered by the nodes first,
-    // list order second, each once, never the work plane.
-    KynObjectList FindObjectsOwningNodes(const std::vector<osg::Node*>& nodes) const;
+    // The object whose scene or heads-up node the node is, unless that is the work plane; one
+    // lookup, whatever the list's size.
+    KynObject* FindObjectOwningNode(const osg::Node* node) const;
 
     // Changes of the list. The document owns what it is given.
     // Appends the object and hangs its nodes into the scene; registers no undo step.
@@ -309,6 +310,8 @@ private:
     osg::ref_ptr<osg::StateSet> m_sceneStateSet;
     KynObjectList m_objects;
     ObjectIndex m_index;
+    // The objects whose nodes hang in the scene, by node.
+    NodeOwnerIndex m_nodeOwners;
     // Names handed out that no object bears yet, and per base the first number that may be free.
     std::set<wxString> m_handedOutNames;
     std::map<wxString, long> m_firstFreeNumber;

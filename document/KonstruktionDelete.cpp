@@ -67,6 +67,7 @@ ObjectIndexList Konstruktion::RemoveMarkedObjects(bool invalidateParents,
         else
             object->RemoveFromObjectTree();
         object->DetachFromScene(m_sceneGroup.get(), invalidateParents);
+        m_nodeOwners.Remove(*object);
         object->ReleaseSceneGraph();
         // A parent that stays must not keep a link to a child that is about to be freed.
         for (KynObject* parent : object->GetParents())

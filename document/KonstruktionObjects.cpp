@@ -1,7 +1,6 @@
 // Konstruktion: the object list. Lookups by position, tree item and scene node, small queries,
 // and appending objects.
 #include <algorithm>
-#include <unordered_map>
 #include <unordered_set>
 
 #include "document/Konstruktion.h"
@@ -88,31 +87,9 @@ int Konstruktion::CountSliders() const {
     }));
 }
 
-// One walk over the list, however many nodes a pick path holds.
-KynObjectList Konstruktion::FindObjectsOwningNodes(const std::vector<osg::Node*>& nodes) const {
-    std::unordered_map<const osg::Node*, size_t> firstPlace;
-    for (size_t i = 0; i < nodes.size(); ++i)
-        if (nodes[i])
-            firstPlace.emplace(nodes[i], i);
-    std::vector<std::pair<size_t, KynObject*>> owners;
-    for (KynObject* object : m_objects) {
-        if (object == static_cast<KynObject*>(m_workPlane))
-            continue;
-        size_t place = nodes.size();
-        for (const osg::Node* node : {object->GetSceneNode().get(), object->GetHudNode().get()}) {
-            auto found = firstPlace.find(node);
-            if (node && found != firstPlace.end())
-                place = std::min(place, found->second);
-        }
-        if (place < nodes.size())
-            owners.emplace_back(place, object);
-    }
-    std::stable_sort(owners.begin(), owners.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    KynObjectList result;
-    for (const auto& owner : owners)
-        result.push_back(owner.second);
-    return result;
+KynObject* Konstruktion::FindObjectOwningNode(const osg::Node* node) const {
+    KynObject* owner = m_nodeOwners.OwnerOf(node);
+    return owner == static_cast<KynObject*>(m_workPlane) ? nullptr : owner;
 }
 
 // The heads-up node goes under the heads-up camera; the scene node under the scene group, unless
@@ -124,6 +101,7 @@ void Konstruktion::AttachObjectNodes(KynObject& object) {
         m_hudCamera->addChild(hudNode.get());
     if (sceneNode.valid() && sceneNode != hudNode)
         m_sceneGroup->addChild(sceneNode.get());
+    m_nodeOwners.Add(object);
 }
 
 void Konstruktion::AddObject(KynObject* object) {

@@ -2,7 +2,6 @@
 #include "view/ScenePicker.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 #include <osgUtil/IntersectionVisitor>
 #include <osgUtil/LineSegmentIntersector>
@@ -32,12 +31,8 @@ float TypeWeight(int type) {
     }
 }
 
-struct RayHit {
-    osgUtil::LineSegmentIntersector::Intersection intersection;
-    bool onHud;
-};
+using Intersections = osgUtil::LineSegmentIntersector::Intersections;
 
-// Walks the scene as the intersection visitor does, but leaves out one camera's subgraph.
 class VisitorSkippingCamera : public osgUtil::IntersectionVisitor {
 public:
     VisitorSkippingCamera(osgUtil::Intersector* intersector, const osg::Camera* skipped)
@@ -51,16 +46,16 @@ private:
     const osg::Camera* m_skipped;
 };
 
-// The hits along the ray through the children of the group, the skipped camera left out.
-void Intersect(const PickRay& ray, osg::Group& group, const osg::Camera* skipped, bool onHud,
-               std::vector<RayHit>& hits) {
+// The hits along the ray through the children of the group, the skipped camera left out,
+// nearest first.
+osg::ref_ptr<osgUtil::LineSegmentIntersector> Intersect(const PickRay& ray, osg::Group& group,
+                                                        const osg::Camera* skipped) {
     osg::ref_ptr<osgUtil::LineSegmentIntersector> intersector =
         new osgUtil::LineSegmentIntersector(ray.start, ray.end);
     VisitorSkippingCamera visitor(intersector.get(), skipped);
     // The group's children, not the group: a camera as root would move the ray into its frame.
     group.traverse(visitor);
-    for (const auto& intersection : intersector->getIntersections())
-        hits.push_back({intersection, onHud});
+    return intersector;
 }
 
 } // namespace
@@ -74,36 +69,31 @@ float PickPriority(const PickHit& hit) {
 std::vector<PickHit> CollectPickHits(Konstruktion& document, const PickRay& sceneRay,
                                      const PickRay& hudRay) {
     osg::Camera* hudCamera = document.GetHudCamera().get();
-    std::vector<RayHit> rayHits;
-    Intersect(sceneRay, *document.GetSceneGroup(), hudCamera, false, rayHits);
-    Intersect(hudRay, *hudCamera, nullptr, true, rayHits);
-    // The two rays interleave by how far along its own ray each hit lies.
-    std::stable_sort(rayHits.begin(), rayHits.end(), [](const RayHit& a, const RayHit& b) {
-        return a.intersection.ratio < b.intersection.ratio;
-    });
+    const auto sceneHits = Intersect(sceneRay, *document.GetSceneGroup(), hudCamera);
+    const auto hudHits = Intersect(hudRay, *hudCamera, nullptr);
+    const Intersections& scene = sceneHits->getIntersections();
+    const Intersections& hud = hudHits->getIntersections();
 
-    // One lookup of the owners for all hits together: the document lists each owner once, in
-    // the order its first node appears, so by the nearest hit that holds one of its nodes.
-    std::vector<osg::Node*> nodes;
-    std::unordered_map<const osg::Node*, size_t> firstHit;
-    for (size_t i = 0; i < rayHits.size(); ++i)
-        for (osg::Node* node : rayHits[i].intersection.nodePath) {
-            nodes.push_back(node);
-            firstHit.emplace(node, i);
-        }
+    // The two rays interleave by how far along its own ray each hit lies; an object takes the
+    // nearest hit on any of its nodes.
     std::vector<PickHit> hits;
-    for (KynObject* object : document.FindObjectsOwningNodes(nodes)) {
-        size_t nearest = rayHits.size();
-        for (const osg::Node* node : {object->GetSceneNode().get(), object->GetHudNode().get()}) {
-            auto found = node ? firstHit.find(node) : firstHit.end();
-            if (found != firstHit.end())
-                nearest = std::min(nearest, found->second);
+    auto take = [&](const osgUtil::LineSegmentIntersector::Intersection& hit, bool onHud) {
+        for (const osg::Node* node : hit.nodePath) {
+            KynObject* owner = document.FindObjectOwningNode(node);
+            if (owner && std::none_of(hits.begin(), hits.end(), [owner](const PickHit& taken) {
+                    return taken.object == owner;
+                }))
+                hits.push_back(
+                    {owner, hit.drawable, osg::Vec3f(hit.getWorldIntersectPoint()), onHud});
         }
-        if (nearest == rayHits.size())
-            continue;
-        const auto& intersection = rayHits[nearest].intersection;
-        hits.push_back({object, intersection.drawable,
-                        osg::Vec3f(intersection.getWorldIntersectPoint()), rayHits[nearest].onHud});
+    };
+    auto s = scene.begin();
+    auto h = hud.begin();
+    while (s != scene.end() || h != hud.end()) {
+        if (h == hud.end() || (s != scene.end() && !(h->ratio < s->ratio)))
+            take(*s++, false);
+        else
+            take(*h++, true);
     }
     std::stable_sort(hits.begin(), hits.end(), [](const PickHit& a, const PickHit& b) {
         return PickPriority(a) < PickPriority(b);

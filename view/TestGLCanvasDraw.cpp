@@ -1,7 +1,6 @@
 // TestGLCanvas: construction, drawing, projection, stereo and reading the picture back.
 #include <vector>
 
-#include <osg/FrameStamp>
 #include <osg/GraphicsContext>
 #include <wx/dcclient.h>
 #include <wx/filename.h>
@@ -9,6 +8,7 @@
 #include "document/Konstruktion.h"
 #include "objects/Einstellungen.h"
 #include "objects/Globals.h"
+#include "view/SceneFrame.h"
 #include "view/StereoSettings.h"
 #include "view/TestGLCanvas.h"
 
@@ -18,9 +18,6 @@ const int* CanvasAttributes() {
     static const int attributes[] = {WX_GL_RGBA, WX_GL_DOUBLEBUFFER, WX_GL_DEPTH_SIZE, 24, 0};
     return attributes;
 }
-
-// Small-feature culling would drop points far away; every object stays drawn.
-constexpr unsigned SmallFeatureCulling = 8;
 
 wxString FrameFolder() { return wxFileName::GetTempDir() + "/Animation"; }
 
@@ -34,13 +31,7 @@ TestGLCanvas::TestGLCanvas(Konstruktion& document, wxWindow* parent, wxWindowID 
       m_sceneView(new osgUtil::SceneView), m_document(document),
       m_context(std::make_unique<wxGLContext>(this)), m_interaction(document, *this),
       m_startTick(osg::Timer::instance()->tick()), m_recorder(FrameFolder()), m_timer(this, 15006) {
-    m_sceneView->setDefaults();
-    // Textures, buffers and glyphs compiled for a context are kept per context number; a view
-    // made after another one was closed must not take over the closed context's objects.
-    m_sceneView->getState()->setContextID(osg::GraphicsContext::createNewContextID());
-    osg::Camera* camera = m_sceneView->getCamera();
-    camera->setCullingMode(camera->getCullingMode() & ~SmallFeatureCulling);
-    m_sceneView->setSceneData(document.GetRootGroup().get());
+    PrepareSceneView(*m_sceneView, document.GetRootGroup().get());
     const wxSize pixels = PixelSize();
     m_interaction.SetWindowSize(pixels.x, pixels.y);
 }
@@ -69,17 +60,9 @@ bool TestGLCanvas::Draw() {
     const wxSize pixels = PixelSize();
     if (pixels.x < 1 || pixels.y < 1)
         return false;
-    osg::ref_ptr<osg::FrameStamp> stamp = new osg::FrameStamp;
-    stamp->setFrameNumber(m_frameCounter++);
-    stamp->setReferenceTime(
-        osg::Timer::instance()->delta_s(m_startTick, osg::Timer::instance()->tick()));
-    m_sceneView->setFrameStamp(stamp.get());
-    m_sceneView->setViewport(0, 0, pixels.x, pixels.y);
-    m_sceneView->setViewMatrix(m_interaction.ViewMatrix());
-    m_sceneView->setProjectionMatrix(m_interaction.ProjectionMatrix());
-    m_sceneView->update();
-    m_sceneView->cull();
-    m_sceneView->draw();
+    const FrameClock clock{m_frameCounter++, osg::Timer::instance()->delta_s(
+                                                 m_startTick, osg::Timer::instance()->tick())};
+    DrawSceneFrame(*m_sceneView, m_interaction, clock, pixels.x, pixels.y);
     return true;
 }
 

@@ -106,23 +106,50 @@ TEST_F(KonstruktionObjects, AppendingHangsEachNodeWhereItIsDrawn) {
     EXPECT_FALSE(InScene(slider->GetSceneNode()));
 }
 
-TEST_F(KonstruktionObjects, ObjectsOwningNodesByNodeThenListOrderOnceEachNeverTheWorkPlane) {
+TEST_F(KonstruktionObjects, OwnersOfNodesNeverTheWorkPlane) {
     ProbeObject* a = AddProbe("A");
-    ProbeObject* b = AddProbe("B");
     KynTerm* term = Add(std::make_unique<KynTerm>(), "T");
     KynPlane* plane = Add(std::make_unique<KynPlane>(), "E");
     document.SetWorkPlane(plane);
     ASSERT_TRUE(plane->GetSceneNode().valid());
     osg::ref_ptr<osg::Node> stranger = new osg::Group;
-    const std::vector<osg::Node*> path = {stranger.get(),
-                                          b->GetSceneNode().get(),
-                                          term->GetHudNode().get(),
-                                          plane->GetSceneNode().get(),
-                                          a->GetSceneNode().get(),
-                                          b->GetSceneNode().get(),
-                                          term->GetSceneNode().get()};
-    EXPECT_EQ(document.FindObjectsOwningNodes(path), (KynObjectList{b, term, a}));
-    EXPECT_TRUE(document.FindObjectsOwningNodes({stranger.get()}).empty());
+    const std::pair<osg::Node*, KynObject*> cases[] = {
+        {a->GetSceneNode().get(), a},     {term->GetSceneNode().get(), term},
+        {term->GetHudNode().get(), term}, {plane->GetSceneNode().get(), nullptr},
+        {stranger.get(), nullptr},        {nullptr, nullptr},
+    };
+    for (const auto& [node, owner] : cases)
+        EXPECT_EQ(document.FindObjectOwningNode(node), owner) << (owner ? owner->GetName() : "-");
+    document.SetWorkPlane(nullptr);
+    EXPECT_EQ(document.FindObjectOwningNode(plane->GetSceneNode().get()), plane);
+}
+
+// Deleting, undoing the deletion and New give and take scene nodes; a pick must find only the
+// nodes that hang in the scene now, each with the object that holds it.
+TEST_F(KonstruktionObjects, NodeOwnersFollowDeletionUndoAndNew) {
+    KynPoint* point = document.CreateFreePoint();
+    document.CreateFreePoint();
+    ASSERT_NE(document.Create(CreationCommand::CreateLineThroughTwoPoints, {0, 1}), nullptr);
+    osg::ref_ptr<osg::Node> deletedNode = point->GetSceneNode();
+    EXPECT_EQ(document.FindObjectOwningNode(deletedNode.get()), point);
+
+    document.DeleteObjects({0}, nullptr, false);
+    EXPECT_EQ(document.FindObjectOwningNode(deletedNode.get()), nullptr);
+
+    ObjectIndexList removed;
+    std::vector<TreeItemId> removedItems;
+    document.Undo(removed, removedItems);
+    ASSERT_EQ(document.GetObjects().size(), 3u);
+    KynObject* restored = document.GetObject(0);
+    KynObject* dependent = document.GetObject(2);
+    osg::ref_ptr<osg::Node> restoredNode = restored->GetSceneNode();
+    osg::ref_ptr<osg::Node> dependentNode = dependent->GetSceneNode();
+    EXPECT_EQ(document.FindObjectOwningNode(restoredNode.get()), restored);
+    EXPECT_EQ(document.FindObjectOwningNode(dependentNode.get()), dependent);
+
+    document.Clear();
+    EXPECT_EQ(document.FindObjectOwningNode(restoredNode.get()), nullptr);
+    EXPECT_EQ(document.FindObjectOwningNode(dependentNode.get()), nullptr);
 }
 
 TEST_F(KonstruktionObjects, DeletingTakesTheDependentsAlongAndLeavesNoTrace) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "objects/KynLine.h"
 #include "objects/KynPoint.h"
 #include "support/DocumentFixture.h"
 #include "view/ViewInteraction.h"
@@ -47,6 +48,19 @@ struct ViewTest : DocumentTest {
     KynPoint* AddFreePoint(const wxString& name, osg::Vec3f position) {
         auto point = std::make_unique<KynPoint>();
         point->SetPosition(position);
+        return Add(std::move(point), name);
+    }
+
+    KynLine* AddLine(const wxString& name, KynPoint* a, KynPoint* b) {
+        auto line = std::make_unique<KynLine>();
+        line->DefineByTwoPoints(a, b);
+        return Add(std::move(line), name);
+    }
+    // A point bound to the line, at a position on it.
+    KynPoint* AddPointOnLine(const wxString& name, KynLine* line, osg::Vec3f position) {
+        auto point = std::make_unique<KynPoint>();
+        point->SetPosition(position);
+        point->DefineOnLine(line);
         return Add(std::move(point), name);
     }
 

@@ -5,6 +5,7 @@
 #include "objects/KynPlane.h"
 #include "objects/KynSphere.h"
 #include "support/ViewFixture.h"
+#include "terms/KynLocus.h"
 #include "terms/KynTerm.h"
 #include "view/ScenePicker.h"
 
@@ -109,4 +110,75 @@ TEST_F(PickTest, HoverTextStandsBelowTheMouseAndLeftOfTheRightEdge) {
     EXPECT_EQ(host.renders, renders + 1);
     view.Motion(6, 5, {}); // already empty: nothing to draw again
     EXPECT_EQ(host.renders, renders + 1);
+}
+
+// A locus curve drawn along a line is taken before the line; the line is the next candidate.
+TEST_F(PickTest, LocusCurveBeforeTheLineItRunsAlong) {
+    KynPoint* a = AddFreePoint("A", {-3, 0, 0});
+    KynPoint* b = AddFreePoint("B", {3, 0, 0});
+    KynPoint* d = AddPointOnLine("D", AddLine("g", a, b), {-1, 0, 0});
+    auto locus = std::make_unique<KynLocus>();
+    locus->DefineByDriverAndPoint(d, d);
+    KynLocus* o = Add(std::move(locus), "O");
+    o->Update();
+    ASSERT_TRUE(o->IsCurve());
+
+    HoverOver({1.5, 0, 0});
+    EXPECT_EQ(PickedName(), "O");
+    view.PickNextCandidate();
+    EXPECT_EQ(PickedName(), "g");
+}
+
+// A text term on the heads-up display is found through the heads-up pass, before the plane
+// behind it in the scene.
+TEST_F(PickTest, HeadsUpTermBeforeThePlaneBehindIt) {
+    AddPlaneAtDepth("E", -3);
+    auto text = std::make_unique<KynTerm>();
+    text->SetTermKind(TermKind::TEXT_DISPLAY);
+    text->SetTermString("Anzeige");
+    text->SetPosition({640, 512, 0}); // the middle, in heads-up units
+    KynTerm* term = Add(std::move(text), "T");
+    term->SetDisplayHUD(true);
+    term->Update();
+
+    // Just right of and above where the text starts: the window's middle.
+    view.Motion(403, 297, {});
+    EXPECT_EQ(PickedName(), "T");
+    view.PickNextCandidate();
+    EXPECT_EQ(PickedName(), "E");
+    term->SetDisplayHUD(false);
+    view.Motion(403, 297, {});
+    EXPECT_EQ(PickedName(), "E");
+}
+
+// The cursor tells what a press would do: a hand over what a drag moves directly, an arrow
+// pointing right over anything else a click picks, the plain arrow over empty space, and no
+// change in the middle of a drag.
+TEST_F(PickTest, CursorShowsWhatAPressWouldDo) {
+    KynPoint* a = AddFreePoint("A", {-3, 0, 0});
+    KynPoint* b = AddFreePoint("B", {3, 0, 2});
+    auto mid = std::make_unique<KynPoint>();
+    mid->DefineAsMidpoint(a, b);
+    Add(std::move(mid), "M");
+    AddPointOnLine("D", AddLine("g", a, b), {-1.5f, 0, 0.5f});
+    KynPoint* fixed = AddFreePoint("F", {0, 0, -3});
+    fixed->SetFixed(true);
+
+    const struct {
+        osg::Vec3d at;
+        CursorShape cursor;
+    } cases[] = {
+        {{-3, 0, 0}, CursorShape::HAND},       {{-1.5, 0, 0.5}, CursorShape::HAND},
+        {{0, 0, 1}, CursorShape::RIGHT_ARROW}, {{1.5, 0, 1.5}, CursorShape::RIGHT_ARROW},
+        {{0, 0, -3}, CursorShape::HAND},       {{30, 0, 30}, CursorShape::ARROW},
+    };
+    for (const auto& c : cases) {
+        HoverOver(c.at);
+        EXPECT_EQ(view.CursorForMouse(), c.cursor) << PickedName();
+    }
+    const Pixel p = ScreenOf({-3, 0, 0});
+    view.LeftDown(p.x, p.y, {});
+    view.Motion(p.x + 5, p.y, {});
+    EXPECT_EQ(view.CursorForMouse(), CursorShape::UNCHANGED);
+    view.LeftUp();
 }

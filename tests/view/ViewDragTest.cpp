@@ -80,18 +80,13 @@ TEST_F(DragTest, BoundPointsStayOnTheirCarriers) {
     auto plane = std::make_unique<KynPlane>();
     plane->DefineByThreePoints(a, b, c);
     KynPlane* e = Add(std::move(plane), "E");
-    auto line = std::make_unique<KynLine>();
-    line->DefineByTwoPoints(a, b);
-    KynLine* g = Add(std::move(line), "g");
+    KynLine* g = AddLine("g", a, b);
 
     auto onPlane = std::make_unique<KynPoint>();
     onPlane->SetPosition(e->ProjectPoint({0, 2, 0}));
     onPlane->DefineOnPlane(e);
     KynPoint* p = Add(std::move(onPlane), "P");
-    auto onLine = std::make_unique<KynPoint>();
-    onLine->SetPosition({-1, 1 + 1 / 3.0f, -3});
-    onLine->DefineOnLine(g);
-    KynPoint* q = Add(std::move(onLine), "Q");
+    KynPoint* q = AddPointOnLine("Q", g, {-1, 1 + 1 / 3.0f, -3});
 
     const osg::Vec3d planeStart = p->GetPosition();
     Drag(planeStart, {{15, 5}, {15, 5}});
@@ -128,6 +123,44 @@ TEST_F(DragTest, DerivedPointMovesItsFreePointsAsOneRecordPerStep) {
     ASSERT_EQ(MoveRecords(), 2u);
     EXPECT_EQ(document.GetUndoStack().front().movedNames, (std::vector<wxString>{"A", "B"}));
     EXPECT_EQ(document.GetUndoStack().front().positions.front(), osg::Vec3f(-2, 0, 0));
+}
+
+// However many steps a drag took, one undo takes every moved point and its dependents back to
+// where the drag began, and one redo to where it ended; an earlier edit stays undone apart.
+TEST_F(DragTest, OneUndoRevertsAWholeDrag) {
+    struct Case {
+        const char* grabbed;
+        osg::Vec3d grabAt;
+    };
+    const Case cases[] = {{"A", {-2, 0, 0}}, {"M", {0, 0, 0}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.grabbed);
+        document.Clear();
+        KynPoint* a = AddFreePoint("A", {-2, 0, 0});
+        KynPoint* b = AddFreePoint("B", {2, 0, 0});
+        auto mid = std::make_unique<KynPoint>();
+        mid->DefineAsMidpoint(a, b);
+        KynPoint* m = Add(std::move(mid), "M");
+        document.RecordObjectSettingsChange(b);
+        const size_t before = document.GetUndoStack().size();
+        const std::vector<osg::Vec3f> start = {a->GetPosition(), b->GetPosition(),
+                                               m->GetPosition()};
+
+        Drag(c.grabAt, {{10, 0}, {5, -10}, {5, -10}, {0, 7}});
+        const std::vector<osg::Vec3f> end = {a->GetPosition(), b->GetPosition(), m->GetPosition()};
+        ASSERT_NE(end, start);
+        ASSERT_EQ(MoveRecords(), 4u);
+
+        ObjectIndexList removed;
+        std::vector<TreeItemId> removedItems;
+        document.Undo(removed, removedItems);
+        EXPECT_EQ((std::vector<osg::Vec3f>{a->GetPosition(), b->GetPosition(), m->GetPosition()}),
+                  start);
+        EXPECT_EQ(document.GetUndoStack().size(), before);
+        document.Redo(removed, removedItems);
+        EXPECT_EQ((std::vector<osg::Vec3f>{a->GetPosition(), b->GetPosition(), m->GetPosition()}),
+                  end);
+    }
 }
 
 TEST_F(DragTest, FixedPointIsPickedButNotMoved) {
