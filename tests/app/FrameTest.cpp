@@ -10,7 +10,7 @@
 #include <wx/sashwin.h>
 #include <wx/toolbar.h>
 
-#include "GuiEnvironment.h"
+#include "AppTestEnvironment.h"
 #include "app/FrameIds.h"
 #include "app/Hauptfenster.h"
 #include "app/VornixApp.h"
@@ -77,20 +77,30 @@ TEST_F(FrameTest, ClosingAsksWhetherToSaveOnlyAModifiedConstruction) {
         const char* name;
         bool modified;
         AppPrompter::Answer answer;
+        const char* chosenFile; // in the save chooser; empty cancels it
         bool closes;
         std::vector<wxString> asked;
     };
     const wxString question = "Frage:|Vor dem Beenden speichern?";
+    const wxString chooser = "file|Waehle einen Dateinamen zum Speichern:";
     const Case cases[] = {
-        {"unmodified", false, AppPrompter::Cancel, true, {}},
-        {"no", true, AppPrompter::No, true, {question}},
-        {"cancel", true, AppPrompter::Cancel, false, {question}},
-        {"yes cannot save yet and keeps the program open",
+        {"unmodified", false, AppPrompter::Cancel, "", true, {}},
+        {"no", true, AppPrompter::No, "", true, {question}},
+        {"cancel", true, AppPrompter::Cancel, "", false, {question}},
+        {"yes saves under the chosen name",
          true,
          AppPrompter::Yes,
+         "Neu",
+         true,
+         {question, chooser}},
+        {"yes with the chooser cancelled keeps the program open",
+         true,
+         AppPrompter::Yes,
+         "",
          false,
-         {question, "Message|Die Konstruktion kann noch nicht gespeichert werden."}},
+         {question, chooser}},
     };
+    TempFolder folder;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TearDown();
@@ -99,11 +109,15 @@ TEST_F(FrameTest, ClosingAsksWhetherToSaveOnlyAModifiedConstruction) {
         if (c.modified)
             AddPoint("P");
         prompter.yesNoCancelAnswers = {c.answer};
+        const wxString file = *c.chosenFile ? folder.Path() + "/" + c.chosenFile : wxString();
+        prompter.fileAnswers = {file};
         frame->RestartAnimations();
         frame->Close();
         EXPECT_EQ(prompter.asked, c.asked);
         EXPECT_EQ(wxTheApp->IsScheduledForDestruction(frame), c.closes);
         EXPECT_EQ(frame->AnimationTimer.IsRunning(), !c.closes);
+        if (!file.empty())
+            EXPECT_TRUE(wxFileExists(file + ".kynsave"));
     }
 }
 

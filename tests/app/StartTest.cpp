@@ -5,10 +5,11 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/intl.h>
+#include <wx/listbox.h>
 #include <wx/statusbr.h>
 #include <wx/treectrl.h>
 
-#include "GuiEnvironment.h"
+#include "AppTestEnvironment.h"
 #include "app/FrameIds.h"
 #include "app/Hauptfenster.h"
 #include "app/ProgramStart.h"
@@ -156,21 +157,29 @@ TEST(StartTest, ShowsTheMainFrameWithItsSplashTreeAndStatusBar) {
 TEST(StartTest, OpensAConstructionFileNamedAsTheOnlyArgument) {
     struct Case {
         std::vector<wxString> arguments;
+        const char* title;
         const char* status;
+        size_t objects;
     };
     const Case cases[] = {
-        {{}, ""},
-        {{"Beispiele/Wuerfel.kynsave"},
-         "Die Datei \"Wuerfel.kynsave\" kann noch nicht geoeffnet werden."},
-        {{"a.kynsave", "b.kynsave"}, ""},
+        {{}, "Zentrik Toplex", "", 0},
+        {{"Beispiele/Wuerfel.kynsave"}, "Wuerfel", "", 25},
+        {{"Beispiele/Fehlt.kynsave"},
+         "Zentrik Toplex",
+         "Die Datei \"Fehlt.kynsave\" kann nicht geoeffnet werden.",
+         0},
+        {{"Beispiele/Wuerfel.kynsave", "b.kynsave"}, "Zentrik Toplex", "", 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.arguments.size());
+        SCOPED_TRACE(c.arguments.size() == 1 ? c.arguments[0] : wxString("several"));
         TempConfig config;
         config.Get().Write("Sprache", 0L);
         ScriptedPrompter prompter;
         Started started(config.Get(), prompter, c.arguments);
         EXPECT_EQ(StatusText(*started.frame), c.status);
-        EXPECT_EQ(started.frame->GetTitle(), "Zentrik Toplex");
+        EXPECT_EQ(started.frame->GetTitle(), c.title);
+        EXPECT_EQ(started.frame->Document.GetObjects().size(), c.objects);
+        EXPECT_EQ(started.frame->ObjectListBox->GetCount(), c.objects);
+        EXPECT_FALSE(started.frame->Document.IsModified());
     }
 }
