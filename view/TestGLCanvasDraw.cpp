@@ -56,11 +56,12 @@ TestGLCanvas::~TestGLCanvas() {
 }
 
 void TestGLCanvas::ReleaseGLObjects() {
-    // A closing frame hides its windows before it deletes them, so this runs on a hidden window;
-    // its context can still be made current as long as the window has its X window. The label
-    // font outlives every view and may no longer hang in this scene: its glyph textures are let
-    // go here as well. Once the context number is given back, a later view takes it over, and
-    // any texture still holding an object of the old context would then be drawn with it.
+    // A frame closed while another top-level window is shown (the splash, a dialog) is hidden
+    // before it is deleted, so this often runs on a hidden window; its context can still be made
+    // current as long as the window has its X window. The label font is shared by every view and
+    // need not hang in this scene any more: its glyph textures are let go here as well. Once the
+    // context number is given back, the next view takes it over, and a texture still holding an
+    // object of the old context would be drawn with it.
     if (!GetXWindow() || !SetCurrent(*m_context))
         return;
     osg::State* state = m_sceneView->getState();

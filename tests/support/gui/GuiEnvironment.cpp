@@ -3,10 +3,12 @@
 
 #include <wx/app.h>
 #include <wx/config.h>
+#include <wx/evtloop.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/init.h>
 #include <wx/log.h>
+#include <wx/timer.h>
 
 #include "objects/Globals.h"
 
@@ -46,4 +48,12 @@ void GuiEnvironment::TearDown() {
     wxConfigBase::Set(nullptr);
     m_config.reset();
     wxEntryCleanup();
+}
+
+void RunEventsFor(int milliseconds) {
+    wxGUIEventLoop loop;
+    wxTimer stop;
+    stop.Bind(wxEVT_TIMER, [&loop](wxTimerEvent&) { loop.Exit(); });
+    stop.StartOnce(milliseconds);
+    loop.Run();
 }

@@ -41,3 +41,7 @@ private:
 
 // The build's data folder.
 wxString TestDataFolder();
+
+// Runs the framework's event loop for the time, so that real timers fire; for the few tests of
+// what timers do.
+void RunEventsFor(int milliseconds);
