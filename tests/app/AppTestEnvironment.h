@@ -6,7 +6,11 @@
 #include <memory>
 #include <vector>
 
+#include <wx/app.h>
+
 #include "app/AppPrompter.h"
+#include "app/Hauptfenster.h"
+#include "app/ProgramStart.h"
 #include "support/gui/GuiEnvironment.h"
 
 class ScriptedPrompter : public AppPrompter {
@@ -49,4 +53,20 @@ public:
 
 private:
     wxString m_path;
+};
+
+// Starts the program as if from the data folder; the frame goes when the test ends.
+struct Started {
+    Hauptfenster* frame;
+
+    Started(wxConfigBase& config, ScriptedPrompter& prompter,
+            std::vector<wxString> arguments = {}) {
+        StartRequest request{TestDataFolder() + "/../build/zentrik", TestDataFolder(),
+                             std::move(arguments)};
+        frame = StartProgram(request, config, &prompter);
+    }
+    ~Started() {
+        frame->Destroy();
+        wxTheApp->ProcessIdle();
+    }
 };

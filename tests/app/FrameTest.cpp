@@ -11,6 +11,7 @@
 #include <wx/toolbar.h>
 
 #include "AppTestEnvironment.h"
+#include "FrameFixture.h"
 #include "app/FrameIds.h"
 #include "app/Hauptfenster.h"
 #include "app/VornixApp.h"
@@ -21,38 +22,6 @@
 #include "terms/KynAnimation.h"
 
 namespace {
-
-struct FrameTest : ::testing::Test {
-    ScriptedPrompter prompter;
-    Hauptfenster* frame = nullptr;
-
-    void SetUp() override {
-        StartDirectory = TestDataFolder();
-        frame = new Hauptfenster(nullptr, MainFrameId, "Hauptfenster");
-        frame->Show();
-    }
-    void TearDown() override {
-        if (!wxTheApp->IsScheduledForDestruction(frame))
-            frame->Destroy();
-        wxTheApp->ProcessIdle();
-    }
-
-    // A free point added as one undoable step, so the construction is modified.
-    KynPoint* AddPoint(const wxString& name) {
-        frame->Document.BeginUndoStep({}, "Punkt");
-        auto* point = new KynPoint;
-        point->SetName(name);
-        point->Realize();
-        frame->Document.AddObject(point);
-        frame->Document.FinishCreationUndoStep(point);
-        return point;
-    }
-
-    template <typename Handler> void Command(Handler handler) {
-        wxCommandEvent event;
-        (frame->*handler)(event);
-    }
-};
 
 bool NodeShown(KynObject* object) { return object->GetSceneNode()->getNodeMask() != 0; }
 
@@ -261,10 +230,7 @@ TEST_F(FrameTest, TheToolBarRemembersWhereTheMouseWasInsideIt) {
 }
 
 TEST_F(FrameTest, MenuCommandsQuitShowTheAboutWindowAndSwitchTheLanguage) {
-    auto menu = [this](int id) {
-        wxCommandEvent event(wxEVT_MENU, id);
-        frame->ProcessWindowEvent(event);
-    };
+    auto menu = [this](int id) { Menu(id); };
     menu(ToggleAnimationsId);
     EXPECT_TRUE(frame->AnimationTimer.IsRunning());
     menu(ToggleBlinkId);

@@ -19,22 +19,6 @@
 
 namespace {
 
-// Starts the program as if from the data folder; the frame goes when the test ends.
-struct Started {
-    Hauptfenster* frame;
-
-    Started(wxConfigBase& config, ScriptedPrompter& prompter,
-            std::vector<wxString> arguments = {}) {
-        StartRequest request{TestDataFolder() + "/../build/zentrik", TestDataFolder(),
-                             std::move(arguments)};
-        frame = StartProgram(request, config, &prompter);
-    }
-    ~Started() {
-        frame->Destroy();
-        wxTheApp->ProcessIdle();
-    }
-};
-
 wxString StatusText(Hauptfenster& frame) { return frame.MainStatusBar->GetStatusText(0); }
 
 } // namespace
@@ -145,8 +129,9 @@ TEST(StartTest, ShowsTheMainFrameWithItsSplashTreeAndStatusBar) {
     EXPECT_TRUE(frame.AboutWin->IsShown());
     EXPECT_TRUE(frame.SplashTimer.IsRunning());
     EXPECT_TRUE(frame.SplashTimer.IsOneShot());
-    EXPECT_EQ(frame.SplashTimer.GetInterval(), 3000);
-    frame.SplashTimer.Notify();
+    RunEventsFor(2500);
+    EXPECT_TRUE(frame.AboutWin->IsShown());
+    RunEventsFor(1000);
     EXPECT_FALSE(frame.AboutWin->IsShown());
     // Hidden, not destroyed: the about command shows the same window again.
     EXPECT_FALSE(wxTheApp->IsScheduledForDestruction(frame.AboutWin));
