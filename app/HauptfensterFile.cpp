@@ -115,6 +115,7 @@ void Hauptfenster::OnNew(wxCommandEvent&) {
         return;
     KonstruktionsDatei.clear();
     Document.Clear();
+    Document.SetModified(false);
     for (const wxTreeItemId& item : ObjectItems(*ObjectTreeCtrl))
         ObjectTreeCtrl->Delete(item);
     ObjectListBox->Clear();
@@ -154,6 +155,7 @@ void Hauptfenster::LoadConstructionFile(const wxString& path) {
             0);
         return;
     }
+    Document.SetModified(false);
     for (const wxTreeItemId& item : oldItems)
         ObjectTreeCtrl->Delete(item);
     Selection.clear();

@@ -81,8 +81,6 @@ void Konstruktion::ReplaceObjectsAndScene() {
     m_workPlane = nullptr;
     // A sequence left open would silence the new construction's protocol.
     m_sequenceOpen = false;
-    // A new or freshly read construction holds nothing to save.
-    m_modified = false;
 
     m_rootGroup->removeChild(m_sceneGroup.get());
     m_sceneGroup = new osg::Group;

@@ -34,6 +34,5 @@ TEST(ExampleFilesTest, EachFileIsWhatItsBuilderSavesAndReadsBackWhole) {
         EXPECT_EQ(read.GetObjectNames(), built.GetObjectNames());
         for (KynObject* object : read.GetObjects())
             EXPECT_TRUE(object->IsDefined()) << object->GetName();
-        EXPECT_FALSE(read.IsModified());
     }
 }
