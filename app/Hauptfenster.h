@@ -107,6 +107,7 @@ private:
     void CreateSidePanel();
     void CreateSideToolBar();
     void CreateObjectTreeRoots();
+    // Draws the view at once, not at the next paint.
     void RenderView();
     // Saves to the current file, or asks for one first; false when nothing was written.
     bool SaveConstruction();

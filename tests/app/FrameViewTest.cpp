@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/filename.h>
+#include <wx/stopwatch.h>
 
 #include "AppTestEnvironment.h"
 #include "FrameFixture.h"
@@ -117,8 +118,10 @@ TEST(FrameTimersTest, AnimationAndBlinkTimersRunInTheEventLoop) {
         frame.ProcessWindowEvent(event);
     };
     menu(ToggleAnimationsId);
-    RunEventsFor(400);
-    // Some ticks of 30 ms, each a step of the animation.
+    // Ticks of 30 ms, each a step of the animation; a busy machine may take longer.
+    const wxStopWatch running;
+    while (animation->GetParameter() < 3 * animation->GetStep() && running.Time() < 10000)
+        RunEventsFor(50);
     EXPECT_GE(animation->GetParameter(), 3 * animation->GetStep());
     EXPECT_GT((runner->GetPosition() - start).length(), 0.1);
     menu(ToggleAnimationsId);
@@ -128,12 +131,14 @@ TEST(FrameTimersTest, AnimationAndBlinkTimersRunInTheEventLoop) {
 
     const int circle = frame.Document.PositionOf(runner->GetParents().front());
     frame.Selection = {circle};
-    KynObject* blinking = frame.Document.GetObject(circle);
+    KynObject* blinkingObject = frame.Document.GetObject(circle);
     menu(ToggleBlinkId);
-    RunEventsFor(900);
-    // The selection vanished once for a tick of 50 ms in every 15.
-    EXPECT_GE(frame.BlinkTicks, 10);
+    // Ticks of 50 ms; past the fifteenth the selection has vanished once and come back.
+    const wxStopWatch blinking;
+    while (frame.BlinkTicks < 20 && blinking.Time() < 10000)
+        RunEventsFor(50);
+    EXPECT_GE(frame.BlinkTicks, 20);
     menu(ToggleBlinkId);
     EXPECT_FALSE(frame.BlinkTimer.IsRunning());
-    EXPECT_NE(blinking->GetSceneNode()->getNodeMask(), 0u);
+    EXPECT_NE(blinkingObject->GetSceneNode()->getNodeMask(), 0u);
 }

@@ -7,6 +7,7 @@
 #include <wx/intl.h>
 #include <wx/listbox.h>
 #include <wx/statusbr.h>
+#include <wx/stopwatch.h>
 #include <wx/treectrl.h>
 
 #include "AppTestEnvironment.h"
@@ -104,6 +105,7 @@ TEST(StartTest, ShowsTheMainFrameWithItsSplashTreeAndStatusBar) {
     TempConfig config;
     config.Get().Write("Sprache", 0L);
     ScriptedPrompter prompter;
+    const wxStopWatch sinceStart;
     Started started(config.Get(), prompter);
     Hauptfenster& frame = *started.frame;
 
@@ -129,10 +131,11 @@ TEST(StartTest, ShowsTheMainFrameWithItsSplashTreeAndStatusBar) {
     EXPECT_TRUE(frame.AboutWin->IsShown());
     EXPECT_TRUE(frame.SplashTimer.IsRunning());
     EXPECT_TRUE(frame.SplashTimer.IsOneShot());
-    RunEventsFor(2500);
-    EXPECT_TRUE(frame.AboutWin->IsShown());
-    RunEventsFor(1000);
+    // Hidden by its timer in the event loop, not before three seconds from the start.
+    while (frame.AboutWin->IsShown() && sinceStart.Time() < 10000)
+        RunEventsFor(100);
     EXPECT_FALSE(frame.AboutWin->IsShown());
+    EXPECT_GE(sinceStart.Time(), 3000);
     // Hidden, not destroyed: the about command shows the same window again.
     EXPECT_FALSE(wxTheApp->IsScheduledForDestruction(frame.AboutWin));
     frame.AboutWin->Show();
