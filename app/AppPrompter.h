@@ -14,6 +14,11 @@ public:
     virtual int AskChoice(const wxString& message, const wxString& caption,
                           const std::vector<wxString>& choices) = 0;
     virtual Answer AskYesNoCancel(const wxString& text, const wxString& caption) = 0;
+    // A file the user picks for opening (save false) or saving, starting in the folder; empty
+    // when the user cancels. Saving asks no question about an existing file.
+    virtual wxString ChooseFile(const wxString& message, const wxString& folder,
+                                const wxString& defaultName, const wxString& extension,
+                                const wxString& wildcard, bool save) = 0;
 };
 
 // The installed prompter when it can ask the application's questions, else null.

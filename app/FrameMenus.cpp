@@ -20,6 +20,11 @@ struct MenuRow {
 };
 
 const MenuRow MenuRows[] = {
+    {"Datei", NewId, "Neu"},
+    {"Datei", OpenId, "Laden"},
+    {"Datei", SaveId, "Speichern"},
+    {"Datei", SaveAsId, "Speichern unter"},
+    {"Datei", wxID_SEPARATOR, ""},
     {"Datei", QuitId, "Ende"},
     {"Extras", ToggleAnimationsId, "Animation(en) Starten / Stoppen"},
     {"Extras", ToggleBlinkId, "Ausgewaehlte Objekte blinken"},

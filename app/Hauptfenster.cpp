@@ -15,6 +15,7 @@
 #include "app/WxObjectTree.h"
 #include "dialogs/AboutWindow.h"
 #include "objects/Globals.h"
+#include "view/TestGLCanvas.h"
 
 Hauptfenster::Hauptfenster(wxWindow* parent, wxWindowID id, const wxString& title,
                            const wxPoint& pos, const wxSize& size, long style)
@@ -47,6 +48,9 @@ Hauptfenster::~Hauptfenster() {
         ObjectTree = nullptr;
         ObjectsRootItem = AuxiliaryRootItem = TreeItemId();
     }
+    // The view refers to the document until it is gone, so the children go before the members.
+    Document.SetCanvas(nullptr);
+    DestroyChildren();
 }
 
 void Hauptfenster::BindEvents() {
@@ -55,6 +59,11 @@ void Hauptfenster::BindEvents() {
     Bind(wxEVT_TIMER, &Hauptfenster::OnSplashTimer, this, SplashTimerId);
     Bind(wxEVT_SASH_DRAGGED, &Hauptfenster::OnSashDragged, this, TreeLayoutWindowId);
     Bind(wxEVT_CLOSE_WINDOW, &Hauptfenster::OnCloseWindow, this);
+    Bind(wxEVT_MENU, &Hauptfenster::OnNew, this, NewId);
+    Bind(wxEVT_MENU, &Hauptfenster::OnOpen, this, OpenId);
+    Bind(wxEVT_MENU, &Hauptfenster::OnSave, this, SaveId);
+    Bind(wxEVT_MENU, &Hauptfenster::OnSaveAs, this, SaveAsId);
+    Bind(wxEVT_UPDATE_UI, &Hauptfenster::OnUpdateSave, this, SaveId);
     Bind(wxEVT_MENU, &Hauptfenster::OnQuit, this, QuitId);
     Bind(wxEVT_MENU, &Hauptfenster::OnAbout, this, AboutId);
     Bind(wxEVT_MENU, &Hauptfenster::OnToggleAnimations, this, ToggleAnimationsId);
@@ -83,12 +92,4 @@ void Hauptfenster::UpdateTitle() {
         SetTitle(wxFileName(KonstruktionsDatei).GetName());
 }
 
-void Hauptfenster::LoadConstructionFile(const wxString& path) {
-    // Construction files are read by a later version; until then the construction stays new.
-    MainStatusBar->SetStatusText(
-        wxString::Format(_("Die Datei \"%s\" kann noch nicht geoeffnet werden."),
-                         wxFileName(path).GetFullName()),
-        0);
-}
-
-void Hauptfenster::RenderView() { Canvas->Refresh(false); }
+void Hauptfenster::RenderView() { Canvas->Render(); }

@@ -13,6 +13,7 @@
 #include "document/ObjectIndexList.h"
 
 class AboutWindow;
+class TestGLCanvas;
 class myWxToolBar;
 class WxObjectTree;
 class wxBoxSizer;
@@ -39,9 +40,16 @@ public:
     // name for a new construction.
     void UpdateTitle();
 
-    // Opens the construction file; a file that cannot be opened leaves the construction as it
-    // is and says why in the status bar.
+    // Opens the construction file; a file that cannot be opened leaves the construction, the
+    // current file and the object tree as they are and says why in the status bar.
     void LoadConstructionFile(const wxString& path);
+    // File commands: "Neu", "Laden", "Speichern", "Speichern unter".
+    void OnNew(wxCommandEvent& event);
+    void OnOpen(wxCommandEvent& event);
+    void OnSave(wxCommandEvent& event);
+    void OnSaveAs(wxCommandEvent& event);
+    // The view follows the settings: axes, background colour and projection.
+    void ApplyViewSettings();
 
     // Animations: restart from their start values, stop where they are, or toggle between both.
     void RestartAnimations();
@@ -60,7 +68,7 @@ public:
 
     // The document, its view and the controls other windows and the tests reach.
     Konstruktion Document;
-    wxWindow* Canvas = nullptr;
+    TestGLCanvas* Canvas = nullptr;
     wxStatusBar* MainStatusBar = nullptr;
     myWxToolBar* MainToolBar = nullptr;
     wxBoxSizer* FrameSizer = nullptr;
@@ -99,16 +107,23 @@ private:
     void CreateSidePanel();
     void CreateSideToolBar();
     void CreateObjectTreeRoots();
-    // Draws the view once more; the view stands in a plain panel until it is built.
+    // Draws the view at once, not at the next paint.
     void RenderView();
+    // Saves to the current file, or asks for one first; false when nothing was written.
+    bool SaveConstruction();
+    bool SaveConstructionAs();
+    // Asks whether to save a modified construction first; false when the command shall stop:
+    // the user cancelled, or chose to save and the construction was not written.
+    bool MaySaveBefore(const wxString& question);
+    // The current file and its folder, which becomes the working directory.
+    void SetConstructionFile(const wxString& path);
+    void OnUpdateSave(wxUpdateUIEvent& event);
 
     void OnAnimationTimer(wxTimerEvent& event);
     void OnBlinkTimer(wxTimerEvent& event);
     void OnSplashTimer(wxTimerEvent& event);
     void OnSashDragged(wxSashEvent& event);
     void OnCloseWindow(wxCloseEvent& event);
-    // Asks whether to save a modified construction; false when the user keeps the program open.
-    bool MaySaveBeforeQuit();
 
     // The tree as the construction objects see it, installed while the frame lives.
     std::unique_ptr<WxObjectTree> m_objectTree;

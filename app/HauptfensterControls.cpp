@@ -12,6 +12,9 @@
 #include <wx/textctrl.h>
 
 #include "app/FrameIds.h"
+#include "objects/Einstellungen.h"
+#include "objects/Globals.h"
+#include "view/TestGLCanvas.h"
 
 // The generic tree control needs the tree declarations first.
 #include <wx/treectrl.h>
@@ -19,10 +22,11 @@
 #include <wx/generic/treectlg.h>
 
 void Hauptfenster::CreateControls() {
-    // Where the 3D view goes: a plain panel holds its place, id and name until it is built.
-    Canvas =
-        new wxPanel(this, ViewId, wxPoint(0, 0), wxDefaultSize, wxSIMPLE_BORDER, "TestGLCanvas");
-    Canvas->SetBackgroundColour(*wxWHITE);
+    // The 3D view of the frame's construction, in the settings' colours and projection.
+    Canvas = new TestGLCanvas(Document, this, ViewId);
+    Document.SetCanvas(&Canvas->Interaction());
+    ApplyViewSettings();
+    Canvas->ViewAll();
 
     CreateMenuBar();
 
@@ -111,4 +115,11 @@ void Hauptfenster::SetFullScreenPanels(bool fullScreen) {
     FrameSizer->Show(UserToolBarPanel, !fullScreen);
     WorkAreaSizer->Show(SidePanel, !fullScreen);
     Layout();
+}
+
+void Hauptfenster::ApplyViewSettings() {
+    Einstellungen& settings = GlobalSettings();
+    Document.ShowAxes(settings.BoolValues["ZeigeKoordinatensystem"]);
+    Canvas->SetClearColor(osg::Vec4f(settings.Vec3Values["Hintergrundfarbe"], 1));
+    Canvas->SetProjectionMode(static_cast<int>(settings.DoubleValues["Projektion"]));
 }

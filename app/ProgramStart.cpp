@@ -26,17 +26,12 @@ void AddImageHandlers() {
     }
 }
 
-namespace {
-
-// The settings as the configuration stores them, folders below the data folder otherwise.
-void LoadSettings(wxConfigBase& config) {
+void LoadSettingsFromConfig(wxConfigBase& config) {
     Einstellungen& settings = GlobalSettings();
     settings = Einstellungen();
     settings.LoadFromConfig(config);
     ApplyDisplaySettings(settings);
 }
-
-} // namespace
 
 Hauptfenster* StartProgram(const StartRequest& request, wxConfigBase& config,
                            AppPrompter* prompter) {
@@ -51,7 +46,7 @@ Hauptfenster* StartProgram(const StartRequest& request, wxConfigBase& config,
     StartDirectory = FindDataFolder(request.workingDirectory, request.executablePath);
     AddImageHandlers();
     SettleLanguage(config, prompter);
-    LoadSettings(config);
+    LoadSettingsFromConfig(config);
 
     auto* frame = new Hauptfenster(nullptr, MainFrameId, _("Hauptfenster"), wxDefaultPosition,
                                    wxSize(500, 300), wxDEFAULT_FRAME_STYLE | wxMAXIMIZE);

@@ -20,6 +20,10 @@ struct StartRequest {
 // file system, once.
 void AddImageHandlers();
 
+// The settings as the configuration stores them, the built-in defaults (folders below the data
+// folder) for every value it lacks.
+void LoadSettingsFromConfig(wxConfigBase& config);
+
 // Finds the data folder and makes it StartDirectory, registers the image handlers, settles the
 // language (asking once when the configuration holds none), loads the settings from the
 // configuration, shows the main frame and opens a construction file named as the only

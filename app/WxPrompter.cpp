@@ -2,6 +2,7 @@
 #include "app/WxPrompter.h"
 
 #include <wx/choicdlg.h>
+#include <wx/filedlg.h>
 #include <wx/msgdlg.h>
 #include <wx/numdlg.h>
 #include <wx/utils.h>
@@ -44,4 +45,11 @@ AppPrompter::Answer WxPrompter::AskYesNoCancel(const wxString& text, const wxStr
     default:
         return Cancel;
     }
+}
+
+wxString WxPrompter::ChooseFile(const wxString& message, const wxString& folder,
+                                const wxString& defaultName, const wxString& extension,
+                                const wxString& wildcard, bool save) {
+    return wxFileSelector(message, folder, defaultName, extension, wildcard,
+                          save ? wxFD_SAVE : wxFD_OPEN);
 }

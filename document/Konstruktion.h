@@ -77,6 +77,9 @@ public:
     const ConstructionCounters& GetCounters() const { return m_counters; }
     ConstructionCounters& GetCounters() { return m_counters; }
     bool IsModified() const { return m_modified; }
+    // The frame's New and Open start from an unmodified construction; Clear and loading leave
+    // the flag to their caller.
+    void SetModified(bool modified) { m_modified = modified; }
 
     // Lookups. Positions are 0-based places in the list; out of range gives null, false or -1.
     const KynObjectList& GetObjects() const override { return m_objects; }

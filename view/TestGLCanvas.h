@@ -59,6 +59,8 @@ private:
     void SendAddPoint(int flag) override;
     void Send(wxEventType type, const wxString& name, int flag);
 
+    // Lets go of every object the scene and the label font hold in this view's context.
+    void ReleaseGLObjects();
     // Draws into the back buffer; false when there is nothing to draw into.
     bool Draw();
     wxSize PixelSize() const;

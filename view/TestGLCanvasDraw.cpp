@@ -8,6 +8,7 @@
 #include "document/Konstruktion.h"
 #include "objects/Einstellungen.h"
 #include "objects/Globals.h"
+#include "objects/ObjectFiles.h"
 #include "view/SceneFrame.h"
 #include "view/StereoSettings.h"
 #include "view/TestGLCanvas.h"
@@ -39,13 +40,26 @@ TestGLCanvas::TestGLCanvas(Konstruktion& document, wxWindow* parent, wxWindowID 
 TestGLCanvas::~TestGLCanvas() {
     if (m_document.GetCanvas() == &m_interaction)
         m_document.SetCanvas(nullptr);
+    ReleaseGLObjects();
     const unsigned contextId = m_sceneView->getState()->getContextID();
-    if (IsShownOnScreen() && SetCurrent(*m_context)) {
-        m_sceneView->releaseAllGLObjects();
-        m_sceneView->flushAllDeletedGLObjects();
-    }
     m_sceneView = nullptr;
     osg::GraphicsContext::decrementContextIDUsageCount(contextId);
+}
+
+void TestGLCanvas::ReleaseGLObjects() {
+    // A frame closed while another top-level window is shown (the splash, a dialog) is hidden
+    // before it is deleted, so this often runs on a hidden window; its context can still be made
+    // current as long as the window has its X window. The label font is shared by every view and
+    // need not hang in this scene any more: its glyph textures are let go here as well. Once the
+    // context number is given back, the next view takes it over, and a texture still holding an
+    // object of the old context would be drawn with it.
+    if (!GetXWindow() || !SetCurrent(*m_context))
+        return;
+    osg::State* state = m_sceneView->getState();
+    if (osgText::Font* font = LabelFont())
+        font->releaseGLObjects(state);
+    m_sceneView->releaseAllGLObjects();
+    m_sceneView->flushAllDeletedGLObjects();
 }
 
 wxSize TestGLCanvas::PixelSize() const {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <wx/filename.h>
 
-#include "GuiEnvironment.h"
+#include "AppTestEnvironment.h"
 #include "app/DataFolder.h"
 
 namespace {

@@ -10,7 +10,8 @@
 #include <wx/sashwin.h>
 #include <wx/toolbar.h>
 
-#include "GuiEnvironment.h"
+#include "AppTestEnvironment.h"
+#include "FrameFixture.h"
 #include "app/FrameIds.h"
 #include "app/Hauptfenster.h"
 #include "app/VornixApp.h"
@@ -21,38 +22,6 @@
 #include "terms/KynAnimation.h"
 
 namespace {
-
-struct FrameTest : ::testing::Test {
-    ScriptedPrompter prompter;
-    Hauptfenster* frame = nullptr;
-
-    void SetUp() override {
-        StartDirectory = TestDataFolder();
-        frame = new Hauptfenster(nullptr, MainFrameId, "Hauptfenster");
-        frame->Show();
-    }
-    void TearDown() override {
-        if (!wxTheApp->IsScheduledForDestruction(frame))
-            frame->Destroy();
-        wxTheApp->ProcessIdle();
-    }
-
-    // A free point added as one undoable step, so the construction is modified.
-    KynPoint* AddPoint(const wxString& name) {
-        frame->Document.BeginUndoStep({}, "Punkt");
-        auto* point = new KynPoint;
-        point->SetName(name);
-        point->Realize();
-        frame->Document.AddObject(point);
-        frame->Document.FinishCreationUndoStep(point);
-        return point;
-    }
-
-    template <typename Handler> void Command(Handler handler) {
-        wxCommandEvent event;
-        (frame->*handler)(event);
-    }
-};
 
 bool NodeShown(KynObject* object) { return object->GetSceneNode()->getNodeMask() != 0; }
 
@@ -77,20 +46,30 @@ TEST_F(FrameTest, ClosingAsksWhetherToSaveOnlyAModifiedConstruction) {
         const char* name;
         bool modified;
         AppPrompter::Answer answer;
+        const char* chosenFile; // in the save chooser; empty cancels it
         bool closes;
         std::vector<wxString> asked;
     };
     const wxString question = "Frage:|Vor dem Beenden speichern?";
+    const wxString chooser = "file|Waehle einen Dateinamen zum Speichern:";
     const Case cases[] = {
-        {"unmodified", false, AppPrompter::Cancel, true, {}},
-        {"no", true, AppPrompter::No, true, {question}},
-        {"cancel", true, AppPrompter::Cancel, false, {question}},
-        {"yes cannot save yet and keeps the program open",
+        {"unmodified", false, AppPrompter::Cancel, "", true, {}},
+        {"no", true, AppPrompter::No, "", true, {question}},
+        {"cancel", true, AppPrompter::Cancel, "", false, {question}},
+        {"yes saves under the chosen name",
          true,
          AppPrompter::Yes,
+         "Neu",
+         true,
+         {question, chooser}},
+        {"yes with the chooser cancelled keeps the program open",
+         true,
+         AppPrompter::Yes,
+         "",
          false,
-         {question, "Message|Die Konstruktion kann noch nicht gespeichert werden."}},
+         {question, chooser}},
     };
+    TempFolder folder;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TearDown();
@@ -99,11 +78,15 @@ TEST_F(FrameTest, ClosingAsksWhetherToSaveOnlyAModifiedConstruction) {
         if (c.modified)
             AddPoint("P");
         prompter.yesNoCancelAnswers = {c.answer};
+        const wxString file = *c.chosenFile ? folder.Path() + "/" + c.chosenFile : wxString();
+        prompter.fileAnswers = {file};
         frame->RestartAnimations();
         frame->Close();
         EXPECT_EQ(prompter.asked, c.asked);
         EXPECT_EQ(wxTheApp->IsScheduledForDestruction(frame), c.closes);
         EXPECT_EQ(frame->AnimationTimer.IsRunning(), !c.closes);
+        if (!file.empty())
+            EXPECT_TRUE(wxFileExists(file + ".kynsave"));
     }
 }
 
@@ -247,10 +230,7 @@ TEST_F(FrameTest, TheToolBarRemembersWhereTheMouseWasInsideIt) {
 }
 
 TEST_F(FrameTest, MenuCommandsQuitShowTheAboutWindowAndSwitchTheLanguage) {
-    auto menu = [this](int id) {
-        wxCommandEvent event(wxEVT_MENU, id);
-        frame->ProcessWindowEvent(event);
-    };
+    auto menu = [this](int id) { Menu(id); };
     menu(ToggleAnimationsId);
     EXPECT_TRUE(frame->AnimationTimer.IsRunning());
     menu(ToggleBlinkId);

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/intl.h>
+#include <wx/listbox.h>
 #include <wx/statusbr.h>
+#include <wx/stopwatch.h>
 #include <wx/treectrl.h>
 
-#include "GuiEnvironment.h"
+#include "AppTestEnvironment.h"
 #include "app/FrameIds.h"
 #include "app/Hauptfenster.h"
 #include "app/ProgramStart.h"
@@ -17,22 +19,6 @@
 #include "objects/Globals.h"
 
 namespace {
-
-// Starts the program as if from the data folder; the frame goes when the test ends.
-struct Started {
-    Hauptfenster* frame;
-
-    Started(wxConfigBase& config, ScriptedPrompter& prompter,
-            std::vector<wxString> arguments = {}) {
-        StartRequest request{TestDataFolder() + "/../build/zentrik", TestDataFolder(),
-                             std::move(arguments)};
-        frame = StartProgram(request, config, &prompter);
-    }
-    ~Started() {
-        frame->Destroy();
-        wxTheApp->ProcessIdle();
-    }
-};
 
 wxString StatusText(Hauptfenster& frame) { return frame.MainStatusBar->GetStatusText(0); }
 
@@ -119,6 +105,7 @@ TEST(StartTest, ShowsTheMainFrameWithItsSplashTreeAndStatusBar) {
     TempConfig config;
     config.Get().Write("Sprache", 0L);
     ScriptedPrompter prompter;
+    const wxStopWatch sinceStart;
     Started started(config.Get(), prompter);
     Hauptfenster& frame = *started.frame;
 
@@ -144,9 +131,11 @@ TEST(StartTest, ShowsTheMainFrameWithItsSplashTreeAndStatusBar) {
     EXPECT_TRUE(frame.AboutWin->IsShown());
     EXPECT_TRUE(frame.SplashTimer.IsRunning());
     EXPECT_TRUE(frame.SplashTimer.IsOneShot());
-    EXPECT_EQ(frame.SplashTimer.GetInterval(), 3000);
-    frame.SplashTimer.Notify();
+    // Hidden by its timer in the event loop, not before three seconds from the start.
+    while (frame.AboutWin->IsShown() && sinceStart.Time() < 10000)
+        RunEventsFor(100);
     EXPECT_FALSE(frame.AboutWin->IsShown());
+    EXPECT_GE(sinceStart.Time(), 3000);
     // Hidden, not destroyed: the about command shows the same window again.
     EXPECT_FALSE(wxTheApp->IsScheduledForDestruction(frame.AboutWin));
     frame.AboutWin->Show();
@@ -156,21 +145,29 @@ TEST(StartTest, ShowsTheMainFrameWithItsSplashTreeAndStatusBar) {
 TEST(StartTest, OpensAConstructionFileNamedAsTheOnlyArgument) {
     struct Case {
         std::vector<wxString> arguments;
+        const char* title;
         const char* status;
+        size_t objects;
     };
     const Case cases[] = {
-        {{}, ""},
-        {{"Beispiele/Wuerfel.kynsave"},
-         "Die Datei \"Wuerfel.kynsave\" kann noch nicht geoeffnet werden."},
-        {{"a.kynsave", "b.kynsave"}, ""},
+        {{}, "Zentrik Toplex", "", 0},
+        {{"Beispiele/Wuerfel.kynsave"}, "Wuerfel", "", 25},
+        {{"Beispiele/Fehlt.kynsave"},
+         "Zentrik Toplex",
+         "Die Datei \"Fehlt.kynsave\" kann nicht geoeffnet werden.",
+         0},
+        {{"Beispiele/Wuerfel.kynsave", "b.kynsave"}, "Zentrik Toplex", "", 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.arguments.size());
+        SCOPED_TRACE(c.arguments.size() == 1 ? c.arguments[0] : wxString("several"));
         TempConfig config;
         config.Get().Write("Sprache", 0L);
         ScriptedPrompter prompter;
         Started started(config.Get(), prompter, c.arguments);
         EXPECT_EQ(StatusText(*started.frame), c.status);
-        EXPECT_EQ(started.frame->GetTitle(), "Zentrik Toplex");
+        EXPECT_EQ(started.frame->GetTitle(), c.title);
+        EXPECT_EQ(started.frame->Document.GetObjects().size(), c.objects);
+        EXPECT_EQ(started.frame->ObjectListBox->GetCount(), c.objects);
+        EXPECT_FALSE(started.frame->Document.IsModified());
     }
 }

@@ -1,47 +1,17 @@
-// The GUI tests' start: one application object for the whole run, the program's folder as start
-// directory, a configuration file of its own in a temporary folder, and a scripted prompter.
-#include <gtest/gtest.h>
-
-#include <wx/app.h>
-#include <wx/fileconf.h>
-#include <wx/filename.h>
-#include <wx/init.h>
-
-#include "objects/Globals.h"
+// The view's GUI tests run in the shared GUI surroundings with a recording prompter.
+#include "support/gui/GuiEnvironment.h"
 #include "support/FakeGui.h"
 
 namespace {
 
-class GuiEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        static char name[] = "view_gui_tests";
-        static char* argv[] = {name, nullptr};
-        int argc = 1;
-        wxApp::SetInstance(new wxApp);
-        ASSERT_TRUE(wxEntryStart(argc, argv)) << "no display";
-        StartDirectory = ZENTRIK_SOURCE_DIR;
-        m_configPath = wxFileName::CreateTempFileName("zentrik-config");
-        delete wxConfigBase::Set(new wxFileConfig("Zentrik", wxEmptyString, m_configPath,
-                                                  wxEmptyString, wxCONFIG_USE_LOCAL_FILE));
-        m_prompter = new FakePrompter;
-    }
-    void TearDown() override {
-        delete m_prompter;
-        delete wxConfigBase::Set(nullptr);
-        wxRemoveFile(m_configPath);
-        wxEntryCleanup();
-    }
+class ViewGuiEnvironment : public GuiEnvironment {
+    void Started() override { m_prompter = std::make_unique<FakePrompter>(); }
+    void Ending() override { m_prompter.reset(); }
 
-private:
-    wxString m_configPath;
-    FakePrompter* m_prompter = nullptr;
+    std::unique_ptr<FakePrompter> m_prompter;
 };
 
-} // namespace
+const ::testing::Environment* const environment =
+    ::testing::AddGlobalTestEnvironment(new ViewGuiEnvironment);
 
-int main(int argc, char** argv) {
-    ::testing::InitGoogleTest(&argc, argv);
-    ::testing::AddGlobalTestEnvironment(new GuiEnvironment);
-    return RUN_ALL_TESTS();
-}
+} // namespace

@@ -11,22 +11,10 @@
 
 #include "document/Konstruktion.h"
 #include "objects/KynPoint.h"
+#include "support/gui/ViewPixels.h"
 #include "view/TestGLCanvas.h"
 
 namespace {
-
-struct Colour {
-    int r, g, b;
-};
-
-Colour At(const wxImage& image, int x, int y) {
-    return {image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)};
-}
-
-bool Near(Colour a, Colour b, int tolerance) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
-           std::abs(a.b - b.b) <= tolerance;
-}
 
 // The view hosted in a plain frame, looking along +y onto the origin: x right, z up.
 struct ViewWindowTest : ::testing::Test {
@@ -71,21 +59,8 @@ struct ViewWindowTest : ::testing::Test {
         return raw;
     }
 
-    wxPoint PixelOf(const osg::Vec3d& world) {
-        const ViewInteraction& view = canvas->Interaction();
-        const osg::Vec3d ndc = world * view.ViewMatrix() * view.ProjectionMatrix();
-        return wxPoint(static_cast<int>(std::lround((ndc.x() + 1) / 2 * view.GetWidth())),
-                       static_cast<int>(std::lround(view.GetHeight() * (1 - ndc.y()) / 2)));
-    }
-
-    void Mouse(wxEventType type, wxPoint at) {
-        wxMouseEvent event(type);
-        event.SetPosition(at);
-        event.SetEventObject(canvas);
-        event.SetId(canvas->GetId());
-        event.m_leftDown = type != wxEVT_LEFT_UP;
-        canvas->ProcessWindowEvent(event);
-    }
+    wxPoint PixelOf(const osg::Vec3d& world) { return ::PixelOf(*canvas, world); }
+    void Mouse(wxEventType type, wxPoint at) { SendMouse(*canvas, type, at); }
 };
 
 } // namespace

@@ -1,14 +1,10 @@
-// The application object of the GUI tests and their scripted prompter and temporary files.
-#include "GuiEnvironment.h"
+// The application tests' application object, scripted prompter and temporary folders.
+#include "AppTestEnvironment.h"
 
 #include <gtest/gtest.h>
-#include <wx/config.h>
 #include <wx/dir.h>
 #include <wx/file.h>
-#include <wx/filefn.h>
 #include <wx/filename.h>
-#include <wx/init.h>
-#include <wx/log.h>
 
 #include "app/Language.h"
 #include "app/ProgramStart.h"
@@ -16,28 +12,14 @@
 
 namespace {
 
-class GuiEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        wxApp::SetInstance(new VornixApp);
-        static int argc = 1;
-        static char name[] = "app_tests";
-        static char* argv[] = {name, nullptr};
-        ASSERT_TRUE(wxEntryStart(argc, argv));
-        // Log messages go to the test output, never into a message box that waits for a click.
-        delete wxLog::SetActiveTarget(new wxLogStderr);
-        AddImageHandlers();
-        // Tests hand their own temporary configuration; none is made in the user's folder.
-        wxConfigBase::DontCreateOnDemand();
-    }
-    void TearDown() override {
-        ReleaseLanguage();
-        wxEntryCleanup();
-    }
+class AppGuiEnvironment : public GuiEnvironment {
+    wxApp* MakeApp() override { return new VornixApp; }
+    void Started() override { AddImageHandlers(); }
+    void Ending() override { ReleaseLanguage(); }
 };
 
 const ::testing::Environment* const environment =
-    ::testing::AddGlobalTestEnvironment(new GuiEnvironment);
+    ::testing::AddGlobalTestEnvironment(new AppGuiEnvironment);
 
 } // namespace
 
@@ -102,15 +84,12 @@ wxString TempFolder::Touch(const wxString& relative) const {
     return path;
 }
 
-TempConfig::TempConfig() {
-    m_path = wxFileName::CreateTempFileName("zentrik-config-");
-    m_config = std::make_unique<wxFileConfig>("Vornix", wxEmptyString, m_path, wxEmptyString,
-                                              wxCONFIG_USE_LOCAL_FILE);
+wxString ScriptedPrompter::ChooseFile(const wxString& message, const wxString&, const wxString&,
+                                      const wxString&, const wxString&, bool) {
+    asked.push_back("file|" + message);
+    if (fileAnswers.empty())
+        return wxString();
+    const wxString answer = fileAnswers.front();
+    fileAnswers.pop_front();
+    return answer;
 }
-
-TempConfig::~TempConfig() {
-    m_config.reset();
-    wxRemoveFile(m_path);
-}
-
-wxString TestDataFolder() { return ZENTRIK_DATA_DIR; }

@@ -1,14 +1,17 @@
-// The GUI tests' surroundings: one application object for the whole run, a configuration file
-// in a temporary folder (never the user's), and a prompter that answers from a script.
+// The application tests' surroundings: the program's application object for the whole run (see
+// support/GuiEnvironment.h), a prompter that answers from a script, and temporary folders.
 #pragma once
 
 #include <deque>
 #include <memory>
 #include <vector>
 
-#include <wx/fileconf.h>
+#include <wx/app.h>
 
 #include "app/AppPrompter.h"
+#include "app/Hauptfenster.h"
+#include "app/ProgramStart.h"
+#include "support/gui/GuiEnvironment.h"
 
 class ScriptedPrompter : public AppPrompter {
 public:
@@ -24,25 +27,17 @@ public:
     int AskChoice(const wxString& message, const wxString& caption,
                   const std::vector<wxString>& choices) override;
     Answer AskYesNoCancel(const wxString& text, const wxString& caption) override;
+    wxString ChooseFile(const wxString& message, const wxString& folder,
+                        const wxString& defaultName, const wxString& extension,
+                        const wxString& wildcard, bool save) override;
 
     // Every question and message in order, as "caption|text".
     std::vector<wxString> asked;
     std::vector<wxString> lastChoices;
     std::deque<int> choiceAnswers;
     std::deque<Answer> yesNoCancelAnswers;
-};
-
-// A configuration file of its own in a fresh temporary folder, removed afterwards.
-class TempConfig {
-public:
-    TempConfig();
-    ~TempConfig();
-    wxFileConfig& Get() { return *m_config; }
-    wxString Path() const { return m_path; }
-
-private:
-    wxString m_path;
-    std::unique_ptr<wxFileConfig> m_config;
+    // The files chosen in turn; an empty text cancels, as does running out.
+    std::deque<wxString> fileAnswers;
 };
 
 // A fresh empty folder below the system's temporary folder, removed with everything in it.
@@ -60,5 +55,18 @@ private:
     wxString m_path;
 };
 
-// The build's data folder.
-wxString TestDataFolder();
+// Starts the program as if from the data folder; the frame goes when the test ends.
+struct Started {
+    Hauptfenster* frame;
+
+    Started(wxConfigBase& config, ScriptedPrompter& prompter,
+            std::vector<wxString> arguments = {}) {
+        StartRequest request{TestDataFolder() + "/../build/zentrik", TestDataFolder(),
+                             std::move(arguments)};
+        frame = StartProgram(request, config, &prompter);
+    }
+    ~Started() {
+        frame->Destroy();
+        wxTheApp->ProcessIdle();
+    }
+};

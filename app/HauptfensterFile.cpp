@@ -1,0 +1,168 @@
+// The main frame's file commands: new, open, save and save under another name, the save question
+// they share with closing, and the current file.
+#include "app/Hauptfenster.h"
+
+#include <vector>
+
+#include <wx/config.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/intl.h>
+#include <wx/listbox.h>
+#include <wx/statusbr.h>
+#include <wx/treectrl.h>
+
+#include "app/AppPrompter.h"
+#include "app/ProgramStart.h"
+#include "app/WxObjectTree.h"
+#include "objects/Einstellungen.h"
+#include "objects/Globals.h"
+#include "view/TestGLCanvas.h"
+
+namespace {
+
+const wxString ConstructionExtension = "kynsave";
+
+// The items below the two roots, each object's own.
+std::vector<wxTreeItemId> ObjectItems(wxTreeCtrlBase& tree) {
+    std::vector<wxTreeItemId> items;
+    for (TreeItemId root : {ObjectsRootItem, AuxiliaryRootItem}) {
+        wxTreeItemIdValue cookie;
+        for (wxTreeItemId item = tree.GetFirstChild(WxObjectTree::ToItem(root), cookie);
+             item.IsOk(); item = tree.GetNextChild(WxObjectTree::ToItem(root), cookie))
+            items.push_back(item);
+    }
+    return items;
+}
+
+void FillObjectList(wxListBox& list, const std::vector<wxString>& names) {
+    list.Clear();
+    wxArrayString texts;
+    for (const wxString& name : names)
+        texts.Add(name);
+    if (!texts.empty())
+        list.InsertItems(texts, 0);
+}
+
+} // namespace
+
+bool Hauptfenster::MaySaveBefore(const wxString& question) {
+    if (!Document.IsModified())
+        return true;
+    AppPrompter* prompter = GetAppPrompter();
+    if (!prompter)
+        return true;
+    switch (prompter->AskYesNoCancel(question, _("Frage:"))) {
+    case AppPrompter::No:
+        return true;
+    case AppPrompter::Yes:
+        // A construction that was not written is not given up: cancelling the file chooser or a
+        // failed write stops the command.
+        return SaveConstruction();
+    case AppPrompter::Cancel:
+    default:
+        return false;
+    }
+}
+
+void Hauptfenster::SetConstructionFile(const wxString& path) {
+    KonstruktionsDatei = path;
+    KonstruktionsVerzeichnis = wxFileName(path).GetPath();
+    // Models and textures the construction names are found beside it.
+    wxSetWorkingDirectory(KonstruktionsVerzeichnis);
+    UpdateTitle();
+}
+
+bool Hauptfenster::SaveConstruction() {
+    if (KonstruktionsDatei.empty())
+        return SaveConstructionAs();
+    const bool saved = Document.Save(KonstruktionsDatei);
+    RenderView();
+    return saved;
+}
+
+bool Hauptfenster::SaveConstructionAs() {
+    AppPrompter* prompter = GetAppPrompter();
+    if (!prompter)
+        return false;
+    wxString path =
+        prompter->ChooseFile(_("Waehle einen Dateinamen zum Speichern:"),
+                             GlobalSettings().StringValues["SaveKonstruktion"], KonstruktionsDatei,
+                             wxGetTranslation(ConstructionExtension), _("*.kynsave"), true);
+    if (path.empty())
+        return false;
+    if (wxFileName(path).GetExt() != ConstructionExtension)
+        path += "." + ConstructionExtension;
+    if (!Document.Save(path))
+        return false;
+    SetConstructionFile(path);
+    GlobalSettings().StringValues["SaveKonstruktion"] = KonstruktionsVerzeichnis;
+    RenderView();
+    return true;
+}
+
+void Hauptfenster::OnSave(wxCommandEvent&) { SaveConstruction(); }
+
+void Hauptfenster::OnSaveAs(wxCommandEvent&) { SaveConstructionAs(); }
+
+void Hauptfenster::OnUpdateSave(wxUpdateUIEvent& event) {
+    event.Enable(!KonstruktionsDatei.empty());
+}
+
+void Hauptfenster::OnNew(wxCommandEvent&) {
+    if (!MaySaveBefore(_("Das aktuelle Dokument wurde geaendert, moechten Sie es vorher "
+                         "speichern?")))
+        return;
+    KonstruktionsDatei.clear();
+    Document.Clear();
+    Document.SetModified(false);
+    for (const wxTreeItemId& item : ObjectItems(*ObjectTreeCtrl))
+        ObjectTreeCtrl->Delete(item);
+    ObjectListBox->Clear();
+    UpdateTitle();
+    Selection.clear();
+    if (wxConfigBase* config = wxConfigBase::Get(false))
+        LoadSettingsFromConfig(*config);
+    ApplyViewSettings();
+    Canvas->ViewAll();
+    RenderView();
+}
+
+void Hauptfenster::OnOpen(wxCommandEvent&) {
+    if (!MaySaveBefore(_("Das aktuelle Dokument wurde geaendert, moechten Sie es vorher "
+                         "speichern?")))
+        return;
+    AppPrompter* prompter = GetAppPrompter();
+    if (!prompter)
+        return;
+    const wxString path = prompter->ChooseFile(
+        _("Waehle einen Dateinamen zum Laden:"), GlobalSettings().StringValues["LoadKonstruktion"],
+        wxEmptyString, wxGetTranslation(ConstructionExtension),
+        _("Kynsave-Dateien (*.kynsave)|*.kynsave|Alle Dateien (*.*)|*.*"), false);
+    LoadConstructionFile(path);
+}
+
+void Hauptfenster::LoadConstructionFile(const wxString& path) {
+    if (path.empty())
+        return;
+    // The old objects' items go only once the file has replaced them; a file that cannot be
+    // read keeps the construction, and every object keeps its item.
+    const std::vector<wxTreeItemId> oldItems = ObjectItems(*ObjectTreeCtrl);
+    if (!Document.Load(path)) {
+        MainStatusBar->SetStatusText(
+            wxString::Format(_("Die Datei \"%s\" kann nicht geoeffnet werden."),
+                             wxFileName(path).GetFullName()),
+            0);
+        return;
+    }
+    Document.SetModified(false);
+    for (const wxTreeItemId& item : oldItems)
+        ObjectTreeCtrl->Delete(item);
+    Selection.clear();
+    SetConstructionFile(path);
+    FillObjectList(*ObjectListBox, Document.GetObjectNames());
+    ApplyViewSettings();
+    GlobalSettings().StringValues["LoadKonstruktion"] = KonstruktionsVerzeichnis;
+    Canvas->ViewAll();
+    RenderView();
+}

@@ -1,0 +1,97 @@
+// The frame's file commands: saving under a name, which gets the construction file's extension,
+// saving again to the same file, New, and opening, also of a file that cannot be read.
+#include <gtest/gtest.h>
+#include <wx/filefn.h>
+#include <wx/listbox.h>
+#include <wx/statusbr.h>
+#include <wx/treectrl.h>
+
+#include "FrameFixture.h"
+
+namespace {
+
+struct FileCommandsTest : FrameTest {
+    TempFolder folder;
+
+    size_t ObjectItemCount() {
+        return frame->ObjectTreeCtrl->GetChildrenCount(frame->ObjectTreeCtrl->GetRootItem(), true) -
+               2;
+    }
+};
+
+} // namespace
+
+TEST_F(FileCommandsTest, SavingUnderANameAddsTheExtensionUnlessItIsThere) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Wuerfel", "Wuerfel.kynsave"},
+        {"Wuerfel.kynsave", "Wuerfel.kynsave"},
+        {"Wuerfel.txt", "Wuerfel.txt.kynsave"},
+        {"Wuerfel.KYNSAVE", "Wuerfel.KYNSAVE.kynsave"},
+    };
+    for (const auto& [typed, written] : cases) {
+        SCOPED_TRACE(typed);
+        AddPoint("P");
+        prompter.fileAnswers = {folder.Path() + "/" + typed};
+        Menu(SaveAsId);
+        const wxString path = folder.Path() + "/" + written;
+        EXPECT_TRUE(wxFileExists(path));
+        EXPECT_EQ(frame->KonstruktionsDatei, path);
+        EXPECT_EQ(frame->KonstruktionsVerzeichnis, folder.Path());
+        EXPECT_FALSE(frame->Document.IsModified());
+        wxRemoveFile(path);
+    }
+}
+
+TEST_F(FileCommandsTest, SaveNewAndOpenKeepTheFileTitleTreeAndListInStep) {
+    wxUpdateUIEvent update(SaveId);
+    frame->ProcessWindowEvent(update);
+    EXPECT_FALSE(update.GetEnabled()) << "a new construction has no file to save to";
+
+    AddPoint("P");
+    AddPoint("Q");
+    prompter.fileAnswers = {folder.Path() + "/Zwei"};
+    Menu(SaveAsId);
+    EXPECT_EQ(frame->GetTitle(), "Zwei");
+    // Saving again writes to the same file without asking.
+    AddPoint("R");
+    prompter.asked.clear();
+    Menu(SaveId);
+    EXPECT_EQ(prompter.asked, std::vector<wxString>{});
+    EXPECT_FALSE(frame->Document.IsModified());
+
+    Menu(NewId);
+    EXPECT_EQ(prompter.asked, std::vector<wxString>{}) << "nothing changed since saving";
+    EXPECT_TRUE(frame->Document.GetObjects().empty());
+    EXPECT_EQ(ObjectItemCount(), 0u);
+    EXPECT_EQ(frame->GetTitle(), "Zentrik Toplex");
+    EXPECT_FALSE(frame->Document.IsModified());
+
+    prompter.fileAnswers = {folder.Path() + "/Zwei.kynsave"};
+    Menu(OpenId);
+    EXPECT_EQ(frame->Document.GetObjectNames(), (std::vector<wxString>{"P", "Q", "R"}));
+    EXPECT_EQ(ObjectItemCount(), 3u);
+    EXPECT_EQ(frame->ObjectListBox->GetCount(), 3u);
+    EXPECT_EQ(frame->GetTitle(), "Zwei");
+
+    // A file that cannot be opened leaves the construction, its file and its tree as they are.
+    AddPoint("S");
+    prompter.yesNoCancelAnswers = {AppPrompter::No};
+    prompter.fileAnswers = {folder.Path() + "/Fehlt.kynsave"};
+    prompter.asked.clear();
+    Menu(OpenId);
+    EXPECT_EQ(prompter.asked,
+              (std::vector<wxString>{
+                  "Frage:|Das aktuelle Dokument wurde geaendert, moechten Sie es vorher "
+                  "speichern?",
+                  "file|Waehle einen Dateinamen zum Laden:"}));
+    EXPECT_EQ(frame->Document.GetObjects().size(), 4u);
+    EXPECT_EQ(ObjectItemCount(), 4u);
+    EXPECT_EQ(frame->GetTitle(), "Zwei");
+    EXPECT_EQ(frame->MainStatusBar->GetStatusText(0),
+              "Die Datei \"Fehlt.kynsave\" kann nicht geoeffnet werden.");
+
+    // Cancel in the question stops New.
+    prompter.yesNoCancelAnswers = {AppPrompter::Cancel};
+    Menu(NewId);
+    EXPECT_EQ(frame->Document.GetObjects().size(), 4u);
+}

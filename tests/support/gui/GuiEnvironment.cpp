@@ -1,0 +1,59 @@
+// The GUI test programs' start and end of the framework.
+#include "support/gui/GuiEnvironment.h"
+
+#include <wx/app.h>
+#include <wx/config.h>
+#include <wx/evtloop.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/init.h>
+#include <wx/log.h>
+#include <wx/timer.h>
+
+#include "objects/Globals.h"
+
+TempConfig::TempConfig() {
+    m_path = wxFileName::CreateTempFileName("zentrik-config-");
+    m_config = std::make_unique<wxFileConfig>("Vornix", wxEmptyString, m_path, wxEmptyString,
+                                              wxCONFIG_USE_LOCAL_FILE);
+}
+
+TempConfig::~TempConfig() {
+    m_config.reset();
+    wxRemoveFile(m_path);
+}
+
+wxString TestDataFolder() { return ZENTRIK_DATA_DIR; }
+
+wxApp* GuiEnvironment::MakeApp() { return new wxApp; }
+
+void GuiEnvironment::SetUp() {
+    wxApp::SetInstance(MakeApp());
+    static int argc = 1;
+    static char name[] = "gui_tests";
+    static char* argv[] = {name, nullptr};
+    ASSERT_TRUE(wxEntryStart(argc, argv)) << "no display";
+    // Log messages go to the test output, never into a message box that waits for a click.
+    delete wxLog::SetActiveTarget(new wxLogStderr);
+    StartDirectory = TestDataFolder();
+    m_config = std::make_unique<TempConfig>();
+    wxConfigBase::Set(&m_config->Get());
+    // Nothing may make a configuration in the user's folder behind the tests' back.
+    wxConfigBase::DontCreateOnDemand();
+    Started();
+}
+
+void GuiEnvironment::TearDown() {
+    Ending();
+    wxConfigBase::Set(nullptr);
+    m_config.reset();
+    wxEntryCleanup();
+}
+
+void RunEventsFor(int milliseconds) {
+    wxGUIEventLoop loop;
+    wxTimer stop;
+    stop.Bind(wxEVT_TIMER, [&loop](wxTimerEvent&) { loop.Exit(); });
+    stop.StartOnce(milliseconds);
+    loop.Run();
+}
