@@ -17,7 +17,10 @@ public:
     void SetColor(float r, float g, float b, float a) override;
     void SetSize(float size) override;
     void DetachFromScene(osg::Group* sceneGroup, bool invalidateParents) override;
-    void SetDefined(bool, bool) override {}
     void AddToObjectTree() override;
     void RemoveFromObjectTree() override;
+
+protected:
+    // A group is never undefined and passes nothing on.
+    bool TakeDefinedState(bool, bool) override { return false; }
 };

@@ -1,6 +1,8 @@
 // Life cycle of KynObject and the base answers of its virtual operations.
 #include "objects/KynObject.h"
 
+#include "objects/UpdatePlan.h"
+
 #include <osg/AlphaFunc>
 #include <osg/LightModel>
 #include <osg/ShadeModel>
@@ -24,7 +26,10 @@ KynObject::KynObject()
 
 // The reference-counted members drop their references by themselves; links to other objects
 // and the tree item are the document's to undo before deleting.
-KynObject::~KynObject() = default;
+KynObject::~KynObject() {
+    ForgetPendingRefresh();
+    UpdatePlan::StructureChanged();
+}
 
 int KynObject::GetType() const { return KYN_OTHER; }
 bool KynObject::IsFree() const { return false; }
@@ -52,8 +57,8 @@ wxString KynObject::Describe() {
 
 wxString KynObject::ExportAsList() {
     const wxString q = "\"";
-    wxString text = "[" + q + m_name + q + ", " + q + GetTypeName() + q + ", " + q +
-                    GetKindName() + q + ", [";
+    wxString text =
+        "[" + q + m_name + q + ", " + q + GetTypeName() + q + ", " + q + GetKindName() + q + ", [";
     for (size_t i = 0; i < m_parents.size(); ++i)
         text += (i ? "," : "") + q + m_parents[i]->GetName() + q;
     text += "],";

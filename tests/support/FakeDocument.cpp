@@ -1,6 +1,8 @@
 // The stand-in document; it installs its list as the construction's object list while it lives.
 #include "support/FakeDocument.h"
 
+#include <algorithm>
+
 #include "objects/Globals.h"
 
 FakeDocument::FakeDocument() { ConstructionObjects = &objects; }
@@ -8,6 +10,17 @@ FakeDocument::FakeDocument() { ConstructionObjects = &objects; }
 FakeDocument::~FakeDocument() {
     if (ConstructionObjects == &objects)
         ConstructionObjects = nullptr;
+}
+
+void FakeDocument::Append(std::unique_ptr<KynObject> object) {
+    objects.push_back(object.get());
+    m_owned.push_back(std::move(object));
+}
+
+void FakeDocument::Remove(KynObject* object) {
+    objects.erase(std::find(objects.begin(), objects.end(), object));
+    m_owned.erase(std::find_if(m_owned.begin(), m_owned.end(),
+                               [object](const auto& owned) { return owned.get() == object; }));
 }
 
 KynObject* FakeDocument::FindObjectByName(const wxString& name) {
