@@ -5,29 +5,20 @@
 
 #include <benchmark/benchmark.h>
 
-#include "objects/Globals.h"
 #include "objects/KynLine.h"
 #include "objects/KynPlane.h"
 #include "objects/KynPoint.h"
+#include "support/FakeDocument.h"
 #include "terms/KynLocus.h"
 
 namespace {
 
-// The object list of a construction, as the document keeps it, installed while it lives.
+// A construction whose objects are named by their place in it.
 class Construction {
 public:
-    Construction() { ConstructionObjects = &m_list; }
-    ~Construction() { ConstructionObjects = nullptr; }
-
     template <typename T> T* Add(std::unique_ptr<T> object, KynObjectList parents = {}) {
-        T* raw = object.get();
-        raw->SetName(wxString::Format("X%zu", m_list.size()));
-        raw->SetParents(parents);
-        for (KynObject* parent : parents)
-            parent->AddChild(raw);
-        m_owned.push_back(std::move(object));
-        m_list.push_back(raw);
-        return raw;
+        return m_document.Add(std::move(object),
+                              wxString::Format("X%zu", m_document.objects.size()), parents);
     }
 
     KynPoint* Point(osg::Vec3f position) {
@@ -64,8 +55,7 @@ public:
     }
 
 private:
-    KynObjectList m_list;
-    std::vector<std::unique_ptr<KynObject>> m_owned;
+    FakeDocument m_document;
 };
 
 void Report(benchmark::State& state, const KynLocus& locus) {

@@ -18,6 +18,7 @@
 #include "objects/Globals.h"
 #include "objects/KynLine.h"
 #include "objects/KynPoint.h"
+#include "support/FakeDocument.h"
 
 namespace {
 
@@ -131,8 +132,8 @@ size_t HeapInUse() { return mallinfo2().uordblks; }
 
 // The objects of a plan, linked both ways, in construction order.
 struct Construction {
-    std::vector<std::unique_ptr<KynObject>> owned;
-    KynObjectList objects;
+    FakeDocument document;
+    KynObjectList& objects = document.objects;
     KynPoint* dragged = nullptr;
     size_t dependents = 0;
     double bytesPerObject = 0;
@@ -141,10 +142,7 @@ struct Construction {
         const size_t before = HeapInUse();
         for (const Step& step : plan)
             Create(step);
-        // Linked from the last object back: adding a child walks up through all ancestors to
-        // invalidate their cached dependents, and this way no object has ancestors yet when it
-        // gets its children, so that a long chain builds in linear time.
-        for (size_t i = plan.size(); i-- > 0;)
+        for (size_t i = 0; i < plan.size(); ++i)
             Define(plan[i], i);
         for (KynObject* object : objects) {
             if (withScene)
@@ -155,13 +153,11 @@ struct Construction {
         }
         bytesPerObject = double(HeapInUse() - before) / objects.size();
         dragged = dynamic_cast<KynPoint*>(objects.front());
-        ConstructionObjects = &objects;
         // The first drag collects the dependents; the figures are of the drags after it.
         dragged->SetPosition(DragPosition(0));
         dragged->UpdateDependents();
         dependents = dragged->GetDependents().size();
     }
-    ~Construction() { ConstructionObjects = nullptr; }
 
     void Create(const Step& step) {
         std::unique_ptr<KynObject> object;
@@ -172,9 +168,7 @@ struct Construction {
             point->SetPosition(step.position);
             object = std::move(point);
         }
-        object->SetName(wxString::Format("P%zu", objects.size()));
-        objects.push_back(object.get());
-        owned.push_back(std::move(object));
+        document.Add(std::move(object), wxString::Format("P%zu", objects.size()));
     }
 
     void Define(const Step& step, size_t index) {

@@ -9,7 +9,9 @@
 class Einstellungen;
 class KynObject;
 
-// The document's object list in construction order; set by the document, read by the objects.
+// The main document's object list in construction order, set by the main document and read by
+// the main window and the view. The objects never read it: each works with its own document
+// (KynObject::GetDocument), which need not be the main one.
 extern std::vector<KynObject*>* ConstructionObjects;
 
 // The main window's object tree (null until it exists) and its two root items.

@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <wx/string.h>
 
+namespace osg {
+class StateSet;
+}
+
 // Opaque id of an item in the object tree; 0 means "no item".
 struct TreeItemId {
     std::uintptr_t value = 0;
@@ -32,6 +36,15 @@ class PropertyWindow {
 public:
     virtual ~PropertyWindow() = default;
     virtual void SetTitle(const wxString& title) = 0;
+};
+
+// The 3D view, reduced to what the document asks of it.
+class ViewCanvas {
+public:
+    virtual ~ViewCanvas() = default;
+    // The state set in which new lights switch themselves on; the document hands over the one
+    // of each scene group it builds.
+    virtual void SetSceneStateSet(osg::StateSet* stateSet) = 0;
 };
 
 // Messages and questions to the user. Texts arrive already translated.

@@ -4,6 +4,7 @@
 // KynObjectTree.cpp (object tree and visibility) and KynObjectDrag.cpp (dragging whole objects).
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <set>
@@ -26,6 +27,7 @@
 
 #include "objects/GuiServices.h"
 #include "objects/KynObjectType.h"
+#include "objects/ObjectListIndex.h"
 
 class ConstructionDocument;
 class KynObject;
@@ -130,8 +132,15 @@ public:
     void SetVisited(bool visited) { m_visited = visited; }
     bool IsIntersectionTarget() const { return m_intersectionTarget; }
     void SetIntersectionTarget(bool target) { m_intersectionTarget = target; }
-    bool IsDependentsDirty() const { return m_dependentsDirty; }
-    const KynObjectList& GetDependents() const { return m_dependents; }
+    // The cached dependents must be rebuilt: never built, or the document's graph changed since.
+    // An object outside any document has no dependents to cache and always answers true.
+    bool IsDependentsDirty() const;
+    // The cached dependents; empty while they are dirty.
+    const KynObjectList& GetDependents() const;
+
+    // The document the object belongs to, null while it belongs to none; see ConstructionDocument.
+    ConstructionDocument* GetDocument() const { return m_document; }
+    void SetDocument(ConstructionDocument* document);
     // The plan the last update of the dependents ran; null before the first.
     const UpdatePlan* GetUpdatePlan() const { return m_updatePlan.get(); }
 
@@ -279,7 +288,9 @@ protected:
     // The dependents compiled for the drag steps; built again when the structure changed.
     std::unique_ptr<UpdatePlan> m_updatePlan;
     KynObjectList* m_batchList = nullptr;
-    bool m_dependentsDirty = true;
+    // The document's graph generation m_dependents was built at; 0: not built since the last
+    // invalidation.
+    std::uint64_t m_dependentsGeneration = 0;
     osg::ref_ptr<osg::StateSet> m_stateSet;
     bool m_neededMark = false;
     bool m_unneeded = false;
@@ -298,15 +309,20 @@ private:
     friend class RefreshQueue;
     // Takes a deleted object out of the refresh lists.
     void ForgetPendingRefresh();
-    // Runs the update plan of the dependents list, compiling it first when it is missing or
+    // Runs the update plan of the given dependents, compiling it first when it is missing or
     // stale (or forced, after the list was collected anew).
-    void RunUpdatePlan(bool listCollected);
+    void RunUpdatePlan(const KynObjectList& dependents, bool listCollected);
     static constexpr size_t NoSlot = static_cast<size_t>(-1);
     // Where the object stands in the queue of the next flush and among the rows left for later.
     size_t m_refreshSlot = NoSlot;
     size_t m_staleRowSlot = NoSlot;
     bool m_sceneStale = false;
     bool m_rowStale = false;
+
+    void RebuildDependents(const ConstructionDocument& document);
+
+    ConstructionDocument* m_document = nullptr;
+    ObjectListIndex m_childIndex;
 };
 
 // Refreshes what the updates since the last call marked; the view calls it once before each draw.

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "objects/ConstructionDocument.h"
-#include "objects/Globals.h"
 #include "objects/KynObject.h"
 #include "objects/KynPoint.h"
 #include "objects/UpdatePlan.h"
@@ -21,15 +20,15 @@ bool IsOnCarrier(const KynObject& object) {
 
 // The points whose movement moves the dragged object, in construction order so that the undo
 // record names them in a stable order.
-std::vector<KynPoint*> PointsToMove(KynObject& dragged) {
-    if (dragged.GetType() == KYN_LOCUS || !ConstructionObjects)
+std::vector<KynPoint*> PointsToMove(KynObject& dragged, const ConstructionDocument& document) {
+    if (dragged.GetType() == KYN_LOCUS)
         return {};
-    for (KynObject* object : *ConstructionObjects)
+    for (KynObject* object : document.GetObjects())
         object->SetVisited(false);
     KynObjectSet movable;
     dragged.CollectMovablePoints(movable, dragged.GetType() == KYN_GROUP);
     std::vector<KynPoint*> points;
-    for (KynObject* object : *ConstructionObjects)
+    for (KynObject* object : document.GetObjects())
         if (movable.count(object))
             if (auto* point = dynamic_cast<KynPoint*>(object))
                 points.push_back(point);
@@ -39,7 +38,7 @@ std::vector<KynPoint*> PointsToMove(KynObject& dragged) {
 // One fixed point holds the whole object; an object without movable points records no step.
 template <typename Move>
 void MovePoints(KynObject& dragged, ConstructionDocument& document, Move move) {
-    std::vector<KynPoint*> points = PointsToMove(dragged);
+    std::vector<KynPoint*> points = PointsToMove(dragged, document);
     if (points.empty() ||
         std::any_of(points.begin(), points.end(), [](KynPoint* p) { return p->IsFixed(); }))
         return;
@@ -124,10 +123,10 @@ void KynObject::UpdateAfterPointsMoved(std::vector<KynPoint*> points) {
         KynObjectSet descendants;
         for (KynPoint* point : points)
             point->CollectDescendants(descendants);
-        if (ConstructionObjects)
-            for (KynObject* object : *ConstructionObjects)
+        if (m_document)
+            for (KynObject* object : m_document->GetObjects())
                 if (descendants.count(object))
                     m_dependents.push_back(object);
     }
-    RunUpdatePlan(collect);
+    RunUpdatePlan(m_dependents, collect);
 }

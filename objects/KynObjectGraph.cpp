@@ -6,7 +6,6 @@
 #include <wx/intl.h>
 
 #include "objects/ConstructionDocument.h"
-#include "objects/Globals.h"
 #include "objects/KynObject.h"
 #include "objects/UpdatePlan.h"
 #include "terms/KynTerm.h"
@@ -31,8 +30,9 @@ bool CanDriveLoci(KynObject& object) {
 } // namespace
 
 void KynObject::AddChild(KynObject* child) {
-    if (!Contains(m_children, child)) {
+    if (!m_childIndex.Contains(m_children, child)) {
         m_children.push_back(child);
+        m_childIndex.Added(child);
         m_childNames.push_back(child->GetName());
         InvalidateDependents();
         UpdatePlan::StructureChanged();
@@ -66,31 +66,47 @@ void KynObject::AddParent(KynObject* parent) {
 }
 
 void KynObject::RemoveChild(KynObject* child, bool invalidate) {
-    EraseFirst(m_children, child);
-    UpdatePlan::StructureChanged();
+    EraseChild(child);
     if (invalidate)
         InvalidateDependents();
 }
 
 void KynObject::EraseChild(KynObject* child) {
     EraseFirst(m_children, child);
+    m_childIndex.Removed(child);
     UpdatePlan::StructureChanged();
 }
 
+// Every cached list that could hold a descendant of this object (its own and those of all its
+// ancestors) goes stale at once, since each one checks the document's graph generation. The
+// lists are not emptied here: an update may be walking one of them.
 void KynObject::InvalidateDependents() {
     UpdatePlan::StructureChanged();
-    // Walks up with a visited set, so that a cycle read from a damaged file cannot recurse forever.
-    KynObjectSet visited{this};
-    KynObjectList pending{this};
-    while (!pending.empty()) {
-        KynObject* object = pending.back();
-        pending.pop_back();
-        object->m_dependentsDirty = true;
-        object->m_dependents.clear();
-        for (KynObject* parent : object->m_parents)
-            if (visited.insert(parent).second)
-                pending.push_back(parent);
-    }
+    m_dependentsGeneration = 0;
+    if (m_document)
+        m_document->NoteGraphChanged();
+}
+
+bool KynObject::IsDependentsDirty() const {
+    return !m_document || m_dependentsGeneration != m_document->GetGraphGeneration();
+}
+
+const KynObjectList& KynObject::GetDependents() const {
+    static const KynObjectList none;
+    return IsDependentsDirty() ? none : m_dependents;
+}
+
+// Leaving or joining a document changes both documents' graphs; a list cached for the old one
+// is of no use in the new one.
+void KynObject::SetDocument(ConstructionDocument* document) {
+    if (document == m_document)
+        return;
+    if (m_document)
+        m_document->NoteGraphChanged();
+    m_document = document;
+    m_dependentsGeneration = 0;
+    if (m_document)
+        m_document->NoteGraphChanged();
 }
 
 // Iterative, so that the depth of the graph is bounded by memory only. Inserting before descending
@@ -117,21 +133,25 @@ bool KynObject::HasDescendant(KynObject* other) {
     return descendants.count(other) > 0;
 }
 
+// The descendants in the order of the document's list, from this object on; none when the object
+// is not in the list.
+void KynObject::RebuildDependents(const ConstructionDocument& document) {
+    BusyGuard busy;
+    m_dependents.clear();
+    KynObjectSet descendants;
+    CollectDescendants(descendants);
+    const KynObjectList& objects = document.GetObjects();
+    for (auto it = std::find(objects.begin(), objects.end(), this); it != objects.end(); ++it)
+        if (descendants.count(*it))
+            m_dependents.push_back(*it);
+    m_dependentsGeneration = document.GetGraphGeneration();
+}
+
+// An object outside any document updates only itself.
 void KynObject::UpdateDependents() {
-    const bool listCollected = m_dependentsDirty;
-    if (m_dependentsDirty) {
-        BusyGuard busy;
-        m_dependents.clear();
-        KynObjectSet descendants;
-        CollectDescendants(descendants);
-        if (ConstructionObjects) {
-            auto self = std::find(ConstructionObjects->begin(), ConstructionObjects->end(), this);
-            for (auto it = self; it != ConstructionObjects->end(); ++it)
-                if (descendants.count(*it))
-                    m_dependents.push_back(*it);
-        }
-        m_dependentsDirty = false;
-    }
+    const bool listCollected = m_document && IsDependentsDirty();
+    if (listCollected)
+        RebuildDependents(*m_document);
 
     const bool drivesLoci = CanDriveLoci(*this);
     if (drivesLoci && m_changed && !IsModel())
@@ -140,7 +160,7 @@ void KynObject::UpdateDependents() {
                 child->SetDriverChanged(true);
 
     Update();
-    RunUpdatePlan(listCollected);
+    RunUpdatePlan(GetDependents(), listCollected);
 
     if (drivesLoci)
         for (KynObject* child : m_children)
@@ -148,9 +168,10 @@ void KynObject::UpdateDependents() {
                 child->SetDriverChanged(false);
 }
 
-void KynObject::RunUpdatePlan(bool listCollected) {
-    if (listCollected || !m_updatePlan || !m_updatePlan->IsCurrent())
-        m_updatePlan = std::make_unique<UpdatePlan>(m_dependents);
+void KynObject::RunUpdatePlan(const KynObjectList& dependents, bool listCollected) {
+    if (listCollected || !m_updatePlan || !m_updatePlan->IsCurrent() ||
+        m_updatePlan->GetStepCount() != dependents.size())
+        m_updatePlan = std::make_unique<UpdatePlan>(dependents);
     m_updatePlan->Run();
 }
 
@@ -291,15 +312,18 @@ void KynObject::ResolveParentLinks(ConstructionDocument& document) {
 void KynObject::ResolveChildLinks(ConstructionDocument& document) {
     UpdatePlan::StructureChanged();
     m_children.clear();
+    m_childIndex.Cleared();
     std::vector<wxString> linkedNames;
     for (const wxString& name : m_childNames) {
         KynObject* child = document.FindObjectByName(name);
-        if (child && !Contains(m_children, child)) {
+        if (child && !m_childIndex.Contains(m_children, child)) {
             m_children.push_back(child);
+            m_childIndex.Added(child);
             linkedNames.push_back(name);
         }
     }
     m_childNames = std::move(linkedNames);
+    InvalidateDependents();
 }
 
 void KynObject::SetName(wxString name) {

@@ -247,6 +247,10 @@ private:
     bool ComputeFromTerm();
     bool ComputeOnPoint();
     bool ComputeVectorTip();
+    bool CirclesInParallelPlanes() const;
+    // Whether a point of this kind whose parents fit starts at the origin when its computation
+    // finds no position at Realize.
+    bool StartsAtOriginUnsolved() const;
 
     void BuildMarker();
     void RefreshMarker();

@@ -149,7 +149,7 @@ bool KynPoint::ComputeCircleCircleIntersection() {
     const double r1 = m_firstCircle->GetRadius(), r2 = m_secondCircle->GetRadius();
     const osg::Vec3f n1 = Unit(m_firstCircle->GetNormal()), n2 = Unit(m_secondCircle->GetNormal());
     const int which = m_kind == PointKind::KK1 ? 0 : 1;
-    if ((n1 ^ n2).length2() < ParallelCirclesSquared) {
+    if (CirclesInParallelPlanes()) {
         // Parallel planes meet only when they are one plane.
         osg::Vec3f x[2];
         if (std::fabs((c2 - c1) * n1) >= InCirclePlane ||
@@ -161,7 +161,12 @@ bool KynPoint::ComputeCircleCircleIntersection() {
     Trace("Kreise nicht in einer Ebene\n");
     osg::Vec3f x0, w;
     double roots[2];
-    if (!IntersectTwoPlanes(c1, n1, c2, n2, x0, w) || !LineSphereRoots(x0, w, c1, r1, roots))
+    if (!IntersectTwoPlanes(c1, n1, c2, n2, x0, w))
+        return false;
+    // Where the circles do not meet, the point is left on the line their planes share, nearest to
+    // the first centre.
+    SetPosition(x0);
+    if (!LineSphereRoots(x0, w, c1, r1, roots))
         return false;
     const osg::Vec3f x = x0 + w * static_cast<float>(roots[which]);
     if (std::fabs((x - c1).length2() - r1 * r1) >= OnBothCirclesSquared ||
@@ -169,6 +174,27 @@ bool KynPoint::ComputeCircleCircleIntersection() {
         return false;
     SetPosition(x);
     return true;
+}
+
+bool KynPoint::CirclesInParallelPlanes() const {
+    const osg::Vec3f n1 = Unit(m_firstCircle->GetNormal()), n2 = Unit(m_secondCircle->GetNormal());
+    return (n1 ^ n2).length2() < ParallelCirclesSquared;
+}
+
+// Where the solve of these kinds fails, no position is nearer the truth than any other, and the
+// point starts at the origin.
+bool KynPoint::StartsAtOriginUnsolved() const {
+    switch (m_kind) {
+    case PointKind::EEE:
+    case PointKind::KREIS_KUGEL1:
+    case PointKind::KREIS_KUGEL2:
+        return true;
+    case PointKind::KK1:
+    case PointKind::KK2:
+        return CirclesInParallelPlanes();
+    default:
+        return false;
+    }
 }
 
 // A line in the circle's plane meets it twice (or touches it); a line crossing the plane meets

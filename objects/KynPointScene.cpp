@@ -24,11 +24,11 @@ void KynPoint::Realize() {
 }
 
 // Realize never makes the point undefined: where the kind finds no position, the point stays where
-// it is until the first update decides.
+// it is until the first update decides, except where a solve of its parents failed: then it starts
+// at the origin, so that where it stood before (a loaded position, say) is not kept and stored.
 void KynPoint::TakeFirstPosition() {
-    const osg::Vec3f before = m_position;
-    if (!ComputeByKind())
-        m_position = before;
+    if (!ComputeByKind() && ParentsFit() && StartsAtOriginUnsolved())
+        SetPosition(osg::Vec3f());
 }
 
 // The marker's drawable carries the colour, so the shared state set keeps no material.

@@ -5,7 +5,7 @@
 #include <osg/Math>
 #include <osgUtil/PlaneIntersector>
 
-#include "objects/Globals.h"
+#include "objects/ConstructionDocument.h"
 #include "objects/KynObjectMixins.h"
 #include "objects/KynPlane.h"
 #include "objects/KynPoint.h"
@@ -57,13 +57,15 @@ float WholeRangeStep(double range, int count) {
     return count > 1 ? static_cast<float>(range / static_cast<float>(count - 1)) : 0.0f;
 }
 
-// The objects of the construction list after the driver and before the locus that lie on a path
-// from the driver to the locus, in construction order.
+// The objects of the locus's construction after the driver and before the locus that lie on a
+// path from the driver to the locus, in construction order. None while the locus belongs to no
+// construction.
 KynObjectList DependentsBetween(KynObject* driver, KynObject* locus) {
     KynObjectList between;
-    if (!ConstructionObjects || !driver)
+    const ConstructionDocument* document = locus->GetDocument();
+    if (!document || !driver)
         return between;
-    const KynObjectList& objects = *ConstructionObjects;
+    const KynObjectList& objects = document->GetObjects();
     auto it = std::find(objects.begin(), objects.end(), driver);
     KynObjectSet descendants;
     driver->CollectDescendants(descendants);

@@ -51,7 +51,7 @@ void KynTerm::RenameReference(wxString oldName, wxString newName) {
 void KynTerm::ApplyRenames(RenameMap renames) {
     Trace(m_name + "wird geparst\n");
     KynPoint::ApplyRenames(renames);
-    TermParser parser;
+    TermParser parser(this, TermParser::NamedObjects::StayUnlinked);
     parser.SetText(m_termText);
     parser.Compile();
     parser.RenameNames(renames);

@@ -2,6 +2,7 @@
 // and the names that link a term to the construction objects it reads.
 #include <wx/translation.h>
 
+#include "objects/KynObject.h"
 #include "terms/TermFunctions.h"
 #include "terms/TermObjects.h"
 #include "terms/TermParser.h"
@@ -126,12 +127,14 @@ KynAlgObject TermParser::CallFunction(const std::string& name,
 
 void TermParser::ResolveObjectName(const std::string& name) {
     if (objectsByName.find(name) == objectsByName.end()) {
-        KynObject* object = FindTermObject(wxString::FromUTF8(name));
+        const ConstructionDocument* document = owner ? owner->GetDocument() : nullptr;
+        KynObject* object =
+            document ? FindTermObject(*document, wxString::FromUTF8(name)) : nullptr;
         // A term never reads itself or what depends on it: that would close a cycle.
-        if (object && !(owner && IsSelfOrDescendant(object, owner))) {
+        if (object && !IsSelfOrDescendant(object, owner)) {
             objectsByName[name] = object;
             symbols.try_emplace(name, TermObjectValue(object));
-            if (owner)
+            if (namedObjects == NamedObjects::BecomeParents)
                 LinkTermParent(object, owner);
         }
     }

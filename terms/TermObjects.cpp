@@ -1,7 +1,7 @@
 // Construction objects as the values of names in term texts.
 #include "terms/TermObjects.h"
 
-#include "objects/Globals.h"
+#include "objects/ConstructionDocument.h"
 #include "objects/KynObject.h"
 
 namespace {
@@ -10,10 +10,8 @@ KynAlgObject VectorValue(const osg::Vec3f& v) { return KynAlgObject(v.x(), v.y()
 
 } // namespace
 
-KynObject* FindTermObject(const wxString& name) {
-    if (!ConstructionObjects)
-        return nullptr;
-    for (KynObject* object : *ConstructionObjects) {
+KynObject* FindTermObject(const ConstructionDocument& document, const wxString& name) {
+    for (KynObject* object : document.GetObjects()) {
         const int type = object->GetType();
         if (object->GetName() == name &&
             (type == KYN_POINT || type == KYN_VECTOR || type == KYN_TERM))

@@ -8,6 +8,7 @@
 
 #include "terms/KynAlgObject.h"
 
+class ConstructionDocument;
 class KynObject;
 
 // What a term offers the texts of other terms. KynTerm (and so every slider) implements it.
@@ -21,9 +22,9 @@ public:
     virtual KynAlgObject CallWithArguments(const std::deque<KynAlgObject>& arguments) = 0;
 };
 
-// The first object of the construction with that exact name that gives a name a value; null
-// when there is none.
-KynObject* FindTermObject(const wxString& name);
+// The first object of the document with that exact name that gives a name a value; null when
+// there is none.
+KynObject* FindTermObject(const ConstructionDocument& document, const wxString& name);
 // The value the object gives its name now: a point's position, a vector's direction, a copy of
 // a term's value.
 KynAlgObject TermObjectValue(KynObject* object);

@@ -31,7 +31,10 @@ template <typename T> std::string ToTraceText(const T& value) {
 
 } // namespace
 
-TermParser::TermParser(KynObject* parserOwner) : owner(parserOwner) { DefineConstants(); }
+TermParser::TermParser(KynObject* parserOwner, NamedObjects named)
+    : owner(parserOwner), namedObjects(named) {
+    DefineConstants();
+}
 
 void TermParser::DefineConstants() {
     symbols["pi"] = KynAlgObject(3.141592653589793);

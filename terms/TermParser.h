@@ -31,8 +31,14 @@ public:
         POWER = 300
     };
 
-    // The owner is the term whose parents the named objects become; null links nothing.
-    explicit TermParser(KynObject* owner = nullptr);
+    // What becomes of the objects that the text names.
+    enum class NamedObjects { BecomeParents, StayUnlinked };
+
+    // The owner is the term the text belongs to: a name stands for an object of the owner's
+    // document, which becomes the owner's parent unless told otherwise. Without an owner (or
+    // while the owner belongs to no document) no name stands for an object.
+    explicit TermParser(KynObject* owner = nullptr,
+                        NamedObjects named = NamedObjects::BecomeParents);
 
     void SetText(const wxString& newText) { text = newText; }
     const wxString& GetText() const { return text; }
@@ -97,6 +103,7 @@ private:
     int errorCount = 0;
     bool firstParse = true;
     KynObject* owner;
+    NamedObjects namedObjects;
     std::vector<TermInstruction> program;
     std::vector<KynAlgObject> valueStack;
     int position = 0;

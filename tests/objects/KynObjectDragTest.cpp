@@ -135,11 +135,12 @@ TEST_F(Drag, SecondDragReusesTheCachedDependentsUntilTheStructureChanges) {
     KynPoint* a = Point("A", {0, 0, 0});
     KynPoint* b = Point("B", {1, 0, 0});
     ProbeObject* segment = Probe("s", KYN_LINE, {a, b});
-    ProbeObject* midpoint = Probe("M", KYN_POINT, {segment});
-    ProbeObject* other = Probe("h", KYN_LINE, {b});
+    Probe("M", KYN_POINT, {segment});
+    Probe("h", KYN_LINE, {b});
 
     segment->TranslateMovablePoints(osg::Vec3f(1, 0, 0), document);
-    EXPECT_EQ(segment->GetDependents(), (KynObjectList{segment, midpoint, other}));
+    EXPECT_EQ(std::vector<wxString>(log.end() - 3, log.end()),
+              (std::vector<wxString>{"s", "M", "h"}));
     const int rebuilds = prompter.busyCount;
 
     log.clear();
@@ -147,11 +148,10 @@ TEST_F(Drag, SecondDragReusesTheCachedDependentsUntilTheStructureChanges) {
     EXPECT_EQ(prompter.busyCount, rebuilds) << "no list was rebuilt";
     EXPECT_EQ(log, (std::vector<wxString>{"s", "M", "h"}));
 
-    ProbeObject* added = Probe("N", KYN_POINT, {a});
+    Probe("N", KYN_POINT, {a});
     log.clear();
     segment->TranslateMovablePoints(osg::Vec3f(1, 0, 0), document);
     EXPECT_GT(prompter.busyCount, rebuilds);
-    EXPECT_EQ(segment->GetDependents(), (KynObjectList{segment, midpoint, other, added}));
     EXPECT_EQ(std::vector<wxString>(log.end() - 4, log.end()),
               (std::vector<wxString>{"s", "M", "h", "N"}));
     EXPECT_EQ(a->GetPosition(), osg::Vec3f(3, 0, 0));

@@ -1,5 +1,7 @@
 // The dependency graph: links, update order, the defined state, batch updates, marks, sorting
 // and relinking by name.
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "support/FakeDocument.h"
@@ -62,6 +64,48 @@ TEST_F(Diamond, ObjectOutsideTheListOnlyUpdatesItself) {
     stray.UpdateDependents();
     EXPECT_EQ(log, std::vector<wxString>{"X"});
     EXPECT_TRUE(stray.GetDependents().empty());
+}
+
+// The order comes from the object's own document, even while another construction is open (one
+// being loaded, say), and follows that document when it re-sorts.
+TEST_F(Diamond, DependentsFollowTheOrderOfTheObjectsOwnDocument) {
+    FakeDocument other;
+    other.Add(MakeProbe(&log), "A");
+    a->UpdateDependents();
+    EXPECT_EQ(log, (std::vector<wxString>{"A", "B", "C", "D"}));
+
+    std::swap(document.objects[1], document.objects[2]);
+    document.NoteGraphChanged();
+    log.clear();
+    a->UpdateDependents();
+    EXPECT_EQ(log, (std::vector<wxString>{"A", "C", "B", "D"}));
+}
+
+TEST_F(Diamond, EveryChangeOfTheGraphMakesTheCachedListsStale) {
+    ProbeObject joining;
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"a sort", [&] { document.NoteGraphChanged(); }},
+        {"a link removed", [&] { c->RemoveChild(d, true); }},
+        {"a link added far below", [&] { document.Add(MakeProbe(&log), "E", {d}); }},
+        {"relinking by names", [&] { b->ResolveChildLinks(document); }},
+        {"an object joining", [&] { joining.SetDocument(&document); }},
+    };
+    for (const auto& [what, change] : changes) {
+        a->UpdateDependents();
+        ASSERT_FALSE(a->IsDependentsDirty()) << what;
+        change();
+        EXPECT_TRUE(a->IsDependentsDirty()) << what;
+        EXPECT_TRUE(a->GetDependents().empty()) << what;
+    }
+    a->UpdateDependents();
+    EXPECT_EQ(a->GetDependents(), (KynObjectList{b, c, d, document.objects[4]}));
+
+    // An object leaving its document keeps no list and only updates itself.
+    b->SetDocument(nullptr);
+    log.clear();
+    b->UpdateDependents();
+    EXPECT_EQ(log, std::vector<wxString>{"B"});
+    EXPECT_TRUE(b->IsDependentsDirty());
 }
 
 TEST_F(Diamond, UndefinednessSpreadsAndIsLifted) {
@@ -139,6 +183,31 @@ TEST(KynObjectGraph, AddingAChildTwiceKeepsOneLinkAndClearsFinal) {
     EXPECT_TRUE(prompter.messages.empty());
     EXPECT_EQ(parent.GetChildren().size(), 1u);
     EXPECT_EQ(parent.GetChildNames().size(), 1u);
+}
+
+// Past a few children the lookup goes through an index, which stays in step with every change.
+TEST(KynObjectGraph, ManyChildrenAreEachLinkedOnce) {
+    FakeDocument document;
+    ProbeObject* parent = document.Add(MakeProbe(), "P");
+    KynObjectList children;
+    for (int i = 0; i < 40; ++i)
+        children.push_back(document.Add(MakeProbe(), wxString::Format("C%d", i), {parent}));
+    parent->AddChild(children[3]);
+    EXPECT_EQ(parent->GetChildren(), children);
+
+    parent->EraseChild(children[5]);
+    parent->RemoveChild(children[6], true);
+    parent->AddChild(children[5]);
+    parent->AddChild(children[5]);
+    EXPECT_EQ(parent->GetChildren().size(), 39u);
+    EXPECT_EQ(parent->GetChildren().back(), children[5]);
+
+    // The names still hold C6, and C5 twice; relinking links each once, in name order.
+    parent->ResolveChildLinks(document);
+    EXPECT_EQ(parent->GetChildren(), children);
+    EXPECT_EQ(parent->GetChildNames().size(), 40u);
+    parent->AddChild(children[0]);
+    EXPECT_EQ(parent->GetChildren().size(), 40u);
 }
 
 TEST(KynObjectGraph, FinalParentLosesTheFlagEvenForAnExistingChild) {

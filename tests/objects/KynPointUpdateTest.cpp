@@ -496,3 +496,57 @@ TEST(KynPointUpdate, RealizeTakesAFirstPositionWithoutDecidingDefinedness) {
     none->Update();
     EXPECT_FALSE(none->IsDefined());
 }
+
+// A point that finds no position at Realize does not keep the one it had (a loaded one, here):
+// where a solve of its parents failed it starts at the origin, two circles in crossing planes
+// leave it on the line the planes share, nearest to the first centre, and a kind that merely
+// misses keeps it until the first update decides.
+TEST(KynPointUpdate, RealizeWithoutAPositionStartsWhereTheKindSays) {
+    using C = Construction;
+    const osg::Vec3f loaded(7, 0, 0);
+    const std::vector<KindCase> cases = {
+        {"three planes without a common point", false, O,
+         [](C& c) {
+             return c.Define(&KynPoint::DefineAsThreePlaneIntersection, c.Plane(X, X),
+                             c.Plane(X * 2, X), c.Plane(O, Z));
+         }},
+        {"circles in parallel planes", false, O,
+         [](C& c) {
+             return c.Define(&KynPoint::DefineAsFirstCircleIntersection, c.Circle(O, 1, Z),
+                             c.Circle(Z, 1, Z));
+         }},
+        {"circles in one plane apart", false, O,
+         [](C& c) {
+             return c.Define(&KynPoint::DefineAsSecondCircleIntersection, c.Circle(O, 1, Z),
+                             c.Circle(X * 5, 1, Z));
+         }},
+        {"a circle missing a sphere", false, O,
+         [](C& c) {
+             return c.Define(&KynPoint::DefineAsFirstCircleSphereIntersection, c.Circle(O, 1, Z),
+                             c.Sphere(Z * 5, 1));
+         }},
+        {"circles in crossing planes apart",
+         false,
+         {5, 3, 0},
+         [](C& c) {
+             return c.Define(&KynPoint::DefineAsFirstCircleIntersection, c.Circle(Y * 3, 1, Z),
+                             c.Circle(X * 5, 1, X));
+         }},
+        {"a line missing a sphere", false, loaded,
+         [](C& c) {
+             return c.Define(&KynPoint::DefineAsFirstLineSphereIntersection,
+                             c.Line(Y * 5, Y * 5 + X), c.Sphere(O, 1));
+         }},
+    };
+    for (const KindCase& test : cases) {
+        Construction c;
+        KynPoint* p = test.build(c);
+        c.Settle({p});
+        p->SetPositionQuiet(loaded);
+        p->Realize();
+        ExpectNear(p->GetPosition(), test.position, test.what);
+        EXPECT_TRUE(p->IsDefined()) << test.what;
+        p->Update();
+        EXPECT_EQ(p->IsDefined(), test.defined) << test.what;
+    }
+}

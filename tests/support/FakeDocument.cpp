@@ -1,19 +1,11 @@
-// The stand-in document; it installs its list as the construction's object list while it lives.
+// The stand-in document.
 #include "support/FakeDocument.h"
 
 #include <algorithm>
 
-#include "objects/Globals.h"
-
-FakeDocument::FakeDocument() { ConstructionObjects = &objects; }
-
-FakeDocument::~FakeDocument() {
-    if (ConstructionObjects == &objects)
-        ConstructionObjects = nullptr;
-}
-
 void FakeDocument::Append(std::unique_ptr<KynObject> object) {
     objects.push_back(object.get());
+    object->SetDocument(this);
     m_owned.push_back(std::move(object));
 }
 

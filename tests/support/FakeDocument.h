@@ -11,9 +11,6 @@
 
 class FakeDocument : public ConstructionDocument {
 public:
-    FakeDocument();
-    ~FakeDocument() override;
-
     // Appends an object the document then owns, with the given name and parents linked both ways.
     template <typename T>
     T* Add(std::unique_ptr<T> object, const wxString& name, const KynObjectList& parents = {}) {
@@ -24,6 +21,7 @@ public:
             parent->AddChild(raw);
         m_owned.push_back(std::move(object));
         objects.push_back(raw);
+        raw->SetDocument(this);
         return raw;
     }
 
@@ -41,6 +39,7 @@ public:
     // Takes an unlinked object out of the list and deletes it.
     void Remove(KynObject* object);
 
+    const KynObjectList& GetObjects() const override { return objects; }
     KynObject* FindObjectByName(const wxString& name) override;
     void RecordPointsMove(const std::vector<KynPoint*>& points) override;
 

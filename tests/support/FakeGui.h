@@ -58,3 +58,10 @@ public:
     int busyDepth = 0;
     int busyCount = 0;
 };
+
+// A 3D view that keeps the scene state set the document hands it.
+class FakeCanvas : public ViewCanvas {
+public:
+    void SetSceneStateSet(osg::StateSet* stateSet) override { sceneStateSet = stateSet; }
+    osg::StateSet* sceneStateSet = nullptr;
+};

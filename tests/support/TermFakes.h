@@ -32,14 +32,15 @@ public:
     int GetType() const override { return KYN_LINE; }
 };
 
-// A term of the expression kind; with linksParents false its parser has no owner, so nothing
-// keeps its text from naming itself.
+// A term of the expression kind; with linksParents false the objects its text names do not
+// become its parents, so no link keeps two such texts from calling each other.
 class FakeTerm : public KynObject, public CallableTerm {
 public:
     explicit FakeTerm(const wxString& text = wxString(), std::vector<wxString> parameters = {},
                       bool linksParents = true)
         : termText(text), parameterNames(std::move(parameters)),
-          parser(linksParents ? this : nullptr) {
+          parser(this, linksParents ? TermParser::NamedObjects::BecomeParents
+                                    : TermParser::NamedObjects::StayUnlinked) {
         parser.SetText(text);
     }
     int GetType() const override { return KYN_TERM; }

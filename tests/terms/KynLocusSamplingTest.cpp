@@ -256,6 +256,8 @@ TEST(KynLocusSampling, DependentsListHoldsThePathsFromDriverToLocus) {
     MappedPoint* second = c.Mapped("M2", {first, other}, [](const std::vector<osg::Vec3f>& p) {
         return std::optional<osg::Vec3f>(p[0] + p[1]);
     });
+    // Another construction open at the same time (one being loaded, say) has no say.
+    FakeDocument elsewhere;
     KynLocus* locus = c.LocusOf("O", driver, second);
     EXPECT_EQ(locus->GetDriverDependents(), (KynObjectList{first, second}));
     EXPECT_EQ(aside->updates, 1);

@@ -97,12 +97,31 @@ TEST_F(TermNames, AssignedNamesAndConstantsKeepTheirFirstValue) {
     EXPECT_EQ(w->value.ToText(), "6.00");
 }
 
-TEST_F(TermNames, ParserWithoutOwnerLinksNothing) {
-    TermParser parser;
+TEST_F(TermNames, ParserThatLinksNothingStillReadsNames) {
+    TermParser parser(t, TermParser::NamedObjects::StayUnlinked);
     parser.SetText("A + v");
     EXPECT_EQ(parser.Compile().ToText(), "[1.00| 2.00| 5.00]");
     EXPECT_TRUE(a->GetChildren().empty());
     EXPECT_TRUE(v->GetChildren().empty());
+    EXPECT_TRUE(t->GetParents().empty());
+}
+
+// A name stands for an object of the term's own construction, never of another one open at the
+// same time; a parser of no term, or of a term outside any construction, reads no names.
+TEST_F(TermNames, NamesAreLookedUpInTheTermsOwnDocument) {
+    FakeDocument other;
+    other.Add(std::make_unique<FakePoint>(osg::Vec3f(9, 8, 7)), "A");
+    FakeTerm* there = other.Add(std::make_unique<FakeTerm>("A"), "U");
+    there->Update();
+    EXPECT_EQ(there->value.ToText(), "[9.00| 8.00| 7.00]");
+    EXPECT_EQ(ValueOf("A"), "[1.00| 2.00| 3.00]");
+
+    FakeTerm loose("A + 1");
+    loose.Update();
+    EXPECT_EQ(loose.value.ToText(), "Undefined");
+    TermParser parser;
+    parser.SetText("A");
+    EXPECT_EQ(parser.Compile().ToText(), "Undefined");
 }
 
 TEST_F(TermNames, TermsAreCalledAsFunctionsOfTheirParameterNames) {
@@ -149,7 +168,7 @@ TEST_F(TermNames, ATermNeverNamesItselfOrWhatDependsOnIt) {
 }
 
 TEST_F(TermNames, NestedCallOfATermBeingEvaluatedIsUndefined) {
-    // Without an owner nothing stops the text from naming its own term.
+    // Terms that link nothing they name: no link stops two texts from calling each other.
     AddTerm("loop", "loop(n + 1)", {"n"}, false);
     AddTerm("ping", "pong(n) + 1", {"n"}, false);
     AddTerm("pong", "ping(n) + 1", {"n"}, false);

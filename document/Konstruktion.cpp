@@ -1,0 +1,127 @@
+// Konstruktion: members, life cycle, New, the heads-up camera and texts, and the coordinate
+// system's place in the scene.
+#include "document/Konstruktion.h"
+
+#include <algorithm>
+
+#include <osgDB/Registry>
+
+#include "document/CoordinateAxes.h"
+#include "objects/Einstellungen.h"
+#include "objects/Globals.h"
+#include "terms/KynTerm.h"
+
+namespace {
+
+const osg::Vec3f PromptPixel(5.0f, 1000.0f, 0.0f);
+const int HudTextFontSize = 20;
+
+// Model files, images and the label font named by a relative path are also sought there.
+void AddStartDirectoryToDataPath() {
+    if (StartDirectory.empty())
+        return;
+    osgDB::FilePathList& paths = osgDB::Registry::instance()->getDataFilePathList();
+    const std::string folder = StartDirectory.utf8_string();
+    if (std::find(paths.begin(), paths.end(), folder) == paths.end())
+        paths.push_back(folder);
+}
+
+} // namespace
+
+Konstruktion::Konstruktion() : m_rootGroup(new osg::Group), m_sceneGroup(new osg::Group) {
+    m_sceneGroup->setName("TheGroup");
+    m_rootGroup->setName("RootGroup");
+    m_axesGeode = BuildInitialAxes();
+    m_axesGeode->setName("Ksys Geode");
+    m_sceneGroup->addChild(m_axesGeode.get());
+    m_hudCamera = CreateHudCamera();
+    m_hudCamera->setName("HUD");
+    m_sceneGroup->addChild(m_hudCamera.get());
+    m_rootGroup->addChild(m_sceneGroup.get());
+
+    m_hoverTerm = CreateHudText();
+    m_hudCamera->addChild(m_hoverTerm->GetHudNode().get());
+    m_promptTerm = CreateHudText(PromptPixel);
+    m_hudCamera->addChild(m_promptTerm->GetHudNode().get());
+
+    ConstructionObjects = &m_objects;
+    AddStartDirectoryToDataPath();
+}
+
+Konstruktion::~Konstruktion() {
+    DeleteAllObjects();
+    m_promptTerm.reset();
+    m_hoverTerm.reset();
+    if (ConstructionObjects == &m_objects)
+        ConstructionObjects = nullptr;
+}
+
+void Konstruktion::Clear() {
+    DeleteAllObjects();
+    m_handedOutNames.clear();
+    m_firstFreeNumber.clear();
+    // The work plane was one of the objects just deleted.
+    m_workPlane = nullptr;
+
+    m_rootGroup->removeChild(m_sceneGroup.get());
+    m_sceneGroup = new osg::Group;
+    m_sceneGroup->addChild(m_axesGeode.get());
+    m_hudCamera = CreateHudCamera();
+    m_sceneGroup->addChild(m_hudCamera.get());
+    if (m_canvas)
+        m_canvas->SetSceneStateSet(m_sceneGroup->getOrCreateStateSet());
+    m_rootGroup->addChild(m_sceneGroup.get());
+
+    m_hoverTerm = CreateHudText();
+    m_hudCamera->addChild(m_hoverTerm->GetHudNode().get());
+    m_hudCamera->addChild(m_promptTerm->GetHudNode().get());
+
+    m_counters = ConstructionCounters();
+    NextShadowTextureUnit = 2;
+}
+
+osg::ref_ptr<osg::Camera> Konstruktion::CreateHudCamera() {
+    osg::ref_ptr<osg::Camera> camera = new osg::Camera;
+    camera->setProjectionMatrix(osg::Matrix::ortho2D(0, 1280, 0, 1024));
+    camera->setReferenceFrame(osg::Transform::ABSOLUTE_RF);
+    camera->setViewMatrix(osg::Matrix::identity());
+    // Only the depth is cleared, so the texts are drawn over the scene.
+    camera->setClearMask(GL_DEPTH_BUFFER_BIT);
+    camera->setRenderOrder(osg::Camera::POST_RENDER, 0);
+    camera->getOrCreateStateSet()->setMode(GL_LIGHTING, osg::StateAttribute::OFF |
+                                                            osg::StateAttribute::OVERRIDE);
+    camera->addChild(new osg::Geode);
+    return camera;
+}
+
+// An empty plain text on the heads-up screen, realized, kept outside the object list.
+std::unique_ptr<KynTerm> Konstruktion::CreateHudText(std::optional<osg::Vec3f> pixel) {
+    auto term = std::make_unique<KynTerm>();
+    term->SetTermKind(TermKind::TEXT_DISPLAY);
+    term->SetTermString("");
+    term->SetFontSize(HudTextFontSize);
+    if (pixel)
+        term->SetPosition(*pixel);
+    term->Realize();
+    return term;
+}
+
+void Konstruktion::DeleteAllObjects() {
+    for (KynObject* object : m_objects)
+        delete object;
+    m_objects.clear();
+    m_index.Rebuild(m_objects);
+}
+
+void Konstruktion::RebuildCoordinateSystem(int xmin, int xmax, int ymin, int ymax, int zmin,
+                                           int zmax) {
+    m_sceneGroup->removeChild(m_axesGeode.get());
+    const AxesBox box{{double(xmin), double(ymin), double(zmin)},
+                      {double(xmax), double(ymax), double(zmax)}};
+    m_axesGeode = BuildAxes(box, GlobalSettings().DoubleValues["step"]);
+    m_sceneGroup->addChild(m_axesGeode.get());
+}
+
+void Konstruktion::ShowAxes(bool show) { m_axesGeode->setNodeMask(show ? ~0u : 0u); }
+
+void Konstruktion::RecordPointsMove(const std::vector<KynPoint*>&) { m_modified = true; }

@@ -1,0 +1,174 @@
+// Konstruktion: the object list. Lookups by position, tree item and scene node, small queries,
+// and appending and deleting objects.
+#include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "document/Konstruktion.h"
+#include "objects/KynObjectMixins.h"
+#include "objects/KynPlane.h"
+#include "objects/KynVector.h"
+#include "terms/KynSchieberegler.h"
+
+const ObjectIndex& Konstruktion::Index() {
+    // The list is reachable through the process-wide pointer; an index that lost count of it is
+    // made anew rather than trusted.
+    if (m_index.Size() != m_objects.size())
+        m_index.Rebuild(m_objects);
+    return m_index;
+}
+
+KynObject* Konstruktion::GetObject(size_t position) const {
+    return position < m_objects.size() ? m_objects[position] : nullptr;
+}
+
+int Konstruktion::PositionOf(const KynObject* object) { return Index().PositionOf(object); }
+
+template <typename T> bool Konstruktion::IsA(size_t position) const {
+    return dynamic_cast<T*>(GetObject(position)) != nullptr;
+}
+
+bool Konstruktion::IsPlane(size_t position) const { return IsA<KynPlane>(position); }
+bool Konstruktion::IsSlider(size_t position) const { return IsA<KynSchieberegler>(position); }
+bool Konstruktion::IsPoint(size_t position) const { return IsA<KynPoint>(position); }
+bool Konstruktion::IsVector(size_t position) const { return IsA<KynVector>(position); }
+bool Konstruktion::IsLinear(size_t position) const { return IsA<KynLinear>(position); }
+
+ObjectIndexList Konstruktion::GetHiddenObjectIndices() const {
+    ObjectIndexList positions;
+    for (size_t i = 0; i < m_objects.size(); ++i)
+        if (m_objects[i]->IsHidden())
+            positions.push_back(static_cast<int>(i));
+    return positions;
+}
+
+ObjectIndexList Konstruktion::GetIndicesOfTreeItems(const std::vector<TreeItemId>& items) const {
+    std::unordered_set<std::uintptr_t> wanted;
+    for (TreeItemId item : items)
+        wanted.insert(item.value);
+    ObjectIndexList positions;
+    for (size_t i = 0; i < m_objects.size(); ++i)
+        if (wanted.count(m_objects[i]->GetTreeItem().value))
+            positions.push_back(static_cast<int>(i));
+    return positions;
+}
+
+int Konstruktion::FindObjectIndexByTreeItem(TreeItemId item) const {
+    for (size_t i = 0; i < m_objects.size(); ++i)
+        if (m_objects[i]->GetTreeItem() == item)
+            return static_cast<int>(i);
+    return -1;
+}
+
+std::vector<wxString> Konstruktion::GetObjectNames() const {
+    std::vector<wxString> names;
+    names.reserve(m_objects.size());
+    for (KynObject* object : m_objects)
+        names.push_back(object->GetName());
+    return names;
+}
+
+std::vector<wxString> Konstruktion::GetGivenObjectNames() const {
+    KynObjectList given;
+    for (KynObject* object : m_objects)
+        if (object->GetGivenNumber() > 0)
+            given.push_back(object);
+    std::stable_sort(given.begin(), given.end(), [](KynObject* a, KynObject* b) {
+        return a->GetGivenNumber() < b->GetGivenNumber();
+    });
+    std::vector<wxString> names;
+    for (KynObject* object : given)
+        names.push_back(object->GetName());
+    return names;
+}
+
+int Konstruktion::CountSliders() const {
+    return static_cast<int>(std::count_if(m_objects.begin(), m_objects.end(), [](KynObject* o) {
+        return dynamic_cast<KynSchieberegler*>(o) != nullptr;
+    }));
+}
+
+// One walk over the list, however many nodes a pick path holds.
+KynObjectList Konstruktion::FindObjectsOwningNodes(const std::vector<osg::Node*>& nodes) const {
+    std::unordered_map<const osg::Node*, size_t> firstPlace;
+    for (size_t i = 0; i < nodes.size(); ++i)
+        if (nodes[i])
+            firstPlace.emplace(nodes[i], i);
+    std::vector<std::pair<size_t, KynObject*>> owners;
+    for (KynObject* object : m_objects) {
+        if (object == static_cast<KynObject*>(m_workPlane))
+            continue;
+        size_t place = nodes.size();
+        for (const osg::Node* node : {object->GetSceneNode().get(), object->GetHudNode().get()}) {
+            auto found = firstPlace.find(node);
+            if (node && found != firstPlace.end())
+                place = std::min(place, found->second);
+        }
+        if (place < nodes.size())
+            owners.emplace_back(place, object);
+    }
+    std::stable_sort(owners.begin(), owners.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    KynObjectList result;
+    for (const auto& owner : owners)
+        result.push_back(owner.second);
+    return result;
+}
+
+// The heads-up node goes under the heads-up camera; the scene node under the scene group, unless
+// it is that same heads-up node (a slider has no other).
+void Konstruktion::AttachObjectNodes(KynObject& object) {
+    osg::ref_ptr<osg::Node> hudNode = object.GetHudNode();
+    osg::ref_ptr<osg::Node> sceneNode = object.GetSceneNode();
+    if (hudNode.valid())
+        m_hudCamera->addChild(hudNode.get());
+    if (sceneNode.valid() && sceneNode != hudNode)
+        m_sceneGroup->addChild(sceneNode.get());
+}
+
+void Konstruktion::AddObject(KynObject* object) {
+    AttachObjectNodes(*object);
+    Index();
+    m_objects.push_back(object);
+    m_index.Append(object);
+    m_handedOutNames.erase(object->GetName());
+}
+
+void Konstruktion::DeleteObjectsWithDependents(const KynObjectList& objects) {
+    std::unordered_set<KynObject*> doomed;
+    KynObjectList pending;
+    for (KynObject* object : objects)
+        if (PositionOf(object) >= 0 && doomed.insert(object).second)
+            pending.push_back(object);
+    while (!pending.empty()) {
+        KynObject* object = pending.back();
+        pending.pop_back();
+        for (KynObject* child : object->GetChildren())
+            if (PositionOf(child) >= 0 && doomed.insert(child).second)
+                pending.push_back(child);
+    }
+
+    // Children go before their parents, so every object still finds the parents it unlinks from.
+    for (auto it = m_objects.rbegin(); it != m_objects.rend(); ++it) {
+        KynObject* object = *it;
+        if (!doomed.count(object))
+            continue;
+        object->RemoveFromObjectTree();
+        object->DetachFromScene(m_sceneGroup.get(), true);
+        object->ReleaseSceneGraph();
+    }
+    if (doomed.count(m_workPlane))
+        m_workPlane = nullptr;
+    m_objects.erase(std::remove_if(m_objects.begin(), m_objects.end(),
+                                   [&](KynObject* object) { return doomed.count(object) > 0; }),
+                    m_objects.end());
+    for (KynObject* object : doomed)
+        delete object;
+    m_index.Rebuild(m_objects);
+    ForgetFreedNames();
+}
+
+void Konstruktion::UpdateAllObjects() {
+    for (KynObject* object : m_objects)
+        object->Update();
+}

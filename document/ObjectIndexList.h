@@ -1,0 +1,6 @@
+// Positions in the document's object list, in the order the user picked the objects.
+#pragma once
+
+#include <vector>
+
+using ObjectIndexList = std::vector<int>;

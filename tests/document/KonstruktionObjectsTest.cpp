@@ -1,0 +1,150 @@
+// The document's object list: lookups by position, name, tree item and scene node, the small
+// queries over the list, appending and deleting.
+#include "support/DocumentFixture.h"
+
+#include "objects/KynLine.h"
+#include "objects/KynPlane.h"
+#include "objects/KynPoint.h"
+#include "objects/KynVector.h"
+#include "terms/KynSchieberegler.h"
+#include "terms/KynTerm.h"
+
+namespace {
+
+struct KonstruktionObjects : DocumentTest {
+    bool InScene(const osg::ref_ptr<osg::Node>& node) const {
+        return document.GetSceneGroup()->containsNode(node.get());
+    }
+    bool InHud(const osg::ref_ptr<osg::Node>& node) const {
+        return document.GetHudCamera()->containsNode(node.get());
+    }
+};
+
+} // namespace
+
+TEST_F(KonstruktionObjects, LookupsByPositionAndName) {
+    ProbeObject* p = AddProbe("P");
+    ProbeObject* q = AddProbe("Q");
+    EXPECT_EQ(document.GetObject(0), p);
+    EXPECT_EQ(document.GetObject(1), q);
+    EXPECT_EQ(document.GetObject(2), nullptr);
+    EXPECT_EQ(document.GetObject(static_cast<size_t>(-1)), nullptr);
+
+    EXPECT_EQ(document.FindObjectByName("Q"), q);
+    EXPECT_EQ(document.FindObjectIndexByName("Q"), 1);
+    EXPECT_EQ(document.FindObjectByName("p"), nullptr);
+    EXPECT_EQ(document.FindObjectIndexByName("R"), -1);
+    // Appended after the last lookup, found at once.
+    ProbeObject* r = AddProbe("R");
+    EXPECT_EQ(document.FindObjectByName("R"), r);
+    EXPECT_EQ(document.FindObjectIndexByName("R"), 2);
+    // Two objects of one name: the earlier one.
+    AddProbe("P");
+    EXPECT_EQ(document.FindObjectByName("P"), p);
+    EXPECT_EQ(document.GetObjectNames(), (std::vector<wxString>{"P", "Q", "R", "P"}));
+}
+
+TEST_F(KonstruktionObjects, LookupsByTreeItem) {
+    ProbeObject* a = AddProbe("A");
+    ProbeObject* b = AddProbe("B");
+    ProbeObject* c = AddProbe("C");
+    EXPECT_EQ(document.FindObjectIndexByTreeItem(b->GetTreeItem()), 1);
+    EXPECT_EQ(document.FindObjectIndexByTreeItem(tree.objectsRoot), -1);
+    EXPECT_EQ(document.GetIndicesOfTreeItems({c->GetTreeItem(), a->GetTreeItem(), TreeItemId{999}}),
+              (ObjectIndexList{0, 2}));
+}
+
+TEST_F(KonstruktionObjects, QueriesOverTheList) {
+    ProbeObject* a = AddProbe("A");
+    ProbeObject* b = AddProbe("B");
+    ProbeObject* c = AddProbe("C");
+    AddProbe("D");
+    b->SetHidden(true);
+    c->SetHidden(true);
+    EXPECT_EQ(document.GetHiddenObjectIndices(), (ObjectIndexList{1, 2}));
+
+    // Given objects by their number, equal numbers in list order.
+    a->SetGivenNumber(2);
+    b->SetGivenNumber(1);
+    c->SetGivenNumber(2);
+    EXPECT_EQ(document.GetGivenObjectNames(), (std::vector<wxString>{"B", "A", "C"}));
+}
+
+TEST_F(KonstruktionObjects, TypeTestsByPosition) {
+    Add(std::make_unique<KynPoint>(), "P");
+    Add(std::make_unique<KynPlane>(), "E");
+    Add(std::make_unique<KynVector>(), "V");
+    Add(std::make_unique<KynLine>(), "G");
+    Add(std::make_unique<KynSchieberegler>(), "SR");
+    Add(std::make_unique<KynTerm>(), "T");
+    struct Row {
+        bool (Konstruktion::*test)(size_t) const;
+        std::vector<bool> expected; // P, E, V, G, SR, T, past the end
+    };
+    const Row rows[] = {
+        {&Konstruktion::IsPoint, {true, false, false, false, true, true, false}},
+        {&Konstruktion::IsPlane, {false, true, false, false, false, false, false}},
+        {&Konstruktion::IsVector, {false, false, true, false, false, false, false}},
+        {&Konstruktion::IsLinear, {false, false, false, true, true, false, false}},
+        {&Konstruktion::IsSlider, {false, false, false, false, true, false, false}},
+    };
+    for (const Row& row : rows)
+        for (size_t i = 0; i < row.expected.size(); ++i)
+            EXPECT_EQ((document.*row.test)(i), row.expected[i]) << "position " << i;
+    EXPECT_EQ(document.CountSliders(), 1);
+}
+
+TEST_F(KonstruktionObjects, AppendingHangsEachNodeWhereItIsDrawn) {
+    ProbeObject* probe = AddProbe("A");
+    KynTerm* term = Add(std::make_unique<KynTerm>(), "T");
+    KynSchieberegler* slider = Add(std::make_unique<KynSchieberegler>(), "SR");
+    EXPECT_TRUE(InScene(probe->GetSceneNode()));
+    EXPECT_TRUE(InScene(term->GetSceneNode()));
+    EXPECT_TRUE(InHud(term->GetHudNode()));
+    // A slider's only node is its overlay.
+    EXPECT_TRUE(InHud(slider->GetHudNode()));
+    EXPECT_FALSE(InScene(slider->GetSceneNode()));
+}
+
+TEST_F(KonstruktionObjects, ObjectsOwningNodesByNodeThenListOrderOnceEachNeverTheWorkPlane) {
+    ProbeObject* a = AddProbe("A");
+    ProbeObject* b = AddProbe("B");
+    KynTerm* term = Add(std::make_unique<KynTerm>(), "T");
+    KynPlane* plane = Add(std::make_unique<KynPlane>(), "E");
+    document.SetWorkPlane(plane);
+    ASSERT_TRUE(plane->GetSceneNode().valid());
+    osg::ref_ptr<osg::Node> stranger = new osg::Group;
+    const std::vector<osg::Node*> path = {stranger.get(),
+                                          b->GetSceneNode().get(),
+                                          term->GetHudNode().get(),
+                                          plane->GetSceneNode().get(),
+                                          a->GetSceneNode().get(),
+                                          b->GetSceneNode().get(),
+                                          term->GetSceneNode().get()};
+    EXPECT_EQ(document.FindObjectsOwningNodes(path), (KynObjectList{b, term, a}));
+    EXPECT_TRUE(document.FindObjectsOwningNodes({stranger.get()}).empty());
+}
+
+TEST_F(KonstruktionObjects, DeletingTakesTheDependentsAlongAndLeavesNoTrace) {
+    ProbeObject* a = AddProbe("A");
+    ProbeObject* keep = AddProbe("K");
+    ProbeObject* b = AddProbe("B", {a, keep});
+    ProbeObject* c = AddProbe("C", {b});
+    KynPlane* plane = Add(std::make_unique<KynPlane>(), "E");
+    plane->SetParents({c});
+    c->AddChild(plane);
+    document.SetWorkPlane(plane);
+    osg::ref_ptr<osg::Node> bNode = b->GetSceneNode();
+    const TreeItemId bItem = b->GetTreeItem();
+
+    document.DeleteObjectsWithDependents({a});
+
+    EXPECT_EQ(document.GetObjects(), (KynObjectList{keep}));
+    EXPECT_TRUE(keep->GetChildren().empty());
+    EXPECT_EQ(document.GetWorkPlane(), nullptr);
+    EXPECT_FALSE(InScene(bNode));
+    EXPECT_FALSE(tree.Exists(bItem));
+    EXPECT_EQ(document.FindObjectByName("B"), nullptr);
+    EXPECT_EQ(document.FindObjectIndexByName("K"), 0);
+    EXPECT_EQ(document.MakeUniqueName("A"), "A");
+}
