@@ -26,6 +26,9 @@ public:
     virtual wxString GetItemText(TreeItemId item) const = 0;
     virtual void SetItemText(TreeItemId item, const wxString& text) = 0;
     virtual void SelectItem(TreeItemId item) = 0;
+    // Whether the row is in view (its parents expanded, scrolled into the window); the objects
+    // format the texts of rows in view only.
+    virtual bool IsItemShown(TreeItemId) const { return true; }
 };
 
 // A settings dialog attached to an object; it follows the object's name.
@@ -51,8 +54,8 @@ public:
     virtual void ShowMessage(const wxString& text, const wxString& caption) = 0;
     virtual bool AskYesNo(const wxString& text, const wxString& caption) = 0;
     // Answers the number entered, or -1 when the user cancels.
-    virtual long AskNumber(const wxString& message, const wxString& prompt,
-                           const wxString& caption, long value, long min, long max) = 0;
+    virtual long AskNumber(const wxString& message, const wxString& prompt, const wxString& caption,
+                           long value, long min, long max) = 0;
     // Busy indication around work the user has to wait for; calls nest.
     virtual void BeginBusy() = 0;
     virtual void EndBusy() = 0;
