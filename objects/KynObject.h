@@ -311,9 +311,9 @@ private:
     friend class RefreshQueue;
     // Takes a deleted object out of the refresh lists.
     void ForgetPendingRefresh();
-    // Runs the update plan of the given dependents, compiling it first when it is missing or
-    // stale (or forced, after the list was collected anew).
-    void RunUpdatePlan(const KynObjectList& dependents, bool listCollected);
+    // The update plan of the given dependents, compiled first when it is missing or stale (or
+    // forced, after the list was collected anew).
+    const UpdatePlan& CurrentUpdatePlan(const KynObjectList& dependents, bool listCollected);
     static constexpr size_t NoSlot = static_cast<size_t>(-1);
     // Where the object stands in the queue of the next flush and among the rows left for later.
     size_t m_refreshSlot = NoSlot;

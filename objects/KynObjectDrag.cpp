@@ -128,5 +128,5 @@ void KynObject::UpdateAfterPointsMoved(std::vector<KynPoint*> points) {
                 if (descendants.count(object))
                     m_dependents.push_back(object);
     }
-    RunUpdatePlan(m_dependents, collect);
+    CurrentUpdatePlan(m_dependents, collect).Run();
 }

@@ -1,6 +1,7 @@
 // KynObject: links between objects, update propagation, the defined state, batch updates, the
 // document's marks and sort steps, relinking by name and renaming.
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include <wx/intl.h>
@@ -160,26 +161,33 @@ void KynObject::UpdateDependents() {
     if (listCollected)
         RebuildDependents(*m_document);
 
-    const bool drivesLoci = CanDriveLoci(*this);
-    if (drivesLoci && m_changed && !IsModel())
-        for (KynObject* child : m_children)
-            if (child->GetType() == KYN_LOCUS && child->IsDrivingParent(this))
-                child->SetDriverChanged(true);
-
+    // The update clears the changed mark that tells the driven loci to take note.
+    const bool changed = m_changed && !IsModel();
     Update();
-    RunUpdatePlan(GetDependents(), listCollected);
 
-    if (drivesLoci)
-        for (KynObject* child : m_children)
-            if (child->GetType() == KYN_LOCUS)
-                child->SetDriverChanged(false);
+    // The loci this object drives are known to the plan, so a step reads no other child.
+    const UpdatePlan& plan = CurrentUpdatePlan(GetDependents(), listCollected);
+    const KynObjectList& loci = plan.GetDrivenLoci();
+    if (changed)
+        for (KynObject* locus : loci)
+            if (locus->IsDrivingParent(this))
+                locus->SetDriverChanged(true);
+    plan.Run();
+    for (KynObject* locus : loci)
+        locus->SetDriverChanged(false);
 }
 
-void KynObject::RunUpdatePlan(const KynObjectList& dependents, bool listCollected) {
+const UpdatePlan& KynObject::CurrentUpdatePlan(const KynObjectList& dependents,
+                                               bool listCollected) {
     if (listCollected || !m_updatePlan || !m_updatePlan->IsCurrent() ||
-        m_updatePlan->GetStepCount() != dependents.size())
-        m_updatePlan = std::make_unique<UpdatePlan>(dependents);
-    m_updatePlan->Run();
+        m_updatePlan->GetStepCount() != dependents.size()) {
+        KynObjectList loci;
+        if (CanDriveLoci(*this))
+            std::copy_if(m_children.begin(), m_children.end(), std::back_inserter(loci),
+                         [](KynObject* child) { return child->GetType() == KYN_LOCUS; });
+        m_updatePlan = std::make_unique<UpdatePlan>(dependents, std::move(loci));
+    }
+    return *m_updatePlan;
 }
 
 // Spreads without recursion: each object that takes the state passes it to its children, and one

@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <typeinfo>
+#include <utility>
 
-UpdatePlan::UpdatePlan(const KynObjectList& dependents) : m_generation(Generation()) {
+UpdatePlan::UpdatePlan(const KynObjectList& dependents, KynObjectList drivenLoci)
+    : m_drivenLoci(std::move(drivenLoci)), m_generation(Generation()) {
     m_steps.reserve(dependents.size());
     for (KynObject* object : dependents) {
         // Classes built on the point (terms, models, lights, sliders) have updates of their own.

@@ -17,10 +17,12 @@ public:
 
     // Takes the dependents in update order. A plain point whose parents fit its kind gets its
     // kind's computation straight away; every other object updates itself.
-    explicit UpdatePlan(const KynObjectList& dependents);
+    // The driven loci are the children of the dragged object that take note of its change.
+    explicit UpdatePlan(const KynObjectList& dependents, KynObjectList drivenLoci = {});
 
     bool IsCurrent() const { return m_generation == Generation(); }
     size_t GetStepCount() const { return m_steps.size(); }
+    const KynObjectList& GetDrivenLoci() const { return m_drivenLoci; }
     // How many steps run a point's computation without the object's own checks.
     size_t GetDirectStepCount() const;
 
@@ -40,5 +42,6 @@ private:
     }
 
     std::vector<Step> m_steps;
+    KynObjectList m_drivenLoci;
     std::uint64_t m_generation;
 };
