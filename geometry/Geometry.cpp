@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <osg/Vec3d>
 #include <utility>
 
@@ -12,25 +13,86 @@ namespace {
 // Below this magnitude a pivot counts as zero.
 constexpr double kPivotLimit = 1e-5;
 
-// The crossing point of the whole line through start and end with the plane; false when the
-// line runs parallel to it.
-bool CrossPlane(const osg::Plane& plane, const osg::Vec3f& start, const osg::Vec3f& end,
-                osg::Vec3f& point) {
-    const osg::Vec3f normal(plane.getNormal());
-    const float coefficient = static_cast<float>(plane[3]);
-    const osg::Vec3f direction = end - start;
-    const float denominator = normal * direction;
-    if (denominator == 0.0f)
-        return false;
-    const float t = (coefficient - normal * start) / denominator;
-    point = start + direction * t;
-    return true;
-}
+// Two planes whose normals make a smaller sine are parallel.
+constexpr double kParallelPlanes = 0.0001;
+
+// A few float steps: how far single-precision rounding may move a computed place, per unit of
+// the coordinates' size.
+constexpr double kRoundingShare = 4.0 * std::numeric_limits<float>::epsilon();
+
+// A discriminant B² − 4AK of −0.0001 with A = 1 is a centre this share of a unit radius outside
+// the line: √(1 + 0.0001 / 4) − 1.
+const double kTouchingShare = std::sqrt(1.0 + 0.0001 / 4.0) - 1.0;
+
+// A line crossing a circle's plane meets the circle where the crossing point lies on it within
+// this share of the radius.
+constexpr double kOnCircleShare = 0.001;
+
+// A point found for two circles in different planes lies on both within this share of the
+// radius: its squared distance is off by a tenth of the squared radius.
+constexpr double kOnBothCirclesShare = 0.05;
 
 } // namespace
 
 osg::Plane PlaneThroughPoint(const osg::Vec3f& point, const osg::Vec3f& normal) {
-    return osg::Plane(osg::Vec3d(normal), normal * point);
+    return osg::Plane(osg::Vec3d(normal), osg::Vec3d(normal) * osg::Vec3d(point));
+}
+
+osg::Vec3f UnitVector(osg::Vec3f v) {
+    v.normalize();
+    return v;
+}
+
+double RoundingAllowance(double scale) { return kRoundingShare * scale; }
+
+double CoordinateScale(std::initializer_list<osg::Vec3f> points, double size) {
+    double scale = std::fabs(size);
+    for (const osg::Vec3f& p : points)
+        for (int i = 0; i < 3; ++i)
+            scale = std::max(scale, double(std::fabs(p[i])));
+    return scale;
+}
+
+bool IsNegligible(double deviation, double share, double size, double scale) {
+    return std::fabs(deviation) <= share * std::fabs(size) + RoundingAllowance(scale);
+}
+
+bool AreParallel(const osg::Vec3f& a, const osg::Vec3f& b, double sineLimit) {
+    const osg::Vec3d wideA(a), wideB(b);
+    return (wideA ^ wideB).length() <= sineLimit * wideA.length() * wideB.length();
+}
+
+bool ArePerpendicular(const osg::Vec3f& a, const osg::Vec3f& b, double cosineLimit) {
+    const osg::Vec3d wideA(a), wideB(b);
+    return std::fabs(wideA * wideB) <= cosineLimit * wideA.length() * wideB.length();
+}
+
+double TouchingDistance(double radius, double scale) {
+    return radius * (1.0 + kTouchingShare) + RoundingAllowance(scale);
+}
+
+bool IntersectLineAndSphere(const osg::Vec3f& point, const osg::Vec3f& d, const osg::Vec3f& c,
+                            double r, double roots[2]) {
+    const osg::Vec3d direction(d);
+    const osg::Vec3d offset = osg::Vec3d(point) - osg::Vec3d(c);
+    const double a = direction.length2();
+    if (a == 0.0)
+        return false;
+    // The squared distance of the centre from the line, from the cross product: the textbook
+    // B² − 4AK subtracts two large squares where the line passes far from the origin.
+    const double passing = (direction ^ offset).length2() / a;
+    const double touching = TouchingDistance(std::fabs(r), CoordinateScale({point, c}, r));
+    if (passing > touching * touching)
+        return false;
+    const double foot = -(offset * direction) / a;
+    const double half = std::sqrt(std::max(r * r - passing, 0.0) / a);
+    roots[0] = foot + half;
+    roots[1] = foot - half;
+    return true;
+}
+
+osg::Vec3f PointAlongLine(const osg::Vec3f& point, const osg::Vec3f& d, double t) {
+    return osg::Vec3f(osg::Vec3d(point) + osg::Vec3d(d) * t);
 }
 
 void MakePerpendicularPair(const osg::Vec3f& d, osg::Vec3f& u, osg::Vec3f& v) {
@@ -45,8 +107,17 @@ void MakePerpendicularPair(const osg::Vec3f& d, osg::Vec3f& u, osg::Vec3f& v) {
 
 osg::Vec3f IntersectPlaneAndLine(const osg::Plane& plane, const osg::Vec3f& start,
                                  const osg::Vec3f& end) {
-    osg::Vec3f point;
-    return CrossPlane(plane, start, end, point) ? point : NoIntersectionPoint();
+    const osg::Vec3f direction = end - start;
+    // The rest in double precision: far from the origin n·start and the coefficient are large and
+    // nearly equal. Parallel is judged as the single-precision normal sees it too, so that this
+    // agrees with IsLineNotParallelToPlane.
+    const osg::Vec3d normal = plane.getNormal();
+    const osg::Vec3d wideStart(start), wideDirection(direction);
+    const double denominator = normal * wideDirection;
+    if (osg::Vec3f(normal) * direction == 0.0f || denominator == 0.0)
+        return NoIntersectionPoint();
+    const double t = (plane[3] - normal * wideStart) / denominator;
+    return osg::Vec3f(wideStart + wideDirection * t);
 }
 
 osg::Vec3f IntersectPlaneAndLine(const osg::Plane& plane, const osg::LineSegment& segment) {
@@ -91,13 +162,21 @@ bool SolveGauss(double rows[][4], int n, double solution[]) {
 bool IntersectTwoPlanes(const osg::Vec3f& point1, const osg::Vec3f& normal1,
                         const osg::Vec3f& point2, const osg::Vec3f& normal2, osg::Vec3f& point,
                         osg::Vec3f& direction) {
-    direction = normal1 ^ normal2;
-    direction.normalize();
+    // Normals that differ only by rounding would give a far-away line through noise.
+    if (AreParallel(normal1, normal2, kParallelPlanes))
+        return false;
+    const osg::Vec3d n1 = osg::Vec3d(normal1) / osg::Vec3d(normal1).length();
+    const osg::Vec3d n2 = osg::Vec3d(normal2) / osg::Vec3d(normal2).length();
+    osg::Vec3d along = n1 ^ n2;
+    along.normalize();
+    direction = osg::Vec3f(along);
+    // Unit rows, so the solver's pivot limit judges the angle rather than the normals' lengths.
     // The third row picks, of all points on the line, the one in the plane through point1
     // perpendicular to it.
-    double rows[3][4] = {{normal1.x(), normal1.y(), normal1.z(), normal1 * point1},
-                         {normal2.x(), normal2.y(), normal2.z(), normal2 * point2},
-                         {direction.x(), direction.y(), direction.z(), direction * point1}};
+    const osg::Vec3d p1(point1), p2(point2);
+    double rows[3][4] = {{n1.x(), n1.y(), n1.z(), n1 * p1},
+                         {n2.x(), n2.y(), n2.z(), n2 * p2},
+                         {along.x(), along.y(), along.z(), along * p1}};
     double solution[3] = {0.0, 0.0, 0.0};
     if (!SolveGauss(rows, 3, solution))
         return false;
@@ -140,15 +219,20 @@ bool CutSphereByCirclePlane(const osg::Vec3f& point, const osg::Vec3f& normal,
     circleRadius = 0.0;
     // Without a normal there is no plane; the foot would be the not-found marker, which a large
     // sphere could still contain.
-    if (!CrossPlane(PlaneThroughPoint(point, normal), sphereCentre, sphereCentre + normal,
-                    circleCentre)) {
+    const double normalLength = osg::Vec3d(normal).length();
+    if (normalLength == 0.0) {
         circleCentre = NoIntersectionPoint();
         return false;
     }
-    const double dist = (circleCentre - sphereCentre).length();
-    if (dist > sphereRadius)
+    // The foot of the centre on the plane along the unit normal, in double precision: a short
+    // normal added to a far centre as a segment would lose its digits.
+    const osg::Vec3d unit = osg::Vec3d(normal) / normalLength;
+    const double height = unit * (osg::Vec3d(sphereCentre) - osg::Vec3d(point));
+    circleCentre = osg::Vec3f(osg::Vec3d(sphereCentre) - unit * height);
+    const double dist = std::fabs(height);
+    if (dist > TouchingDistance(sphereRadius, CoordinateScale({point, sphereCentre}, sphereRadius)))
         return false;
-    circleRadius = std::sqrt(sphereRadius * sphereRadius - dist * dist);
+    circleRadius = std::sqrt(std::max(sphereRadius * sphereRadius - dist * dist, 0.0));
     return true;
 }
 
@@ -162,41 +246,61 @@ bool IntersectCircleAndSphere(const osg::Vec3f& centre, double radius, const osg
            IntersectCoplanarCircles(centre, radius, cutCentre, cutRadius, normal, x1, x2);
 }
 
+bool IntersectCirclesAlongLine(const osg::Vec3f& linePoint, const osg::Vec3f& direction,
+                               const osg::Vec3f& centre1, double radius1, const osg::Vec3f& centre2,
+                               double radius2, int which, osg::Vec3f& x) {
+    double roots[2];
+    if (!IntersectLineAndSphere(linePoint, direction, centre1, radius1, roots))
+        return false;
+    x = PointAlongLine(linePoint, direction, roots[which]);
+    const double scale =
+        CoordinateScale({centre1, centre2}, std::max(std::fabs(radius1), std::fabs(radius2)));
+    return IsNegligible((x - centre1).length() - std::fabs(radius1), kOnBothCirclesShare, radius1,
+                        scale) &&
+           IsNegligible((x - centre2).length() - std::fabs(radius2), kOnBothCirclesShare, radius2,
+                        scale);
+}
+
+bool LiesInCirclePlane(const osg::Vec3f& centre, double radius, const osg::Vec3f& normal,
+                       const osg::Vec3f& x, double share) {
+    const osg::Vec3d offset = osg::Vec3d(x) - osg::Vec3d(centre);
+    return IsNegligible(UnitVector(normal) * osg::Vec3f(offset), share, radius,
+                        CoordinateScale({centre, x}, radius));
+}
+
+bool CrossPlaneOnCircle(const osg::Vec3f& centre, double radius, const osg::Vec3f& normal,
+                        const osg::Vec3f& linePoint, const osg::Vec3f& d, osg::Vec3f& x) {
+    // In double precision from the inputs as they are: nothing rounded on the way tilts the plane
+    // or the line, and the reversed line finds the same point.
+    const osg::Vec3d n(normal), along(d), start(linePoint);
+    const double denominator = n * along;
+    if (denominator == 0.0)
+        return false;
+    const osg::Vec3d crossing = start + along * ((n * (osg::Vec3d(centre) - start)) / denominator);
+    if (!IsNegligible((crossing - osg::Vec3d(centre)).length() - std::fabs(radius), kOnCircleShare,
+                      radius, CoordinateScale({centre, linePoint}, radius)))
+        return false;
+    x = osg::Vec3f(crossing);
+    return true;
+}
+
 bool IntersectLineAndCircle(const osg::Vec3f& centre, double radius, const osg::Vec3f& normal,
                             const osg::Vec3f& linePoint, const osg::Vec3f& d, osg::Vec3f& x1,
                             osg::Vec3f& x2, bool& twoSolutions) {
     twoSolutions = false;
-    if (std::fabs(normal * d) >= 0.0001f) {
-        // The line crosses the circle's plane once; that point has to lie on the circle.
-        const osg::Vec3f crossing =
-            IntersectPlaneAndLine(PlaneThroughPoint(centre, normal), linePoint, linePoint + d);
-        if (std::fabs((crossing - centre).length() - radius) >= 0.001)
-            return false;
-        x1 = crossing;
-        return true;
-    }
-    // The line runs in (or parallel to) the circle's plane: solve |P + t·d − C|² = r².
-    const osg::Vec3d direction(d);
-    const osg::Vec3d offset = osg::Vec3d(linePoint) - osg::Vec3d(centre);
-    const double a = direction.length2();
-    // A line without direction has no points to offer (the quadratic would divide by zero).
-    if (a == 0.0)
+    // The line crosses the circle's plane once; that point has to lie on the circle.
+    if (!ArePerpendicular(normal, d, 0.0001))
+        return CrossPlaneOnCircle(centre, radius, normal, linePoint, d, x1);
+    // The line runs in (or parallel to) the circle's plane: it meets the circle where it meets
+    // the sphere around it.
+    double roots[2];
+    if (!IntersectLineAndSphere(linePoint, d, centre, radius, roots))
         return false;
-    const double b = 2.0 * (offset * direction);
-    const double k = offset.length2() - radius * radius;
-    const double discriminant = b * b - 4.0 * a * k;
-    // A tangent line may round the discriminant slightly below zero.
-    if (discriminant < double(-0.0001f))
-        return false;
-    const double root = std::sqrt(std::max(discriminant, 0.0));
-    x1 = osg::Vec3f(osg::Vec3d(linePoint) + direction * ((root - b) / (2.0 * a)));
-    x2 = osg::Vec3f(osg::Vec3d(linePoint) + direction * ((-b - root) / (2.0 * a)));
+    x1 = PointAlongLine(linePoint, d, roots[0]);
+    x2 = PointAlongLine(linePoint, d, roots[1]);
     // A line parallel to the plane but off it meets the circle's cylinder, not the circle.
-    osg::Vec3f unitNormal = normal;
-    unitNormal.normalize();
-    osg::Vec3f radial = x1 - centre;
-    radial.normalize();
-    if (std::fabs(unitNormal * radial) >= 0.001f)
+    if (!LiesInCirclePlane(centre, radius, normal, x1, 0.001) ||
+        !LiesInCirclePlane(centre, radius, normal, x2, 0.001))
         return false;
     twoSolutions = true;
     return true;

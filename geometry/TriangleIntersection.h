@@ -24,5 +24,5 @@ Intersection3d IntersectPlaneAndTriangle(const Plane3d& plane, const Triangle3d&
 // for triangles in one plane, their common area as a polygon (or a point or segment where they
 // only touch). Places are compared with a millionth of the triangles' size: corners that close
 // to the other's plane lie in it. A triangle without area (no higher than twice that) is cut
-// like a segment; two of them meet nothing.
+// like a segment; two of them meet nothing. Swapping the two triangles gives the same answer.
 Intersection3d IntersectTriangles(const Triangle3d& first, const Triangle3d& second);

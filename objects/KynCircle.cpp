@@ -147,10 +147,12 @@ bool KynCircle::ComputeFromRadiusTerm() {
 }
 
 void KynCircle::ComputeAxes() {
-    const osg::Plane plane = PlaneThroughPoint(m_centre, m_normal);
+    // Projected along the unit normal: a short normal added as a segment would lose its digits.
+    const osg::Vec3f unitNormal = UnitVector(m_normal);
+    const osg::Plane plane = PlaneThroughPoint(m_centre, unitNormal);
     auto inPlane = [&](const osg::Vec3f& direction) {
         const osg::Vec3f start = m_centre + direction;
-        return IntersectPlaneAndLine(plane, start, start + m_normal) - m_centre;
+        return IntersectPlaneAndLine(plane, start, start + unitNormal) - m_centre;
     };
     const bool hasBoundaryPoint =
         m_kind == CentreBoundaryPointAndNormal || m_kind == CentreBoundaryPointAndPlane;

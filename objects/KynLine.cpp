@@ -157,7 +157,8 @@ bool KynLine::ComputeCylinderWithRadiusVector() {
 }
 
 // The support point is the point of the common line nearest to the first plane's support point.
-// Parallel planes keep the solver's zero solution, so the line stays somewhere while undefined.
+// Parallel planes (also those whose normals differ only by rounding) keep the support point at
+// the origin, so the line stays somewhere while undefined.
 bool KynLine::ComputePlaneIntersection() {
     KynPlane* first = ParentAs<KynPlane>(0);
     KynPlane* second = ParentAs<KynPlane>(1);
@@ -165,15 +166,10 @@ bool KynLine::ComputePlaneIntersection() {
         return false;
     const osg::Vec3f n1 = first->GetNormal();
     const osg::Vec3f n2 = second->GetNormal();
-    const osg::Vec3f s1 = first->GetSupportPoint();
-    osg::Vec3f unit = n1 ^ n2;
-    unit.normalize();
-    double rows[3][4] = {{n1.x(), n1.y(), n1.z(), n1 * s1},
-                         {n2.x(), n2.y(), n2.z(), n2 * second->GetSupportPoint()},
-                         {unit.x(), unit.y(), unit.z(), unit * s1}};
-    double solution[3] = {0.0, 0.0, 0.0};
-    const bool found = SolveGauss(rows, 3, solution);
-    SetSupportAndDirection(ToVec3f(solution[0], solution[1], solution[2]), n1 ^ n2);
+    osg::Vec3f support, unit;
+    const bool found = IntersectTwoPlanes(first->GetSupportPoint(), n1, second->GetSupportPoint(),
+                                          n2, support, unit);
+    SetSupportAndDirection(found ? support : osg::Vec3f(), n1 ^ n2);
     return found;
 }
 

@@ -119,7 +119,8 @@ osg::Vec3f KynPlane::FollowingAxis() const {
         return StartingAxis();
     const osg::Vec3f start = m_supportPoint + m_axisU;
     const osg::Vec3f projected =
-        IntersectPlaneAndLine(CreateOsgPlane(), start, start + m_normal) - m_supportPoint;
+        IntersectPlaneAndLine(CreateOsgPlane(), start, start + UnitVector(m_normal)) -
+        m_supportPoint;
     return projected.length2() > 1e-8f ? projected : AxisFromNormal(m_normal);
 }
 
@@ -189,7 +190,7 @@ osg::Vec2f KynPlane::GetPlaneCoordinates(const osg::Vec3f& point) const {
 }
 
 osg::Vec3f KynPlane::ProjectPoint(const osg::Vec3f& point) const {
-    return IntersectPlaneAndLine(CreateOsgPlane(), point, point + m_normal);
+    return IntersectPlaneAndLine(CreateOsgPlane(), point, point + UnitVector(m_normal));
 }
 
 osg::Plane KynPlane::CreateOsgPlane() const { return PlaneThroughPoint(m_supportPoint, m_normal); }

@@ -15,45 +15,21 @@
 
 namespace {
 
-// A line crossing a plane at a smaller |direction · normal| counts as parallel to it.
-constexpr float ParallelToPlane = 0.0001f;
+// A line whose direction makes a smaller cosine with a plane's normal counts as parallel to it.
+constexpr double ParallelToPlane = 0.0001;
 // Two lines whose nearest points lie farther apart than this (squared) are skew.
 constexpr float SkewDistanceSquared = 0.0001f;
 // Two lines whose directions give no cross-product component above this are parallel.
 constexpr float ParallelLines = 0.00001f;
 
-// A line meets a circle's plane only where |direction · normal| (both unit) is at least this;
-// below it the line runs in the plane, and a point found there has to lie in it as closely.
-constexpr float InCirclePlane = 0.001f;
-// How far a crossing point may lie off the circle.
-constexpr double OnCircle = 0.001;
-// Two circles whose unit normals' cross product is shorter (squared) lie in parallel planes.
-constexpr float ParallelCirclesSquared = 0.0001f;
-// How far (squared) a point found for two circles in different planes may lie off either.
-constexpr float OnBothCirclesSquared = 0.1f;
-// A touching line can round the discriminant of its quadratic slightly below zero.
-constexpr double TouchingDiscriminant = -0.0001;
-
-osg::Vec3f Unit(osg::Vec3f v) {
-    v.normalize();
-    return v;
-}
-
-// The parameters t where the line P + t·d meets the sphere (or circle) of centre c and radius r:
-// first (√D − B) / 2A, second (−B − √D) / 2A. False when it misses, or d has no length.
-bool LineSphereRoots(const osg::Vec3f& p, const osg::Vec3f& d, const osg::Vec3f& c, double r,
-                     double roots[2]) {
-    const double a = d.length2();
-    const double b = 2.0 * double(d * (p - c));
-    const double k = double(p.length2()) + double(c.length2()) - 2.0 * double(p * c) - r * r;
-    const double discriminant = b * b - 4.0 * a * k;
-    if (a == 0.0 || discriminant < TouchingDiscriminant)
-        return false;
-    const double root = std::sqrt(std::max(discriminant, 0.0));
-    roots[0] = (root - b) / (2.0 * a);
-    roots[1] = (-b - root) / (2.0 * a);
-    return true;
-}
+// A line meets a circle's plane only where the cosine between its direction and the normal is at
+// least this; below it the line runs in the plane, and a point found there has to lie in it as
+// closely.
+constexpr double InCirclePlane = 0.001;
+// Two circles whose normals make a smaller sine lie in parallel planes.
+constexpr double ParallelCircles = 0.01;
+// Parallel circle planes closer than this share of the larger radius are one plane.
+constexpr double CirclePlanesApart = 0.001;
 
 // The plane's row n·x = n·P of a linear system.
 void PlaneRow(KynPlane& plane, double row[4]) {
@@ -92,7 +68,7 @@ bool KynPoint::ComputeOnCurve() {
 
 bool KynPoint::ComputeLinePlaneIntersection() {
     const osg::Vec3f d = m_carrierLine->GetUnitDirection();
-    if (std::fabs(d * m_carrierPlane->GetNormal()) < ParallelToPlane)
+    if (ArePerpendicular(d, m_carrierPlane->GetNormal(), ParallelToPlane))
         return false;
     const osg::Vec3f s = m_carrierLine->GetSupportPoint();
     SetPosition(IntersectPlaneAndLine(m_carrierPlane->CreateOsgPlane(), s, s + d));
@@ -146,38 +122,35 @@ bool KynPoint::ComputeLineLineIntersection() {
 bool KynPoint::ComputeCircleCircleIntersection() {
     const osg::Vec3f c1 = m_firstCircle->GetCentre(), c2 = m_secondCircle->GetCentre();
     const double r1 = m_firstCircle->GetRadius(), r2 = m_secondCircle->GetRadius();
-    const osg::Vec3f n1 = Unit(m_firstCircle->GetNormal()), n2 = Unit(m_secondCircle->GetNormal());
+    const osg::Vec3f n1 = m_firstCircle->GetNormal(), n2 = m_secondCircle->GetNormal();
+    const double larger = std::max(std::fabs(r1), std::fabs(r2));
     const int which = m_kind == PointKind::KK1 ? 0 : 1;
     if (CirclesInParallelPlanes()) {
         // Parallel planes meet only when they are one plane.
+        const osg::Vec3f unit = UnitVector(n1);
         osg::Vec3f x[2];
-        if (std::fabs((c2 - c1) * n1) >= InCirclePlane ||
-            !IntersectCoplanarCircles(c1, r1, c2, r2, n1, x[0], x[1]))
+        if (!IsNegligible((c2 - c1) * unit, CirclePlanesApart, larger,
+                          CoordinateScale({c1, c2}, larger)) ||
+            !IntersectCoplanarCircles(c1, r1, c2, r2, unit, x[0], x[1]))
             return false;
         SetPosition(x[which]);
         return true;
     }
     Trace("Kreise nicht in einer Ebene\n");
-    osg::Vec3f x0, w;
-    double roots[2];
+    osg::Vec3f x0, w, x;
     if (!IntersectTwoPlanes(c1, n1, c2, n2, x0, w))
         return false;
     // Where the circles do not meet, the point is left on the line their planes share, nearest to
     // the first centre.
     SetPosition(x0);
-    if (!LineSphereRoots(x0, w, c1, r1, roots))
-        return false;
-    const osg::Vec3f x = x0 + w * static_cast<float>(roots[which]);
-    if (std::fabs((x - c1).length2() - r1 * r1) >= OnBothCirclesSquared ||
-        std::fabs((x - c2).length2() - r2 * r2) >= OnBothCirclesSquared)
+    if (!IntersectCirclesAlongLine(x0, w, c1, r1, c2, r2, which, x))
         return false;
     SetPosition(x);
     return true;
 }
 
 bool KynPoint::CirclesInParallelPlanes() const {
-    const osg::Vec3f n1 = Unit(m_firstCircle->GetNormal()), n2 = Unit(m_secondCircle->GetNormal());
-    return (n1 ^ n2).length2() < ParallelCirclesSquared;
+    return AreParallel(m_firstCircle->GetNormal(), m_secondCircle->GetNormal(), ParallelCircles);
 }
 
 // Where the solve of these kinds fails, no position is nearer the truth than any other, and the
@@ -203,16 +176,15 @@ bool KynPoint::ComputeLineCircleIntersection() {
     const osg::Vec3f d = m_intersectingLine->GetUnitDirection();
     const osg::Vec3f c = m_intersectedCircle->GetCentre();
     const double r = m_intersectedCircle->GetRadius();
-    const osg::Vec3f n = m_intersectedCircle->GetNormal();
-    const osg::Vec3f m = Unit(n);
-    if (std::fabs(Unit(d) * m) < InCirclePlane) {
+    const osg::Vec3f m = UnitVector(m_intersectedCircle->GetNormal());
+    if (ArePerpendicular(d, m, InCirclePlane)) {
         double roots[2];
-        if (!LineSphereRoots(s, d, c, r, roots))
+        if (!IntersectLineAndSphere(s, d, c, r, roots))
             return false;
-        const osg::Vec3f x = s + d * static_cast<float>(roots[m_kind == PointKind::LK1 ? 0 : 1]);
-        const float offPlane = std::fabs(m * Unit(x - c));
-        if (offPlane >= InCirclePlane) {
-            Trace(wxString::Format("Loesung nicht senkrecht%g\n", offPlane));
+        const osg::Vec3f x = PointAlongLine(s, d, roots[m_kind == PointKind::LK1 ? 0 : 1]);
+        if (!LiesInCirclePlane(c, r, m, x, InCirclePlane)) {
+            Trace(
+                wxString::Format("Loesung nicht senkrecht%g\n", std::fabs(m * UnitVector(x - c))));
             return false;
         }
         SetPosition(x);
@@ -220,8 +192,8 @@ bool KynPoint::ComputeLineCircleIntersection() {
     }
     if (m_kind == PointKind::LK2)
         return false;
-    const osg::Vec3f x = IntersectPlaneAndLine(PlaneThroughPoint(c, n), s, s + d);
-    if (std::fabs((x - c).length() - r) >= OnCircle) {
+    osg::Vec3f x;
+    if (!CrossPlaneOnCircle(c, r, m, s, d, x)) {
         Trace("Kreisebene geschnitten, Kreis passt nicht");
         return false;
     }
@@ -233,10 +205,10 @@ bool KynPoint::ComputeLineSphereIntersection() {
     const osg::Vec3f s = m_intersectingLine->GetSupportPoint();
     const osg::Vec3f d = m_intersectingLine->GetUnitDirection();
     double roots[2];
-    if (!LineSphereRoots(s, d, m_intersectedSphere->GetCentre(), m_intersectedSphere->GetRadius(),
-                         roots))
+    if (!IntersectLineAndSphere(s, d, m_intersectedSphere->GetCentre(),
+                                m_intersectedSphere->GetRadius(), roots))
         return false;
-    SetPosition(s + d * static_cast<float>(roots[m_kind == PointKind::LS1 ? 0 : 1]));
+    SetPosition(PointAlongLine(s, d, roots[m_kind == PointKind::LS1 ? 0 : 1]));
     return true;
 }
 

@@ -152,6 +152,22 @@ TEST(KynLineUpdate, PlaneIntersectionUndefinedWhilePlanesAreParallel) {
     EXPECT_FALSE(line->IsDefined());
     MovePoint(*c.x, {1, 0, 1});
     EXPECT_TRUE(line->IsDefined());
+
+    // Planes through typed points and through the same points shifted by a typed vector are
+    // parallel; their normals differ only by rounding.
+    const osg::Vec3f typed[2][3] = {
+        {{-5.45f, 13.25f, -17.79f}, {-4.13f, -16.41f, 19.18f}, {19.63f, -0.53f, -5.83f}},
+        {{7.33f, 19.23f, -5.46f}, {8.65f, -10.43f, 31.51f}, {32.41f, 5.45f, 6.5f}}};
+    KynPlane* shifted[2];
+    for (int k = 0; k < 2; ++k) {
+        const wxString name = wxString::Format("T%d", k);
+        shifted[k] = Realized(d.AddDefined(
+            name, &KynPlane::DefineByThreePoints, AddPoint(d, name + "A", typed[k][0]),
+            AddPoint(d, name + "B", typed[k][1]), AddPoint(d, name + "C", typed[k][2])));
+    }
+    EXPECT_FALSE(
+        Realized(d.AddDefined("k", &KynLine::DefineAsPlaneIntersection, shifted[0], shifted[1]))
+            ->IsDefined());
 }
 
 // A file may name parents of other classes, or too few: the line is then undefined, never a

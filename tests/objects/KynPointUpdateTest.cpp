@@ -199,6 +199,10 @@ TEST(KynPointUpdate, EveryKindGivesItsPointOrNone) {
              return c.Define(&KynPoint::DefineAsSecondCircleIntersection, c.Circle(O, 1, Z),
                              c.Circle({0.5f, 0.866025f, 1}, 1, X));
          }},
+        {"a small circle that never reaches the first circle's plane", false, O, [](C& c) {
+             return c.Define(&KynPoint::DefineAsFirstCircleIntersection, c.Circle(O, 1, Z),
+                             c.Circle({0.5f, 0.866025f, 0.3f}, 0.1f, X));
+         }},
         {"circles in two planes apart", false, O, [](C& c) {
              return c.Define(&KynPoint::DefineAsFirstCircleIntersection, c.Circle(O, 1, Z),
                              c.Circle({0.5f, 0, 5}, 1, X));
@@ -254,6 +258,10 @@ TEST(KynPointUpdate, EveryKindGivesItsPointOrNone) {
         {"line missing a sphere", false, O, [](C& c) {
              return c.Define(&KynPoint::DefineAsSecondLineSphereIntersection,
                              c.Line({0, 0, 2.1f}, {1, 0, 2.1f}), c.Sphere(O, 2));
+         }},
+        {"line beside a tiny sphere", false, O, [](C& c) {
+             return c.Define(&KynPoint::DefineAsFirstLineSphereIntersection,
+                             c.Line({0.004f, 0, 0}, {0.004f, 1, 0}), c.Sphere(O, 0.001f));
          }},
         {"circle and sphere, first", true, {0.5f, -0.866025f, 0}, [](C& c) {
              return c.Define(&KynPoint::DefineAsFirstCircleSphereIntersection, c.Circle(O, 1, Z),
