@@ -1,6 +1,8 @@
 // Life cycle of KynObject and the base answers of its virtual operations.
 #include "objects/KynObject.h"
 
+#include "objects/UpdatePlan.h"
+
 #include <osg/AlphaFunc>
 #include <osg/LightModel>
 #include <osg/ShadeModel>
@@ -23,7 +25,10 @@ KynObject::KynObject()
 
 // The reference-counted members drop their references by themselves; links to other objects
 // and the tree item are the document's to undo before deleting.
-KynObject::~KynObject() = default;
+KynObject::~KynObject() {
+    ForgetPendingRefresh();
+    UpdatePlan::StructureChanged();
+}
 
 int KynObject::GetType() const { return KYN_OTHER; }
 bool KynObject::IsFree() const { return false; }
