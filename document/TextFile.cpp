@@ -47,6 +47,9 @@ TextFileContent ReadTextFile(const wxString& path) {
     if (!wxFileName::Exists(path))
         return content;
     content.state = TextFileState::Unreadable;
+    // A folder or device opens but has no length to read.
+    if (!wxFileName::FileExists(path))
+        return content;
     // The framework's own complaints are replaced by the caller's message.
     wxLogNull quiet;
     wxFFile file;

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include <wx/log.h>
 
 #include "objects/Einstellungen.h"
@@ -18,8 +20,11 @@
 class ScratchFolder {
 public:
     ScratchFolder() {
+        // Tests run as parallel processes whose objects may sit at the same addresses: the
+        // process id keeps their folders apart.
         path = std::filesystem::temp_directory_path() /
-               ("zentrik-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)) + "-" +
+               ("zentrik-" + std::to_string(::getpid()) + "-" +
+                std::to_string(reinterpret_cast<std::uintptr_t>(this)) + "-" +
                 std::to_string(counter++));
         std::filesystem::create_directories(path);
     }
