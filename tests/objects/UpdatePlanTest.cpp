@@ -138,9 +138,21 @@ TEST_F(MidpointChain, DeletingAMarkedObjectTakesItOutOfTheFlush) {
 }
 
 // Every walk over the graph is iterative: a recursive walk overflows the stack at about 131,000
-// links. (A million links pass as well, but take some 6 GB with today's objects.)
+// links. A million links take some 4 GB; under the address sanitizer, which makes every object
+// several times dearer, the chain is shorter but still beyond where recursion failed.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZENTRIK_ADDRESS_SANITIZER
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(ZENTRIK_ADDRESS_SANITIZER)
+constexpr int DeepChainLength = 200000;
+#else
+constexpr int DeepChainLength = 1000000;
+#endif
+
 TEST(DeepGraph, LongChainDragsAndSpreadsWithoutRecursion) {
-    const int length = 200000;
+    const int length = DeepChainLength;
     FakeDocument document;
     KynPoint* first = AddPoint(document, "P0", {0, 0, 0});
     std::vector<KynPoint*> chain{first};
