@@ -1,10 +1,12 @@
 // Figures for dragging one free point with N dependent objects (a chain of midpoints, a wide fan of
-// midpoints, a layered lattice of midpoints, lines and line intersections): the time of one drag
-// step and per dependent, split into recomputation, tree text and scene node, beside a plain loop
-// doing the same arithmetic; and the memory per object.
+// midpoints, a layered lattice of midpoints, lines and line intersections): one drag step, the
+// recomputation alone or the whole step with the refresh of tree rows and scene nodes, as a ratio
+// to a plain loop doing the same arithmetic, timed in the same benchmark; and the memory per
+// object.
 #include <malloc.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -12,6 +14,7 @@
 #include <benchmark/benchmark.h>
 
 #include "geometry/Geometry.h"
+#include "objects/FrameRefresh.h"
 #include "objects/Globals.h"
 #include "objects/KynLine.h"
 #include "objects/KynPoint.h"
@@ -105,9 +108,11 @@ osg::Vec3f DragPosition(size_t step) {
     return {0.3f * std::cos(angle), 0.3f * std::sin(angle), 0.0f};
 }
 
-// An object tree that keeps its texts in memory, about as cheap as a tree can be.
+// An object tree that keeps its texts in memory, about as cheap as a tree can be. Like a window,
+// it shows some fifty rows; they are the first ones.
 class MemoryTree : public ObjectTreeControl {
 public:
+    bool IsItemShown(TreeItemId item) const override { return item.value <= 50; }
     TreeItemId AppendItem(TreeItemId, const wxString& text) override {
         m_texts.push_back(text);
         return TreeItemId{m_texts.size()};
@@ -182,111 +187,116 @@ struct Construction {
     KynPoint* Point(size_t index) { return dynamic_cast<KynPoint*>(objects[index]); }
 };
 
-// What is measured besides the recomputation itself: the tree texts, then also the markers
-// and labels.
-enum Parts { RecomputeOnly, WithTree, WithTreeAndScene };
-
-void DragStep(benchmark::State& state) {
-    const int shape = static_cast<int>(state.range(0));
-    const int parts = static_cast<int>(state.range(2));
-    const Plan plan = MakePlan(shape, static_cast<int>(state.range(1)));
-    MemoryTree tree;
-    if (parts != RecomputeOnly)
-        ObjectTree = &tree;
-    {
-        Construction construction(plan, parts != RecomputeOnly, parts == WithTreeAndScene);
-        size_t step = 1;
-        for (auto _ : state) {
-            construction.dragged->SetPosition(DragPosition(step++));
-            construction.dragged->UpdateDependents();
-        }
-        state.SetLabel(ShapeNames[shape]);
-        state.counters["dependents"] = double(construction.dependents);
-        state.counters["per_dependent"] = benchmark::Counter(
-            double(construction.dependents),
-            benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-        state.counters["bytes_per_object"] = construction.bytesPerObject;
-    }
-    ObjectTree = nullptr;
-}
-
 // The same arithmetic on the same positions in plain arrays: midpoints, line directions and the
 // two-by-two solve of the line intersection with its skew test.
-void PlainLoop(benchmark::State& state) {
-    const int shape = static_cast<int>(state.range(0));
-    const Plan plan = MakePlan(shape, static_cast<int>(state.range(1)));
-    std::vector<osg::Vec3f> position(plan.size()), direction(plan.size());
-    size_t dependents = 0;
-    for (size_t i = 0; i < plan.size(); ++i) {
-        position[i] = plan[i].position;
-        dependents += plan[i].kind != Step::Free;
+class PlainLoop {
+public:
+    explicit PlainLoop(const Plan& plan) : m_plan(plan), m_position(plan.size()) {
+        for (size_t i = 0; i < plan.size(); ++i)
+            m_position[i] = plan[i].position;
+        m_direction.resize(plan.size());
     }
-    size_t dragStep = 1;
-    for (auto _ : state) {
-        position[0] = DragPosition(dragStep++);
-        for (size_t i = 1; i < plan.size(); ++i) {
-            const Step& step = plan[i];
+
+    void Run(size_t dragStep) {
+        m_position[0] = DragPosition(dragStep);
+        for (size_t i = 1; i < m_plan.size(); ++i) {
+            const Step& step = m_plan[i];
             switch (step.kind) {
             case Step::Free:
                 break;
             case Step::Midpoint:
-                position[i] = position[step.a] * 0.5f + position[step.b] * 0.5f;
+                m_position[i] = m_position[step.a] * 0.5f + m_position[step.b] * 0.5f;
                 break;
             case Step::Line:
-                position[i] = position[step.a];
-                direction[i] = position[step.b] - position[step.a];
-                direction[i].normalize();
+                m_position[i] = m_position[step.a];
+                m_direction[i] = m_position[step.b] - m_position[step.a];
+                m_direction[i].normalize();
                 break;
             case Step::LineIntersection: {
-                const osg::Vec3f &a = direction[step.a], &b = direction[step.b];
-                const osg::Vec3f &s1 = position[step.a], &s2 = position[step.b];
+                const osg::Vec3f &a = m_direction[step.a], &b = m_direction[step.b];
+                const osg::Vec3f &s1 = m_position[step.a], &s2 = m_position[step.b];
                 double rows[2][4] = {{-a.x(), b.x(), s1.x() - s2.x(), 0},
                                      {-a.y(), b.y(), s1.y() - s2.y(), 0}};
                 double ts[2] = {0, 0};
                 SolveGauss(rows, 2, ts);
                 const osg::Vec3f x = s1 + a * float(ts[0]);
                 if ((x - (s2 + b * float(ts[1]))).length2() <= 0.0001f)
-                    position[i] = x;
+                    m_position[i] = x;
                 break;
             }
             }
         }
-        benchmark::DoNotOptimize(position.data());
+        benchmark::DoNotOptimize(m_position.data());
         benchmark::ClobberMemory();
     }
-    state.SetLabel(ShapeNames[shape]);
-    state.counters["dependents"] = double(dependents);
-    state.counters["per_dependent"] =
-        benchmark::Counter(double(dependents), benchmark::Counter::kIsIterationInvariantRate |
-                                                   benchmark::Counter::kInvert);
+
+private:
+    const Plan& m_plan;
+    std::vector<osg::Vec3f> m_position, m_direction;
+};
+
+// The fastest of repeated runs: on a shared machine the steadiest figure.
+template <typename Run> double FastestSeconds(int repetitions, Run run) {
+    double fastest = 1e30;
+    for (int i = 0; i < repetitions; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        run(i);
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        fastest = std::min(fastest, took.count());
+    }
+    return fastest;
 }
 
-void Sizes(benchmark::internal::Benchmark* benchmark, bool withParts) {
+// What a drag step includes: the recomputation alone, or the whole step with the once-per-frame
+// refresh of tree rows and scene nodes.
+enum Parts { RecomputeOnly, WholeStep };
+
+// One drag step; the counter "ratio" is its fastest time over the plain loop's fastest time,
+// both taken in this benchmark.
+void DragStep(benchmark::State& state) {
+    const int shape = static_cast<int>(state.range(0));
+    const int parts = static_cast<int>(state.range(2));
+    const Plan plan = MakePlan(shape, static_cast<int>(state.range(1)));
+    MemoryTree tree;
+    if (parts == WholeStep)
+        ObjectTree = &tree;
+    SetRefreshOncePerFrame(true);
+    {
+        Construction construction(plan, parts == WholeStep, parts == WholeStep);
+        FlushPendingRefresh();
+        size_t step = 1;
+        auto dragStep = [&](int) {
+            construction.dragged->SetPosition(DragPosition(step++));
+            construction.dragged->UpdateDependents();
+            if (parts == WholeStep)
+                FlushPendingRefresh();
+        };
+        double fastest = 1e30;
+        for (auto _ : state)
+            fastest = std::min(fastest, FastestSeconds(1, dragStep));
+        PlainLoop loop(plan);
+        const double plain =
+            FastestSeconds(std::max(5, int(state.iterations())), [&](int i) { loop.Run(i); });
+        state.SetLabel(ShapeNames[shape]);
+        state.counters["dependents"] = double(construction.dependents);
+        state.counters["ratio"] = fastest / plain;
+        state.counters["ns_per_dependent"] = fastest * 1e9 / double(construction.dependents);
+        state.counters["bytes_per_object"] = construction.bytesPerObject;
+    }
+    SetRefreshOncePerFrame(false);
+    ObjectTree = nullptr;
+}
+
+void Sizes(benchmark::internal::Benchmark* benchmark) {
     for (int shape : {0, 1, 2})
-        for (int n : {1000, 10000, 100000}) {
-            if (!withParts) {
-                benchmark->Args({shape, n});
-                continue;
-            }
-            for (int parts : {RecomputeOnly, WithTree, WithTreeAndScene})
+        for (int n : {1000, 10000, 100000})
+            for (int parts : {RecomputeOnly, WholeStep})
                 benchmark->Args({shape, n, parts});
-        }
 }
 
-// On a shared machine the fastest of several repetitions is the steadiest figure.
-double Fastest(const std::vector<double>& values) {
-    return *std::min_element(values.begin(), values.end());
-}
-
-BENCHMARK(PlainLoop)
-    ->ArgNames({"shape", "n"})
-    ->Apply([](benchmark::internal::Benchmark* b) { Sizes(b, false); })
-    ->ComputeStatistics("min", Fastest)
-    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(DragStep)
     ->ArgNames({"shape", "n", "parts"})
-    ->Apply([](benchmark::internal::Benchmark* b) { Sizes(b, true); })
-    ->ComputeStatistics("min", Fastest)
+    ->Apply([](benchmark::internal::Benchmark* b) { Sizes(b); })
     ->Unit(benchmark::kMicrosecond);
 
 } // namespace

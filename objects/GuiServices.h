@@ -28,6 +28,9 @@ public:
     virtual wxString GetItemText(TreeItemId item) const = 0;
     virtual void SetItemText(TreeItemId item, const wxString& text) = 0;
     virtual void SelectItem(TreeItemId item) = 0;
+    // Whether the row is in view (its parents expanded, scrolled into the window); the objects
+    // format the texts of rows in view only.
+    virtual bool IsItemShown(TreeItemId) const { return true; }
 };
 
 // A settings dialog attached to an object; it follows the object's name.

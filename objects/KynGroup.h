@@ -17,9 +17,12 @@ public:
     void SetColor(float r, float g, float b, float a) override;
     void SetSize(float size) override;
     void DetachFromScene(osg::Group* sceneGroup, bool invalidateParents) override;
-    void SetDefined(bool, bool) override {}
     void AddToObjectTree() override;
     void RemoveFromObjectTree() override;
+
+protected:
+    // A group is never undefined and passes nothing on.
+    bool TakeDefinedState(bool, bool) override { return false; }
 
 private:
     // Calls the action on every member, unless a walk over the members is already under way:

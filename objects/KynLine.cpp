@@ -206,11 +206,17 @@ void KynLine::SetSupportAndSpan(const osg::Vec3f& support, const osg::Vec3f& spa
 void KynLine::Update() {
     ++m_updateCounter;
     SetDefined(ComputeFromParents() && AllFinite({m_Punkt1, m_Punkt2, m_Richtung}), false);
-    if (!m_batchMode && ObjectTree)
-        RefreshTreeItemText();
+    if (!m_batchMode)
+        MarkForRefresh();
+    // The changed mark is consumed where the shown cylinder is edited, now or at the next flush.
     if (!m_batchMode && !m_hidden)
-        RefreshCylinder();
+        m_changed = false;
     m_exportPoints = {m_Punkt1, m_Punkt2};
+}
+
+void KynLine::RefreshSceneParts() {
+    if (!m_hidden)
+        RefreshCylinder();
 }
 
 osg::Vec3f KynLine::GetNearestPoint(osg::Vec3f& point) {

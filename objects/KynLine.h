@@ -129,6 +129,8 @@ private:
     void SetSupportAndDirection(const osg::Vec3f& support, const osg::Vec3f& direction);
     // The same with the second point at the direction's tip.
     void SetSupportAndSpan(const osg::Vec3f& support, const osg::Vec3f& span);
+    // The cylinder, unless the line is hidden.
+    void RefreshSceneParts() override;
     // Sets the cylinder between the two points with the size as its radius, and the drawn one
     // with it. Only segments follow their length; infinite lines keep the length they were first
     // drawn with.

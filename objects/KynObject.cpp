@@ -1,29 +1,57 @@
 // Life cycle of KynObject and the base answers of its virtual operations.
 #include "objects/KynObject.h"
 
+#include "objects/UpdatePlan.h"
+
 #include <osg/AlphaFunc>
 #include <osg/LightModel>
 #include <osg/ShadeModel>
 #include <wx/intl.h>
 #include <wx/log.h>
 
+namespace {
+
+// The render attributes every object starts with are never changed afterwards, so objects share
+// them. The scene-graph library erases a state set from an attribute's user list one entry at a
+// time; each shared copy serves a bounded number of state sets, so that deleting n objects stays
+// linear.
+constexpr unsigned int MaxStateSetsPerAttribute = 64;
+
+template <typename Make> osg::StateAttribute* SharedAttribute(Make make) {
+    // Kept to the end of the program: state sets still alive then hold their own references.
+    static auto* current = new osg::ref_ptr<osg::StateAttribute>;
+    if (!current->valid() || (*current)->getNumParents() >= MaxStateSetsPerAttribute)
+        *current = make();
+    return current->get();
+}
+
+} // namespace
+
 KynObject::KynObject()
     : m_ownGroup(new osg::Group), m_material(new osg::Material), m_stateSet(new osg::StateSet) {
     m_stateSet->setAttribute(m_material.get(), osg::StateAttribute::ON);
-    osg::ref_ptr<osg::LightModel> lightModel = new osg::LightModel;
-    lightModel->setTwoSided(true);
-    m_stateSet->setAttributeAndModes(lightModel.get(), osg::StateAttribute::ON);
-    m_stateSet->setAttributeAndModes(new osg::ShadeModel(osg::ShadeModel::SMOOTH),
+    m_stateSet->setAttributeAndModes(SharedAttribute([] {
+                                         auto* lightModel = new osg::LightModel;
+                                         lightModel->setTwoSided(true);
+                                         return lightModel;
+                                     }),
                                      osg::StateAttribute::ON);
+    m_stateSet->setAttributeAndModes(
+        SharedAttribute([] { return new osg::ShadeModel(osg::ShadeModel::SMOOTH); }),
+        osg::StateAttribute::ON);
     m_stateSet->setMode(GL_ALPHA_TEST, osg::StateAttribute::ON);
-    m_stateSet->setAttributeAndModes(new osg::AlphaFunc(osg::AlphaFunc::GREATER, 0.0f),
-                                     osg::StateAttribute::ON);
+    m_stateSet->setAttributeAndModes(
+        SharedAttribute([] { return new osg::AlphaFunc(osg::AlphaFunc::GREATER, 0.0f); }),
+        osg::StateAttribute::ON);
     m_ownGroup->setStateSet(m_stateSet.get());
 }
 
 // The reference-counted members drop their references by themselves; links to other objects
 // and the tree item are the document's to undo before deleting.
-KynObject::~KynObject() = default;
+KynObject::~KynObject() {
+    ForgetPendingRefresh();
+    UpdatePlan::StructureChanged();
+}
 
 int KynObject::GetType() const { return KYN_OTHER; }
 bool KynObject::IsFree() const { return false; }

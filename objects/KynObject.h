@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -37,6 +38,7 @@ class KynObject;
 class KynLinear;
 class KynPoint;
 class KynTerm;
+class UpdatePlan;
 
 using KynObjectList = std::vector<KynObject*>;
 using KynObjectSet = std::set<KynObject*>;
@@ -64,7 +66,6 @@ public:
     virtual void SetColor(float r, float g, float b, float a);
     virtual void SetSize(float size);
     virtual void DetachFromScene(osg::Group* sceneGroup, bool invalidateParents);
-    virtual void SetDefined(bool value, bool inherited);
     virtual KynTerm* AsTerm();
     virtual KynLinear* AsLinear();
     // The light source this object carries; only lights have one.
@@ -95,7 +96,7 @@ public:
     KynObjectList GetParents() const { return m_parents; }
     const KynObjectList& ChildList() const { return m_children; }
     const KynObjectList& ParentList() const { return m_parents; }
-    void SetParents(KynObjectList parents) { m_parents = std::move(parents); }
+    void SetParents(KynObjectList parents);
     osg::ref_ptr<osg::Node> GetSceneNode() const { return m_sceneNode; }
     osg::ref_ptr<osg::Node> GetHudNode() const { return m_hudNode; }
     osg::ref_ptr<osg::Group> GetRootGroup() const { return m_ownGroup; }
@@ -153,6 +154,8 @@ public:
     // The document the object belongs to, null while it belongs to none; see ConstructionDocument.
     ConstructionDocument* GetDocument() const { return m_document; }
     void SetDocument(ConstructionDocument* document);
+    // The plan the last update of the dependents ran; null before the first.
+    const UpdatePlan* GetUpdatePlan() const { return m_updatePlan.get(); }
 
     // Links and the dependency graph.
     void AddChild(KynObject* child);
@@ -166,6 +169,9 @@ public:
     void CollectDescendantsPreorder(KynObjectSet& descendants);
     bool HasDescendant(KynObject* other);
     void UpdateDependents();
+    // Gives the object the defined state and spreads it to the descendants (inherited), each
+    // through its own TakeDefinedState.
+    void SetDefined(bool value, bool inherited);
     void SetOwnDefined(bool value);
     void SetBatchUpdate(bool batch, KynObjectList* list);
     void UpdateBatchList();
@@ -205,6 +211,13 @@ public:
     // Flat objects scale their texture coordinates by the repeat counts at their next update.
     void SetTextureRepeat(int x, int y) { m_texture.SetRepeat(x, y); }
 
+    // Refresh once per frame: updates mark what they changed, and FlushPendingRefresh (the view
+    // calls it before it draws) refreshes the marked scene parts and the marked tree rows that the
+    // tree shows. A row the tree does not show keeps its mark until RefreshNowShownRows.
+    void MarkRowForRefresh();
+    void MarkForRefresh();
+    bool IsRefreshPending() const { return m_refreshSlot != NoSlot; }
+
     // Object tree and visibility.
     TreeItemId GetTreeParentItem();
     void AppendTreeItem();
@@ -213,8 +226,11 @@ public:
     void SetFinal(bool final);
 
 protected:
-    // Passes the defined state on to every child (SetDefined with the inherited flag).
-    void PassDefinedToChildren(bool value);
+    // Takes the defined state for this object alone (flag, node mask, tree row mark); answers
+    // whether its children take it too. Loci, groups and terms answer in their own way.
+    virtual bool TakeDefinedState(bool value, bool inherited);
+    // What a marked object refreshes in its scene subgraph at the next flush.
+    virtual void RefreshSceneParts() {}
     // Shows the scene node (all bits) or hides it (0); nothing while there is no node.
     void SetSceneNodeShown(bool shown);
     // The common steps of the classes' define-as operations: the kind, the parents in place of
@@ -277,6 +293,8 @@ protected:
     bool m_final = false;
     int m_updateCounter = 0;
     KynObjectList m_dependents;
+    // The dependents compiled for the drag steps; built again when the structure changed.
+    std::unique_ptr<UpdatePlan> m_updatePlan;
     KynObjectList* m_batchList = nullptr;
     // The document's graph generation m_dependents was built at; 0: not built since the last
     // invalidation.
@@ -288,15 +306,32 @@ protected:
     osg::ref_ptr<osg::Drawable> m_pickedDrawable;
     std::vector<osg::Vec3f> m_exportPoints;
     bool m_intersectionTarget = false;
-    bool m_passingDefined = false;
     std::vector<wxString> m_typicalInputTerms;
 
 private:
     // The marks every object stores, in the order of the object text.
     static const TagField<KynObject> StoredMarks[];
+    friend class RefreshQueue;
+    // Takes a deleted object out of the refresh lists.
+    void ForgetPendingRefresh();
+    // The update plan of the given dependents, compiled first when it is missing or stale (or
+    // forced, after the list was collected anew).
+    const UpdatePlan& CurrentUpdatePlan(const KynObjectList& dependents, bool listCollected);
+    static constexpr size_t NoSlot = static_cast<size_t>(-1);
+    // Where the object stands in the queue of the next flush and among the rows left for later.
+    size_t m_refreshSlot = NoSlot;
+    size_t m_staleRowSlot = NoSlot;
+    bool m_sceneStale = false;
+    bool m_rowStale = false;
 
     void RebuildDependents(const ConstructionDocument& document);
 
     ConstructionDocument* m_document = nullptr;
     ObjectListIndex m_childIndex;
 };
+
+// Refreshes what the updates since the last call marked; the view calls it once before each draw.
+void FlushPendingRefresh();
+// Refreshes the rows left stale while the tree did not show them; the tree calls it when it shows
+// other rows (scrolling, expanding).
+void RefreshNowShownRows();

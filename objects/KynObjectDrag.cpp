@@ -5,6 +5,7 @@
 #include "objects/ConstructionDocument.h"
 #include "objects/KynObject.h"
 #include "objects/KynPoint.h"
+#include "objects/UpdatePlan.h"
 
 namespace {
 
@@ -49,23 +50,29 @@ void MovePoints(KynObject& dragged, ConstructionDocument& document, Move move) {
 
 } // namespace
 
+// Walks up without recursion, each object once (the visited marks), in the order of the parents.
 void KynObject::CollectMovablePoints(KynObjectSet& movable, bool groupMode) {
-    if (m_visited)
-        return;
-    m_visited = true;
-    if (IsFree()) {
-        movable.insert(this);
-        return;
+    KynObjectList pending{this};
+    while (!pending.empty()) {
+        KynObject* object = pending.back();
+        pending.pop_back();
+        if (object->m_visited)
+            continue;
+        object->m_visited = true;
+        if (object->IsFree()) {
+            movable.insert(object);
+            continue;
+        }
+        // A group moves rigidly with its carriers, so there a bound point is not movable by
+        // itself.
+        if (!groupMode && IsOnCarrier(*object)) {
+            movable.insert(object);
+            for (KynObject* parent : object->m_parents)
+                parent->RemoveFreeAncestors(movable);
+            continue;
+        }
+        pending.insert(pending.end(), object->m_parents.rbegin(), object->m_parents.rend());
     }
-    // A group moves rigidly with its carriers, so there a bound point is not movable by itself.
-    if (!groupMode && IsOnCarrier(*this)) {
-        movable.insert(this);
-        for (KynObject* parent : m_parents)
-            parent->RemoveFreeAncestors(movable);
-        return;
-    }
-    for (KynObject* parent : m_parents)
-        parent->CollectMovablePoints(movable, groupMode);
 }
 
 void KynObject::RemoveFreeAncestors(KynObjectSet& movable) {
@@ -109,7 +116,9 @@ void KynObject::UpdateAfterPointsMoved(std::vector<KynPoint*> points) {
             rebuilt = true;
         }
     }
-    if (rebuilt || m_dependents.empty()) {
+    const bool collect =
+        rebuilt || m_dependents.empty() || !m_updatePlan || !m_updatePlan->IsCurrent();
+    if (collect) {
         m_dependents.clear();
         KynObjectSet descendants;
         for (KynPoint* point : points)
@@ -119,6 +128,5 @@ void KynObject::UpdateAfterPointsMoved(std::vector<KynPoint*> points) {
                 if (descendants.count(object))
                     m_dependents.push_back(object);
     }
-    for (KynObject* dependent : m_dependents)
-        dependent->Update();
+    CurrentUpdatePlan(m_dependents, collect).Run();
 }

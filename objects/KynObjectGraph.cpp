@@ -1,6 +1,7 @@
 // KynObject: links between objects, update propagation, the defined state, batch updates, the
 // document's marks and sort steps, relinking by name and renaming.
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include <wx/intl.h>
@@ -8,6 +9,7 @@
 #include "objects/ConstructionDocument.h"
 #include "objects/KynObject.h"
 #include "objects/TermInterfaces.h"
+#include "objects/UpdatePlan.h"
 
 namespace {
 
@@ -34,6 +36,7 @@ void KynObject::AddChild(KynObject* child) {
         m_childIndex.Added(child);
         m_childNames.push_back(child->GetName());
         InvalidateDependents();
+        UpdatePlan::StructureChanged();
     }
     if (m_final) {
         ShowUserMessage(wxGetTranslation("Das Objekt ") + m_name +
@@ -46,13 +49,21 @@ void KynObject::AddChild(KynObject* child) {
 void KynObject::Define(int kind, KynObjectList parents, bool marksChanged) {
     m_kind = kind;
     m_parents = std::move(parents);
+    UpdatePlan::StructureChanged();
     if (marksChanged)
         m_changed = true;
 }
 
+void KynObject::SetParents(KynObjectList parents) {
+    m_parents = std::move(parents);
+    UpdatePlan::StructureChanged();
+}
+
 void KynObject::AddParent(KynObject* parent) {
-    if (!Contains(m_parents, parent))
+    if (!Contains(m_parents, parent)) {
         m_parents.push_back(parent);
+        UpdatePlan::StructureChanged();
+    }
 }
 
 void KynObject::RemoveChild(KynObject* child, bool invalidate) {
@@ -64,6 +75,7 @@ void KynObject::RemoveChild(KynObject* child, bool invalidate) {
 void KynObject::EraseChild(KynObject* child) {
     EraseFirst(m_children, child);
     m_childIndex.Removed(child);
+    UpdatePlan::StructureChanged();
 }
 
 void KynObject::RemoveParent(KynObject* parent) {
@@ -77,6 +89,7 @@ void KynObject::RemoveParent(KynObject* parent) {
 // ancestors) goes stale at once, since each one checks the document's graph generation. The
 // lists are not emptied here: an update may be walking one of them.
 void KynObject::InvalidateDependents() {
+    UpdatePlan::StructureChanged();
     m_dependentsGeneration = 0;
     if (m_document)
         m_document->NoteGraphChanged();
@@ -104,16 +117,22 @@ void KynObject::SetDocument(ConstructionDocument* document) {
         m_document->NoteGraphChanged();
 }
 
-// The set is ordered by identity, so the order of insertion does not show in the result; inserting
-// before descending also keeps a cycle from recursing forever.
+// Iterative, so that the depth of the graph is bounded by memory only. Inserting before descending
+// visits each object once and ends on a cycle; the set is ordered by identity, so the order of the
+// walk does not show in the result.
 void KynObject::CollectDescendants(KynObjectSet& descendants) {
-    CollectDescendantsPreorder(descendants);
+    KynObjectList pending{this};
+    while (!pending.empty()) {
+        KynObject* object = pending.back();
+        pending.pop_back();
+        for (KynObject* child : object->m_children)
+            if (descendants.insert(child).second)
+                pending.push_back(child);
+    }
 }
 
 void KynObject::CollectDescendantsPreorder(KynObjectSet& descendants) {
-    for (KynObject* child : m_children)
-        if (descendants.insert(child).second)
-            child->CollectDescendantsPreorder(descendants);
+    CollectDescendants(descendants);
 }
 
 bool KynObject::HasDescendant(KynObject* other) {
@@ -138,34 +157,61 @@ void KynObject::RebuildDependents(const ConstructionDocument& document) {
 
 // An object outside any document updates only itself.
 void KynObject::UpdateDependents() {
-    if (m_document && IsDependentsDirty())
+    const bool listCollected = m_document && IsDependentsDirty();
+    if (listCollected)
         RebuildDependents(*m_document);
 
-    const bool drivesLoci = CanDriveLoci(*this);
-    if (drivesLoci && m_changed && !IsModel())
-        for (KynObject* child : m_children)
-            if (child->GetType() == KYN_LOCUS && child->IsDrivingParent(this))
-                child->SetDriverChanged(true);
-
+    // The update clears the changed mark that tells the driven loci to take note.
+    const bool changed = m_changed && !IsModel();
     Update();
-    for (KynObject* dependent : GetDependents())
-        dependent->Update();
 
-    if (drivesLoci)
-        for (KynObject* child : m_children)
-            if (child->GetType() == KYN_LOCUS)
-                child->SetDriverChanged(false);
+    // The loci this object drives are known to the plan, so a step reads no other child.
+    const UpdatePlan& plan = CurrentUpdatePlan(GetDependents(), listCollected);
+    const KynObjectList& loci = plan.GetDrivenLoci();
+    if (changed)
+        for (KynObject* locus : loci)
+            if (locus->IsDrivingParent(this))
+                locus->SetDriverChanged(true);
+    plan.Run();
+    for (KynObject* locus : loci)
+        locus->SetDriverChanged(false);
 }
 
+const UpdatePlan& KynObject::CurrentUpdatePlan(const KynObjectList& dependents,
+                                               bool listCollected) {
+    if (listCollected || !m_updatePlan || !m_updatePlan->IsCurrent() ||
+        m_updatePlan->GetStepCount() != dependents.size()) {
+        KynObjectList loci;
+        if (CanDriveLoci(*this))
+            std::copy_if(m_children.begin(), m_children.end(), std::back_inserter(loci),
+                         [](KynObject* child) { return child->GetType() == KYN_LOCUS; });
+        m_updatePlan = std::make_unique<UpdatePlan>(dependents, std::move(loci));
+    }
+    return *m_updatePlan;
+}
+
+// Spreads without recursion: each object that takes the state passes it to its children, and one
+// that already holds it stops there (which also ends a cycle).
 void KynObject::SetDefined(bool value, bool inherited) {
+    if (!TakeDefinedState(value, inherited))
+        return;
+    KynObjectList pending(m_children.rbegin(), m_children.rend());
+    while (!pending.empty()) {
+        KynObject* object = pending.back();
+        pending.pop_back();
+        if (object->TakeDefinedState(value, true))
+            pending.insert(pending.end(), object->m_children.rbegin(), object->m_children.rend());
+    }
+}
+
+bool KynObject::TakeDefinedState(bool value, bool inherited) {
     bool& flag = inherited ? m_inheritedDefined : m_ownDefined;
     if (value == flag)
-        return;
+        return false;
     if (GetType() == KYN_LOCUS) {
         m_ownDefined = true;
-        return;
+        return false;
     }
-    PassDefinedToChildren(value);
     flag = value;
     if (m_sceneNode.valid()) {
         if (value && m_ownDefined) {
@@ -176,18 +222,8 @@ void KynObject::SetDefined(bool value, bool inherited) {
         }
     }
     if (!m_batchMode)
-        RefreshTreeItemText();
-}
-
-void KynObject::PassDefinedToChildren(bool value) {
-    // An object that is its own descendant (a link cycle in a damaged file) is reached again
-    // while it passes the state on: it takes the state then, but passes nothing a second time.
-    if (m_passingDefined)
-        return;
-    m_passingDefined = true;
-    for (KynObject* child : m_children)
-        child->SetDefined(value, true);
-    m_passingDefined = false;
+        MarkRowForRefresh();
+    return true;
 }
 
 void KynObject::SetOwnDefined(bool value) {
@@ -199,7 +235,7 @@ void KynObject::SetOwnDefined(bool value) {
     else if (!m_hidden)
         SetSceneNodeShown(true);
     if (!m_batchMode)
-        RefreshTreeItemText();
+        MarkRowForRefresh();
 }
 
 void KynObject::SetBatchUpdate(bool batch, KynObjectList* list) {
@@ -223,26 +259,44 @@ void KynObject::UpdateBatchList() {
 void KynObject::MarkForDeletion() {
     if (m_markedForDeletion)
         return;
-    // Marked before the children, so that a link cycle ends here.
     m_markedForDeletion = true;
-    for (KynObject* child : m_children)
-        child->MarkForDeletion();
+    KynObjectList pending{this};
+    while (!pending.empty()) {
+        KynObject* object = pending.back();
+        pending.pop_back();
+        for (KynObject* child : object->m_children)
+            if (!child->m_markedForDeletion) {
+                child->m_markedForDeletion = true;
+                pending.push_back(child);
+            }
+    }
 }
 
+// Given objects are where the walk up stops: their parents are not needed on their account.
 void KynObject::MarkNeeded() {
     if (m_neededMark)
         return;
     m_neededMark = true;
-    if (m_givenNumber > 0)
-        return;
-    for (KynObject* parent : m_parents)
-        parent->MarkNeeded();
+    KynObjectList pending{this};
+    while (!pending.empty()) {
+        KynObject* object = pending.back();
+        pending.pop_back();
+        if (object->m_givenNumber > 0)
+            continue;
+        for (KynObject* parent : object->m_parents)
+            if (!parent->m_neededMark) {
+                parent->m_neededMark = true;
+                pending.push_back(parent);
+            }
+    }
 }
 
 void KynObject::ResetUpdateCounters() {
+    KynObjectSet descendants;
+    CollectDescendants(descendants);
     m_updateCounter = 0;
-    for (KynObject* child : m_children)
-        child->ResetUpdateCounters();
+    for (KynObject* object : descendants)
+        object->m_updateCounter = 0;
 }
 
 void KynObject::ResetSortState() {
@@ -261,6 +315,7 @@ bool KynObject::TakeIfReady(KynObjectList& sorted) {
 }
 
 void KynObject::ResolveParentLinks(ConstructionDocument& document) {
+    UpdatePlan::StructureChanged();
     m_parents.clear();
     for (const wxString& name : m_parentNames) {
         KynObject* parent = document.FindObjectByName(name);
@@ -270,6 +325,7 @@ void KynObject::ResolveParentLinks(ConstructionDocument& document) {
 }
 
 void KynObject::ResolveChildLinks(ConstructionDocument& document) {
+    UpdatePlan::StructureChanged();
     m_children.clear();
     m_childIndex.Cleared();
     std::vector<wxString> linkedNames;
@@ -288,6 +344,8 @@ void KynObject::ResolveChildLinks(ConstructionDocument& document) {
 void KynObject::SetName(wxString name) {
     wxString oldName = m_name;
     m_name = name;
+    // Children may read the name in their own data (terms), so their plans are compiled anew.
+    UpdatePlan::StructureChanged();
     KynObjectList children = m_children;
     for (KynObject* child : children)
         child->RenameReference(oldName, name);

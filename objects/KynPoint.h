@@ -145,6 +145,8 @@ public:
     const CandidateList& GetCandidates() const { return m_candidates; }
 
 protected:
+    // The label and the marker, unless the point is hidden.
+    void RefreshSceneParts() override;
     // The steps of Realize that the model shares: the typed parent references and a first
     // position, and the render state of the object's own group.
     void TakeFirstPosition();
@@ -198,6 +200,7 @@ protected:
     CandidateSet m_newHits;
 
 private:
+    friend class UpdatePlan;
     bool BindTo(int kind, KynObject* carrier, int carrierType);
     bool ReleaseFrom(int kind, bool refuseUnderLocus);
 
@@ -232,6 +235,12 @@ private:
     void ClearParentReferences();
     // The position by the kind; false when there is none, and the point is to be undefined.
     bool ComputeByKind();
+    // The computation an update plan may call straight away: the kind's own, once the parents
+    // are checked to fit; null when the update has to find out itself.
+    Computation PlannedComputation();
+    // The update by an already checked computation, and the common tail of both updates.
+    void UpdateByComputation(Computation compute);
+    void FinishUpdate(bool computed);
     bool ComputeOnPlane();
     bool ComputeLinePlaneIntersection();
     bool ComputeThreePlaneIntersection();

@@ -70,11 +70,20 @@ bool KynPoint::ComputeByKind() {
 
 void KynPoint::Update() {
     ++m_updateCounter;
-    if (!m_inheritedDefined)
-        return;
+    if (m_inheritedDefined)
+        FinishUpdate(ComputeByKind());
+}
+
+void KynPoint::UpdateByComputation(Computation compute) {
+    ++m_updateCounter;
+    if (m_inheritedDefined)
+        FinishUpdate((this->*compute)());
+}
+
+void KynPoint::FinishUpdate(bool computed) {
     // The containment test is strict: a point on a segment's end point lies outside it.
     const bool found =
-        ComputeByKind() && AllFinite({m_position}) &&
+        computed && AllFinite({m_position}) &&
         std::all_of(m_segmentParents.begin(), m_segmentParents.end(),
                     [this](KynLine* segment) { return segment->SegmentContains(m_position); });
     if (!found) {
@@ -86,17 +95,28 @@ void KynPoint::Update() {
 
     if (!m_ownDefined)
         SetDefined(true, false);
-    const bool shown = !m_batchMode && !IsModel();
-    if (shown)
-        RefreshTreeItemText();
-    if (shown && !m_hidden) {
-        UpdateLabel();
-        RefreshMarker();
-    }
+    if (!m_batchMode && !IsModel())
+        MarkForRefresh();
     m_changed = false;
 
     if (m_exportPoints.empty())
         m_exportPoints.push_back(m_position);
     else
         m_exportPoints.front() = m_position;
+}
+
+void KynPoint::RefreshSceneParts() {
+    if (m_hidden)
+        return;
+    UpdateLabel();
+    RefreshMarker();
+}
+
+KynPoint::Computation KynPoint::PlannedComputation() {
+    if (m_kind < 0 || m_kind >= PointKind::Count)
+        return nullptr;
+    const KindRow& row = RowOf(m_kind);
+    if (!row.compute || row.parentCount == AnyParents || !ParentsFit())
+        return nullptr;
+    return row.compute;
 }

@@ -94,7 +94,6 @@ public:
     int GetType() const override { return KYN_TERM; }
     void Update() override;
     void Realize() override;
-    void SetDefined(bool value, bool inherited) override;
     KynTerm* AsTerm() override { return this; }
     void SetHidden(bool hidden) override;
     void SetNodeVisible(bool visible) override;
@@ -104,6 +103,8 @@ public:
     void ReleaseSceneGraph() override;
 
 protected:
+    // Like any object's, but the term shows and hides its overlay or scene node.
+    bool TakeDefinedState(bool value, bool inherited) override;
     // The node the term is seen through: the overlay node or the scene node.
     osg::Node* ShownNode() const;
     void SetShownNodeMask(bool shown);

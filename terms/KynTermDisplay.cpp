@@ -134,18 +134,18 @@ void KynTerm::SetNodeVisible(bool visible) {
         SetShownNodeMask(true);
 }
 
-void KynTerm::SetDefined(bool value, bool inherited) {
+bool KynTerm::TakeDefinedState(bool value, bool inherited) {
     bool& flag = inherited ? m_inheritedDefined : m_ownDefined;
     if (flag == value)
-        return;
-    PassDefinedToChildren(value);
+        return false;
     flag = value;
     if (!value || !m_ownDefined)
         SetShownNodeMask(false);
     else if (!m_hidden)
         SetShownNodeMask(true);
     if (!m_batchMode)
-        RefreshTreeItemText();
+        MarkRowForRefresh();
+    return true;
 }
 
 void KynTerm::SetPosition(const osg::Vec3f& position) {

@@ -2,6 +2,7 @@
 // and taking the nodes out of the scene.
 #include <memory>
 #include <set>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -58,6 +59,27 @@ TEST(KynObjectScene, EveryObjectHasItsGroupStateSetAndMaterial) {
     ASSERT_NE(alpha, nullptr);
     EXPECT_EQ(alpha->getFunction(), osg::AlphaFunc::GREATER);
     EXPECT_EQ(alpha->getReferenceValue(), 0.0f);
+}
+
+// The fixed attributes are shared to save memory, but never by an unbounded number of state sets:
+// the library takes a state set out of an attribute's user list one entry at a time, so a single
+// shared copy would make deleting n objects cost n*n.
+TEST(KynObjectScene, FixedRenderAttributesAreSharedWithBoundedUsers) {
+    std::vector<std::unique_ptr<ProbeObject>> objects(1000);
+    std::set<osg::StateAttribute*> copies;
+    for (auto& object : objects) {
+        object = std::make_unique<ProbeObject>();
+        osg::StateSet* state = object->GetStateSet().get();
+        for (auto type : {osg::StateAttribute::LIGHTMODEL, osg::StateAttribute::SHADEMODEL,
+                          osg::StateAttribute::ALPHAFUNC}) {
+            osg::StateAttribute* attribute = state->getAttribute(type);
+            ASSERT_NE(attribute, nullptr);
+            EXPECT_LE(attribute->getNumParents(), 64u);
+            copies.insert(attribute);
+        }
+    }
+    EXPECT_LT(copies.size(), objects.size() / 10) << "most objects share their attributes";
+    EXPECT_NE(objects[0]->GetMaterial(), objects[1]->GetMaterial()) << "colours stay apart";
 }
 
 TEST(KynObjectScene, ColourSetsTheWholeMaterial) {

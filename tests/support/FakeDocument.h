@@ -43,6 +43,11 @@ public:
         return raw;
     }
 
+    // Appends an object as it is, without a name or links.
+    void Append(std::unique_ptr<KynObject> object);
+    // Takes an unlinked object out of the list and deletes it.
+    void Remove(KynObject* object);
+
     const KynObjectList& GetObjects() const override { return objects; }
     KynObject* FindObjectByName(const wxString& name) override;
     void RecordPointsMove(const std::vector<KynPoint*>& points) override;

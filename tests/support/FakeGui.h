@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "objects/GuiServices.h"
@@ -23,11 +24,14 @@ public:
     wxString GetItemText(TreeItemId item) const override;
     void SetItemText(TreeItemId item, const wxString& text) override;
     void SelectItem(TreeItemId item) override { selected = item; }
+    bool IsItemShown(TreeItemId item) const override { return !hidden.count(item.value); }
 
     bool Exists(TreeItemId item) const { return items.count(item.value) > 0; }
     TreeItemId ParentOf(TreeItemId item) const { return items.at(item.value).parent; }
 
     std::map<std::uintptr_t, Item> items;
+    // Rows scrolled out of view.
+    std::set<std::uintptr_t> hidden;
     TreeItemId objectsRoot, auxiliaryRoot, selected;
     int setTextCalls = 0;
 

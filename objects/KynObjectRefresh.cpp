@@ -1,0 +1,105 @@
+// KynObject: refresh once per frame. Updates mark the objects they changed; one flush before the
+// next draw refreshes their scene parts and the tree rows the tree shows.
+#include "objects/FrameRefresh.h"
+#include "objects/Globals.h"
+#include "objects/KynObject.h"
+
+// The marked objects and the rows left stale. Each object knows its slot in either list, so that
+// deleting a marked object takes it out in constant time.
+class RefreshQueue {
+public:
+    static inline bool OncePerFrame = false;
+
+    static void Mark(KynObject& object, bool scene) {
+        if (!OncePerFrame) {
+            if (scene)
+                object.RefreshSceneParts();
+            object.RefreshTreeItemText();
+            return;
+        }
+        object.m_rowStale = true;
+        object.m_sceneStale = object.m_sceneStale || scene;
+        if (object.m_refreshSlot == KynObject::NoSlot)
+            Add(Marked(), object, object.m_refreshSlot);
+    }
+
+    static void Flush() {
+        std::vector<KynObject*> marked;
+        marked.swap(Marked());
+        for (KynObject* object : marked) {
+            if (!object)
+                continue;
+            object->m_refreshSlot = KynObject::NoSlot;
+            if (object->m_sceneStale) {
+                object->m_sceneStale = false;
+                object->RefreshSceneParts();
+            }
+            if (object->m_rowStale)
+                RefreshRow(*object);
+        }
+    }
+
+    static void RefreshStaleRows() {
+        std::vector<KynObject*> stale;
+        stale.swap(StaleRows());
+        for (KynObject* object : stale)
+            if (object) {
+                object->m_staleRowSlot = KynObject::NoSlot;
+                RefreshRow(*object);
+            }
+    }
+
+    static void Forget(KynObject& object) {
+        Remove(Marked(), object.m_refreshSlot);
+        Remove(StaleRows(), object.m_staleRowSlot);
+    }
+
+private:
+    // Text is formatted only for a row the tree shows; another keeps its mark for later.
+    static void RefreshRow(KynObject& object) {
+        const TreeItemId item = object.GetTreeItem();
+        if (ObjectTree && item.IsOk() && !ObjectTree->IsItemShown(item)) {
+            if (object.m_staleRowSlot == KynObject::NoSlot)
+                Add(StaleRows(), object, object.m_staleRowSlot);
+            return;
+        }
+        object.m_rowStale = false;
+        Remove(StaleRows(), object.m_staleRowSlot);
+        object.RefreshTreeItemText();
+    }
+
+    static void Add(std::vector<KynObject*>& list, KynObject& object, size_t& slot) {
+        slot = list.size();
+        list.push_back(&object);
+    }
+    static void Remove(std::vector<KynObject*>& list, size_t& slot) {
+        if (slot != KynObject::NoSlot)
+            list[slot] = nullptr;
+        slot = KynObject::NoSlot;
+    }
+
+    static std::vector<KynObject*>& Marked() {
+        static std::vector<KynObject*> marked;
+        return marked;
+    }
+    static std::vector<KynObject*>& StaleRows() {
+        static std::vector<KynObject*> stale;
+        return stale;
+    }
+};
+
+void KynObject::MarkRowForRefresh() { RefreshQueue::Mark(*this, false); }
+
+void KynObject::MarkForRefresh() { RefreshQueue::Mark(*this, true); }
+
+void KynObject::ForgetPendingRefresh() { RefreshQueue::Forget(*this); }
+
+void SetRefreshOncePerFrame(bool once) {
+    if (!once)
+        RefreshQueue::Flush();
+    RefreshQueue::OncePerFrame = once;
+}
+
+void FlushPendingRefresh() { RefreshQueue::Flush(); }
+
+void RefreshNowShownRows() { RefreshQueue::RefreshStaleRows(); }

@@ -1,0 +1,47 @@
+// UpdatePlan: the dependents of a dragged object compiled into one flat list of update steps, in
+// update order, checked once when the list is built and run by every drag step after it.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "objects/KynPoint.h"
+
+class UpdatePlan {
+public:
+    // The structure of the construction (links, kinds, names, the object list, the objects
+    // themselves) moves on by one generation with every change. A plan knows the generation it
+    // was built at and is built again before it would be run at a later one.
+    static void StructureChanged() { ++Generation(); }
+    static std::uint64_t CurrentGeneration() { return Generation(); }
+
+    // Takes the dependents in update order. A plain point whose parents fit its kind gets its
+    // kind's computation straight away; every other object updates itself.
+    // The driven loci are the children of the dragged object that take note of its change.
+    explicit UpdatePlan(const KynObjectList& dependents, KynObjectList drivenLoci = {});
+
+    bool IsCurrent() const { return m_generation == Generation(); }
+    size_t GetStepCount() const { return m_steps.size(); }
+    const KynObjectList& GetDrivenLoci() const { return m_drivenLoci; }
+    // How many steps run a point's computation without the object's own checks.
+    size_t GetDirectStepCount() const;
+
+    // One update of every dependent, in order; each is updated whatever the ones before did.
+    void Run() const;
+
+private:
+    struct Step {
+        KynObject* object;
+        // Set for a plain point whose parents were found to fit its kind.
+        KynPoint* point;
+        KynPoint::Computation compute;
+    };
+    static std::uint64_t& Generation() {
+        static std::uint64_t generation = 1;
+        return generation;
+    }
+
+    std::vector<Step> m_steps;
+    KynObjectList m_drivenLoci;
+    std::uint64_t m_generation;
+};

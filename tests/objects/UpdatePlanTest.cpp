@@ -1,0 +1,186 @@
+// The update plan of a drag: compiled once, run by the drag steps, compiled again after every
+// change of the structure; walks over very deep graphs; refresh once per frame.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "objects/FrameRefresh.h"
+#include "objects/KynPoint.h"
+#include "objects/UpdatePlan.h"
+#include "support/FakeGui.h"
+#include "support/PointFixture.h"
+
+namespace {
+
+// Free points A, Q, R; B = midpoint of A and Q; C = midpoint of B and Q.
+struct MidpointChain : ::testing::Test {
+    FakeObjectTree tree;
+    FakeDocument document;
+    KynPoint* a = AddPoint(document, "A", {0, 0, 0});
+    KynPoint* q = AddPoint(document, "Q", {8, 0, 0});
+    KynPoint* r = AddPoint(document, "R", {0, 8, 0});
+    KynPoint* b = document.AddDefined("B", &KynPoint::DefineAsMidpoint, a, q);
+    KynPoint* c = document.AddDefined("C", &KynPoint::DefineAsMidpoint, b, q);
+
+    void SetUp() override {
+        SetRefreshOncePerFrame(true);
+        for (KynObject* object : document.objects)
+            object->Realize();
+        c->RefreshLinkNames();
+        MovePoint(*a, {4, 0, 0});
+    }
+    void TearDown() override { SetRefreshOncePerFrame(false); }
+};
+
+} // namespace
+
+TEST_F(MidpointChain, DragStepsRunOnePlanOfDirectSteps) {
+    const UpdatePlan* plan = a->GetUpdatePlan();
+    ASSERT_NE(plan, nullptr);
+    EXPECT_EQ(plan->GetStepCount(), 2u);
+    EXPECT_EQ(plan->GetDirectStepCount(), 2u);
+    MovePoint(*a, {0, 4, 0});
+    EXPECT_EQ(a->GetUpdatePlan(), plan) << "no change of structure, no new plan";
+    EXPECT_EQ(b->GetPosition(), osg::Vec3f(4, 2, 0));
+    EXPECT_EQ(c->GetPosition(), osg::Vec3f(6, 1, 0));
+    EXPECT_EQ(c->GetUpdateCounter(), 2) << "one update per drag";
+}
+
+// Each change must make the plan stale, and the next drag must compute by the new structure.
+TEST_F(MidpointChain, EveryChangeOfStructureCompilesThePlanAgain) {
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+        std::function<void()> check;
+    };
+    KynPoint* d = nullptr;
+    const std::vector<Change> changes = {
+        {"object added", [&] { d = document.AddDefined("D", &KynPoint::DefineAsMidpoint, c, q); },
+         [&] { EXPECT_EQ(d->GetPosition(), osg::Vec3f(7, 0.5f, 0)); }},
+        {"object deleted",
+         [&] {
+             c->RemoveChild(d, true);
+             q->RemoveChild(d, true);
+             document.Remove(d);
+         },
+         [&] {
+             EXPECT_EQ(a->GetDependents(), (KynObjectList{b, c}));
+         }},
+        {"object rebound to other parents",
+         [&] {
+             q->RemoveChild(b, true);
+             r->AddChild(b);
+             b->DefineAsMidpoint(a, r);
+         },
+         [&] { EXPECT_EQ(b->GetPosition(), osg::Vec3f(0, 6, 0)); }},
+        {"parent renamed", [&] { q->SetName("Q2"); },
+         [&] { EXPECT_EQ(c->GetPosition(), osg::Vec3f(4, 3, 0)); }},
+        // C's stored names still say Q: only B is found, and C has no midpoint any more. A stale
+        // plan would go on computing it from its old parents.
+        {"parents relinked by name", [&] { c->ResolveParentLinks(document); },
+         [&] { EXPECT_FALSE(c->IsOwnDefined()); }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        MovePoint(*a, {0, 0, 0});
+        ASSERT_TRUE(a->GetUpdatePlan()->IsCurrent());
+        change.make();
+        EXPECT_FALSE(a->GetUpdatePlan()->IsCurrent());
+        MovePoint(*a, {0, 4, 0});
+        EXPECT_TRUE(a->GetUpdatePlan()->IsCurrent());
+        EXPECT_EQ(a->GetUpdatePlan()->GetStepCount(), a->GetDependents().size());
+        change.check();
+    }
+}
+
+TEST_F(MidpointChain, PointWhoseParentsDoNotFitUpdatesItselfAndTurnsUndefined) {
+    b->SetParents({a});
+    MovePoint(*a, {2, 0, 0});
+    EXPECT_EQ(a->GetUpdatePlan()->GetDirectStepCount(), 1u);
+    EXPECT_FALSE(b->IsOwnDefined());
+    EXPECT_FALSE(c->IsInheritedDefined());
+}
+
+TEST_F(MidpointChain, TreeRowsAndMarkersAreRefreshedAtTheFlush) {
+    FlushPendingRefresh();
+    const int calls = tree.setTextCalls;
+    MovePoint(*a, {0, 4, 0});
+    MovePoint(*a, {0, 8, 0});
+    EXPECT_EQ(tree.setTextCalls, calls) << "nothing is formatted before the frame";
+    EXPECT_NE(c->GetMarkerPlace()->getMatrix().getTrans(), osg::Vec3d(c->GetPosition()));
+    FlushPendingRefresh();
+    EXPECT_EQ(tree.setTextCalls, calls + 3) << "one text per changed row, however many steps";
+    EXPECT_EQ(c->GetMarkerPlace()->getMatrix().getTrans(), osg::Vec3d(c->GetPosition()));
+}
+
+TEST_F(MidpointChain, RowsOutOfViewWaitUntilTheyAreShown) {
+    FlushPendingRefresh();
+    tree.hidden.insert(c->GetTreeItem().value);
+    const wxString before = tree.GetItemText(c->GetTreeItem());
+    MovePoint(*a, {0, 4, 0});
+    FlushPendingRefresh();
+    EXPECT_EQ(tree.GetItemText(c->GetTreeItem()), before);
+    EXPECT_NE(tree.GetItemText(b->GetTreeItem()), "B");
+
+    tree.hidden.clear();
+    RefreshNowShownRows();
+    EXPECT_NE(tree.GetItemText(c->GetTreeItem()), before);
+}
+
+TEST_F(MidpointChain, DeletingAMarkedObjectTakesItOutOfTheFlush) {
+    MovePoint(*a, {0, 4, 0});
+    c->RemoveFromObjectTree();
+    b->RemoveChild(c, true);
+    q->RemoveChild(c, true);
+    document.Remove(c);
+    FlushPendingRefresh();
+    SUCCEED() << "the sanitizer build catches a flush of a deleted object";
+}
+
+// Every walk over the graph is iterative: a recursive walk overflows the stack at about 131,000
+// links. A million links take some 4 GB; under the address sanitizer, which makes every object
+// several times dearer, the chain is shorter but still beyond where recursion failed.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZENTRIK_ADDRESS_SANITIZER
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(ZENTRIK_ADDRESS_SANITIZER)
+constexpr int DeepChainLength = 200000;
+#else
+constexpr int DeepChainLength = 1000000;
+#endif
+
+TEST(DeepGraph, LongChainDragsAndSpreadsWithoutRecursion) {
+    const int length = DeepChainLength;
+    FakeDocument document;
+    KynPoint* first = AddPoint(document, "P0", {0, 0, 0});
+    std::vector<KynPoint*> chain{first};
+    for (int i = 1; i <= length; ++i) {
+        auto point = std::make_unique<KynPoint>();
+        chain.push_back(point.get());
+        document.Append(std::move(point));
+    }
+    // Linked from the end, so that no link finds ancestors to invalidate.
+    for (int i = length; i >= 1; --i) {
+        chain[i - 1]->AddChild(chain[i]);
+        chain[i]->DefineAsMidpoint(chain[i - 1], chain[i - 1]);
+    }
+    MovePoint(*first, {1, 2, 3});
+    EXPECT_EQ(chain.back()->GetPosition(), osg::Vec3f(1, 2, 3));
+    EXPECT_EQ(first->GetDependents().size(), size_t(length));
+
+    first->SetDefined(false, false);
+    EXPECT_FALSE(chain.back()->IsDefined());
+    first->SetDefined(true, false);
+    EXPECT_TRUE(chain.back()->IsDefined());
+
+    chain.back()->MarkNeeded();
+    EXPECT_TRUE(first->IsNeeded());
+    chain.back()->TranslateMovablePoints({1, 0, 0}, document);
+    EXPECT_EQ(chain.back()->GetPosition(), osg::Vec3f(2, 2, 3));
+    first->ResetUpdateCounters();
+    EXPECT_EQ(chain.back()->GetUpdateCounter(), 0);
+    first->MarkForDeletion();
+    EXPECT_TRUE(chain.back()->IsMarkedForDeletion());
+}
