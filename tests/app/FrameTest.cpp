@@ -85,8 +85,9 @@ TEST_F(FrameTest, ClosingAsksWhetherToSaveOnlyAModifiedConstruction) {
         EXPECT_EQ(prompter.asked, c.asked);
         EXPECT_EQ(wxTheApp->IsScheduledForDestruction(frame), c.closes);
         EXPECT_EQ(frame->AnimationTimer.IsRunning(), !c.closes);
-        if (!file.empty())
+        if (!file.empty()) {
             EXPECT_TRUE(wxFileExists(file + ".kynsave"));
+        }
     }
 }
 

@@ -25,8 +25,9 @@ TEST(ExampleFilesTest, EachFileIsWhatItsBuilderSavesAndReadsBackWhole) {
             EXPECT_TRUE(object->IsDefined()) << object->GetName();
         const wxString saved = scratch.File(example.fileName);
         ASSERT_TRUE(built.Save(saved));
-        if (write)
+        if (write) {
             ASSERT_TRUE(built.Save(folder + example.fileName));
+        }
         EXPECT_EQ(ReadBytes(folder + example.fileName), ReadBytes(saved));
 
         Konstruktion read;
