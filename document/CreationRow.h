@@ -3,24 +3,14 @@
 // them out the same way.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <memory>
 #include <tuple>
 #include <utility>
 
 #include "document/CreationCommand.h"
+#include "objects/KindTable.h"
 #include "objects/KynObject.h"
-
-// Whether an object may stand at a parent's place.
-using ParentTest = bool (*)(const KynObject* object);
-
-template <typename T> bool IsOfClass(const KynObject* object) {
-    return dynamic_cast<const T*>(object) != nullptr;
-}
-bool IsAnyObject(const KynObject* object);
-// The path along which an object-line intersection seeks its hits.
-bool IsLineOrLocus(const KynObject* object);
 
 // Makes the object and defines it from parents that fit the row; null when they do not.
 using ObjectBuilder = std::unique_ptr<KynObject> (*)(const KynObjectList& parents);
@@ -60,6 +50,8 @@ struct CreationRow {
     // Exactly the listed parents, or the listed ones followed by any further elements, which
     // are ignored.
     enum class Count { Exact, Leading };
+    // The kind of a row whose class has no kind table for its parents.
+    static constexpr int OwnParents = -1;
 
     CreationCommand command;
     // The German undo label, translated when used; a second label for when the second parent
@@ -68,14 +60,16 @@ struct CreationRow {
     const char* flatSecondParentLabel;
     Naming naming;
     const char* nameText;
-    // The class expected at each parent's place; as many entries as the command takes parents.
-    std::array<ParentTest, 3> parents;
+    // The type number and construction kind (for a term its term kind) of the object made; the
+    // parent classes are that kind's in its class's kind table. A row of OwnParents lists them
+    // itself.
+    int type;
+    int kind;
+    KindParents parents;
     Count count;
     // The two parents may come in either order; they are put into the row's order.
     bool eitherOrder;
     ObjectBuilder build;
-
-    std::size_t ParentCount() const;
 };
 
 const CreationRow& CreationRowOf(CreationCommand command);

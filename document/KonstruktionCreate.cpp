@@ -6,7 +6,6 @@
 
 #include "document/CreationRow.h"
 #include "document/Konstruktion.h"
-#include "objects/KynObjectMixins.h"
 #include "objects/KynPlane.h"
 #include "terms/KynLight.h"
 #include "terms/KynSchieberegler.h"
@@ -24,15 +23,17 @@ osg::Vec3f SliderPlace(int slidersBefore) {
 } // namespace
 
 bool Konstruktion::FitParents(const CreationRow& row, ObjectIndexList& positions) const {
-    const size_t count = row.ParentCount();
+    const size_t count = static_cast<size_t>(row.parents.count);
     if (positions.size() < count ||
         (row.count == CreationRow::Count::Exact && positions.size() != count))
         return false;
     positions.resize(count);
     auto fits = [&] {
-        for (size_t i = 0; i < count; ++i)
-            if (positions[i] < 0 || !row.parents[i](GetObject(static_cast<size_t>(positions[i]))))
+        for (size_t i = 0; i < count; ++i) {
+            const KynObject* parent = positions[i] < 0 ? nullptr : GetObject(size_t(positions[i]));
+            if (!parent || !row.parents.Accepts(i, parent->GetType()))
                 return false;
+        }
         return true;
     };
     if (fits())
@@ -66,8 +67,8 @@ KynObject* Konstruktion::Create(CreationCommand command, ObjectIndexList positio
     if (!object)
         return nullptr;
 
-    const bool flatSecondParent =
-        parents.size() > 1 && IsOfClass<KynWithNormal>(parents[1]) && row.flatSecondParentLabel;
+    const bool flatSecondParent = row.flatSecondParentLabel && parents.size() > 1 &&
+                                  (ClassOf(parents[1]->GetType()) & Parent::WithNormal) != 0;
     BeginUndoStep(positions,
                   wxGetTranslation(flatSecondParent ? row.flatSecondParentLabel : row.label));
     // An image is named after its source; the mark is no word to translate.

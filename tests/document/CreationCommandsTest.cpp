@@ -7,7 +7,10 @@
 
 #include "support/CreationFixture.h"
 
+#include "document/CreationRow.h"
+
 #include "objects/TaggedText.h"
+#include "terms/KynTerm.h"
 
 namespace {
 
@@ -259,6 +262,12 @@ void PrintTo(const MadeCase& c, std::ostream* out) {
 
 struct CreationCommandMakes : CreationTest, ::testing::WithParamInterface<MadeCase> {};
 
+// A term's kind is its term kind.
+int KindOf(KynObject& object) {
+    KynTerm* term = object.AsTerm();
+    return term ? term->GetTermKind() : object.GetKind();
+}
+
 bool HasChild(osg::Group& group, const osg::ref_ptr<osg::Node>& node) {
     return node.valid() && group.containsNode(node.get());
 }
@@ -285,7 +294,13 @@ TEST_P(CreationCommandMakes, ItsObjectFromItsParentsAsOneStep) {
     EXPECT_EQ(document.GetObjects().back(), made);
     EXPECT_EQ(made->GetName(), c.name);
     EXPECT_EQ(made->GetType(), c.type);
-    EXPECT_EQ(made->GetKind(), c.kind);
+    EXPECT_EQ(KindOf(*made), c.kind);
+    // The row reads its parents' classes from the kind it makes.
+    const CreationRow& row = CreationRowOf(c.command);
+    EXPECT_EQ(row.type, c.type);
+    if (row.kind != CreationRow::OwnParents) {
+        EXPECT_EQ(row.kind, c.kind);
+    }
     KynObjectList parents;
     for (size_t i = 0; i < expectedParents.size(); ++i) {
         KynObject* parent = Named(expectedParents[i]);
@@ -303,10 +318,9 @@ TEST_P(CreationCommandMakes, ItsObjectFromItsParentsAsOneStep) {
     EXPECT_EQ(record.label, c.label);
     EXPECT_EQ(record.addedObjects, std::vector<wxString>{c.name});
     std::vector<wxString> changed;
-    for (const char* name : expectedParents)
-        changed.push_back(GetTagValue("Name", record.changedObjects[changed.size()]));
+    for (const wxString& text : record.changedObjects)
+        changed.push_back(GetTagValue("Name", text));
     EXPECT_EQ(changed, std::vector<wxString>(expectedParents.begin(), expectedParents.end()));
-    EXPECT_EQ(record.changedObjects.size(), expectedParents.size());
     EXPECT_TRUE(document.IsModified());
     EXPECT_EQ(prompter.messages, std::vector<wxString>{});
 }
@@ -334,6 +348,8 @@ const std::vector<RefusedCase> RefusedCases = {
     {C::CreateLineThroughTwoPoints, {"A", "g"}},
     {C::CreateLineThroughTwoPoints, {"A", "-1"}},
     {C::CreateLineThroughTwoPoints, {"A", "999"}},
+    // A slider is a term, not a point, whatever it derives from.
+    {C::CreateLineThroughTwoPoints, {"A", "r"}},
     {C::CreatePlaneThroughThreePoints, {"A", "B", "g"}},
     {C::CreatePlaneFromPointAndNormal, {"A", "B"}},
     {C::CreatePerpendicularOrParallelLine, {"A", "B"}},
