@@ -20,7 +20,8 @@ namespace creation_detail {
 template <typename Setter> struct SetterOf;
 
 template <typename C, typename... Parent> struct SetterOf<void (C::*)(Parent*...)> {
-    template <auto Setter, std::size_t... I>
+    using Class = C;
+    template <typename Made, auto Setter, std::size_t... I>
     static std::unique_ptr<KynObject> Build(const KynObjectList& parents,
                                             std::index_sequence<I...>) {
         if (parents.size() != sizeof...(Parent))
@@ -28,7 +29,7 @@ template <typename C, typename... Parent> struct SetterOf<void (C::*)(Parent*...
         const std::tuple<Parent*...> typed{dynamic_cast<Parent*>(parents[I])...};
         if (((std::get<I>(typed) == nullptr) || ...))
             return nullptr;
-        auto object = std::make_unique<C>();
+        auto object = std::make_unique<Made>();
         (object.get()->*Setter)(std::get<I>(typed)...);
         return object;
     }
@@ -37,16 +38,25 @@ template <typename C, typename... Parent> struct SetterOf<void (C::*)(Parent*...
 
 } // namespace creation_detail
 
-// The builder of a row: the setter's class made by its default constructor, each parent cast
-// to the class the setter takes at its place.
-template <auto Setter> std::unique_ptr<KynObject> BuildWith(const KynObjectList& parents) {
+// The builder of a row: the setter's class, or the class derived from it that is named, made by
+// its default constructor, each parent cast to the class the setter takes at its place.
+template <auto Setter, typename Made = typename creation_detail::SetterOf<decltype(Setter)>::Class>
+std::unique_ptr<KynObject> BuildWith(const KynObjectList& parents) {
     using Traits = creation_detail::SetterOf<decltype(Setter)>;
-    return Traits::template Build<Setter>(parents, std::make_index_sequence<Traits::Arity>{});
+    return Traits::template Build<Made, Setter>(parents, std::make_index_sequence<Traits::Arity>{});
 }
 
 struct CreationRow {
-    // How the new object is named: by the name text, or as the image of its first parent.
-    enum class Naming { ByText, ImageOfFirstParent };
+    // How the new object is named: by the name text; as the image of its first parent; by the
+    // name text followed by the first parent's name; by the name text followed by "_" and the
+    // name of each parent; by the name text as a format filled with the parents' names.
+    enum class Naming {
+        ByText,
+        ImageOfFirstParent,
+        TextThenFirstParent,
+        TextJoinedWithParents,
+        FormatOfParents
+    };
     // Exactly the listed parents, or the listed ones followed by any further elements, which
     // are ignored.
     enum class Count { Exact, Leading };

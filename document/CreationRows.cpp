@@ -64,9 +64,17 @@ Row FlatSecondParentLabel(Row row, const char* label) {
     return row;
 }
 
-Row Image(Row row) {
-    row.naming = Row::Naming::ImageOfFirstParent;
+Row NamedBy(Row::Naming naming, Row row) {
+    row.naming = naming;
     return row;
+}
+
+Row Image(Row row) { return NamedBy(Row::Naming::ImageOfFirstParent, row); }
+
+// A mapping: its name text is a prefix the parents' names follow.
+Row MappingRow(Row::Naming naming, C command, const char* label, const char* prefix, int kind,
+               ObjectBuilder build) {
+    return NamedBy(naming, Made(command, label, prefix, KYN_TRANSFORM, kind, build));
 }
 
 // An animation runs its point along a curve that can answer its points: a line, a circle or a
@@ -88,11 +96,27 @@ const char* const VectorName = wxTRANSLATE("V");
 const char* const LineName = wxTRANSLATE("G");
 const char* const CylinderName = wxTRANSLATE("Z");
 const char* const PointName = wxTRANSLATE("P");
+const char* const CircleLabel = wxTRANSLATE("Kreis erstellen");
+const char* const CircleName = wxTRANSLATE("KR");
+const char* const SphereLabel = wxTRANSLATE("Kugel erstellen");
+const char* const SphereName = wxTRANSLATE("KU");
+const char* const LocusName = wxTRANSLATE("LOCUS");
+const char* const SurfaceLabel = wxTRANSLATE("Ortsflaeche erstellen");
+const char* const TermName = wxTRANSLATE("TERM");
+const char* const LengthLabel = wxTRANSLATE("Laengenterm erstellen");
+const char* const AngleLabel = wxTRANSLATE("Winkel erstellen");
+const char* const RotationLabel = wxTRANSLATE("Drehung erstellen");
+const char* const RotationPrefix = wxTRANSLATE("Drehung_um_");
+const char* const ReflectionPrefix = wxTRANSLATE("Spiegelung_an_");
 
 std::vector<Row> BuildTable() {
     using P = KynPoint;
     using L = KynLine;
     namespace K = PointKind;
+    using T = KynTransform;
+    constexpr Row::Naming First = Row::Naming::TextThenFirstParent;
+    constexpr Row::Naming Joined = Row::Naming::TextJoinedWithParents;
+    constexpr Row::Naming Format = Row::Naming::FormatOfParents;
     return {
         Made(C::CreatePlaneThroughThreePoints, PlaneLabel, PlaneName, KYN_PLANE, KynPlane::PPP,
              BuildWith<&KynPlane::DefineByThreePoints>),
@@ -198,6 +222,87 @@ std::vector<Row> BuildTable() {
         Image(MadeFrom(C::CreateImageOfParallelogram,
                        wxTRANSLATE("Abgebildetes Parallelogramm erstellen"), nullptr, KYN_PARALLEL,
                        ParentsOf(Parallelogram, Mapping), BuildWith<&KynParallel::DefineAsImage>)),
+
+        MappingRow(First, C::CreateTranslationByVector, wxTRANSLATE("Verschiebung erstellen"),
+                   wxTRANSLATE("Verschiebung_um_"), T::Translation,
+                   BuildWith<&T::DefineAsTranslation>),
+        MappingRow(First, C::CreatePointReflection, wxTRANSLATE("Punktspiegelung erstellen"),
+                   ReflectionPrefix, T::PointReflection, BuildWith<&T::DefineAsPointReflection>),
+        MappingRow(First, C::CreateLineReflection, wxTRANSLATE("Achsenspiegelung erstellen"),
+                   ReflectionPrefix, T::LineReflection, BuildWith<&T::DefineAsLineReflection>),
+        MappingRow(First, C::CreatePlaneReflection, wxTRANSLATE("Ebenenspiegelung erstellen"),
+                   ReflectionPrefix, T::PlaneReflection, BuildWith<&T::DefineAsPlaneReflection>),
+        MappingRow(Row::Naming::ByText, C::CreateLinearMapFromThreeVectors,
+                   wxTRANSLATE("Lineare Abbildung erstellen"), wxTRANSLATE("Lineare_Abbildung"),
+                   T::LinearMap, BuildWith<&T::DefineAsLinearMap>),
+        MappingRow(First, C::CreateRotationByTwoVectors, RotationLabel, RotationPrefix,
+                   T::RotationByTwoVectors, BuildWith<&T::DefineAsRotationByTwoVectors>),
+        MappingRow(First, C::CreateRotationByVectorLength, RotationLabel, RotationPrefix,
+                   T::RotationByVectorLength, BuildWith<&T::DefineAsRotationByVectorLength>),
+        MappingRow(First, C::CreateRotationByTerm, RotationLabel, RotationPrefix, T::RotationByTerm,
+                   BuildWith<&T::DefineAsRotationByTerm>),
+        MappingRow(First, C::CreateParallelProjection, wxTRANSLATE("Parallelprojektion erstellen"),
+                   wxTRANSLATE("Parallelprojektion_auf_"), T::ParallelProjection,
+                   BuildWith<&T::DefineAsParallelProjection>),
+        MappingRow(First, C::CreateCentralProjection, wxTRANSLATE("Zentralprojektion erstellen"),
+                   wxTRANSLATE("Zentralprojektion_auf_"), T::CentralProjection,
+                   BuildWith<&T::DefineAsCentralProjection>),
+        MappingRow(Joined, C::CreateCompositionOfTransforms, wxTRANSLATE("Verknuepfung erstellen"),
+                   wxTRANSLATE("Verknuepfung"), T::Composition, BuildWith<&T::DefineAsComposition>),
+        MappingRow(Joined, C::CreateCentralDilation, wxTRANSLATE("Zentrische Streckung erstellen"),
+                   wxTRANSLATE("Zentrische_Streckung_"), T::CentralDilation,
+                   BuildWith<&T::DefineAsCentralDilation>),
+
+        Made(C::CreateCircleFromCentreBoundaryPointAndNormal, CircleLabel, CircleName, KYN_CIRCLE,
+             KynCircle::CentreBoundaryPointAndNormal,
+             BuildWith<&KynCircle::DefineByCentreBoundaryPointAndNormal>),
+        Made(C::CreateCircleFromCentreRadiusVectorAndNormal, CircleLabel, CircleName, KYN_CIRCLE,
+             KynCircle::CentreRadiusVectorAndNormal,
+             BuildWith<&KynCircle::DefineByCentreRadiusVectorAndNormal>),
+        Made(C::CreateIntersectionCircleSphereSphere, CircleLabel, CircleName, KYN_CIRCLE,
+             KynCircle::SphereIntersection, BuildWith<&KynCircle::DefineAsSphereIntersection>),
+        Made(C::CreateIntersectionCircleSpherePlane, CircleLabel, CircleName, KYN_CIRCLE,
+             KynCircle::SpherePlaneIntersection,
+             BuildWith<&KynCircle::DefineAsSpherePlaneIntersection>),
+
+        Made(C::CreateIntersectionCurveObjectPlane, wxTRANSLATE("Schnittkurve erstellen"),
+             LocusName, KYN_LOCUS, KynLocus::INTERSECTION_LINE,
+             BuildWith<&KynLocus::DefineAsIntersectionCurve>),
+        Made(C::CreateLocus, wxTRANSLATE("Ortslinie/Flaeche erstellen"), LocusName, KYN_LOCUS,
+             KynLocus::PP, BuildWith<&KynLocus::DefineByDriverAndPoint>),
+        Made(C::CreateLocusSurfaceOfCurve, SurfaceLabel, LocusName, KYN_LOCUS, KynLocus::PC,
+             BuildWith<&KynLocus::DefineByDriverAndCurve>),
+        Made(C::CreateLocusSurfaceTwoDrivers, SurfaceLabel, LocusName, KYN_LOCUS, KynLocus::PPP,
+             BuildWith<&KynLocus::DefineByTwoDriversAndPoint>),
+
+        Made(C::CreateVectorLengthTerm, LengthLabel, TermName, KYN_TERM, TermKind::VECTOR_LENGTH,
+             BuildWith<&KynTerm::DefineAsVectorLength>),
+        Made(C::CreateSegmentLengthTerm, LengthLabel, TermName, KYN_TERM, TermKind::SEGMENT_LENGTH,
+             BuildWith<&KynTerm::DefineAsSegmentLength>),
+        Made(C::CreateScalarProductTerm, wxTRANSLATE("Skalarprodukt erstellen"), TermName, KYN_TERM,
+             TermKind::SCALAR_PRODUCT, BuildWith<&KynTerm::DefineAsScalarProduct>),
+        NamedBy(Format,
+                Made(C::CreateAngleTermTwoObjects, AngleLabel, wxTRANSLATE("Winkel_%1s_%2s"),
+                     KYN_TERM, TermKind::ANGLE_BETWEEN_OBJECTS,
+                     BuildWith<&KynTerm::DefineAsAngleBetweenObjects>)),
+        NamedBy(Format, Made(C::CreateAngleTermThreePoints, AngleLabel,
+                             wxTRANSLATE("Winkel_%1s_%2s_%3s"), KYN_TERM, TermKind::ANGLE_AT_POINTS,
+                             BuildWith<&KynTerm::DefineAsAngleAtPoints>)),
+
+        MadeFrom(C::CreateParallelogram, wxTRANSLATE("Parallelogramm erstellen"),
+                 wxTRANSLATE("PAR"), KYN_PARALLEL, ParentsOf(Point, Point, Point),
+                 BuildWith<&KynParallel::DefineByThreePoints, KynParallel>),
+        MadeFrom(C::CreateTriangle, wxTRANSLATE("Dreieck erstellen"), wxTRANSLATE("DREI"),
+                 KYN_TRIANGLE, ParentsOf(Point, Point, Point),
+                 BuildWith<&KynTriangle::DefineByThreePoints, KynTriangle>),
+        Made(C::CreateSphereFromCentreAndRadiusVector, SphereLabel, SphereName, KYN_SPHERE,
+             KynSphere::PV, BuildWith<&KynSphere::DefineByCentreAndRadiusVector>),
+        Made(C::CreateSphereFromCentreAndBoundaryPoint, SphereLabel, SphereName, KYN_SPHERE,
+             KynSphere::PP, BuildWith<&KynSphere::DefineByCentreAndBoundaryPoint>),
+        Made(C::CreateSphereWithRadiusTerm, SphereLabel, SphereName, KYN_SPHERE,
+             KynSphere::CentreAndRadiusTerm, BuildWith<&KynSphere::DefineByCentreAndRadiusTerm>),
+        Made(C::CreateCircleWithRadiusTerm, CircleLabel, CircleName, KYN_CIRCLE,
+             KynCircle::CentreNormalAndRadiusTerm, BuildWith<&KynCircle::DefineWithRadiusTerm>),
     };
 }
 
