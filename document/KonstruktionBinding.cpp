@@ -61,9 +61,12 @@ bool Konstruktion::ReleasePoint(const ObjectIndexList& positions, PointRelease r
     const bool fromLine = release == &KynPoint::ReleaseFromLine;
     if (fromLine && point->GetKind() != PointKind::ONLINE)
         return false;
-    const KynObject* carrier = point->GetParents().front();
-    BeginUndoStep({positions[0], FindObjectIndexByName(carrier->GetName())},
-                  wxGetTranslation(label));
+    // The step saves the point and its carrier as they are before the release.
+    ObjectIndexList saved = {positions[0]};
+    const int carrier = PositionOf(point->GetParents().front());
+    if (carrier >= 0)
+        saved.push_back(carrier);
+    BeginUndoStep(saved, wxGetTranslation(label));
     if (!(point->*release)()) {
         ShowUserMessage(ReleaseRefused);
         return false;
