@@ -24,9 +24,7 @@ public:
         AddToObjectTree();
     }
     bool IsDrivingParent(KynObject* object) override { return object == driver; }
-    wxString GetKindName() override {
-        return kindName.empty() ? KynObject::GetKindName() : kindName;
-    }
+    wxString GetKindName() override { return kindName.empty() ? KynObject::GetKindName() : kindName; }
 
     int updates = 0;
     bool failUpdate = false;
