@@ -55,5 +55,43 @@ enum class CreationCommand {
     CreateImageOfLine,
     CreateImageOfTriangle,
     CreateImageOfParallelogram,
+    // Mappings.
+    CreateTranslationByVector,
+    CreatePointReflection,
+    CreateLineReflection,
+    CreatePlaneReflection,
+    CreateLinearMapFromThreeVectors,
+    CreateRotationByTwoVectors,
+    CreateRotationByVectorLength,
+    CreateRotationByTerm,
+    CreateParallelProjection,
+    CreateCentralProjection,
+    CreateCompositionOfTransforms,
+    CreateCentralDilation,
+    // Circles by a normal and of spheres.
+    CreateCircleFromCentreBoundaryPointAndNormal,
+    CreateCircleFromCentreRadiusVectorAndNormal,
+    CreateIntersectionCircleSphereSphere,
+    CreateIntersectionCircleSpherePlane,
+    // Loci.
+    CreateIntersectionCurveObjectPlane,
+    CreateLocus,
+    CreateLocusSurfaceOfCurve,
+    CreateLocusSurfaceTwoDrivers,
+    // Measuring terms.
+    CreateVectorLengthTerm,
+    CreateSegmentLengthTerm,
+    CreateScalarProductTerm,
+    CreateAngleTermTwoObjects,
+    CreateAngleTermThreePoints,
+    // Solids.
+    CreateParallelogram,
+    CreateTriangle,
+    CreateSphereFromCentreAndRadiusVector,
+    CreateSphereFromCentreAndBoundaryPoint,
+    // Solids whose radius is a term (Konstruktion::CreateSphereWithRadiusTerm and
+    // Konstruktion::CreateCircleWithRadiusTerm also take the list without it).
+    CreateSphereWithRadiusTerm,
+    CreateCircleWithRadiusTerm,
     Count
 };

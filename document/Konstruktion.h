@@ -34,9 +34,14 @@
 #include "objects/GuiServices.h"
 #include "objects/KynObject.h"
 
+class KynCircle;
+class KynGroup;
 class KynLight;
+class KynModel;
 class KynPlane;
 class KynSchieberegler;
+class KynShadow;
+class KynSphere;
 class KynTerm;
 struct CreationRow;
 struct MacroFile;
@@ -173,6 +178,37 @@ public:
     // The intersection of the first one's line and object with the given ordinal; null when
     // the first point is no object-line intersection point of this document.
     KynPoint* CreateFurtherIntersectionPointObjectLine(KynPoint* firstIntersection, int ordinal);
+    // A group of the objects at the positions, its members in their order, named "Gruppe"
+    // followed by the first number from 0 that no object bears.
+    KynGroup* CreateGroup(ObjectIndexList members);
+    // A model shown from the file; added even when the file cannot be read.
+    KynModel* CreateModel(const wxString& fileName);
+    // A term of the text; the objects the text names become its parents.
+    KynTerm* CreateTerm(const wxString& text);
+    // The first object's light casting the shadows of the objects between onto the last one;
+    // null, with nothing begun, for fewer than three objects.
+    KynShadow* CreateShadow(ObjectIndexList parents);
+    // A sphere about a centre (centre, radius term) and a circle about a centre in the plane an
+    // object gives (centre, object, radius term) whose radius is a term. Without the radius
+    // term the user chooses it (a new slider, a new expression or an existing term), made by
+    // commands of their own that are undone after the solid.
+    KynSphere* CreateSphereWithRadiusTerm(ObjectIndexList parents);
+    KynCircle* CreateCircleWithRadiusTerm(ObjectIndexList parents);
+
+    // Binding the point at the first position to the carrier at the second, and releasing a
+    // bound point from its carrier, each as one undoable step; false, with the user told why
+    // where the point refuses, when nothing changed. A bound point goes to the view's last pick
+    // point on its carrier, except on a point, where it takes that point's place.
+    bool BindPointToLine(ObjectIndexList positions);
+    bool BindPointToPoint(ObjectIndexList positions);
+    bool BindPointToCircle(ObjectIndexList positions);
+    bool BindPointToPlane(ObjectIndexList positions);
+    bool BindPointToSphere(ObjectIndexList positions);
+    bool ReleasePointFromLine(ObjectIndexList positions);
+    bool ReleasePointFromPoint(ObjectIndexList positions);
+    bool ReleasePointFromCircle(ObjectIndexList positions);
+    bool ReleasePointFromPlane(ObjectIndexList positions);
+    bool ReleasePointFromSphere(ObjectIndexList positions);
 
     // Undo and redo. A move is undone together with the moves of the same points right below it
     // (a whole drag), a sequence as a whole. The positions and tree items of the objects the step
@@ -296,6 +332,21 @@ private:
     void PushMoveRecord(const UndoEvent& record);
     // Whether the positions fit the row; they are put into its order and cut to its parents.
     bool FitParents(const CreationRow& row, ObjectIndexList& positions) const;
+    // Whether each position holds an object of the row's class at its place.
+    bool AcceptsParents(const CreationRow& row, const ObjectIndexList& positions) const;
+    // The objects at the positions that lie in the list, in the order given.
+    KynObjectList ObjectsAt(const ObjectIndexList& positions) const;
+    // The solids with a radius term: the row's radius term, or the one the user chooses when
+    // the list leaves it out.
+    KynObject* CreateWithRadiusTerm(CreationCommand command, ObjectIndexList positions);
+    KynTerm* ChooseRadiusTerm();
+    // One bind or release step: the point's own operation, its label, and for a bind the
+    // operation that takes it back when the order cannot follow.
+    using PointBinding = bool (*)(KynPoint& point, KynObject& carrier);
+    using PointRelease = bool (KynPoint::*)();
+    bool BindPoint(const ObjectIndexList& positions, PointBinding bind, PointRelease undo,
+                   const char* label);
+    bool ReleasePoint(const ObjectIndexList& positions, PointRelease release, const char* label);
     // The creation steps after the undo step is begun: naming, linking, building, adding and
     // closing the step.
     template <typename T> T* AddCreated(std::unique_ptr<T> object, const wxString& nameText);

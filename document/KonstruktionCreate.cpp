@@ -6,10 +6,12 @@
 
 #include "document/CreationRow.h"
 #include "document/Konstruktion.h"
-#include "objects/KynObjectMixins.h"
+#include "objects/KynGroup.h"
+#include "objects/KynModel.h"
 #include "objects/KynPlane.h"
 #include "terms/KynLight.h"
 #include "terms/KynSchieberegler.h"
+#include "terms/KynShadow.h"
 
 namespace {
 
@@ -21,26 +23,74 @@ osg::Vec3f SliderPlace(int slidersBefore) {
                       0.0f);
 }
 
+// The text with "%1s", "%2s", ... replaced by the names, in one pass: a name that holds such a
+// placeholder itself stays as it is.
+wxString FillWithNames(const wxString& text, const std::vector<wxString>& names) {
+    wxString filled;
+    for (size_t i = 0; i < text.length(); ++i) {
+        const bool placeholder = text[i] == '%' && i + 2 < text.length() && text[i + 1] >= '1' &&
+                                 text[i + 1] <= '9' && text[i + 2] == 's';
+        const size_t index = placeholder ? size_t(text[i + 1].GetValue() - '1') : names.size();
+        if (index < names.size()) {
+            filled += names[index];
+            i += 2;
+        } else {
+            filled += text[i];
+        }
+    }
+    return filled;
+}
+
+// The name text of the row for the parents. Texts come from the message catalog; the mark of an
+// image and the "_" that joins names are no words to translate.
+wxString NameTextOf(const CreationRow& row, const KynObjectList& parents) {
+    using Naming = CreationRow::Naming;
+    const wxString text = row.nameText ? wxGetTranslation(row.nameText) : wxString();
+    std::vector<wxString> names;
+    for (KynObject* parent : parents)
+        names.push_back(parent->GetName());
+    switch (row.naming) {
+    case Naming::ImageOfFirstParent:
+        return names.front() + "'";
+    case Naming::TextThenFirstParent:
+        return text + names.front();
+    case Naming::TextJoinedWithParents: {
+        wxString joined = text;
+        for (const wxString& name : names)
+            joined += "_" + name;
+        return joined;
+    }
+    case Naming::FormatOfParents:
+        return FillWithNames(text, names);
+    case Naming::ByText:
+        break;
+    }
+    return text;
+}
+
 } // namespace
 
+bool Konstruktion::AcceptsParents(const CreationRow& row, const ObjectIndexList& positions) const {
+    for (size_t i = 0; i < positions.size(); ++i) {
+        const KynObject* parent = positions[i] < 0 ? nullptr : GetObject(size_t(positions[i]));
+        if (!parent || !row.parents.Accepts(i, parent->GetType()))
+            return false;
+    }
+    return true;
+}
+
 bool Konstruktion::FitParents(const CreationRow& row, ObjectIndexList& positions) const {
-    const size_t count = row.ParentCount();
+    const size_t count = static_cast<size_t>(row.parents.count);
     if (positions.size() < count ||
         (row.count == CreationRow::Count::Exact && positions.size() != count))
         return false;
     positions.resize(count);
-    auto fits = [&] {
-        for (size_t i = 0; i < count; ++i)
-            if (positions[i] < 0 || !row.parents[i](GetObject(static_cast<size_t>(positions[i]))))
-                return false;
-        return true;
-    };
-    if (fits())
+    if (AcceptsParents(row, positions))
         return true;
     if (!row.eitherOrder || count != 2)
         return false;
     std::swap(positions[0], positions[1]);
-    return fits();
+    return AcceptsParents(row, positions);
 }
 
 template <typename T>
@@ -55,26 +105,28 @@ T* Konstruktion::AddCreated(std::unique_ptr<T> object, const wxString& nameText)
     return created;
 }
 
+KynObjectList Konstruktion::ObjectsAt(const ObjectIndexList& positions) const {
+    KynObjectList objects;
+    for (int position : positions)
+        if (KynObject* object = GetObject(size_t(position)))
+            objects.push_back(object);
+    return objects;
+}
+
 KynObject* Konstruktion::Create(CreationCommand command, ObjectIndexList positions) {
     const CreationRow& row = CreationRowOf(command);
     if (!FitParents(row, positions))
         return nullptr;
-    KynObjectList parents;
-    for (int position : positions)
-        parents.push_back(m_objects[position]);
+    const KynObjectList parents = ObjectsAt(positions);
     std::unique_ptr<KynObject> object = row.build(parents);
     if (!object)
         return nullptr;
 
-    const bool flatSecondParent =
-        parents.size() > 1 && IsOfClass<KynWithNormal>(parents[1]) && row.flatSecondParentLabel;
+    const bool flatSecondParent = row.flatSecondParentLabel && parents.size() > 1 &&
+                                  (ClassOf(parents[1]->GetType()) & Parent::WithNormal) != 0;
     BeginUndoStep(positions,
                   wxGetTranslation(flatSecondParent ? row.flatSecondParentLabel : row.label));
-    // An image is named after its source; the mark is no word to translate.
-    const wxString nameText = row.naming == CreationRow::Naming::ImageOfFirstParent
-                                  ? parents[0]->GetName() + "'"
-                                  : wxGetTranslation(row.nameText);
-    return AddCreated(std::move(object), nameText);
+    return AddCreated(std::move(object), NameTextOf(row, parents));
 }
 
 KynPoint* Konstruktion::CreateFreePoint() {
@@ -115,3 +167,10 @@ KynPoint* Konstruktion::CreateFurtherIntersectionPointObjectLine(KynPoint* first
     point->DefineAsFurtherIntersection(firstIntersection, ordinal);
     return AddCreated(std::move(point), wxGetTranslation("P"));
 }
+
+// The commands beyond the table, in files of their own, finish through the same steps.
+template KynObject* Konstruktion::AddCreated(std::unique_ptr<KynObject>, const wxString&);
+template KynGroup* Konstruktion::AddCreated(std::unique_ptr<KynGroup>, const wxString&);
+template KynModel* Konstruktion::AddCreated(std::unique_ptr<KynModel>, const wxString&);
+template KynTerm* Konstruktion::AddCreated(std::unique_ptr<KynTerm>, const wxString&);
+template KynShadow* Konstruktion::AddCreated(std::unique_ptr<KynShadow>, const wxString&);

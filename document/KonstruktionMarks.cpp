@@ -8,15 +8,6 @@
 
 namespace {
 
-// The objects at the positions that lie in the list, in the order given.
-KynObjectList ObjectsAt(const Konstruktion& document, const ObjectIndexList& positions) {
-    KynObjectList objects;
-    for (int position : positions)
-        if (KynObject* object = document.GetObject(size_t(position)))
-            objects.push_back(object);
-    return objects;
-}
-
 template <typename T> std::vector<T*> ObjectsOfClass(const KynObjectList& objects) {
     std::vector<T*> found;
     for (KynObject* object : objects)
@@ -41,23 +32,23 @@ void Konstruktion::MarkAsGiven(const ObjectIndexList& positions) {
 void Konstruktion::MarkAsFinal(const ObjectIndexList& positions) {
     for (KynObject* object : m_objects)
         object->SetFinal(false);
-    for (KynObject* object : ObjectsAt(*this, positions))
+    for (KynObject* object : ObjectsAt(positions))
         object->SetFinal(true);
 }
 
 void Konstruktion::FixPoints(const ObjectIndexList& positions) {
-    for (KynPoint* point : ObjectsOfClass<KynPoint>(ObjectsAt(*this, positions)))
+    for (KynPoint* point : ObjectsOfClass<KynPoint>(ObjectsAt(positions)))
         point->SetFixed(true);
 }
 
 void Konstruktion::SetObjectsVisible(const ObjectIndexList& positions, bool visible) {
-    for (KynObject* object : ObjectsAt(*this, positions))
+    for (KynObject* object : ObjectsAt(positions))
         if (object != static_cast<KynObject*>(m_workPlane))
             object->SetNodeVisible(visible);
 }
 
 void Konstruktion::RestoreVisibility(const ObjectIndexList& positions) {
-    for (KynObject* object : ObjectsAt(*this, positions))
+    for (KynObject* object : ObjectsAt(positions))
         object->ApplyHidden();
 }
 

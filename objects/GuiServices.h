@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <vector>
+
+#include <osg/Vec3f>
 #include <wx/string.h>
 
 namespace osg {
@@ -49,6 +51,18 @@ public:
     virtual void SetSceneStateSet(osg::StateSet* stateSet) = 0;
     // The objects are about to be deleted: the view lets go of any it drags or looks onto.
     virtual void ForgetObjects(const std::vector<KynObject*>& objects) { (void)objects; }
+    // Where the last click hit the scene.
+    virtual osg::Vec3f GetPickPoint() const { return osg::Vec3f(); }
+};
+
+// What the user chose in the radius dialog of a sphere or circle whose radius is a term: a new
+// slider (the preset), a new expression or an existing slider or expression, with the texts
+// after "Value:" and "Name:".
+struct RadiusAnswer {
+    enum Choice { NewSlider, NewExpression, ExistingTerm };
+    Choice choice = NewSlider;
+    wxString value;
+    wxString name;
 };
 
 // Messages and questions to the user. Texts arrive already translated.
@@ -66,6 +80,12 @@ public:
                           const std::vector<wxString>& choices) {
         (void)message, (void)caption, (void)choices;
         return -1;
+    }
+    // Runs the radius dialog with the caption; however it is closed, its state is the answer.
+    // A prompter that cannot ask answers the preset choice with empty texts.
+    virtual RadiusAnswer AskRadius(const wxString& caption) {
+        (void)caption;
+        return {};
     }
     // Busy indication around work the user has to wait for; calls nest.
     virtual void BeginBusy() = 0;

@@ -7,7 +7,11 @@
 
 #include "support/CreationFixture.h"
 
+#include "document/CreationRow.h"
+
 #include "objects/TaggedText.h"
+#include "terms/KynLocus.h"
+#include "terms/KynTerm.h"
 
 namespace {
 
@@ -22,7 +26,15 @@ struct MadeCase {
     const char* label;
     // The parents the object ends up with, when they differ from the ones given.
     std::vector<const char*> parents = {};
+    // Mappings draw nothing and attach no node to the scene.
+    bool drawn = true;
 };
+
+// A mapping's case: named after its parents, made of them as given, drawn nowhere.
+MadeCase MappingCase(CreationCommand command, std::vector<const char*> given, int kind,
+                     const char* name, const char* label) {
+    return {command, std::move(given), KYN_TRANSFORM, kind, name, label, {}, false};
+}
 
 const char* const PointLabel = "Punkt erstellen";
 
@@ -251,6 +263,139 @@ const std::vector<MadeCase> MadeCases = {
      KynSpannedPolygon::Image,
      "q'",
      "Abgebildetes Parallelogramm erstellen"},
+    MappingCase(C::CreateTranslationByVector, {"v"}, KynTransform::Translation, "Verschiebung_um_v",
+                "Verschiebung erstellen"),
+    MappingCase(C::CreatePointReflection, {"A"}, KynTransform::PointReflection, "Spiegelung_an_A",
+                "Punktspiegelung erstellen"),
+    MappingCase(C::CreateLineReflection, {"h"}, KynTransform::LineReflection, "Spiegelung_an_h",
+                "Achsenspiegelung erstellen"),
+    MappingCase(C::CreatePlaneReflection, {"e"}, KynTransform::PlaneReflection, "Spiegelung_an_e",
+                "Ebenenspiegelung erstellen"),
+    MappingCase(C::CreateLinearMapFromThreeVectors, {"w", "v", "w"}, KynTransform::LinearMap,
+                "Lineare_Abbildung", "Lineare Abbildung erstellen"),
+    MappingCase(C::CreateRotationByTwoVectors, {"g", "v", "w"}, KynTransform::RotationByTwoVectors,
+                "Drehung_um_g", "Drehung erstellen"),
+    MappingCase(C::CreateRotationByVectorLength, {"h", "v"}, KynTransform::RotationByVectorLength,
+                "Drehung_um_h", "Drehung erstellen"),
+    MappingCase(C::CreateRotationByTerm, {"g", "r"}, KynTransform::RotationByTerm, "Drehung_um_g",
+                "Drehung erstellen"),
+    MappingCase(C::CreateParallelProjection, {"k", "v"}, KynTransform::ParallelProjection,
+                "Parallelprojektion_auf_k", "Parallelprojektion erstellen"),
+    MappingCase(C::CreateCentralProjection, {"e", "D"}, KynTransform::CentralProjection,
+                "Zentralprojektion_auf_e", "Zentralprojektion erstellen"),
+    MappingCase(C::CreateCompositionOfTransforms, {"n", "m"}, KynTransform::Composition,
+                "Verknuepfung_n_m", "Verknuepfung erstellen"),
+    MappingCase(C::CreateCentralDilation, {"D", "r"}, KynTransform::CentralDilation,
+                "Zentrische_Streckung__D_r", "Zentrische Streckung erstellen"),
+    {C::CreateCircleFromCentreBoundaryPointAndNormal,
+     {"D", "A", "g"},
+     KYN_CIRCLE,
+     KynCircle::CentreBoundaryPointAndNormal,
+     "KR",
+     "Kreis erstellen"},
+    {C::CreateCircleFromCentreRadiusVectorAndNormal,
+     {"D", "v", "e"},
+     KYN_CIRCLE,
+     KynCircle::CentreRadiusVectorAndNormal,
+     "KR",
+     "Kreis erstellen"},
+    {C::CreateIntersectionCircleSphereSphere,
+     {"s", "s2"},
+     KYN_CIRCLE,
+     KynCircle::SphereIntersection,
+     "KR",
+     "Kreis erstellen"},
+    {C::CreateIntersectionCircleSpherePlane,
+     {"s", "k"},
+     KYN_CIRCLE,
+     KynCircle::SpherePlaneIntersection,
+     "KR",
+     "Kreis erstellen"},
+    {C::CreateIntersectionCurveObjectPlane,
+     {"s", "k"},
+     KYN_LOCUS,
+     KynLocus::INTERSECTION_LINE,
+     "LOCUS",
+     "Schnittkurve erstellen"},
+    {C::CreateLocus, {"r", "A"}, KYN_LOCUS, KynLocus::PP, "LOCUS", "Ortslinie/Flaeche erstellen"},
+    {C::CreateLocusSurfaceOfCurve,
+     {"r", "c"},
+     KYN_LOCUS,
+     KynLocus::PC,
+     "LOCUS",
+     "Ortsflaeche erstellen"},
+    {C::CreateLocusSurfaceTwoDrivers,
+     {"r", "r2", "A"},
+     KYN_LOCUS,
+     KynLocus::PPP,
+     "LOCUS",
+     "Ortsflaeche erstellen"},
+    {C::CreateVectorLengthTerm,
+     {"v"},
+     KYN_TERM,
+     TermKind::VECTOR_LENGTH,
+     "TERM",
+     "Laengenterm erstellen"},
+    {C::CreateSegmentLengthTerm,
+     {"g"},
+     KYN_TERM,
+     TermKind::SEGMENT_LENGTH,
+     "TERM",
+     "Laengenterm erstellen"},
+    {C::CreateScalarProductTerm,
+     {"v", "w"},
+     KYN_TERM,
+     TermKind::SCALAR_PRODUCT,
+     "TERM",
+     "Skalarprodukt erstellen"},
+    {C::CreateAngleTermTwoObjects,
+     {"g", "e"},
+     KYN_TERM,
+     TermKind::ANGLE_BETWEEN_OBJECTS,
+     "Winkel_g_e",
+     "Winkel erstellen"},
+    {C::CreateAngleTermThreePoints,
+     {"A", "B", "C"},
+     KYN_TERM,
+     TermKind::ANGLE_AT_POINTS,
+     "Winkel_A_B_C",
+     "Winkel erstellen"},
+    {C::CreateParallelogram,
+     {"B", "C", "D"},
+     KYN_PARALLEL,
+     KynSpannedPolygon::ThreePoints,
+     "PAR",
+     "Parallelogramm erstellen"},
+    {C::CreateTriangle,
+     {"B", "C", "D"},
+     KYN_TRIANGLE,
+     KynSpannedPolygon::ThreePoints,
+     "DREI",
+     "Dreieck erstellen"},
+    {C::CreateSphereFromCentreAndRadiusVector,
+     {"D", "v"},
+     KYN_SPHERE,
+     KynSphere::PV,
+     "KU",
+     "Kugel erstellen"},
+    {C::CreateSphereFromCentreAndBoundaryPoint,
+     {"D", "A"},
+     KYN_SPHERE,
+     KynSphere::PP,
+     "KU",
+     "Kugel erstellen"},
+    {C::CreateSphereWithRadiusTerm,
+     {"D", "r"},
+     KYN_SPHERE,
+     KynSphere::CentreAndRadiusTerm,
+     "KU",
+     "Kugel erstellen"},
+    {C::CreateCircleWithRadiusTerm,
+     {"D", "e", "r"},
+     KYN_CIRCLE,
+     KynCircle::CentreNormalAndRadiusTerm,
+     "KR",
+     "Kreis erstellen"},
 };
 
 void PrintTo(const MadeCase& c, std::ostream* out) {
@@ -258,6 +403,12 @@ void PrintTo(const MadeCase& c, std::ostream* out) {
 }
 
 struct CreationCommandMakes : CreationTest, ::testing::WithParamInterface<MadeCase> {};
+
+// A term's kind is its term kind.
+int KindOf(KynObject& object) {
+    KynTerm* term = object.AsTerm();
+    return term ? term->GetTermKind() : object.GetKind();
+}
 
 bool HasChild(osg::Group& group, const osg::ref_ptr<osg::Node>& node) {
     return node.valid() && group.containsNode(node.get());
@@ -272,6 +423,7 @@ TEST_P(CreationCommandMakes, ItsObjectFromItsParentsAsOneStep) {
     for (const char* name : expectedParents)
         childrenBefore.push_back(Named(name)->ChildList().size());
     const size_t count = document.GetObjects().size();
+    const unsigned sceneChildren = document.GetSceneGroup()->getNumChildren();
 
     KynObject* made = document.Create(c.command, Positions({}));
     EXPECT_EQ(made, nullptr) << "no parents";
@@ -285,7 +437,13 @@ TEST_P(CreationCommandMakes, ItsObjectFromItsParentsAsOneStep) {
     EXPECT_EQ(document.GetObjects().back(), made);
     EXPECT_EQ(made->GetName(), c.name);
     EXPECT_EQ(made->GetType(), c.type);
-    EXPECT_EQ(made->GetKind(), c.kind);
+    EXPECT_EQ(KindOf(*made), c.kind);
+    // The row reads its parents' classes from the kind it makes.
+    const CreationRow& row = CreationRowOf(c.command);
+    EXPECT_EQ(row.type, c.type);
+    if (row.kind != CreationRow::OwnParents) {
+        EXPECT_EQ(row.kind, c.kind);
+    }
     KynObjectList parents;
     for (size_t i = 0; i < expectedParents.size(); ++i) {
         KynObject* parent = Named(expectedParents[i]);
@@ -294,7 +452,11 @@ TEST_P(CreationCommandMakes, ItsObjectFromItsParentsAsOneStep) {
         EXPECT_EQ(parent->ChildList().back(), made) << expectedParents[i];
     }
     EXPECT_EQ(made->GetParents(), parents);
-    EXPECT_TRUE(HasChild(*document.GetSceneGroup(), made->GetSceneNode()));
+    if (c.drawn) {
+        EXPECT_TRUE(HasChild(*document.GetSceneGroup(), made->GetSceneNode()));
+    } else {
+        EXPECT_EQ(document.GetSceneGroup()->getNumChildren(), sceneChildren);
+    }
     EXPECT_TRUE(tree.Exists(made->GetTreeItem()));
     EXPECT_EQ(document.FindObjectByName(c.name), made);
 
@@ -333,6 +495,8 @@ const std::vector<RefusedCase> RefusedCases = {
     {C::CreateLineThroughTwoPoints, {"A", "g"}},
     {C::CreateLineThroughTwoPoints, {"A", "-1"}},
     {C::CreateLineThroughTwoPoints, {"A", "999"}},
+    // A slider is a term, not a point, whatever it derives from.
+    {C::CreateLineThroughTwoPoints, {"A", "r"}},
     {C::CreatePlaneThroughThreePoints, {"A", "B", "g"}},
     {C::CreatePlaneFromPointAndNormal, {"A", "B"}},
     {C::CreatePerpendicularOrParallelLine, {"A", "B"}},

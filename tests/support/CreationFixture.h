@@ -23,9 +23,9 @@ struct CreationTest : DocumentTest {
 
     // Points A, B, C, D; lines g (A, B) and h (A, C); planes e (A, B, C), f (A, B, D) and
     // k (A, C, D); vectors v (A to B) and w (A to C); circles c (about A through B) and c2
-    // (about B through A), both in e; sphere s (about A through B); triangles t (A, B, C) and
-    // t2 (A, B, D); parallelograms q (A, B, C) and q2 (A, B, D); the reflection m in D; the
-    // slider r.
+    // (about B through A), both in e; spheres s (about A through B) and s2 (about B through A);
+    // triangles t (A, B, C) and t2 (A, B, D); parallelograms q (A, B, C) and q2 (A, B, D); the
+    // reflections m in D and n in g; the sliders r and r2.
     CreationTest() {
         A = AddPoint("A", {0, 0, 0});
         B = AddPoint("B", {1, 0, 0});
@@ -41,12 +41,16 @@ struct CreationTest : DocumentTest {
         Define<KynCircle>("c", &KynCircle::DefineByCentreBoundaryPointAndNormal, A, B, e);
         Define<KynCircle>("c2", &KynCircle::DefineByCentreBoundaryPointAndNormal, B, A, e);
         Define<KynSphere>("s", &KynSphere::DefineByCentreAndBoundaryPoint, A, B);
+        Define<KynSphere>("s2", &KynSphere::DefineByCentreAndBoundaryPoint, B, A);
         Define<KynTriangle>("t", &KynTriangle::DefineByThreePoints, A, B, C);
         Define<KynTriangle>("t2", &KynTriangle::DefineByThreePoints, A, B, D);
         Define<KynParallel>("q", &KynParallel::DefineByThreePoints, A, B, C);
         Define<KynParallel>("q2", &KynParallel::DefineByThreePoints, A, B, D);
         Define<KynTransform>("m", &KynTransform::DefineAsPointReflection, D);
+        Define<KynTransform>("n", &KynTransform::DefineAsLineReflection,
+                             dynamic_cast<KynLine*>(Named("g")));
         Add(std::make_unique<KynSchieberegler>(), "r");
+        Add(std::make_unique<KynSchieberegler>(), "r2");
     }
 
     KynPoint* AddPoint(const wxString& name, const osg::Vec3f& position) {

@@ -70,6 +70,16 @@ long FakePrompter::AskNumber(const wxString& message, const wxString&, const wxS
     return answer;
 }
 
+RadiusAnswer FakePrompter::AskRadius(const wxString& caption) {
+    radiusCaptions.push_back(caption);
+    RadiusAnswer answer;
+    if (!radiusAnswers.empty()) {
+        answer = radiusAnswers.front();
+        radiusAnswers.pop_front();
+    }
+    return answer;
+}
+
 int FakePrompter::AskChoice(const wxString& message, const wxString& caption,
                             const std::vector<wxString>& choices) {
     ShowMessage(message, caption);

@@ -50,6 +50,8 @@ public:
                    long value, long min, long max) override;
     int AskChoice(const wxString& message, const wxString& caption,
                   const std::vector<wxString>& choices) override;
+    // Records the caption and answers the next scripted answer, else the preset.
+    RadiusAnswer AskRadius(const wxString& caption) override;
     void BeginBusy() override { ++busyDepth, ++busyCount; }
     void EndBusy() override { --busyDepth; }
 
@@ -58,14 +60,18 @@ public:
     std::deque<bool> yesNoAnswers;
     std::deque<long> numberAnswers;
     std::deque<int> choiceAnswers;
+    std::deque<RadiusAnswer> radiusAnswers;
+    std::vector<wxString> radiusCaptions;
     std::vector<std::vector<wxString>> offeredChoices;
     int busyDepth = 0;
     int busyCount = 0;
 };
 
-// A 3D view that keeps the scene state set the document hands it.
+// A 3D view that keeps the scene state set the document hands it and answers a set pick point.
 class FakeCanvas : public ViewCanvas {
 public:
     void SetSceneStateSet(osg::StateSet* stateSet) override { sceneStateSet = stateSet; }
+    osg::Vec3f GetPickPoint() const override { return pickPoint; }
     osg::StateSet* sceneStateSet = nullptr;
+    osg::Vec3f pickPoint;
 };
