@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 #include <wx/dir.h>
-#include <wx/file.h>
-#include <wx/filename.h>
 
 #include "app/Language.h"
 #include "app/ProgramStart.h"
@@ -61,27 +59,6 @@ AppPrompter::Answer ScriptedPrompter::AskYesNoCancel(const wxString& text,
     const Answer answer = yesNoCancelAnswers.front();
     yesNoCancelAnswers.pop_front();
     return answer;
-}
-
-TempFolder::TempFolder() {
-    m_path = wxFileName::CreateTempFileName("zentrik-app-");
-    wxRemoveFile(m_path);
-    wxFileName::Mkdir(m_path, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-}
-
-TempFolder::~TempFolder() { wxFileName::Rmdir(m_path, wxPATH_RMDIR_RECURSIVE); }
-
-wxString TempFolder::Make(const wxString& relative) const {
-    const wxString path = m_path + "/" + relative;
-    wxFileName::Mkdir(path, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    return path;
-}
-
-wxString TempFolder::Touch(const wxString& relative) const {
-    const wxString path = m_path + "/" + relative;
-    wxFileName::Mkdir(wxFileName(path).GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    wxFile(path, wxFile::write);
-    return path;
 }
 
 wxString ScriptedPrompter::ChooseFile(const wxString& message, const wxString&, const wxString&,

@@ -1,5 +1,5 @@
 // The application tests' surroundings: the program's application object for the whole run (see
-// support/GuiEnvironment.h), a prompter that answers from a script, and temporary folders.
+// support/GuiEnvironment.h), and a prompter that answers from a script.
 #pragma once
 
 #include <deque>
@@ -11,6 +11,7 @@
 #include "app/AppPrompter.h"
 #include "app/Hauptfenster.h"
 #include "app/ProgramStart.h"
+#include "support/ScratchFiles.h"
 #include "support/gui/GuiEnvironment.h"
 
 class ScriptedPrompter : public AppPrompter {
@@ -38,21 +39,6 @@ public:
     std::deque<Answer> yesNoCancelAnswers;
     // The files chosen in turn; an empty text cancels, as does running out.
     std::deque<wxString> fileAnswers;
-};
-
-// A fresh empty folder below the system's temporary folder, removed with everything in it.
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    const wxString& Path() const { return m_path; }
-    // Creates the sub-folder (and those above it) and answers its path.
-    wxString Make(const wxString& relative) const;
-    // Writes an empty file and answers its path.
-    wxString Touch(const wxString& relative) const;
-
-private:
-    wxString m_path;
 };
 
 // Starts the program as if from the data folder; the frame goes when the test ends.

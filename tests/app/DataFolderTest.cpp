@@ -49,7 +49,7 @@ TEST(DataFolderTest, FindsTheFolderThatHoldsBothMarkerPictures) {
     };
     for (const FolderCase& c : cases) {
         SCOPED_TRACE(c.name);
-        TempFolder root;
+        ScratchFolder root;
         root.Make("w");
         root.Make("p");
         for (const char* file : c.files)
@@ -63,7 +63,7 @@ TEST(DataFolderTest, FindsTheFolderThatHoldsBothMarkerPictures) {
 }
 
 TEST(DataFolderTest, ARelativeProgramPathCountsFromTheWorkingDirectory) {
-    TempFolder root;
+    ScratchFolder root;
     root.Make("w");
     root.Touch("w/bin/klammerzu.png");
     root.Touch("w/bin/koordinatenform1.png");

@@ -11,7 +11,7 @@
 namespace {
 
 struct FileCommandsTest : FrameTest {
-    TempFolder folder;
+    ScratchFolder folder;
 
     size_t ObjectItemCount() {
         return frame->ObjectTreeCtrl->GetChildrenCount(frame->ObjectTreeCtrl->GetRootItem(), true) -

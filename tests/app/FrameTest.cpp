@@ -69,7 +69,7 @@ TEST_F(FrameTest, ClosingAsksWhetherToSaveOnlyAModifiedConstruction) {
          false,
          {question, chooser}},
     };
-    TempFolder folder;
+    ScratchFolder folder;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TearDown();
@@ -188,7 +188,7 @@ TEST_F(FrameTest, ToolBarsHoldTheirToolsInOrderWithIconsFromTheDataFolderOrEmpty
     const std::vector<int> mainIds = {10112, 10113, 10004, 10114, 10115, 10116, 10117,
                                       10118, 10120, 10119, 10121, 10342, 10124, 10125};
     const std::vector<int> sideIds = {10368, 10369, 10370, 10371, 10372, 10373, 10374};
-    TempFolder empty;
+    ScratchFolder empty;
     for (const wxString& folder : {TestDataFolder(), empty.Path()}) {
         SCOPED_TRACE(folder);
         TearDown();

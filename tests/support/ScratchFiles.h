@@ -35,6 +35,18 @@ public:
     wxString File(const std::string& name) const {
         return wxString::FromUTF8((path / name).string());
     }
+    wxString Path() const { return wxString::FromUTF8(path.string()); }
+    // Creates the sub-folder (and those above it) and answers its path.
+    wxString Make(const std::string& relative) const {
+        std::filesystem::create_directories(path / relative);
+        return File(relative);
+    }
+    // Writes an empty file (and the folders above it) and answers its path.
+    wxString Touch(const std::string& relative) const {
+        std::filesystem::create_directories((path / relative).parent_path());
+        std::ofstream(path / relative);
+        return File(relative);
+    }
     std::vector<std::string> Names() const {
         std::vector<std::string> names;
         for (const auto& entry : std::filesystem::directory_iterator(path))

@@ -5,25 +5,15 @@
 #include <osgDB/ReadFile>
 #include <wx/ffile.h>
 #include <wx/filefn.h>
-#include <wx/filename.h>
 
 #include "support/FakeGui.h"
+#include "support/ScratchFiles.h"
 #include "view/FrameRecorder.h"
 #include "view/StereoSettings.h"
 
-namespace {
-
-struct TempFolder {
-    wxString path = wxFileName::CreateTempFileName("frames");
-    TempFolder() { wxRemoveFile(path); }
-    ~TempFolder() { wxFileName::Rmdir(path, wxPATH_RMDIR_RECURSIVE); }
-};
-
-} // namespace
-
 TEST(FrameRecorder, WritesNumberedFramesOnlyWhileRecording) {
-    TempFolder temp;
-    FrameRecorder recorder(temp.path + "/Animation");
+    ScratchFolder temp;
+    FrameRecorder recorder(temp.Path() + "/Animation");
     // Two rows, the bottom one red, the top one blue.
     const unsigned char pixels[] = {255, 0, 0, 255, 0, 0, 0, 0, 255, 0, 0, 255};
     recorder.Capture(2, 2, pixels);
@@ -47,9 +37,8 @@ TEST(FrameRecorder, WritesNumberedFramesOnlyWhileRecording) {
 
 TEST(FrameRecorder, AFailedWriteIsReportedOnceAndEndsTheRecording) {
     FakePrompter prompter;
-    TempFolder temp;
-    wxFileName::Mkdir(temp.path);
-    const wxString blocker = temp.path + "/file";
+    ScratchFolder temp;
+    const wxString blocker = temp.Path() + "/file";
     wxFFile(blocker, "w").Write("x");
     FrameRecorder recorder(blocker + "/Animation");
     recorder.SetRecording(true);
