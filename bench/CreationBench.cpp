@@ -32,7 +32,7 @@ void BM_CreateConstruction(benchmark::State& state, Shape shape) {
 }
 
 void Sizes(benchmark::internal::Benchmark* run) {
-    run->RangeMultiplier(10)->Range(1000, 10000)->Unit(benchmark::kMillisecond);
+    run->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond);
 }
 
 // Ten times smaller: a fan of 10,000 takes minutes.

@@ -324,9 +324,14 @@ private:
     wxString FirstFreeName(const wxString& base);
     void ForgetFreedNames();
     template <typename T> bool IsA(size_t position) const;
-    // Takes the objects marked for deletion out of the list, the scene and their parents' child
-    // lists and deletes them, the last first; answers their positions, descending.
-    ObjectIndexList RemoveMarkedObjects(bool invalidateParents, std::vector<TreeItemId>* treeItems);
+    // Marks the objects in the list and everything that depends on them for deletion; answers
+    // the lowest position among them, before which nothing is marked.
+    size_t MarkForDeletionWithDependents(const KynObjectList& objects);
+    // Takes the objects marked for deletion, none of them before `first`, out of the list, the
+    // scene and their parents' child lists and deletes them, the last first; answers their
+    // positions, descending.
+    ObjectIndexList RemoveMarkedObjects(size_t first, bool invalidateParents,
+                                        std::vector<TreeItemId>* treeItems);
     void PushRecord(const UndoEvent& record, bool logged);
     void Log(const UndoEvent& record);
     void PushMoveRecord(const UndoEvent& record);

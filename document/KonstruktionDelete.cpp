@@ -12,8 +12,10 @@ ObjectIndexList Konstruktion::DeleteObjects(ObjectIndexList positions,
                                             std::vector<TreeItemId>* treeItems, bool noUndo) {
     if (positions.empty())
         return {};
+    KynObjectList objects;
     for (int position : positions)
-        m_objects[position]->MarkForDeletion();
+        objects.push_back(m_objects[position]);
+    const size_t first = MarkForDeletionWithDependents(objects);
 
     // The texts are taken while every link still stands, so the surviving parents' texts still
     // name the children the step removes.
@@ -21,7 +23,8 @@ ObjectIndexList Konstruktion::DeleteObjects(ObjectIndexList positions,
     if (!noUndo) {
         std::unordered_set<KynObject*> collected;
         KynObjectList survivingParents;
-        for (KynObject* object : m_objects) {
+        for (size_t i = first; i < m_objects.size(); ++i) {
+            KynObject* object = m_objects[i];
             if (!object->IsMarkedForDeletion())
                 continue;
             record.deletedObjects.push_back(object->Save());
@@ -33,31 +36,49 @@ ObjectIndexList Konstruktion::DeleteObjects(ObjectIndexList positions,
             record.changedObjects.push_back(parent->Save());
     }
 
-    const ObjectIndexList removed = RemoveMarkedObjects(!noUndo, treeItems);
+    const ObjectIndexList removed = RemoveMarkedObjects(first, !noUndo, treeItems);
     if (!noUndo)
         PushRecord(record, !m_sequenceOpen);
     return removed;
 }
 
 void Konstruktion::DeleteObjectsWithDependents(const KynObjectList& objects) {
-    for (KynObject* object : objects)
-        if (PositionOf(object) >= 0)
-            object->MarkForDeletion();
-    RemoveMarkedObjects(true, nullptr);
+    RemoveMarkedObjects(MarkForDeletionWithDependents(objects), true, nullptr);
 }
 
-ObjectIndexList Konstruktion::RemoveMarkedObjects(bool invalidateParents,
+// Only the marked objects are visited, so deleting one object costs the same however long the
+// list is in front of it.
+size_t Konstruktion::MarkForDeletionWithDependents(const KynObjectList& objects) {
+    size_t first = m_objects.size();
+    for (KynObject* object : objects) {
+        const int position = PositionOf(object);
+        if (position < 0 || object->IsMarkedForDeletion())
+            continue;
+        object->MarkForDeletion();
+        first = std::min(first, static_cast<size_t>(position));
+        KynObjectSet dependents;
+        object->CollectDescendants(dependents);
+        for (KynObject* dependent : dependents) {
+            const int dependentPosition = PositionOf(dependent);
+            if (dependentPosition >= 0)
+                first = std::min(first, static_cast<size_t>(dependentPosition));
+        }
+    }
+    return first;
+}
+
+ObjectIndexList Konstruktion::RemoveMarkedObjects(size_t first, bool invalidateParents,
                                                   std::vector<TreeItemId>* treeItems) {
     // Children go before their parents, so every object still finds the parents it unlinks from.
     if (m_canvas) {
         KynObjectList marked;
-        for (KynObject* object : m_objects)
-            if (object->IsMarkedForDeletion())
-                marked.push_back(object);
+        for (size_t i = first; i < m_objects.size(); ++i)
+            if (m_objects[i]->IsMarkedForDeletion())
+                marked.push_back(m_objects[i]);
         m_canvas->ForgetObjects(marked);
     }
     ObjectIndexList removed;
-    for (size_t i = m_objects.size(); i-- > 0;) {
+    for (size_t i = m_objects.size(); i-- > first;) {
         KynObject* object = m_objects[i];
         if (!object->IsMarkedForDeletion())
             continue;
@@ -87,16 +108,16 @@ ObjectIndexList Konstruktion::RemoveMarkedObjects(bool invalidateParents,
     // The view must not place new points in a plane that is gone.
     if (m_workPlane && static_cast<KynObject*>(m_workPlane)->IsMarkedForDeletion())
         m_workPlane = nullptr;
-    KynObjectList kept;
-    kept.reserve(m_objects.size() - removed.size());
-    for (KynObject* object : m_objects) {
-        if (object->IsMarkedForDeletion())
-            delete object;
-        else
-            kept.push_back(object);
+    size_t kept = first;
+    for (size_t i = first; i < m_objects.size(); ++i) {
+        if (m_objects[i]->IsMarkedForDeletion()) {
+            m_index.Remove(m_objects[i]);
+            delete m_objects[i];
+        } else
+            m_objects[kept++] = m_objects[i];
     }
-    m_objects.swap(kept);
-    m_index.Rebuild(m_objects);
+    m_objects.resize(kept);
+    m_index.Renumber(m_objects, first);
     ForgetFreedNames();
     return removed;
 }

@@ -16,6 +16,16 @@ void ObjectIndex::Append(KynObject* object) {
     m_bearers[object->GetName()].push_back(object);
 }
 
+void ObjectIndex::Remove(KynObject* object) {
+    if (m_positions.erase(object) > 0)
+        RemoveBearer(object, object->GetName());
+}
+
+void ObjectIndex::Renumber(const KynObjectList& objects, size_t first) {
+    for (size_t i = first; i < objects.size(); ++i)
+        m_positions[objects[i]] = static_cast<int>(i);
+}
+
 void ObjectIndex::Rename(KynObject* object, const wxString& oldName) {
     RemoveBearer(object, oldName);
     AddBearer(object, object->GetName());

@@ -16,6 +16,11 @@ public:
     void Rebuild(const KynObjectList& objects);
     // The object has just been appended at the end of the list.
     void Append(KynObject* object);
+    // The object leaves the list; the positions of the objects after it are stale until
+    // Renumber.
+    void Remove(KynObject* object);
+    // The positions from `first` on are taken anew from the list.
+    void Renumber(const KynObjectList& objects, size_t first);
     // The object bore `oldName` and now bears its current name.
     void Rename(KynObject* object, const wxString& oldName);
 

@@ -175,3 +175,28 @@ TEST_F(KonstruktionObjects, DeletingTakesTheDependentsAlongAndLeavesNoTrace) {
     EXPECT_EQ(document.FindObjectIndexByName("K"), 0);
     EXPECT_EQ(document.MakeUniqueName("A"), "A");
 }
+
+// The lookups are kept current, not rebuilt, when objects leave the middle of the list.
+TEST_F(KonstruktionObjects, DeletingFromTheMiddleKeepsTheSurvivorsLookups) {
+    ProbeObject* a = AddProbe("A");
+    ProbeObject* b = AddProbe("B");
+    ProbeObject* c = AddProbe("C", {b});
+    ProbeObject* d = AddProbe("D");
+    AddProbe("E", {c});
+    ProbeObject* f = AddProbe("F");
+
+    document.DeleteObjects({1}, nullptr, false);
+    ASSERT_EQ(document.GetObjects(), (KynObjectList{a, d, f}));
+    for (int i = 0; i < 3; ++i) {
+        KynObject* survivor = document.GetObject(i);
+        EXPECT_EQ(document.PositionOf(survivor), i);
+        EXPECT_EQ(document.FindObjectIndexByName(survivor->GetName()), i);
+    }
+    EXPECT_EQ(document.FindObjectByName("C"), nullptr);
+    EXPECT_EQ(document.FindObjectByName("E"), nullptr);
+
+    document.DeleteObjects({1}, nullptr, false);
+    EXPECT_EQ(document.GetObjects(), (KynObjectList{a, f}));
+    EXPECT_EQ(document.FindObjectIndexByName("F"), 1);
+    EXPECT_EQ(document.FindObjectByName("D"), nullptr);
+}
