@@ -18,8 +18,8 @@ template <typename ArrayT> ArrayT& ArrayOf(osg::Array* array) {
 osg::ref_ptr<osg::Vec2Array> KynFlatSurface::ScaledTexCoords() const {
     const size_t corners = m_polygon->getVertexArray()->getNumElements();
     osg::ref_ptr<osg::Vec2Array> pairs = new osg::Vec2Array(corners);
-    for (size_t i = 0; i < corners && i < m_texture.coords->size(); ++i) {
-        const osg::Vec2f& pair = (*m_texture.coords)[i];
+    for (size_t i = 0; i < corners && i < m_texture.coords.size(); ++i) {
+        const osg::Vec2f& pair = m_texture.coords[i];
         (*pairs)[i].set(pair.x() * m_texture.repeatX, pair.y() * m_texture.repeatY);
     }
     return pairs;

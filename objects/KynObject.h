@@ -104,7 +104,7 @@ public:
     osg::ref_ptr<osg::StateSet> GetStateSet() const { return m_stateSet; }
     osg::ref_ptr<osg::Material> GetMaterial() const { return m_material; }
     wxString GetTextureFile() const { return m_texture.file; }
-    osg::ref_ptr<osg::Vec2Array> GetTexCoords() const { return m_texture.coords; }
+    osg::ref_ptr<osg::Vec2Array> GetTexCoords() const { return m_texture.coords.Array(); }
     // The texture's settings, for the dialogs that edit them.
     ObjectTexture& GetTexture() { return m_texture; }
     void SetLabelString(const wxString& text) { m_label.text = text; }

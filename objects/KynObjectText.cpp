@@ -59,9 +59,9 @@ wxString KynObject::Save() {
     text += WriteTag("Texturdatei", m_texture.file);
     text += WriteTagFields(*this, StoredMarks);
     std::vector<wxString> texS, texT;
-    for (const osg::Vec2f& st : *m_texture.coords) {
-        texS.push_back(DoubleToText(st.x()));
-        texT.push_back(DoubleToText(st.y()));
+    for (size_t i = 0; i < m_texture.coords.size(); ++i) {
+        texS.push_back(DoubleToText(m_texture.coords[i].x()));
+        texT.push_back(DoubleToText(m_texture.coords[i].y()));
     }
     text += WriteTagList("TexturkoordinatenX", texS);
     text += WriteTagList("TexturkoordinatenY", texT);
@@ -89,7 +89,7 @@ bool KynObject::Load(const wxString& text) {
     // Pairs beyond the object's own array, or without a t value, are ignored.
     std::vector<wxString> texS = ReadTagList("TexturkoordinatenX", text);
     std::vector<wxString> texT = ReadTagList("TexturkoordinatenY", text);
-    size_t pairs = std::min({texS.size(), texT.size(), m_texture.coords->size()});
+    size_t pairs = std::min({texS.size(), texT.size(), m_texture.coords.size()});
     for (size_t i = 0; i < pairs; ++i)
         (*m_texture.coords)[i].set(TextToFloat(texS[i]), TextToFloat(texT[i]));
 

@@ -7,12 +7,30 @@
 #include <osg/StateSet>
 #include <wx/string.h>
 
+// One (s, t) pair per textured corner; the flat objects fill it. The array is made when it is
+// first reached through `->` or `*`: most objects are never textured and keep none, and reading
+// the pairs through size() and [] makes nothing.
+class TexCoordPairs {
+public:
+    osg::Vec2Array* operator->() const { return Array(); }
+    osg::Vec2Array& operator*() const { return *Array(); }
+    osg::Vec2Array* Array() const {
+        if (!m_array)
+            m_array = new osg::Vec2Array;
+        return m_array.get();
+    }
+    size_t size() const { return m_array ? m_array->size() : 0; }
+    const osg::Vec2f& operator[](size_t i) const { return (*m_array)[i]; }
+
+private:
+    mutable osg::ref_ptr<osg::Vec2Array> m_array;
+};
+
 class ObjectTexture {
 public:
     // Image file; empty = none.
     wxString file;
-    // One (s, t) pair per textured corner; the flat objects fill it.
-    osg::ref_ptr<osg::Vec2Array> coords = new osg::Vec2Array;
+    TexCoordPairs coords;
     int repeatX = 1;
     int repeatY = 1;
     int wrap = 0x2901; // GL_REPEAT
