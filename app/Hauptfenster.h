@@ -7,6 +7,7 @@
 #include <memory>
 
 #include <wx/frame.h>
+#include <wx/html/helpctrl.h>
 #include <wx/timer.h>
 
 #include "document/Konstruktion.h"
@@ -97,6 +98,8 @@ public:
     bool BlinkVisible = false;
     int BlinkTicks = 0;
     AboutWindow* AboutWin = nullptr;
+    // The help book below the data folder; its viewer opens only when help is asked for.
+    wxHtmlHelpController HelpController;
     wxTimer SplashTimer;
 
 private:
@@ -124,6 +127,8 @@ private:
     void OnSplashTimer(wxTimerEvent& event);
     void OnSashDragged(wxSashEvent& event);
     void OnCloseWindow(wxCloseEvent& event);
+    // The help book named in the user's language, if the data folder holds it.
+    void InitializeHelp();
 
     // The tree as the construction objects see it, installed while the frame lives.
     std::unique_ptr<WxObjectTree> m_objectTree;
