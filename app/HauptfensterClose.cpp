@@ -6,11 +6,20 @@
 #include <wx/app.h>
 #include <wx/intl.h>
 
+#include "app/AppPrompter.h"
+
 void Hauptfenster::OnCloseWindow(wxCloseEvent& event) {
     // A second close before the frame is gone (the close box after "Ende") asks nothing again.
     if (wxTheApp->IsScheduledForDestruction(this))
         return;
-    if (event.CanVeto() && !MaySaveBefore(_("Vor dem Beenden speichern?"))) {
+    const wxString question = _("Vor dem Beenden speichern?");
+    if (!event.CanVeto()) {
+        // The close cannot be refused (the session ends): the construction is still offered for
+        // saving, with no way to stay.
+        AppPrompter* prompter = GetAppPrompter();
+        if (Document.IsModified() && prompter && prompter->AskYesNo(question, _("Frage:")))
+            SaveConstruction();
+    } else if (!MaySaveBefore(question)) {
         event.Veto();
         return;
     }

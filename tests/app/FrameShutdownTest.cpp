@@ -1,10 +1,11 @@
 // The frame's help book and its way out: the book found below the data folder (a missing one
 // reported only when help is asked for), and closing that stops everything, closes the help
-// viewer and asks nothing twice.
+// viewer, asks nothing twice and still offers to save when it cannot be refused.
 #include <filesystem>
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/filefn.h>
 #include <wx/html/helpdata.h>
 #include <wx/html/helpfrm.h>
 
@@ -99,6 +100,37 @@ TEST_F(FrameShutdownTest, AFrameOnItsWayOutIsNotAskedAgain) {
     frame->Close(); // the close box before the frame is gone
     EXPECT_EQ(prompter.asked, std::vector<wxString>{"Frage:|Vor dem Beenden speichern?"});
     EXPECT_TRUE(wxTheApp->IsScheduledForDestruction(frame));
+}
+
+TEST_F(FrameShutdownTest, AClosingThatCannotBeRefusedStillOffersToSave) {
+    struct Case {
+        const char* name;
+        bool modified;
+        bool save;
+        std::vector<wxString> asked;
+    };
+    const wxString question = "Frage:|Vor dem Beenden speichern?";
+    const wxString chooser = "file|Waehle einen Dateinamen zum Speichern:";
+    const Case cases[] = {
+        {"unmodified", false, true, {}},
+        {"no", true, false, {question}},
+        {"yes", true, true, {question, chooser}},
+    };
+    ScratchFolder folder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart(TestDataFolder());
+        prompter.asked.clear();
+        if (c.modified)
+            AddPoint("P");
+        prompter.yesNoAnswers = {c.save};
+        const wxString file = folder.File(c.name);
+        prompter.fileAnswers = {file};
+        frame->Close(true);
+        EXPECT_EQ(prompter.asked, c.asked);
+        EXPECT_EQ(wxFileExists(file + ".kynsave"), c.modified && c.save);
+        EXPECT_TRUE(wxTheApp->IsScheduledForDestruction(frame));
+    }
 }
 
 TEST_F(FrameShutdownTest, TheApplicationLetsGoOfTheDestroyedFrame) {
