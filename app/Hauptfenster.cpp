@@ -64,6 +64,7 @@ void Hauptfenster::BindEvents() {
     Bind(wxEVT_MENU, &Hauptfenster::OnOpen, this, OpenId);
     Bind(wxEVT_MENU, &Hauptfenster::OnSave, this, SaveId);
     Bind(wxEVT_MENU, &Hauptfenster::OnSaveAs, this, SaveAsId);
+    Bind(wxEVT_MENU, &Hauptfenster::OnLoadSettingsFromFile, this, LoadSettingsFromFileId);
     Bind(wxEVT_UPDATE_UI, &Hauptfenster::OnUpdateSave, this, SaveId);
     Bind(wxEVT_MENU, &Hauptfenster::OnQuit, this, QuitId);
     Bind(wxEVT_MENU, &Hauptfenster::OnAbout, this, AboutId);

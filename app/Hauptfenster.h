@@ -49,6 +49,8 @@ public:
     void OnOpen(wxCommandEvent& event);
     void OnSave(wxCommandEvent& event);
     void OnSaveAs(wxCommandEvent& event);
+    // Takes only the settings of a chosen construction file; the construction stays.
+    void OnLoadSettingsFromFile(wxCommandEvent& event);
     // The view follows the settings: axes, background colour and projection.
     void ApplyViewSettings();
 
@@ -118,6 +120,8 @@ private:
     // Asks whether to save a modified construction first; false when the command shall stop:
     // the user cancelled, or chose to save and the construction was not written.
     bool MaySaveBefore(const wxString& question);
+    // The construction file the user picks to open; empty when cancelled.
+    wxString ChooseFileToOpen();
     // The current file and its folder, which becomes the working directory.
     void SetConstructionFile(const wxString& path);
     void OnUpdateSave(wxUpdateUIEvent& event);
