@@ -21,6 +21,7 @@ enum FrameId {
     SaveId = 5003,
     SaveAsId = 5004,
     QuitId = 5006,
+    LoadSettingsFromFileId = 10434,
     AboutId = 5014,
     ToggleAnimationsId = 10067,
     ToggleBlinkId = 10072,

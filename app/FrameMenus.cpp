@@ -25,6 +25,8 @@ const MenuRow MenuRows[] = {
     {"Datei", SaveId, "Speichern"},
     {"Datei", SaveAsId, "Speichern unter"},
     {"Datei", wxID_SEPARATOR, ""},
+    {"Datei", LoadSettingsFromFileId, "Load settings from file"},
+    {"Datei", wxID_SEPARATOR, ""},
     {"Datei", QuitId, "Ende"},
     {"Extras", ToggleAnimationsId, "Animation(en) Starten / Stoppen"},
     {"Extras", ToggleBlinkId, "Ausgewaehlte Objekte blinken"},

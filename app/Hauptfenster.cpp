@@ -20,12 +20,13 @@
 Hauptfenster::Hauptfenster(wxWindow* parent, wxWindowID id, const wxString& title,
                            const wxPoint& pos, const wxSize& size, long style)
     : AnimationTimer(this, AnimationTimerId), BlinkTimer(this, BlinkTimerId),
-      SplashTimer(this, SplashTimerId) {
+      HelpController(wxHF_DEFAULT_STYLE, nullptr), SplashTimer(this, SplashTimerId) {
     Create(parent, id, title, pos, size, style);
     BindEvents();
     UpdateTitle();
     // The given-objects list appears only while a macro's inputs are marked.
     ListColumnSizer->Show(GivenListBox, false);
+    InitializeHelp();
 
     AboutWin =
         new AboutWindow(this, AboutWindowId, _("About Window"), wxDefaultPosition, wxSize(800, 600),
@@ -63,6 +64,7 @@ void Hauptfenster::BindEvents() {
     Bind(wxEVT_MENU, &Hauptfenster::OnOpen, this, OpenId);
     Bind(wxEVT_MENU, &Hauptfenster::OnSave, this, SaveId);
     Bind(wxEVT_MENU, &Hauptfenster::OnSaveAs, this, SaveAsId);
+    Bind(wxEVT_MENU, &Hauptfenster::OnLoadSettingsFromFile, this, LoadSettingsFromFileId);
     Bind(wxEVT_UPDATE_UI, &Hauptfenster::OnUpdateSave, this, SaveId);
     Bind(wxEVT_MENU, &Hauptfenster::OnQuit, this, QuitId);
     Bind(wxEVT_MENU, &Hauptfenster::OnAbout, this, AboutId);
@@ -83,6 +85,12 @@ void Hauptfenster::CreateObjectTreeRoots() {
     const wxTreeItemId root = ObjectTreeCtrl->AddRoot(_("Nicht angezeigt"));
     ObjectsRootItem = WxObjectTree::ToId(ObjectTreeCtrl->AppendItem(root, _("Objekte")));
     AuxiliaryRootItem = WxObjectTree::ToId(ObjectTreeCtrl->AppendItem(root, _("Hilfsobjekte")));
+}
+
+void Hauptfenster::InitializeHelp() {
+    // The controller tries the book's name with each format it reads (zip, htb, hhp); a missing
+    // book is reported only when help is asked for.
+    HelpController.Initialize(DataFilePath("Dokumentation/" + _("htmlhelp.chm")));
 }
 
 void Hauptfenster::UpdateTitle() {

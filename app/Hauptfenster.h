@@ -7,6 +7,7 @@
 #include <memory>
 
 #include <wx/frame.h>
+#include <wx/html/helpctrl.h>
 #include <wx/timer.h>
 
 #include "document/Konstruktion.h"
@@ -48,6 +49,8 @@ public:
     void OnOpen(wxCommandEvent& event);
     void OnSave(wxCommandEvent& event);
     void OnSaveAs(wxCommandEvent& event);
+    // Takes only the settings of a chosen construction file; the construction stays.
+    void OnLoadSettingsFromFile(wxCommandEvent& event);
     // The view follows the settings: axes, background colour and projection.
     void ApplyViewSettings();
 
@@ -97,6 +100,8 @@ public:
     bool BlinkVisible = false;
     int BlinkTicks = 0;
     AboutWindow* AboutWin = nullptr;
+    // The help book below the data folder; its viewer opens only when help is asked for.
+    wxHtmlHelpController HelpController;
     wxTimer SplashTimer;
 
 private:
@@ -115,6 +120,8 @@ private:
     // Asks whether to save a modified construction first; false when the command shall stop:
     // the user cancelled, or chose to save and the construction was not written.
     bool MaySaveBefore(const wxString& question);
+    // The construction file the user picks to open; empty when cancelled.
+    wxString ChooseFileToOpen();
     // The current file and its folder, which becomes the working directory.
     void SetConstructionFile(const wxString& path);
     void OnUpdateSave(wxUpdateUIEvent& event);
@@ -124,6 +131,8 @@ private:
     void OnSplashTimer(wxTimerEvent& event);
     void OnSashDragged(wxSashEvent& event);
     void OnCloseWindow(wxCloseEvent& event);
+    // The help book named in the user's language, if the data folder holds it.
+    void InitializeHelp();
 
     // The tree as the construction objects see it, installed while the frame lives.
     std::unique_ptr<WxObjectTree> m_objectTree;

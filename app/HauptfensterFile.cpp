@@ -132,14 +132,27 @@ void Hauptfenster::OnOpen(wxCommandEvent&) {
     if (!MaySaveBefore(_("Das aktuelle Dokument wurde geaendert, moechten Sie es vorher "
                          "speichern?")))
         return;
+    LoadConstructionFile(ChooseFileToOpen());
+}
+
+wxString Hauptfenster::ChooseFileToOpen() {
     AppPrompter* prompter = GetAppPrompter();
     if (!prompter)
-        return;
-    const wxString path = prompter->ChooseFile(
+        return wxString();
+    return prompter->ChooseFile(
         _("Waehle einen Dateinamen zum Laden:"), GlobalSettings().StringValues["LoadKonstruktion"],
         wxEmptyString, wxGetTranslation(ConstructionExtension),
         _("Kynsave-Dateien (*.kynsave)|*.kynsave|Alle Dateien (*.*)|*.*"), false);
-    LoadConstructionFile(path);
+}
+
+void Hauptfenster::OnLoadSettingsFromFile(wxCommandEvent&) {
+    // The current file, its folder and the open dialog's folder stay as they are.
+    const wxString path = ChooseFileToOpen();
+    if (path.empty())
+        return;
+    Document.LoadSettingsFromFile(path);
+    ApplyViewSettings();
+    RenderView();
 }
 
 void Hauptfenster::LoadConstructionFile(const wxString& path) {

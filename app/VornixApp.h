@@ -4,8 +4,10 @@
 #include <memory>
 
 #include <wx/app.h>
+#include <wx/weakref.h>
 
-class Hauptfenster;
+#include "app/Hauptfenster.h"
+
 class WxPrompter;
 
 class VornixApp : public wxApp {
@@ -18,8 +20,9 @@ public:
 
     void OnKeyUp(wxKeyEvent& event);
 
-    // The main frame once start-up has made it; the framework owns it.
-    Hauptfenster* MainFrame = nullptr;
+    // The main frame once start-up has made it; the framework owns it, and the reference turns
+    // null when the frame is destroyed, so keys that come afterwards do not reach it.
+    wxWeakRef<Hauptfenster> MainFrame;
 
 private:
     std::unique_ptr<WxPrompter> m_prompter;

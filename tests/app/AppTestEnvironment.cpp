@@ -31,7 +31,11 @@ void ScriptedPrompter::ShowMessage(const wxString& text, const wxString& caption
 
 bool ScriptedPrompter::AskYesNo(const wxString& text, const wxString& caption) {
     asked.push_back(caption + "|" + text);
-    return false;
+    if (yesNoAnswers.empty())
+        return false;
+    const bool answer = yesNoAnswers.front();
+    yesNoAnswers.pop_front();
+    return answer;
 }
 
 long ScriptedPrompter::AskNumber(const wxString& message, const wxString&, const wxString& caption,

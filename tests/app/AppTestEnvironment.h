@@ -36,6 +36,8 @@ public:
     std::vector<wxString> asked;
     std::vector<wxString> lastChoices;
     std::deque<int> choiceAnswers;
+    // Yes or No in turn; running out answers No.
+    std::deque<bool> yesNoAnswers;
     std::deque<Answer> yesNoCancelAnswers;
     // The files chosen in turn; an empty text cancels, as does running out.
     std::deque<wxString> fileAnswers;

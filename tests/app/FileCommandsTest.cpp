@@ -1,5 +1,6 @@
 // The frame's file commands: saving under a name, which gets the construction file's extension,
-// saving again to the same file, New, and opening, also of a file that cannot be read.
+// saving again to the same file, New, opening, also of a file that cannot be read, and taking only
+// the settings of a file.
 #include <gtest/gtest.h>
 #include <wx/filefn.h>
 #include <wx/listbox.h>
@@ -94,4 +95,42 @@ TEST_F(FileCommandsTest, SaveNewAndOpenKeepTheFileTitleTreeAndListInStep) {
     prompter.yesNoCancelAnswers = {AppPrompter::Cancel};
     Menu(NewId);
     EXPECT_EQ(frame->Document.GetObjects().size(), 4u);
+}
+
+TEST_F(FileCommandsTest, LoadingSettingsFromAFileKeepsTheConstructionAndItsFile) {
+    SettingsGuard guard;
+    const wxString settingsFile = folder.File("Einstellungen.kynsave");
+    GlobalSettings().DoubleValues["Nachkommastellen"] = 5;
+    ASSERT_TRUE(frame->Document.Save(settingsFile));
+    GlobalSettings().DoubleValues["Nachkommastellen"] = 2;
+    ApplyDisplaySettings(GlobalSettings());
+    const wxString apply = "Apply settings|Should the new settings be applied to all existing "
+                           "objects?";
+    const wxString chooser = "file|Waehle einen Dateinamen zum Laden:";
+
+    struct Case {
+        const char* name;
+        wxString chosen; // empty cancels the chooser
+        int decimals;
+        std::vector<wxString> asked;
+    };
+    const Case cases[] = {
+        {"cancelled", "", 2, {chooser}},
+        {"chosen", settingsFile, 5, {chooser, apply}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        AddPoint("P");
+        prompter.asked.clear();
+        prompter.fileAnswers = {c.chosen};
+        Menu(LoadSettingsFromFileId);
+        EXPECT_EQ(prompter.asked, c.asked);
+        EXPECT_EQ(DecimalPlaces, c.decimals);
+        EXPECT_EQ(frame->Document.GetObjects().size(), 1u);
+        EXPECT_TRUE(frame->Document.IsModified());
+        EXPECT_TRUE(frame->KonstruktionsDatei.empty());
+        EXPECT_EQ(frame->GetTitle(), "Zentrik Toplex");
+    }
 }

@@ -21,7 +21,7 @@ struct FrameTest : ::testing::Test {
         frame->Show();
     }
     void TearDown() override {
-        if (!wxTheApp->IsScheduledForDestruction(frame))
+        if (frame && !wxTheApp->IsScheduledForDestruction(frame))
             frame->Destroy();
         wxTheApp->ProcessIdle();
     }

@@ -3,9 +3,6 @@
 #include "support/ExampleConstructions.h"
 
 #include <initializer_list>
-#include <memory>
-
-#include <wx/intl.h>
 
 #include "document/CreationCommand.h"
 #include "document/Konstruktion.h"
@@ -15,7 +12,6 @@
 #include "objects/KynSphere.h"
 #include "objects/KynVector.h"
 #include "terms/KynAnimation.h"
-#include "terms/KynLocus.h"
 #include "terms/KynSchieberegler.h"
 
 namespace {
@@ -42,23 +38,6 @@ public:
         for (KynObject* parent : parents)
             positions.push_back(m_document.PositionOf(parent));
         return dynamic_cast<T*>(m_document.Create(command, positions));
-    }
-
-    // An object the creation dialogs make, defined beforehand: one undoable step, named, child
-    // of each parent, realized and appended, as the creation commands do it.
-    template <typename T> T* Add(std::unique_ptr<T> object, const char* label, const char* name) {
-        ObjectIndexList positions;
-        for (KynObject* parent : object->GetParents())
-            positions.push_back(m_document.PositionOf(parent));
-        m_document.BeginUndoStep(positions, wxGetTranslation(label));
-        object->SetName(m_document.MakeUniqueName(wxGetTranslation(name)));
-        for (KynObject* parent : object->GetParents())
-            parent->AddChild(object.get());
-        object->Realize();
-        T* added = object.release();
-        m_document.AddObject(added);
-        m_document.FinishCreationUndoStep(added);
-        return added;
     }
 
     void Colour(KynObject* object, const osg::Vec4f& colour) {
@@ -98,26 +77,23 @@ void BuildSphereAndPlane(Konstruktion& document) {
     Steps steps(document);
     KynPoint* centre = steps.Point(0, 0, 0);
     KynPoint* boundary = steps.Point(0, 0, 3);
-    auto sphere = std::make_unique<KynSphere>();
-    sphere->DefineByCentreAndBoundaryPoint(centre, boundary);
-    KynSphere* ball = steps.Add(std::move(sphere), "Kugel erstellen", "Kugel");
+    auto* ball = steps.Make<KynSphere>(CreationCommand::CreateSphereFromCentreAndBoundaryPoint,
+                                       {centre, boundary});
     steps.Colour(ball, Blue);
     auto* plane = steps.Make<KynPlane>(
         CreationCommand::CreatePlaneThroughThreePoints,
         {steps.Point(-3, -3, 1), steps.Point(3, -3, 1), steps.Point(0, 3, 1.5f)});
     steps.Colour(plane, Green);
-    auto cut = std::make_unique<KynCircle>();
-    cut->DefineAsSpherePlaneIntersection(ball, plane);
-    steps.Colour(steps.Add(std::move(cut), "Kreis erstellen", "k"), Red);
+    steps.Colour(steps.Make(CreationCommand::CreateIntersectionCircleSpherePlane, {ball, plane}),
+                 Red);
 }
 
 // A circle about the z axis through the centre and the boundary point.
 KynCircle* CircleAbout(Steps& steps, KynPoint* centre, KynPoint* boundary) {
     auto* axis = steps.Make<KynVector>(CreationCommand::CreateVectorFromTwoPoints,
                                        {centre, steps.Point(0, 0, 1)});
-    auto circle = std::make_unique<KynCircle>();
-    circle->DefineByCentreBoundaryPointAndNormal(centre, boundary, axis);
-    return steps.Add(std::move(circle), "Kreis erstellen", "k");
+    return steps.Make<KynCircle>(CreationCommand::CreateCircleFromCentreBoundaryPointAndNormal,
+                                 {centre, boundary, axis});
 }
 
 void BuildLocus(Konstruktion& document) {
@@ -128,9 +104,7 @@ void BuildLocus(Konstruktion& document) {
     auto* driver = steps.Make<KynPoint>(CreationCommand::CreatePointOnCircle, {circle});
     auto* traced =
         steps.Make<KynPoint>(CreationCommand::CreateMidpoint, {driver, steps.Point(3, 0, 3)});
-    auto locus = std::make_unique<KynLocus>();
-    locus->DefineByDriverAndPoint(driver, traced);
-    steps.Colour(steps.Add(std::move(locus), "Ortslinie erstellen", "Ortslinie"), Red);
+    steps.Colour(steps.Make(CreationCommand::CreateLocus, {driver, traced}), Red);
 }
 
 void BuildAnimation(Konstruktion& document) {
@@ -143,9 +117,8 @@ void BuildAnimation(Konstruktion& document) {
     KynPoint* centre = steps.Point(0, 0, 0);
     auto* axis = steps.Make<KynVector>(CreationCommand::CreateVectorFromTwoPoints,
                                        {centre, steps.Point(0, 0, 1)});
-    auto circle = std::make_unique<KynCircle>();
-    circle->DefineWithRadiusTerm(centre, axis, radius);
-    KynCircle* path = steps.Add(std::move(circle), "Kreis erstellen", "k");
+    auto* path =
+        steps.Make<KynCircle>(CreationCommand::CreateCircleWithRadiusTerm, {centre, axis, radius});
     steps.Colour(path, Blue);
     auto* runner = steps.Make<KynPoint>(CreationCommand::CreatePointOnCircle, {path});
     steps.Colour(runner, Green);
