@@ -37,6 +37,12 @@ public:
     // Draws one frame and answers it as a picture, top row first; invalid when nothing could be
     // drawn.
     wxImage ReadView();
+    // Puts the view's picture on the clipboard; a failure is reported to the user.
+    bool CopyViewToClipboard();
+    // Draws the view as a width × height picture in window-sized tiles, the heads-up texts spread
+    // over the whole picture, and writes it by the file's extension. False, reported to the user,
+    // when nothing could be drawn or written; the view's projections stay as they were.
+    bool RenderTiledPicture(const wxString& path, int width, int height);
 
     ViewInteraction& Interaction() { return m_interaction; }
     void SetProjectionMode(int mode);
