@@ -1,10 +1,12 @@
 // TestGLCanvas: the view's picture on the clipboard and drawn larger than the window in tiles.
 #include <wx/bitmap.h>
 #include <wx/clipbrd.h>
+#include <wx/filename.h>
 #include <wx/intl.h>
 
 #include "document/Konstruktion.h"
 #include "objects/GuiServices.h"
+#include "view/PictureTool.h"
 #include "view/TestGLCanvas.h"
 #include "view/TiledPicture.h"
 
@@ -58,4 +60,33 @@ bool TestGLCanvas::RenderTiledPicture(const wxString& path, int width, int heigh
         hud->setProjectionMatrix(keptHud);
     Render();
     return WritePictureFile(*JoinTiles(width, height, tiles, pictures), path);
+}
+
+bool TestGLCanvas::SavePicture(const wxString& path) {
+    const wxSize window = PixelSize();
+    if (!Prompter || window.x < 1 || window.y < 1)
+        return false;
+    const long width = Prompter->AskNumber(
+        wxGetTranslation("Geben Sie die Breite des Bildes in Pixeln an: "),
+        wxGetTranslation("Aufloesung:"), wxGetTranslation("Aufloesung"), window.x, 300, 5000);
+    if (width < 0)
+        return false;
+    const int height = static_cast<int>(width / (static_cast<double>(window.x) / window.y));
+    RenderTiledPicture(path, static_cast<int>(width), height);
+    return true;
+}
+
+bool TestGLCanvas::SaveSmallGif() {
+    const wxString folder = wxFileName::GetTempDir();
+    const wxString picture = wxFileName(folder, "test.png").GetFullPath();
+    const wxImage image = ReadView();
+    if (!image.IsOk() || !image.SaveFile(picture, wxBITMAP_TYPE_PNG)) {
+        ReportPictureNotSaved(picture);
+        return false;
+    }
+    return MakeSmallGif(picture, wxFileName(folder, "test2.gif").GetFullPath(), RunConvert);
+}
+
+bool TestGLCanvas::FinishAnimationRecording(const wxString& target) {
+    return FinishAnimation(m_recorder, target, RunConvert);
 }

@@ -94,3 +94,17 @@ TEST_F(ViewWindowTest, CopyPutsTheViewOnTheClipboard) {
     EXPECT_EQ(image.GetWidth(), canvas->Interaction().GetWidth());
     EXPECT_TRUE(Near(At(image, 3, 3), background, 2));
 }
+
+TEST_F(ViewWindowTest, SavedPictureTakesTheAskedWidthInTheWindowsAspect) {
+    ScratchFolder temp;
+    const int width = canvas->Interaction().GetWidth(), height = canvas->Interaction().GetHeight();
+    const wxString path = temp.Path() + "/saved.png";
+    Recorded().numberAnswers = {-1, 600};
+    EXPECT_FALSE(canvas->SavePicture(path));
+    EXPECT_FALSE(wxFileExists(path));
+    ASSERT_TRUE(canvas->SavePicture(path));
+    const osg::ref_ptr<osg::Image> picture = osgDB::readImageFile(path.ToStdString());
+    ASSERT_TRUE(picture.valid());
+    EXPECT_EQ(picture->s(), 600);
+    EXPECT_EQ(picture->t(), static_cast<int>(600 / (static_cast<double>(width) / height)));
+}
