@@ -37,6 +37,21 @@ public:
     // Draws one frame and answers it as a picture, top row first; invalid when nothing could be
     // drawn.
     wxImage ReadView();
+    // Puts the view's picture on the clipboard; a failure is reported to the user.
+    bool CopyViewToClipboard();
+    // Draws the view as a width × height picture in window-sized tiles, the heads-up texts spread
+    // over the whole picture, and writes it by the file's extension. False, reported to the user,
+    // when nothing could be drawn or written; the view's projections stay as they were.
+    bool RenderTiledPicture(const wxString& path, int width, int height);
+    // Asks for the picture's width (300 to 5000 pixels, the window's by default) and draws the
+    // picture in the window's aspect; false when the user cancels.
+    bool SavePicture(const wxString& path);
+    // Writes the view's picture and a GIF of it small enough to send, in the temporary folder;
+    // false, reported to the user, when either cannot be made.
+    bool SaveSmallGif();
+    // Ends the recording and joins its frames into the chosen animation file; an empty path
+    // (cancelled) keeps the frames.
+    bool FinishAnimationRecording(const wxString& target);
 
     ViewInteraction& Interaction() { return m_interaction; }
     void SetProjectionMode(int mode);
