@@ -92,16 +92,16 @@ void KynCircle::Realize() {
 // Circles that find no cut (spheres apart, a plane missing its sphere) become undefined and
 // stay as they were drawn until they find one again.
 void KynCircle::Update() {
-    ++m_updateCounter;
+    ++m_state->updateCounter;
     if (!ComputeFromParents() || !AllFinite({m_centre, m_normal}, {m_radius})) {
         SetDefined(false, false);
         return;
     }
     SetDefined(true, false);
     m_axesValid = false;
-    if (!m_batchMode && ObjectTree)
+    if (!m_state->batchMode && ObjectTree)
         RefreshTreeItemText();
-    if (!m_batchMode && !m_hidden && m_geometry.valid()) {
+    if (!m_state->batchMode && !m_hidden && m_geometry.valid()) {
         m_attitude = RotationFromZAxis(m_normal);
         GenerateTube();
         m_vertices->dirty();
@@ -116,7 +116,7 @@ void KynCircle::Update() {
         m_transform->setAttitude(m_attitude);
         m_transform->dirtyBound();
     }
-    m_changed = false;
+    m_state->changed = false;
     SetExportPoints();
 }
 

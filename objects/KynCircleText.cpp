@@ -20,6 +20,6 @@ wxString KynCircle::Save() {
 bool KynCircle::Load(const wxString& text) {
     KynObject::Load(text);
     m_kind = TextToInt(GetTagValue("KreisTyp", text));
-    m_changed = true;
+    m_state->changed = true;
     return true;
 }

@@ -27,7 +27,7 @@ KynGroup::KynGroup() { m_color.a() = 1.0f; }
 
 bool KynGroup::Load(const wxString& text) {
     KynObject::Load(text);
-    m_changed = true;
+    m_state->changed = true;
     return true;
 }
 
@@ -39,7 +39,7 @@ void KynGroup::Update() {
     RefreshTreeItemText();
     m_ownGroup->dirtyBound();
     m_ownGroup->getBound();
-    m_changed = false;
+    m_state->changed = false;
 }
 
 void KynGroup::Realize() {

@@ -204,13 +204,13 @@ void KynLine::SetSupportAndSpan(const osg::Vec3f& support, const osg::Vec3f& spa
 }
 
 void KynLine::Update() {
-    ++m_updateCounter;
+    ++m_state->updateCounter;
     SetDefined(ComputeFromParents() && AllFinite({m_Punkt1, m_Punkt2, m_Richtung}), false);
-    if (!m_batchMode)
+    if (!m_state->batchMode)
         MarkForRefresh();
     // The changed mark is consumed where the shown cylinder is edited, now or at the next flush.
-    if (!m_batchMode && !m_hidden)
-        m_changed = false;
+    if (!m_state->batchMode && !m_hidden)
+        m_state->changed = false;
     m_exportPoints = {m_Punkt1, m_Punkt2};
 }
 

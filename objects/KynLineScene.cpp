@@ -73,7 +73,7 @@ void KynLine::RefreshCylinder() {
             drawable->dirtyDisplayList();
         }
     }
-    m_changed = false;
+    m_state->changed = false;
 }
 
 void KynLine::ReleaseSceneGraph() {

@@ -56,6 +56,6 @@ wxString KynLine::Save() {
 bool KynLine::Load(const wxString& text) {
     KynObject::Load(text);
     m_kind = TextToInt(GetTagValue("GeradeTyp", text));
-    m_changed = true;
+    m_state->changed = true;
     return true;
 }

@@ -48,7 +48,7 @@ void KynModel::Realize() {
     PlaceTransform();
     m_ownGroup->removeChildren(0, m_ownGroup->getNumChildren());
     m_ownGroup->addChild(m_transform.get());
-    m_exportPoints = {m_position};
+    m_exportPoints = {m_state->position};
     FinishRealize(WithoutLabel);
 }
 
@@ -61,7 +61,7 @@ void KynModel::Update() {
 void KynModel::PlaceTransform() {
     if (!m_transform.valid())
         return;
-    m_transform->setPosition(m_position);
+    m_transform->setPosition(m_state->position);
     m_transform->setScale(m_scale);
     m_transform->setAttitude(m_attitude);
 }
@@ -84,9 +84,9 @@ wxString KynModel::Save() {
     text += WriteTag("ModellScaleX", DoubleToText(m_scale.x()));
     text += WriteTag("ModellScaleY", DoubleToText(m_scale.y()));
     text += WriteTag("ModellScaleZ", DoubleToText(m_scale.z()));
-    text += WriteTag("ModellPositionX", DoubleToText(m_position.x()));
-    text += WriteTag("ModellPositionY", DoubleToText(m_position.y()));
-    text += WriteTag("ModellPositionZ", DoubleToText(m_position.z()));
+    text += WriteTag("ModellPositionX", DoubleToText(m_state->position.x()));
+    text += WriteTag("ModellPositionY", DoubleToText(m_state->position.y()));
+    text += WriteTag("ModellPositionZ", DoubleToText(m_state->position.z()));
     text += WriteTag("ModellZRot", DoubleToText(m_zAngle));
     return text;
 }
@@ -100,11 +100,11 @@ bool KynModel::Load(const wxString& text) {
         return HasTag(key, text) ? TextToFloat(GetTagValue(key, text)) : missing;
     };
     m_scale.set(read("ModellScaleX", 1.0f), read("ModellScaleY", 1.0f), read("ModellScaleZ", 1.0f));
-    m_position.set(read("ModellPositionX", m_position.x()), read("ModellPositionY", m_position.y()),
-                   read("ModellPositionZ", m_position.z()));
+    m_state->position.set(read("ModellPositionX", m_state->position.x()), read("ModellPositionY", m_state->position.y()),
+                   read("ModellPositionZ", m_state->position.z()));
     m_zAngle = read("ModellZRot", 0.0f);
     m_attitude.makeRotate(m_zAngle, ZAxis);
-    m_changed = true;
+    m_state->changed = true;
     return true;
 }
 

@@ -87,8 +87,9 @@ wxString KynObject::ExportAsList() {
     text += wxString::Format("[%f,%f,%f,%f],", m_color.r(), m_color.g(), m_color.b(), m_color.a());
     text += "[" + q + (m_hidden ? "VERSTECKT" : "SICHTBAR") + q + "],";
     text += "[";
-    for (size_t i = 0; i < m_exportPoints.size(); ++i) {
-        const osg::Vec3f& p = m_exportPoints[i];
+    const std::vector<osg::Vec3f>& points = GetExportPoints();
+    for (size_t i = 0; i < points.size(); ++i) {
+        const osg::Vec3f& p = points[i];
         text += wxString::Format("%s[%f,%f,%f]", i ? "," : "", p.x(), p.y(), p.z());
     }
     return text + "]]";

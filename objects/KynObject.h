@@ -30,6 +30,7 @@
 #include "objects/KynObjectType.h"
 #include "objects/ObjectLabel.h"
 #include "objects/ObjectListIndex.h"
+#include "objects/ObjectState.h"
 #include "objects/ObjectTexture.h"
 #include "objects/TagFields.h"
 
@@ -118,17 +119,20 @@ public:
     float GetSize() const { return m_size; }
     TreeItemId GetTreeItem() const { return m_treeItem; }
     void SetPropertyWindow(PropertyWindow* window) { m_propertyWindow = window; }
-    const std::vector<osg::Vec3f>& GetExportPoints() const { return m_exportPoints; }
+    const std::vector<osg::Vec3f>& GetExportPoints() const {
+        CatchUpExportPoint();
+        return m_exportPoints;
+    }
 
     // Flags.
-    bool IsDefined() const { return m_ownDefined && m_inheritedDefined; }
-    bool IsOwnDefined() const { return m_ownDefined; }
-    bool IsInheritedDefined() const { return m_inheritedDefined; }
+    bool IsDefined() const { return m_state->ownDefined && m_state->inheritedDefined; }
+    bool IsOwnDefined() const { return m_state->ownDefined; }
+    bool IsInheritedDefined() const { return m_state->inheritedDefined; }
     bool IsHidden() const { return m_hidden; }
     bool IsAuxiliary() const { return m_auxiliary; }
     bool IsFinal() const { return m_final; }
-    bool IsChanged() const { return m_changed; }
-    void SetChanged(bool changed) { m_changed = changed; }
+    bool IsChanged() const { return m_state->changed; }
+    void SetChanged(bool changed) { m_state->changed = changed; }
     bool IsMarkedForDeletion() const { return m_markedForDeletion; }
     bool IsNeeded() const { return m_neededMark; }
     void SetNeeded(bool needed) { m_neededMark = needed; }
@@ -136,11 +140,11 @@ public:
     void SetUnneeded(bool unneeded) { m_unneeded = unneeded; }
     int GetGivenNumber() const { return m_givenNumber; }
     void SetGivenNumber(int number) { m_givenNumber = number; }
-    bool IsBatchMode() const { return m_batchMode; }
-    void SetBatchFlag(bool batch) { m_batchMode = batch; }
+    bool IsBatchMode() const { return m_state->batchMode; }
+    void SetBatchFlag(bool batch) { m_state->batchMode = batch; }
     bool IsDriverChanged() const { return m_driverChanged; }
     void SetDriverChanged(bool changed) { m_driverChanged = changed; }
-    int GetUpdateCounter() const { return m_updateCounter; }
+    int GetUpdateCounter() const { return m_state->updateCounter; }
     bool IsVisited() const { return m_visited; }
     void SetVisited(bool visited) { m_visited = visited; }
     bool IsIntersectionTarget() const { return m_intersectionTarget; }
@@ -256,6 +260,8 @@ protected:
     // Where the label stands for the object as it is now.
     LabelPlace CurrentLabelPlace();
 
+    // Position, defined state, batch and changed marks and update count, kept in the state pool.
+    ObjectStateHandle m_state;
     ObjectLabel m_label;
     ObjectTexture m_texture;
     int m_constructedAs = 0;
@@ -278,20 +284,15 @@ protected:
     osg::ref_ptr<osg::Material> m_material;
     osg::ref_ptr<osg::Node> m_hudNode;
     osg::ref_ptr<osg::ShapeDrawable> m_shapeDrawable;
-    bool m_changed = false;
     PropertyWindow* m_propertyWindow = nullptr;
     osg::Vec4f m_color{0.5f, 0.5f, 0.5f, 0.5f};
     float m_size = 0.02f;
     bool m_markedForDeletion = false;
-    bool m_ownDefined = true;
-    bool m_inheritedDefined = true;
     bool m_hidden = false;
     bool m_auxiliary = false;
-    bool m_batchMode = false;
     bool m_driverChanged = false;
     int m_givenNumber = 0;
     bool m_final = false;
-    int m_updateCounter = 0;
     KynObjectList m_dependents;
     // The dependents compiled for the drag steps; built again when the structure changed.
     std::unique_ptr<UpdatePlan> m_updatePlan;
@@ -304,7 +305,15 @@ protected:
     bool m_unneeded = false;
     bool m_visited = false;
     osg::ref_ptr<osg::Drawable> m_pickedDrawable;
-    std::vector<osg::Vec3f> m_exportPoints;
+    // A point's export point may lag behind its position after updates run by a plan; it is
+    // brought up to the position before it is read or the position is changed otherwise.
+    mutable std::vector<osg::Vec3f> m_exportPoints;
+    void CatchUpExportPoint() const {
+        if (m_state->exportPointBehind) {
+            m_state->exportPointBehind = false;
+            m_exportPoints.assign(1, m_state->position);
+        }
+    }
     bool m_intersectionTarget = false;
     std::vector<wxString> m_typicalInputTerms;
 
@@ -312,6 +321,7 @@ private:
     // The marks every object stores, in the order of the object text.
     static const TagField<KynObject> StoredMarks[];
     friend class RefreshQueue;
+    friend class UpdatePlan;
     // Takes a deleted object out of the refresh lists.
     void ForgetPendingRefresh();
     // The update plan of the given dependents, compiled first when it is missing or stale (or

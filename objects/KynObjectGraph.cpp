@@ -51,7 +51,7 @@ void KynObject::Define(int kind, KynObjectList parents, bool marksChanged) {
     m_parents = std::move(parents);
     UpdatePlan::StructureChanged();
     if (marksChanged)
-        m_changed = true;
+        m_state->changed = true;
 }
 
 void KynObject::SetParents(KynObjectList parents) {
@@ -162,7 +162,7 @@ void KynObject::UpdateDependents() {
         RebuildDependents(*m_document);
 
     // The update clears the changed mark that tells the driven loci to take note.
-    const bool changed = m_changed && !IsModel();
+    const bool changed = m_state->changed && !IsModel();
     Update();
 
     // The loci this object drives are known to the plan, so a step reads no other child.
@@ -205,36 +205,36 @@ void KynObject::SetDefined(bool value, bool inherited) {
 }
 
 bool KynObject::TakeDefinedState(bool value, bool inherited) {
-    bool& flag = inherited ? m_inheritedDefined : m_ownDefined;
+    bool& flag = inherited ? m_state->inheritedDefined : m_state->ownDefined;
     if (value == flag)
         return false;
     if (GetType() == KYN_LOCUS) {
-        m_ownDefined = true;
+        m_state->ownDefined = true;
         return false;
     }
     flag = value;
     if (m_sceneNode.valid()) {
-        if (value && m_ownDefined) {
+        if (value && m_state->ownDefined) {
             if (!m_hidden)
                 SetSceneNodeShown(true);
         } else {
             SetSceneNodeShown(false);
         }
     }
-    if (!m_batchMode)
+    if (!m_state->batchMode)
         MarkRowForRefresh();
     return true;
 }
 
 void KynObject::SetOwnDefined(bool value) {
-    if (value == m_ownDefined)
+    if (value == m_state->ownDefined)
         return;
-    m_ownDefined = value;
+    m_state->ownDefined = value;
     if (!value)
         SetSceneNodeShown(false);
     else if (!m_hidden)
         SetSceneNodeShown(true);
-    if (!m_batchMode)
+    if (!m_state->batchMode)
         MarkRowForRefresh();
 }
 
@@ -243,7 +243,7 @@ void KynObject::SetBatchUpdate(bool batch, KynObjectList* list) {
     if (list)
         for (KynObject* object : *list)
             object->SetBatchFlag(batch);
-    m_batchMode = batch;
+    m_state->batchMode = batch;
 }
 
 void KynObject::UpdateBatchList() {
@@ -294,9 +294,9 @@ void KynObject::MarkNeeded() {
 void KynObject::ResetUpdateCounters() {
     KynObjectSet descendants;
     CollectDescendants(descendants);
-    m_updateCounter = 0;
+    m_state->updateCounter = 0;
     for (KynObject* object : descendants)
-        object->m_updateCounter = 0;
+        object->m_state->updateCounter = 0;
 }
 
 void KynObject::ResetSortState() {

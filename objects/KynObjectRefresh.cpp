@@ -21,6 +21,7 @@ public:
         object.m_sceneStale = object.m_sceneStale || scene;
         if (object.m_refreshSlot == KynObject::NoSlot)
             Add(Marked(), object, object.m_refreshSlot);
+        object.m_state->fullyMarked = object.m_sceneStale;
     }
 
     static void Flush() {
@@ -30,6 +31,7 @@ public:
             if (!object)
                 continue;
             object->m_refreshSlot = KynObject::NoSlot;
+            object->m_state->fullyMarked = false;
             if (object->m_sceneStale) {
                 object->m_sceneStale = false;
                 object->RefreshSceneParts();
@@ -50,6 +52,7 @@ public:
     }
 
     static void Forget(KynObject& object) {
+        object.m_state->fullyMarked = false;
         Remove(Marked(), object.m_refreshSlot);
         Remove(StaleRows(), object.m_staleRowSlot);
     }

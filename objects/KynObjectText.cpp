@@ -99,7 +99,7 @@ bool KynObject::Load(const wxString& text) {
         m_texture.repeatX = 1;
     if (m_texture.repeatY == 0)
         m_texture.repeatY = 1;
-    m_changed = true;
+    m_state->changed = true;
     if (HasTag("TypischeEingabeterme", text))
         m_typicalInputTerms = ReadTagList("TypischeEingabeterme", text);
 

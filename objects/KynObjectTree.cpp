@@ -59,7 +59,7 @@ void KynObject::SetHidden(bool hidden) {
     m_hidden = hidden;
     if (hidden) {
         SetSceneNodeShown(false);
-    } else if (m_ownDefined) {
+    } else if (m_state->ownDefined) {
         SetSceneNodeShown(true);
         Update();
     }
@@ -68,7 +68,7 @@ void KynObject::SetHidden(bool hidden) {
 void KynObject::SetNodeVisible(bool visible) {
     if (!visible)
         SetSceneNodeShown(false);
-    else if (m_ownDefined)
+    else if (m_state->ownDefined)
         SetSceneNodeShown(true);
 }
 

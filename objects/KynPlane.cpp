@@ -156,21 +156,21 @@ void KynPlane::Realize() {
 }
 
 void KynPlane::Update() {
-    ++m_updateCounter;
+    ++m_state->updateCounter;
     ComputeFromParents();
     SetAxes(FollowingAxis());
     SetDefined(AllFinite({m_supportPoint, m_normal, m_axisU, m_axisV}), false);
-    if (!m_batchMode && ObjectTree)
+    if (!m_state->batchMode && ObjectTree)
         RefreshTreeItemText();
     // A hidden plane, or one updated while its refresh is suppressed, keeps its polygon and its
     // normal as computed until its next full update.
-    if (!m_batchMode && !m_hidden) {
+    if (!m_state->batchMode && !m_hidden) {
         ApplyPendingTexturing();
         m_normal.normalize();
         ReshapePolygon(SquareCorners(), SquareNormal());
         UpdateLabel();
     }
-    m_changed = false;
+    m_state->changed = false;
     m_exportPoints = {m_supportPoint, m_normal};
 }
 

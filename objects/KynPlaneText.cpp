@@ -85,6 +85,6 @@ bool KynPlane::Load(const wxString& text) {
     // Planes from texts with a thin size would be drawn too small to see.
     if (m_size < 0.5f)
         m_size = 1.0f;
-    m_changed = true;
+    m_state->changed = true;
     return true;
 }

@@ -12,13 +12,17 @@ KynPoint::KynPoint() {
 }
 
 void KynPoint::SetPosition(const osg::Vec3f& position) {
-    m_position = position;
-    m_changed = true;
+    CatchUpExportPoint();
+    m_state->position = position;
+    m_state->changed = true;
 }
 
-void KynPoint::SetPositionQuiet(const osg::Vec3f& position) { m_position = position; }
+void KynPoint::SetPositionQuiet(const osg::Vec3f& position) {
+    CatchUpExportPoint();
+    m_state->position = position;
+}
 
-const osg::Vec3f& KynPoint::GetPosition() const { return m_position; }
+const osg::Vec3f& KynPoint::GetPosition() const { return m_state->position; }
 
 bool KynPoint::IsOnCurve() const {
     return m_kind == PointKind::ONLINE || m_kind == PointKind::ONCIRCLE;

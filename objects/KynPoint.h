@@ -67,7 +67,7 @@ public:
 
     int GetType() const override { return KYN_POINT; }
     bool IsFree() const override { return m_kind == PointKind::FREE; }
-    osg::Vec3f GetAnchorPoint() override { return m_position; }
+    osg::Vec3f GetAnchorPoint() override { return m_state->position; }
     bool Load(const wxString& text) override;
     wxString Save() override;
     wxString Describe() override;
@@ -152,7 +152,6 @@ protected:
     void TakeFirstPosition();
     void PrepareRenderState();
 
-    osg::Vec3f m_position{0.0f, 0.0f, 0.0f};
     // Which candidate of its first-intersection parent a further intersection point takes.
     int m_secondaryNumber = 0;
     bool m_fixed = false;
@@ -212,12 +211,16 @@ public:
     // One row per construction kind, in the common row shape (the computation is null where the
     // position is set by the user or by a derived class), with the point's own columns: how many
     // parents the rules take (AnyParents: the kind reads none through them), the rules, and
-    // whether the point is marked by a box.
+    // whether the point is marked by a box; for a kind whose position is a formula of its first
+    // and second parent point alone, that formula (its computation calls it too), which an
+    // update plan runs on the positions without the objects.
     using Computation = bool (KynPoint::*)();
+    using PointFormula = osg::Vec3f (*)(const osg::Vec3f& first, const osg::Vec3f& second);
     struct KindRow : KindTableRow<Computation> {
         int parentCount;
         ParentRule parents[3];
         bool boxMarker;
+        PointFormula formula = nullptr;
     };
     // The row of a kind from 0 to PointKind::Count - 1.
     static const KindRow& RowOf(int kind);
@@ -238,6 +241,9 @@ private:
     // The computation an update plan may call straight away: the kind's own, once the parents
     // are checked to fit; null when the update has to find out itself.
     Computation PlannedComputation();
+    // The kind's formula of the first and second parent point, for a point the plan may run
+    // without the object (no segment parents to test); null otherwise.
+    PointFormula PlannedFormula();
     // The update by an already checked computation, and the common tail of both updates.
     void UpdateByComputation(Computation compute);
     void FinishUpdate(bool computed);

@@ -28,7 +28,7 @@ bool KynPoint::BindTo(int kind, KynObject* carrier, int carrierType) {
     m_kind = kind;
     m_parents.push_back(carrier);
     carrier->AddChild(this);
-    m_changed = true;
+    m_state->changed = true;
     Update();
     return true;
 }

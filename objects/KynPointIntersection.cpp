@@ -103,7 +103,7 @@ void KynPoint::RealizeObjectLineIntersection() {
 // Takes its candidate's place, found or not; the first update decides whether it is defined.
 void KynPoint::RealizeFurtherIntersection() {
     if (KynPoint* first = ParentAs<KynPoint>(0))
-        first->GetCandidate(m_secondaryNumber, m_position);
+        first->GetCandidate(m_secondaryNumber, m_state->position);
 }
 
 bool KynPoint::ComputeObjectLineIntersection() {
@@ -136,7 +136,7 @@ bool KynPoint::ComputeObjectLineIntersection() {
 
 bool KynPoint::ComputeFurtherIntersection() {
     KynPoint* first = ParentAs<KynPoint>(0);
-    return first && first->GetCandidate(m_secondaryNumber, m_position);
+    return first && first->GetCandidate(m_secondaryNumber, m_state->position);
 }
 
 bool KynPoint::GetCandidate(int ordinal, osg::Vec3f& position) const {

@@ -5,6 +5,7 @@
 
 #include <wx/intl.h>
 
+#include "geometry/Geometry.h"
 #include "objects/KindRowWords.h"
 #include "objects/KynCircle.h"
 #include "objects/KynLine.h"
@@ -131,7 +132,8 @@ const KynPoint::KindRow& KynPoint::RowOf(int kind) {
            end}},
          2,
          {firstPoint, secondPoint},
-         false},
+         false,
+         &MidpointOf},
         {{PointKind::KK1,
           "KK1",
           ParentsOf(Circle, Circle),

@@ -45,9 +45,9 @@ void PlaneRow(KynPlane& plane, double row[4]) {
 // On a plane: a moved point (changed mark set) is projected onto the plane and its plane
 // coordinates follow; otherwise the point follows its coordinates as the plane moves.
 bool KynPoint::ComputeOnPlane() {
-    if (m_changed) {
-        SetPosition(m_carrierPlane->ProjectPoint(m_position));
-        m_surfaceCoordinates = m_carrierPlane->GetPlaneCoordinates(m_position);
+    if (m_state->changed) {
+        SetPosition(m_carrierPlane->ProjectPoint(m_state->position));
+        m_surfaceCoordinates = m_carrierPlane->GetPlaneCoordinates(m_state->position);
     } else {
         SetPosition(m_carrierPlane->PointFromPlaneCoordinates(m_surfaceCoordinates.x(),
                                                               m_surfaceCoordinates.y()));
@@ -57,9 +57,9 @@ bool KynPoint::ComputeOnPlane() {
 
 // The same on a line or circle, with the line parameter or the angle.
 bool KynPoint::ComputeOnCurve() {
-    if (m_changed) {
-        SetPosition(m_carrierCurve->GetNearestPoint(m_position));
-        m_curveParameter = m_carrierCurve->GetParameterOf(m_position);
+    if (m_state->changed) {
+        SetPosition(m_carrierCurve->GetNearestPoint(m_state->position));
+        m_curveParameter = m_carrierCurve->GetParameterOf(m_state->position);
     } else {
         SetPosition(m_carrierCurve->GetPointAt(m_curveParameter));
     }
@@ -242,9 +242,9 @@ bool KynPoint::ComputeCirclePlaneIntersection() {
 
 // On a sphere: as on a plane, with the polar angle and the azimuth as coordinates.
 bool KynPoint::ComputeOnSphere() {
-    if (m_changed) {
-        SetPosition(m_carrierSphere->NearestPoint(m_position));
-        m_surfaceCoordinates = m_carrierSphere->GetAngles(m_position);
+    if (m_state->changed) {
+        SetPosition(m_carrierSphere->NearestPoint(m_state->position));
+        m_surfaceCoordinates = m_carrierSphere->GetAngles(m_state->position);
     } else {
         SetPosition(
             m_carrierSphere->PointFromAngles(m_surfaceCoordinates.x(), m_surfaceCoordinates.y()));
@@ -253,7 +253,7 @@ bool KynPoint::ComputeOnSphere() {
 }
 
 bool KynPoint::ComputeMidpoint() {
-    SetPosition(m_firstPoint->GetPosition() * 0.5f + m_secondPoint->GetPosition() * 0.5f);
+    SetPosition(MidpointOf(m_firstPoint->GetPosition(), m_secondPoint->GetPosition()));
     return true;
 }
 

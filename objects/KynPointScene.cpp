@@ -18,7 +18,7 @@ void KynPoint::Realize() {
     PrepareRenderState();
     m_label.fontSize = 4.0 * m_size;
     BuildMarker();
-    m_exportPoints = {m_position};
+    m_exportPoints = {m_state->position};
     FinishRealize(WithLabel);
 }
 
@@ -70,7 +70,7 @@ void KynPoint::RefreshMarker() {
     if (!m_markerPlace.valid())
         return;
     m_markerPlace->setMatrix(osg::Matrix::scale(m_size, m_size, m_size) *
-                             osg::Matrix::translate(m_position));
+                             osg::Matrix::translate(m_state->position));
     SetRenderBinByAlpha(*m_stateSet, m_color);
     osg::ShapeDrawable* drawable = m_shapeDrawable.get();
     if (drawable && drawable->getColor() != m_color) {

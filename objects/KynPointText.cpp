@@ -33,9 +33,9 @@ wxString KynPoint::GetClassWord() const {
 wxString KynPoint::Save() {
     wxString text = KynObject::Save();
     text += WriteTag("objekttyp", GetClassWord());
-    text += WriteTag("PosX", DoubleToText(m_position.x()));
-    text += WriteTag("PosY", DoubleToText(m_position.y()));
-    text += WriteTag("PosZ", DoubleToText(m_position.z()));
+    text += WriteTag("PosX", DoubleToText(m_state->position.x()));
+    text += WriteTag("PosY", DoubleToText(m_state->position.y()));
+    text += WriteTag("PosZ", DoubleToText(m_state->position.z()));
     text += WriteTag("PunktTyp", IntToText(m_kind));
     text += WriteTag("PunktSecondaryNumber", IntToText(m_secondaryNumber));
     text += WriteTag("PunktFixed", IntToText(m_fixed ? 1 : 0));
@@ -55,23 +55,23 @@ bool KynPoint::Load(const wxString& text) {
     // The parents are linked anew after loading; references taken before are void.
     ClearParentReferences();
     auto value = [&text](const char* key) { return GetTagValue(key, text); };
-    m_position.set(TextToFloat(value("PosX")), TextToFloat(value("PosY")),
+    m_state->position.set(TextToFloat(value("PosX")), TextToFloat(value("PosY")),
                    TextToFloat(value("PosZ")));
     m_kind = TextToInt(value("PunktTyp"));
     m_secondaryNumber = TextToInt(value("PunktSecondaryNumber"));
     m_fixed = TextToInt(value("PunktFixed")) != 0;
     if (!HasTag("LabelString", text))
         m_label.show = ShowPointLabels;
-    m_changed = true;
+    m_state->changed = true;
     if (IsOnCurve() && HasTag("PunktLineKoord", text)) {
         m_curveParameter = TextToDouble(value("PunktLineKoord"));
-        m_changed = false;
+        m_state->changed = false;
     }
     if ((m_kind == PointKind::ONPLANE || m_kind == PointKind::ONSPHERE) &&
         HasTag("PunktPlaneKoordX", text)) {
         m_surfaceCoordinates.set(TextToFloat(value("PunktPlaneKoordX")),
                                  TextToFloat(value("PunktPlaneKoordY")));
-        m_changed = false;
+        m_state->changed = false;
     }
     return true;
 }
@@ -89,6 +89,6 @@ wxString KynPoint::TreeItemText() const {
     wxString text;
     text.reserve(m_name.length() + 32);
     text += m_name;
-    AppendCoordinates(text, m_position, 7, DecimalPlaces);
+    AppendCoordinates(text, m_state->position, 7, DecimalPlaces);
     return text;
 }

@@ -69,40 +69,42 @@ bool KynPoint::ComputeByKind() {
 }
 
 void KynPoint::Update() {
-    ++m_updateCounter;
-    if (m_inheritedDefined)
+    CatchUpExportPoint();
+    ++m_state->updateCounter;
+    if (m_state->inheritedDefined)
         FinishUpdate(ComputeByKind());
 }
 
 void KynPoint::UpdateByComputation(Computation compute) {
-    ++m_updateCounter;
-    if (m_inheritedDefined)
+    CatchUpExportPoint();
+    ++m_state->updateCounter;
+    if (m_state->inheritedDefined)
         FinishUpdate((this->*compute)());
 }
 
 void KynPoint::FinishUpdate(bool computed) {
     // The containment test is strict: a point on a segment's end point lies outside it.
     const bool found =
-        computed && AllFinite({m_position}) &&
+        computed && AllFinite({m_state->position}) &&
         std::all_of(m_segmentParents.begin(), m_segmentParents.end(),
-                    [this](KynLine* segment) { return segment->SegmentContains(m_position); });
+                    [this](KynLine* segment) { return segment->SegmentContains(m_state->position); });
     if (!found) {
         // Undefined: tree text, label and marker keep their last state, the changed mark stays.
-        if (m_ownDefined)
+        if (m_state->ownDefined)
             SetDefined(false, false);
         return;
     }
 
-    if (!m_ownDefined)
+    if (!m_state->ownDefined)
         SetDefined(true, false);
-    if (!m_batchMode && !IsModel())
+    if (!m_state->batchMode && !IsModel())
         MarkForRefresh();
-    m_changed = false;
+    m_state->changed = false;
 
     if (m_exportPoints.empty())
-        m_exportPoints.push_back(m_position);
+        m_exportPoints.push_back(m_state->position);
     else
-        m_exportPoints.front() = m_position;
+        m_exportPoints.front() = m_state->position;
 }
 
 void KynPoint::RefreshSceneParts() {
@@ -110,6 +112,12 @@ void KynPoint::RefreshSceneParts() {
         return;
     UpdateLabel();
     RefreshMarker();
+}
+
+KynPoint::PointFormula KynPoint::PlannedFormula() {
+    if (!PlannedComputation() || !m_segmentParents.empty() || !m_firstPoint || !m_secondPoint)
+        return nullptr;
+    return RowOf(m_kind).formula;
 }
 
 KynPoint::Computation KynPoint::PlannedComputation() {

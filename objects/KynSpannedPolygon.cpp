@@ -111,12 +111,12 @@ void KynSpannedPolygon::Realize() {
 }
 
 void KynSpannedPolygon::Update() {
-    ++m_updateCounter;
+    ++m_state->updateCounter;
     ApplyPendingTexturing();
     SetDefined(ComputeCorners() && AllFinite({m_corners[0], m_corners[1], m_corners[2], m_normal}),
                false);
     ReshapePolygon(DrawnCorners(), m_normal);
-    m_changed = false;
+    m_state->changed = false;
     UpdateLabel();
     m_exportPoints.assign(m_corners.begin(), m_corners.end());
 }
@@ -150,6 +150,6 @@ wxString KynSpannedPolygon::Save() {
 bool KynSpannedPolygon::Load(const wxString& text) {
     KynObject::Load(text);
     m_kind = HasTag(m_style.kindTag, text) ? TextToInt(GetTagValue(m_style.kindTag, text)) : 0;
-    m_changed = true;
+    m_state->changed = true;
     return true;
 }

@@ -134,12 +134,12 @@ void KynSphere::Realize() {
 }
 
 void KynSphere::Update() {
-    ++m_updateCounter;
+    ++m_state->updateCounter;
     SetDefined(ComputeFromParents() && AllFinite({m_centre, m_radiusVector}, {m_radius}), false);
-    if (!m_batchMode && ObjectTree)
+    if (!m_state->batchMode && ObjectTree)
         RefreshTreeItemText();
     osg::ShapeDrawable* drawable = Drawable();
-    if (!m_batchMode && !m_hidden) {
+    if (!m_state->batchMode && !m_hidden) {
         UpdateLabel();
         if (m_shape.valid() && drawable) {
             m_shape->setCenter(m_centre);
@@ -150,7 +150,7 @@ void KynSphere::Update() {
             drawable->dirtyDisplayList();
             drawable->dirtyBound();
         }
-        m_changed = false;
+        m_state->changed = false;
         SetRenderBinByAlpha(*m_stateSet, m_color);
     }
     m_exportPoints = {m_centre, m_radiusVector};

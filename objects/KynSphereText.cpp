@@ -22,6 +22,6 @@ wxString KynSphere::Save() {
 bool KynSphere::Load(const wxString& text) {
     KynObject::Load(text);
     m_kind = TextToInt(GetTagValue("KugelTyp", text));
-    m_changed = true;
+    m_state->changed = true;
     return true;
 }

@@ -184,19 +184,19 @@ void KynVector::Realize() {
 }
 
 void KynVector::Update() {
-    ++m_updateCounter;
+    ++m_state->updateCounter;
     // Only parents that do not fit the kind (a damaged file) leave a vector undefined.
     SetDefined(ComputeFromParents() && AllFinite({m_start, m_end, m_direction}), false);
-    if (!m_batchMode)
+    if (!m_state->batchMode)
         RefreshRowTexts();
-    if (!m_batchMode && !m_hidden) {
+    if (!m_state->batchMode && !m_hidden) {
         UpdateLabel();
         if (osg::Geode* geode = GetShapeGeode())
             RebuildArrow(*geode);
-        m_changed = false;
+        m_state->changed = false;
     }
     m_exportPoints = {m_direction};
-    if (!m_batchMode)
+    if (!m_state->batchMode)
         RefreshTreeItemText();
 }
 

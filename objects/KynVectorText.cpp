@@ -58,6 +58,6 @@ wxString KynVector::Save() {
 bool KynVector::Load(const wxString& text) {
     KynObject::Load(text);
     m_kind = TextToInt(GetTagValue("VektorTyp", text));
-    m_changed = true;
+    m_state->changed = true;
     return true;
 }

@@ -35,7 +35,16 @@ private:
         // Set for a plain point whose parents were found to fit its kind.
         KynPoint* point;
         KynPoint::Computation compute;
+        // Set for a point whose position is a formula of two parent points: while the point is
+        // defined and already marked for the next refresh, the step runs the formula on the
+        // states alone and leaves the object untouched.
+        KynPoint::PointFormula formula;
+        ObjectState* state;
+        const ObjectState* first;
+        const ObjectState* second;
     };
+    // The formula on the states; false when the step has to update the object after all.
+    static bool RunOnStates(const Step& step);
     static std::uint64_t& Generation() {
         static std::uint64_t generation = 1;
         return generation;

@@ -8,7 +8,7 @@
 
 void KynAnimation::DefineByPointAndPath(KynObject* point, KynObject* curve) {
     m_parents = {point, curve};
-    m_changed = true;
+    m_state->changed = true;
 }
 
 // The test for the end follows the placement: a pass shows the first parameter beyond the end
@@ -28,7 +28,7 @@ bool KynAnimation::Load(const wxString& text) {
     m_start = TextToDouble(GetTagValue("AnimationStart", text));
     m_end = TextToDouble(GetTagValue("AnimationEnd", text));
     m_step = TextToDouble(GetTagValue("AnimationStep", text));
-    m_changed = true;
+    m_state->changed = true;
     return true;
 }
 

@@ -78,13 +78,13 @@ int KynLight::GetLightNumber() const { return m_lightSource->getLight()->getLigh
 
 bool KynLight::Load(const wxString& text) {
     KynPoint::Load(text);
-    m_changed = true;
+    m_state->changed = true;
     return true;
 }
 
 void KynLight::PlaceLight() {
     const bool parallel = GlobalSettings().BoolValues["LichtParallel"];
-    m_lightSource->getLight()->setPosition(osg::Vec4(m_position, parallel ? 0.0f : 1.0f));
+    m_lightSource->getLight()->setPosition(osg::Vec4(m_state->position, parallel ? 0.0f : 1.0f));
 }
 
 void KynLight::Update() {

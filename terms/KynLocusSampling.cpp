@@ -278,27 +278,27 @@ bool KynLocus::Sample(bool inUpdate) {
 }
 
 void KynLocus::Update() {
-    if (m_Busy || (m_driverChanged && !m_batchMode)) {
+    if (m_Busy || (m_driverChanged && !m_state->batchMode)) {
         SetDefined(true, false);
-        if (!m_batchMode && !m_Busy) {
+        if (!m_state->batchMode && !m_Busy) {
             RefreshTreeItemText();
             UpdateLabel();
         }
         return;
     }
-    ++m_updateCounter;
+    ++m_state->updateCounter;
     m_Busy = true;
     const bool sampled = Sample(true);
     if (m_IsCurve && m_intersectionTarget)
         BuildPieceGroup(false);
-    if (!m_batchMode && !m_hidden)
+    if (!m_state->batchMode && !m_hidden)
         BuildMesh(true);
 
     if (sampled)
         LeaveBatch();
     m_Busy = false;
     SetDefined(true, false);
-    if (!m_batchMode) {
+    if (!m_state->batchMode) {
         RefreshTreeItemText();
         UpdateLabel();
     }

@@ -69,6 +69,6 @@ bool KynLocus::Load(const wxString& text) {
     // Every row of samples is allocated and recomputed per update, so a count from a file is
     // held to what the dialog offers; fewer than two samples would also leave no step between.
     SetSampleCount(m_Count);
-    m_changed = true;
+    m_state->changed = true;
     return true;
 }

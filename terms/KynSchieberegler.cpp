@@ -66,17 +66,17 @@ osg::Vec3f KynSchieberegler::GetPointAt(double& parameter) {
 void KynSchieberegler::ComputeSliderValue() {
     const double value = KnobValue();
     m_value = KynAlgObject(value);
-    if (!m_batchMode)
+    if (!m_state->batchMode)
         m_displayText = wxString::Format("%8.3f", value);
 }
 
 // In batch mode (a locus driving the slider) only the value changes; the picture keeps the
 // state from before the sampling.
 void KynSchieberegler::Update() {
-    m_changed = false;
+    m_state->changed = false;
     ComputeSliderValue();
     Trace("Schieberegler " + m_name + " updated!\n");
-    if (!m_batchMode) {
+    if (!m_state->batchMode) {
         PlacePieces();
         if (GetTermKind() != TermKind::TEXT_DISPLAY)
             RefreshTreeItemText();
@@ -93,30 +93,30 @@ osg::Vec3f KynSchieberegler::ExportPoint() const {
 }
 
 void KynSchieberegler::SetPosition(const osg::Vec3f& position) {
-    if (m_batchMode)
+    if (m_state->batchMode)
         return;
     if (m_knobDrawable.valid() && m_pickedDrawable == m_knobDrawable) {
         Trace("Set Position called for " + m_name + "\n");
-        const float cornerX = OverlayPixel(m_position).x();
+        const float cornerX = OverlayPixel(m_state->position).x();
         const double knob =
             std::clamp(double(position.x()) - cornerX - PlateMiddle.x(), -KnobTravel, KnobTravel);
         if (knob != m_knobPosition) {
             m_knobPosition = knob;
-            m_changed = true;
+            m_state->changed = true;
             UpdateDependents();
         }
     } else {
         // The plate's middle comes under the mouse.
-        m_position = FromOverlayPixel(position - PlateMiddle, m_position.z());
+        m_state->position = FromOverlayPixel(position - PlateMiddle, m_state->position.z());
     }
-    m_changed = true;
+    m_state->changed = true;
 }
 
 void KynSchieberegler::SetHidden(bool hidden) {
     m_hidden = hidden;
     if (hidden) {
         SetNodeShown(m_hudNode.get(), false);
-    } else if (m_ownDefined) {
+    } else if (m_state->ownDefined) {
         SetNodeShown(m_hudNode.get(), true);
         Update();
     }

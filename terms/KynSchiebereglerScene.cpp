@@ -22,7 +22,7 @@ constexpr float ValueTextSize = 30.0f;
 void KynSchieberegler::PlacePieces() {
     if (!m_plateGeometry.valid())
         return;
-    const osg::Vec3f c = OverlayPixel(m_position);
+    const osg::Vec3f c = OverlayPixel(m_state->position);
     m_overlayText->setPosition(c + ValueTextOffset);
     m_barShape->setCenter(c + BarMiddle);
     m_knobShape->setCenter(c + BarMiddle + osg::Vec3f(static_cast<float>(m_knobPosition), 0, 0));

@@ -23,12 +23,12 @@ bool ContainsNode(osg::Node* node, osg::Node* of) {
 
 void KynShadow::DefineByObjects(const KynObjectList& objects) {
     m_parents = objects;
-    m_changed = true;
+    m_state->changed = true;
 }
 
 bool KynShadow::Load(const wxString& text) {
     KynObject::Load(text);
-    m_changed = true;
+    m_state->changed = true;
     return true;
 }
 

@@ -61,7 +61,7 @@ void KynTerm::DefineTerm(int termKind, const KynObjectList& parents) {
     Define(PointKind::TERM, parents, marksChanged);
     m_termKind = termKind;
     if (!marksChanged)
-        m_changed = false;
+        m_state->changed = false;
 }
 
 void KynTerm::DefineAsVectorLength(KynVector* vector) {
@@ -140,7 +140,7 @@ void KynTerm::TakeTypedParents() {
 void KynTerm::ComputeValue(bool realizing) {
     if (m_termKind == TermKind::TEXT_DISPLAY) {
         m_displayText = m_termText;
-        m_changed = false;
+        m_state->changed = false;
         return;
     }
     if (realizing)
@@ -149,8 +149,8 @@ void KynTerm::ComputeValue(bool realizing) {
         ComputeExpression(realizing);
     else
         Measure();
-    m_changed = false;
-    if (m_batchMode)
+    m_state->changed = false;
+    if (m_state->batchMode)
         return;
     RefreshTreeItemText();
     if (realizing || m_exportPoints.empty())
@@ -169,11 +169,11 @@ void KynTerm::Measure() {
     if (!value) {
         m_value = KynAlgObject();
         m_displayText = UndefinedValueText;
-        if (m_ownDefined)
+        if (m_state->ownDefined)
             SetDefined(false, false);
         return;
     }
-    if (!m_ownDefined)
+    if (!m_state->ownDefined)
         SetDefined(true, false);
     m_value = value->FiniteOrUndefined();
     m_displayText = m_value.IsUndefined() ? wxString(UndefinedValueText) : NameAndValueText();
@@ -181,7 +181,7 @@ void KynTerm::Measure() {
 
 void KynTerm::ComputeExpression(bool realizing) {
     // Only moved: the value and its text stay.
-    if (!realizing && m_changed && !m_reparsePending)
+    if (!realizing && m_state->changed && !m_reparsePending)
         return;
     m_displayText.clear();
     m_parser.SetText(m_termText);

@@ -60,14 +60,14 @@ void KynTerm::BuildNodes() {
     m_overlayText->setCharacterSize(OverlayCharacterSize(m_fontSize), 1.0f);
     m_overlayText->setBackdropType(osgText::Text::OUTLINE);
     m_overlayText->setBackdropColor(osg::Vec4(1.0f, 1.0f, 1.0f, 1.0f));
-    m_overlayText->setPosition(OverlayPixel(m_position));
+    m_overlayText->setPosition(OverlayPixel(m_state->position));
     ShareTextStateSet(*m_overlayText);
     overlayGeode->addDrawable(m_overlayText.get());
 
     m_sceneText = new osgText::Text;
     ShowText(*m_sceneText, m_displayText);
     m_sceneText->setFont(LabelFont());
-    m_sceneText->setPosition(m_position);
+    m_sceneText->setPosition(m_state->position);
     m_sceneText->setFontResolution(40, 40);
     m_sceneText->setCharacterSize(SceneCharacterSize(m_fontSize), 1.0f);
     m_sceneText->setAutoRotateToScreen(true);
@@ -88,15 +88,15 @@ void KynTerm::BuildNodes() {
 
 // While a locus samples (batch mode) or the term is hidden, the picture stays as it was.
 void KynTerm::RefreshNodes() {
-    if (!m_overlayText.valid() || m_batchMode || m_hidden)
+    if (!m_overlayText.valid() || m_state->batchMode || m_hidden)
         return;
     if (m_displayHUD) {
-        m_overlayText->setPosition(OverlayPixel(m_position));
+        m_overlayText->setPosition(OverlayPixel(m_state->position));
         ShowText(*m_overlayText, m_displayText);
     }
     SetRenderBinByAlpha(*m_stateSet, m_color);
     ShowText(*m_sceneText, m_displayText);
-    m_sceneText->setPosition(m_position);
+    m_sceneText->setPosition(m_state->position);
     m_sceneText->setColor(m_color);
     m_overlayText->setColor(m_color);
 }
@@ -105,7 +105,7 @@ void KynTerm::RefreshNodes() {
 void KynTerm::SetDisplayHUD(bool on) {
     m_displayHUD = on;
     SetNodeShown(on ? m_sceneNode.get() : m_hudNode.get(), false);
-    SetNodeShown(on ? m_hudNode.get() : m_ownGroup.get(), m_ownDefined);
+    SetNodeShown(on ? m_hudNode.get() : m_ownGroup.get(), m_state->ownDefined);
     SetHidden(m_hidden);
 }
 
@@ -121,7 +121,7 @@ void KynTerm::SetHidden(bool hidden) {
     m_hidden = hidden;
     if (hidden) {
         SetShownNodeMask(false);
-    } else if (m_ownDefined) {
+    } else if (m_state->ownDefined) {
         SetShownNodeMask(true);
         Update();
     }
@@ -130,36 +130,36 @@ void KynTerm::SetHidden(bool hidden) {
 void KynTerm::SetNodeVisible(bool visible) {
     if (!visible)
         SetShownNodeMask(false);
-    else if (m_ownDefined)
+    else if (m_state->ownDefined)
         SetShownNodeMask(true);
 }
 
 bool KynTerm::TakeDefinedState(bool value, bool inherited) {
-    bool& flag = inherited ? m_inheritedDefined : m_ownDefined;
+    bool& flag = inherited ? m_state->inheritedDefined : m_state->ownDefined;
     if (flag == value)
         return false;
     flag = value;
-    if (!value || !m_ownDefined)
+    if (!value || !m_state->ownDefined)
         SetShownNodeMask(false);
     else if (!m_hidden)
         SetShownNodeMask(true);
-    if (!m_batchMode)
+    if (!m_state->batchMode)
         MarkRowForRefresh();
     return true;
 }
 
 void KynTerm::SetPosition(const osg::Vec3f& position) {
     if (m_displayHUD)
-        m_position = FromOverlayPixel(position, m_position.z());
+        m_state->position = FromOverlayPixel(position, m_state->position.z());
     else
-        m_position = position;
-    m_changed = true;
+        m_state->position = position;
+    m_state->changed = true;
 }
 
 const osg::Vec3f& KynTerm::GetPosition() const {
     if (!m_displayHUD)
-        return m_position;
-    m_overlayPixel = OverlayPixel(m_position);
+        return m_state->position;
+    m_overlayPixel = OverlayPixel(m_state->position);
     return m_overlayPixel;
 }
 

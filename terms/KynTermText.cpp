@@ -33,7 +33,7 @@ bool KynTerm::Load(const wxString& text) {
     if (m_fontSize == 0)
         m_fontSize = FontSizeWhenMissing;
     m_parameterNames = ReadTagList("ParameterNames", text);
-    m_changed = false;
+    m_state->changed = false;
     m_reparsePending = true;
     return true;
 }

@@ -226,10 +226,10 @@ void KynTransform::Realize() {
 }
 
 void KynTransform::Update() {
-    ++m_updateCounter;
+    ++m_state->updateCounter;
     Recompute();
-    m_changed = false;
-    if (m_batchMode || !ObjectTree)
+    m_state->changed = false;
+    if (m_state->batchMode || !ObjectTree)
         return;
     RefreshTreeItemText();
     RefreshRowTexts();

@@ -60,6 +60,6 @@ wxString KynTransform::Save() {
 bool KynTransform::Load(const wxString& text) {
     KynObject::Load(text);
     m_kind = TextToInt(GetTagValue("AbbildungTyp", text));
-    m_changed = true;
+    m_state->changed = true;
     return true;
 }

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "objects/FrameRefresh.h"
+#include "objects/KynLine.h"
 #include "objects/KynPoint.h"
 #include "objects/UpdatePlan.h"
 #include "support/FakeGui.h"
@@ -150,6 +151,61 @@ constexpr int DeepChainLength = 200000;
 #else
 constexpr int DeepChainLength = 1000000;
 #endif
+
+// Between two flushes a marked midpoint is updated on the pooled states alone. What the object's
+// own update keeps must come out the same: position, update count, defined state spread from an
+// undefined parent, and the export point, which stays at the last defined place.
+TEST(PlanOnStates, MidpointsKeepWhatTheirOwnUpdateKeeps) {
+    FakeObjectTree tree;
+    FakeDocument document;
+    KynPoint* a = AddPoint(document, "A", {0, 0, 0});
+    KynPoint* b = AddPoint(document, "B", {4, 4, 0});
+    KynPoint* c = AddPoint(document, "C", {0, 4, 0});
+    KynPoint* d = AddPoint(document, "D", {4, 0, 0});
+    KynPoint* q = AddPoint(document, "Q", {2, 0, 0});
+    auto* g = document.AddDefined("g", &KynLine::DefineByTwoPoints, a, b);
+    auto* h = document.AddDefined("h", &KynLine::DefineByTwoPoints, c, d);
+    KynPoint* x = document.AddDefined("X", &KynPoint::DefineAsLineLineIntersection, g, h);
+    KynPoint* m = document.AddDefined("M", &KynPoint::DefineAsMidpoint, x, q);
+    KynPoint* n = document.AddDefined("N", &KynPoint::DefineAsMidpoint, a, q);
+    SetRefreshOncePerFrame(true);
+    for (KynObject* object : document.objects)
+        object->Realize();
+    FlushPendingRefresh();
+
+    struct Drag {
+        osg::Vec3f to;
+        bool defined;
+        osg::Vec3f m, n;
+    };
+    // At (8, 0, 0) the line AB runs parallel to CD and X has no position.
+    const Drag drags[] = {{{0, 0, 0}, true, {2, 1, 0}, {1, 0, 0}},
+                          {{4, -4, 0}, true, {3, 0, 0}, {3, -2, 0}},
+                          {{8, 0, 0}, false, {3, 0, 0}, {5, 0, 0}},
+                          {{8, 0, 0}, false, {3, 0, 0}, {5, 0, 0}},
+                          {{0, 0, 0}, true, {2, 1, 0}, {1, 0, 0}}};
+    auto expectNear = [](const osg::Vec3f& actual, const osg::Vec3f& expected) {
+        EXPECT_LT((actual - expected).length(), 1e-5f)
+            << actual.x() << ", " << actual.y() << ", " << actual.z();
+    };
+    int updates = m->GetUpdateCounter();
+    for (const Drag& drag : drags) {
+        SCOPED_TRACE(testing::Message() << "drag to " << drag.to.x() << ", " << drag.to.y());
+        MovePoint(*a, drag.to);
+        ++updates;
+        EXPECT_EQ(m->IsDefined(), drag.defined);
+        EXPECT_EQ(m->GetUpdateCounter(), updates);
+        EXPECT_EQ(n->GetUpdateCounter(), updates);
+        expectNear(n->GetPosition(), drag.n);
+        ASSERT_EQ(n->GetExportPoints().size(), 1u);
+        expectNear(n->GetExportPoints().front(), drag.n);
+        ASSERT_EQ(m->GetExportPoints().size(), 1u);
+        expectNear(m->GetExportPoints().front(), drag.m);
+        if (drag.defined)
+            expectNear(m->GetPosition(), drag.m);
+    }
+    SetRefreshOncePerFrame(false);
+}
 
 TEST(DeepGraph, LongChainDragsAndSpreadsWithoutRecursion) {
     const int length = DeepChainLength;

@@ -26,7 +26,7 @@ public:
     // Like a constructed point: not recomputed while a parent is undefined.
     void Update() override {
         ++updates;
-        if (!m_inheritedDefined)
+        if (!m_state->inheritedDefined)
             return;
         std::vector<osg::Vec3f> sources;
         for (KynObject* parent : m_parents) {
@@ -44,8 +44,8 @@ public:
             SetDefined(false, false);
             return;
         }
-        m_position = *position;
-        if (!m_ownDefined)
+        m_state->position = *position;
+        if (!m_state->ownDefined)
             SetDefined(true, false);
     }
 
