@@ -28,7 +28,9 @@ bool IsLineNotParallelToPlane(const osg::Plane& plane, const osg::LineSegment& s
 inline osg::Vec3f NoIntersectionPoint() { return osg::Vec3f(1000.0f, 1000.0f, 1000.0f); }
 
 // The point halfway between a and b.
-inline osg::Vec3f MidpointOf(const osg::Vec3f& a, const osg::Vec3f& b) { return a * 0.5f + b * 0.5f; }
+inline osg::Vec3f MidpointOf(const osg::Vec3f& a, const osg::Vec3f& b) {
+    return a * 0.5f + b * 0.5f;
+}
 
 // The unit vector along v; a zero vector stays zero.
 osg::Vec3f UnitVector(osg::Vec3f v);

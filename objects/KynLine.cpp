@@ -181,37 +181,45 @@ bool KynLine::ComputeImage() {
 }
 
 void KynLine::SetEndPoints(const osg::Vec3f& first, const osg::Vec3f& second) {
-    m_Punkt1 = first;
-    m_Punkt2 = second;
-    m_Stuetzpunkt = first;
-    m_Richtungsvektor = second - first;
-    m_Richtung = m_Richtungsvektor;
-    m_Richtung.normalize();
+    CatchUpExportPoints();
+    m_line->Through(first, second);
 }
 
 void KynLine::SetSupportAndDirection(const osg::Vec3f& support, const osg::Vec3f& direction) {
-    m_Stuetzpunkt = support;
-    m_Punkt1 = support;
-    m_Richtungsvektor = direction;
-    m_Richtung = direction;
-    m_Richtung.normalize();
-    m_Punkt2 = support + m_Richtung;
+    CatchUpExportPoints();
+    m_line->support = support;
+    m_line->first = support;
+    m_line->span = direction;
+    m_line->direction = direction;
+    m_line->direction.normalize();
+    m_line->second = support + m_line->direction;
 }
 
 void KynLine::SetSupportAndSpan(const osg::Vec3f& support, const osg::Vec3f& span) {
     SetSupportAndDirection(support, span);
-    m_Punkt2 = m_Punkt1 + m_Richtungsvektor;
+    m_line->second = m_line->first + m_line->span;
 }
 
 void KynLine::Update() {
+    CatchUpExportPoints();
     ++m_state->updateCounter;
-    SetDefined(ComputeFromParents() && AllFinite({m_Punkt1, m_Punkt2, m_Richtung}), false);
+    SetDefined(ComputeFromParents() &&
+                   AllFinite({m_line->first, m_line->second, m_line->direction}),
+               false);
     if (!m_state->batchMode)
         MarkForRefresh();
     // The changed mark is consumed where the shown cylinder is edited, now or at the next flush.
     if (!m_state->batchMode && !m_hidden)
         m_state->changed = false;
-    m_exportPoints = {m_Punkt1, m_Punkt2};
+    m_exportPoints = {m_line->first, m_line->second};
+}
+
+void KynLine::TakeExportPoints() const { m_exportPoints = {m_line->first, m_line->second}; }
+
+StateFormula KynLine::PlannedFormula() const {
+    const KindRow* row = FindRow(m_kind);
+    return row && ParentAs<KynPoint>(0) && ParentAs<KynPoint>(1) ? row->formula
+                                                                 : StateFormula::None;
 }
 
 void KynLine::RefreshSceneParts() {
@@ -220,49 +228,49 @@ void KynLine::RefreshSceneParts() {
 }
 
 osg::Vec3f KynLine::GetNearestPoint(osg::Vec3f& point) {
-    return IntersectPlaneAndLine(PlaneThroughPoint(point, m_Richtung), m_Stuetzpunkt,
-                                 m_Stuetzpunkt + m_Richtung);
+    return IntersectPlaneAndLine(PlaneThroughPoint(point, m_line->direction), m_line->support,
+                                 m_line->support + m_line->direction);
 }
 
 double KynLine::GetParameterOf(osg::Vec3f& point) {
     // A line without direction (two equal points, a segment of no length) has only its
     // support point, at parameter 0.
-    if (m_Richtung.length2() == 0.0f)
+    if (m_line->direction.length2() == 0.0f)
         return 0.0;
-    const osg::Vec3f offset = GetNearestPoint(point) - m_Stuetzpunkt;
-    const double sign = m_Richtung * offset > 0.0f ? 1.0 : -1.0;
+    const osg::Vec3f offset = GetNearestPoint(point) - m_line->support;
+    const double sign = m_line->direction * offset > 0.0f ? 1.0 : -1.0;
     const float distance = offset.length();
     if (!IsSegment())
         return sign * distance;
-    const float length = (m_Punkt2 - m_Punkt1).length();
+    const float length = (m_line->second - m_line->first).length();
     return sign * 2.0 * osg::PI * distance / length;
 }
 
 osg::Vec3f KynLine::GetPointAt(double& parameter) {
     if (std::fabs(parameter) < static_cast<double>(1e-5f))
-        return m_Stuetzpunkt;
+        return m_line->support;
     if (IsSegment()) {
-        const float length = (m_Punkt2 - m_Punkt1).length();
+        const float length = (m_line->second - m_line->first).length();
         const float along = static_cast<float>(length * parameter / osg::PI * 0.5);
-        return m_Stuetzpunkt + m_Richtung * along;
+        return m_line->support + m_line->direction * along;
     }
-    return m_Stuetzpunkt + m_Richtung * static_cast<float>(parameter);
+    return m_line->support + m_line->direction * static_cast<float>(parameter);
 }
 
 bool KynLine::SegmentContains(const osg::Vec3f& point) const {
-    const osg::Vec3f offset = point - m_Stuetzpunkt;
-    return m_Richtung * offset > 0.0f && m_Richtungsvektor.length2() > offset.length2();
+    const osg::Vec3f offset = point - m_line->support;
+    return m_line->direction * offset > 0.0f && m_line->span.length2() > offset.length2();
 }
 
-osg::Vec3f KynLine::GetAnchorPoint() { return (m_Stuetzpunkt + m_Punkt2) * 0.5f; }
+osg::Vec3f KynLine::GetAnchorPoint() { return (m_line->support + m_line->second) * 0.5f; }
 
 osg::Vec3f KynLine::GetLabelPosition(double dx, double dy, double dz) {
     osg::Vec3f u, v;
-    MakePerpendicularPair(m_Richtung, u, v);
-    return GetAnchorPoint() + m_Richtung * static_cast<float>(dx) + u * static_cast<float>(dy) +
-           v * static_cast<float>(dz);
+    MakePerpendicularPair(m_line->direction, u, v);
+    return GetAnchorPoint() + m_line->direction * static_cast<float>(dx) +
+           u * static_cast<float>(dy) + v * static_cast<float>(dz);
 }
 
 osg::Vec3f KynLine::GetLabelAnchor(double dx, double, double) {
-    return GetAnchorPoint() + m_Richtung * static_cast<float>(dx);
+    return GetAnchorPoint() + m_line->direction * static_cast<float>(dx);
 }

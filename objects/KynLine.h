@@ -44,6 +44,8 @@ public:
     using Computation = bool (KynLine::*)();
     struct KindRow : KindTableRow<Computation> {
         bool segment;
+        // Whether an update plan may run the kind on the states alone.
+        StateFormula formula = StateFormula::None;
     };
     // The row of a kind read from anywhere; null outside the table.
     static const KindRow* FindRow(int kind);
@@ -88,20 +90,27 @@ public:
     osg::Vec3f GetPointAt(double& parameter) override;
 
     // The direction as the kind produces it, not normalized.
-    osg::Vec3f GetDirection() override { return m_Richtungsvektor; }
+    osg::Vec3f GetDirection() override { return m_line->span; }
 
     // True when point, taken to lie on the line, lies strictly after the first point and less
     // than the direction's length from it.
     bool SegmentContains(const osg::Vec3f& point) const;
 
-    osg::Vec3f GetSupportPoint() const { return m_Stuetzpunkt; }
-    osg::Vec3f GetUnitDirection() const { return m_Richtung; }
-    osg::Vec3f GetFirstPoint() const { return m_Punkt1; }
-    osg::Vec3f GetSecondPoint() const { return m_Punkt2; }
+    osg::Vec3f GetSupportPoint() const { return m_line->support; }
+    osg::Vec3f GetUnitDirection() const { return m_line->direction; }
+    osg::Vec3f GetFirstPoint() const { return m_line->first; }
+    osg::Vec3f GetSecondPoint() const { return m_line->second; }
+    const LineState& GetLineState() const { return *m_line; }
+    // The kind's formula, for a line the plan may run without the object; None otherwise.
+    StateFormula PlannedFormula() const;
     // The drawn cylinder; null until the line is realized and after its scene is released.
     osg::Cylinder* GetCylinder() const { return m_Zylinder.get(); }
 
+protected:
+    void TakeExportPoints() const override;
+
 private:
+    friend class UpdatePlan;
     // Recomputes the points and directions from the parents by the kind. False where the kind
     // finds no line (parallel planes, no common segment), for parents that do not fit the kind
     // and for kinds without a computation; the line is then undefined.
@@ -142,12 +151,9 @@ private:
     // Colour and size from the settings under the given keys.
     void UseStyle(const char* colorKey, const char* sizeKey);
 
-    osg::Vec3f m_Richtungsvektor;
+    // End points, support point, span and unit direction, kept in the state pool.
+    PooledState<LineState> m_line;
     osg::ref_ptr<osg::Cylinder> m_Zylinder;
     // Places and scales the drawn unit cylinder as m_Zylinder says.
     osg::ref_ptr<osg::MatrixTransform> m_cylinderPlace;
-    osg::Vec3f m_Stuetzpunkt;
-    osg::Vec3f m_Richtung;
-    osg::Vec3f m_Punkt1;
-    osg::Vec3f m_Punkt2;
 };

@@ -62,7 +62,7 @@ bool KynLine::TakeCutSegment(const std::optional<SegmentEnds>& segment) {
     if (segment)
         SetEndPoints(segment->first, segment->second);
     else
-        SetEndPoints(m_Punkt1, m_Punkt2);
+        SetEndPoints(m_line->first, m_line->second);
     return segment.has_value();
 }
 

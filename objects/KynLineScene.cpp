@@ -17,16 +17,16 @@ const float FlatCylinderHeight = 1e-6f;
 
 float KynLine::InitialCylinderHeight() const {
     if (IsSegment())
-        return (m_Punkt2 - m_Punkt1).length();
-    return std::max(InfiniteLineLength, 2.0f * m_Richtungsvektor.length());
+        return (m_line->second - m_line->first).length();
+    return std::max(InfiniteLineLength, 2.0f * m_line->span.length());
 }
 
 void KynLine::PlaceCylinder() {
-    m_Zylinder->setCenter(m_Punkt1 * 0.5f + m_Punkt2 * 0.5f);
+    m_Zylinder->setCenter(m_line->first * 0.5f + m_line->second * 0.5f);
     m_Zylinder->setRadius(m_size);
-    m_Zylinder->setRotation(RotationFromZAxis(m_Richtungsvektor));
+    m_Zylinder->setRotation(RotationFromZAxis(m_line->span));
     if (IsSegment())
-        m_Zylinder->setHeight((m_Punkt2 - m_Punkt1).length());
+        m_Zylinder->setHeight((m_line->second - m_line->first).length());
     // A segment without length is drawn as a disc; a height of exactly 0 would leave the disc's
     // normals without a direction.
     const float height = std::max(m_Zylinder->getHeight(), FlatCylinderHeight);
@@ -59,7 +59,7 @@ void KynLine::Realize() {
     MoveMaterialTo(*m_cylinderPlace);
     // The scale differs along the axis, so the normals are made unit length again.
     m_cylinderPlace->getStateSet()->setMode(GL_NORMALIZE, osg::StateAttribute::ON);
-    m_exportPoints = {m_Punkt1, m_Punkt2};
+    m_exportPoints = {m_line->first, m_line->second};
     FinishRealize(WithLabel);
 }
 

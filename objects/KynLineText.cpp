@@ -30,8 +30,8 @@ wxString KynLine::Describe() {
     if (m_kind == NORMALE && ParentAs<KynWithNormal>(1))
         sentence = &NormalSentence;
     const wxString text = m_name + ComposeSentence(*sentence, m_parents);
-    const osg::Vec3f& s = m_Stuetzpunkt;
-    const osg::Vec3f& d = m_Richtung;
+    const osg::Vec3f& s = m_line->support;
+    const osg::Vec3f& d = m_line->direction;
     return text + wxString::Format("Parameterform: (%f|%f|%f)+ t *(%f|%f|%f)\n", s.x(), s.y(),
                                    s.z(), d.x(), d.y(), d.z());
 }
@@ -42,9 +42,9 @@ wxString KynLine::TreeItemText() const {
     wxString text;
     text.reserve(m_name.length() + 64);
     text << m_name << ": x=";
-    AppendCoordinates(text, m_Punkt1, 5, DecimalPlaces);
+    AppendCoordinates(text, m_line->first, 5, DecimalPlaces);
     text << " + s";
-    AppendCoordinates(text, m_Richtungsvektor, 5, DecimalPlaces);
+    AppendCoordinates(text, m_line->span, 5, DecimalPlaces);
     return text;
 }
 

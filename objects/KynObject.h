@@ -120,7 +120,7 @@ public:
     TreeItemId GetTreeItem() const { return m_treeItem; }
     void SetPropertyWindow(PropertyWindow* window) { m_propertyWindow = window; }
     const std::vector<osg::Vec3f>& GetExportPoints() const {
-        CatchUpExportPoint();
+        CatchUpExportPoints();
         return m_exportPoints;
     }
 
@@ -305,15 +305,17 @@ protected:
     bool m_unneeded = false;
     bool m_visited = false;
     osg::ref_ptr<osg::Drawable> m_pickedDrawable;
-    // A point's export point may lag behind its position after updates run by a plan; it is
-    // brought up to the position before it is read or the position is changed otherwise.
+    // After updates run by a plan on the states, the export points may lag behind the object's
+    // place; they are brought up to it before they are read or the place is changed otherwise.
     mutable std::vector<osg::Vec3f> m_exportPoints;
-    void CatchUpExportPoint() const {
-        if (m_state->exportPointBehind) {
-            m_state->exportPointBehind = false;
-            m_exportPoints.assign(1, m_state->position);
+    void CatchUpExportPoints() const {
+        if (m_state->exportPointsBehind) {
+            m_state->exportPointsBehind = false;
+            TakeExportPoints();
         }
     }
+    // The export points of the object's place as the states hold it.
+    virtual void TakeExportPoints() const {}
     bool m_intersectionTarget = false;
     std::vector<wxString> m_typicalInputTerms;
 

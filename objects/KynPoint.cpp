@@ -12,13 +12,13 @@ KynPoint::KynPoint() {
 }
 
 void KynPoint::SetPosition(const osg::Vec3f& position) {
-    CatchUpExportPoint();
+    CatchUpExportPoints();
     m_state->position = position;
     m_state->changed = true;
 }
 
 void KynPoint::SetPositionQuiet(const osg::Vec3f& position) {
-    CatchUpExportPoint();
+    CatchUpExportPoints();
     m_state->position = position;
 }
 

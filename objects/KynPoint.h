@@ -145,6 +145,7 @@ public:
     const CandidateList& GetCandidates() const { return m_candidates; }
 
 protected:
+    void TakeExportPoints() const override;
     // The label and the marker, unless the point is hidden.
     void RefreshSceneParts() override;
     // The steps of Realize that the model shares: the typed parent references and a first
@@ -211,17 +212,18 @@ public:
     // One row per construction kind, in the common row shape (the computation is null where the
     // position is set by the user or by a derived class), with the point's own columns: how many
     // parents the rules take (AnyParents: the kind reads none through them), the rules, and
-    // whether the point is marked by a box; for a kind whose position is a formula of its first
-    // and second parent point alone, that formula (its computation calls it too), which an
-    // update plan runs on the positions without the objects.
+    // whether the point is marked by a box; and for a kind whose position its parents' states
+    // alone give, the formula an update plan may run on the states without the objects.
     using Computation = bool (KynPoint::*)();
-    using PointFormula = osg::Vec3f (*)(const osg::Vec3f& first, const osg::Vec3f& second);
     struct KindRow : KindTableRow<Computation> {
         int parentCount;
         ParentRule parents[3];
         bool boxMarker;
-        PointFormula formula = nullptr;
+        StateFormula formula = StateFormula::None;
     };
+    // The crossing of two lines in the two coordinates where their directions differ most;
+    // false when they are parallel or pass each other (skew).
+    static bool IntersectLines(const LineState& g, const LineState& h, osg::Vec3f& crossing);
     // The row of a kind from 0 to PointKind::Count - 1.
     static const KindRow& RowOf(int kind);
     // The row of a kind read from anywhere; null outside the table.
@@ -241,9 +243,9 @@ private:
     // The computation an update plan may call straight away: the kind's own, once the parents
     // are checked to fit; null when the update has to find out itself.
     Computation PlannedComputation();
-    // The kind's formula of the first and second parent point, for a point the plan may run
-    // without the object (no segment parents to test); null otherwise.
-    PointFormula PlannedFormula();
+    // The kind's formula, for a point the plan may run without the object (no segment parents
+    // to test); None otherwise.
+    StateFormula PlannedFormula();
     // The update by an already checked computation, and the common tail of both updates.
     void UpdateByComputation(Computation compute);
     void FinishUpdate(bool computed);

@@ -5,7 +5,6 @@
 
 #include <wx/intl.h>
 
-#include "geometry/Geometry.h"
 #include "objects/KindRowWords.h"
 #include "objects/KynCircle.h"
 #include "objects/KynLine.h"
@@ -113,7 +112,8 @@ const KynPoint::KindRow& KynPoint::RowOf(int kind) {
            NameOfParent(1), end}},
          2,
          {firstLine, secondLine},
-         false},
+         false,
+         StateFormula::LineLineIntersection},
         {{PointKind::ONLINE,
           "ONLINE",
           ParentsOf(Line),
@@ -133,7 +133,7 @@ const KynPoint::KindRow& KynPoint::RowOf(int kind) {
          2,
          {firstPoint, secondPoint},
          false,
-         &MidpointOf},
+         StateFormula::Midpoint},
         {{PointKind::KK1,
           "KK1",
           ParentsOf(Circle, Circle),

@@ -90,10 +90,18 @@ bool KynPoint::ComputeThreePlaneIntersection() {
 // Solves S1 + t·a = S2 + s·b in the two coordinates where the directions differ most, then
 // accepts the point only when the lines really meet there (they may be skew in the third).
 bool KynPoint::ComputeLineLineIntersection() {
-    const osg::Vec3f a = m_firstLine->GetUnitDirection();
-    const osg::Vec3f b = m_secondLine->GetUnitDirection();
-    const osg::Vec3f s1 = m_firstLine->GetSupportPoint();
-    const osg::Vec3f s2 = m_secondLine->GetSupportPoint();
+    osg::Vec3f crossing;
+    if (!IntersectLines(m_firstLine->GetLineState(), m_secondLine->GetLineState(), crossing))
+        return false;
+    SetPosition(crossing);
+    return true;
+}
+
+bool KynPoint::IntersectLines(const LineState& g, const LineState& h, osg::Vec3f& crossing) {
+    const osg::Vec3f& a = g.direction;
+    const osg::Vec3f& b = h.direction;
+    const osg::Vec3f& s1 = g.support;
+    const osg::Vec3f& s2 = h.support;
     const float xy = std::fabs(a.x() * b.y() - a.y() * b.x());
     const float xz = std::fabs(a.x() * b.z() - a.z() * b.x());
     const float yz = std::fabs(a.y() * b.z() - a.z() * b.y());
@@ -113,7 +121,7 @@ bool KynPoint::ComputeLineLineIntersection() {
     const osg::Vec3f y = s2 + b * static_cast<float>(ts[1]);
     if ((x - y).length2() > SkewDistanceSquared)
         return false;
-    SetPosition(x);
+    crossing = x;
     return true;
 }
 

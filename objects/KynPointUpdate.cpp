@@ -69,14 +69,14 @@ bool KynPoint::ComputeByKind() {
 }
 
 void KynPoint::Update() {
-    CatchUpExportPoint();
+    CatchUpExportPoints();
     ++m_state->updateCounter;
     if (m_state->inheritedDefined)
         FinishUpdate(ComputeByKind());
 }
 
 void KynPoint::UpdateByComputation(Computation compute) {
-    CatchUpExportPoint();
+    CatchUpExportPoints();
     ++m_state->updateCounter;
     if (m_state->inheritedDefined)
         FinishUpdate((this->*compute)());
@@ -86,8 +86,9 @@ void KynPoint::FinishUpdate(bool computed) {
     // The containment test is strict: a point on a segment's end point lies outside it.
     const bool found =
         computed && AllFinite({m_state->position}) &&
-        std::all_of(m_segmentParents.begin(), m_segmentParents.end(),
-                    [this](KynLine* segment) { return segment->SegmentContains(m_state->position); });
+        std::all_of(m_segmentParents.begin(), m_segmentParents.end(), [this](KynLine* segment) {
+            return segment->SegmentContains(m_state->position);
+        });
     if (!found) {
         // Undefined: tree text, label and marker keep their last state, the changed mark stays.
         if (m_state->ownDefined)
@@ -114,11 +115,16 @@ void KynPoint::RefreshSceneParts() {
     RefreshMarker();
 }
 
-KynPoint::PointFormula KynPoint::PlannedFormula() {
-    if (!PlannedComputation() || !m_segmentParents.empty() || !m_firstPoint || !m_secondPoint)
-        return nullptr;
-    return RowOf(m_kind).formula;
+StateFormula KynPoint::PlannedFormula() {
+    if (!PlannedComputation() || !m_segmentParents.empty())
+        return StateFormula::None;
+    const StateFormula formula = RowOf(m_kind).formula;
+    const bool parentsTaken = formula == StateFormula::Midpoint ? m_firstPoint && m_secondPoint
+                                                                : m_firstLine && m_secondLine;
+    return parentsTaken ? formula : StateFormula::None;
 }
+
+void KynPoint::TakeExportPoints() const { m_exportPoints.assign(1, m_state->position); }
 
 KynPoint::Computation KynPoint::PlannedComputation() {
     if (m_kind < 0 || m_kind >= PointKind::Count)

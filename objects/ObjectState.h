@@ -1,9 +1,12 @@
-// ObjectState: the part of an object that every update reads and writes, kept apart from the
-// object in one pool. Objects made one after another get neighbouring states, so an update plan
-// running over many of them reads a few contiguous pages instead of one scattered object each.
+// ObjectState and LineState: what an update of an object reads and writes, held in pools (see
+// StatePool.h).
 #pragma once
 
+#include <cstdint>
+
 #include <osg/Vec3f>
+
+#include "objects/StatePool.h"
 
 struct ObjectState {
     // A point's position; the other classes leave it alone.
@@ -16,22 +19,26 @@ struct ObjectState {
     // Set while the object waits for the next flush with its scene parts and tree row both
     // marked: marking it again changes nothing.
     bool fullyMarked = false;
-    // Set when an update moved a point without moving its export point along.
-    bool exportPointBehind = false;
+    // Set when an update left the export points behind the object's place.
+    bool exportPointsBehind = false;
 };
 
-// Holds one state of the pool for the lifetime of its object.
-class ObjectStateHandle {
-public:
-    ObjectStateHandle();
-    ~ObjectStateHandle();
-    ObjectStateHandle(const ObjectStateHandle&) = delete;
-    ObjectStateHandle& operator=(const ObjectStateHandle&) = delete;
+// A line's end points (two points on it), support point, span from the first to the second
+// point and unit direction.
+struct LineState {
+    osg::Vec3f first, second, support, span, direction;
 
-    ObjectState* operator->() const { return m_state; }
-    ObjectState& operator*() const { return *m_state; }
-    ObjectState* get() const { return m_state; }
-
-private:
-    ObjectState* m_state;
+    void Through(const osg::Vec3f& from, const osg::Vec3f& to) {
+        first = from;
+        second = to;
+        support = from;
+        span = to - from;
+        direction = span;
+        direction.normalize();
+    }
 };
+
+// The computations an update plan can run on the states alone, without the objects.
+enum class StateFormula : std::uint8_t { None, Midpoint, LineLineIntersection, LineThroughPoints };
+
+using ObjectStateHandle = PooledState<ObjectState>;

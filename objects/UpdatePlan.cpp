@@ -6,19 +6,19 @@
 #include <typeinfo>
 #include <utility>
 
+#include "geometry/Geometry.h"
+
 UpdatePlan::UpdatePlan(const KynObjectList& dependents, KynObjectList drivenLoci)
     : m_drivenLoci(std::move(drivenLoci)), m_generation(Generation()) {
     m_steps.reserve(dependents.size());
+    m_stateSteps.reserve(dependents.size());
     for (KynObject* object : dependents) {
         // Classes built on the point (terms, models, lights, sliders) have updates of their own.
         KynPoint* point =
             typeid(*object) == typeid(KynPoint) ? dynamic_cast<KynPoint*>(object) : nullptr;
         KynPoint::Computation compute = point ? point->PlannedComputation() : nullptr;
-        KynPoint::PointFormula formula = compute ? point->PlannedFormula() : nullptr;
-        m_steps.push_back({object, compute ? point : nullptr, compute, formula,
-                           object->m_state.get(),
-                           formula ? point->m_firstPoint->m_state.get() : nullptr,
-                           formula ? point->m_secondPoint->m_state.get() : nullptr});
+        m_steps.push_back({object, compute ? point : nullptr, compute});
+        m_stateSteps.push_back(StateStepOf(*object, compute ? point : nullptr));
     }
 }
 
@@ -27,28 +27,84 @@ size_t UpdatePlan::GetDirectStepCount() const {
                          [](const Step& step) { return step.compute != nullptr; });
 }
 
-// What the object's own update would do for a defined point marked for the refresh: count the
-// update, take the position and clear the changed mark; the export point is brought along when
-// it is read.
-bool UpdatePlan::RunOnStates(const Step& step) {
+UpdatePlan::StateStep UpdatePlan::StateStepOf(KynObject& object, KynPoint* point) {
+    StateStep step{
+        StateFormula::None, object.m_state.get(), nullptr, nullptr, nullptr, nullptr, nullptr};
+    if (point) {
+        step.formula = point->PlannedFormula();
+        if (step.formula == StateFormula::Midpoint) {
+            step.firstPoint = point->m_firstPoint->m_state.get();
+            step.secondPoint = point->m_secondPoint->m_state.get();
+        } else if (step.formula == StateFormula::LineLineIntersection) {
+            step.firstLine = point->m_firstLine->m_line.get();
+            step.secondLine = point->m_secondLine->m_line.get();
+        }
+    } else if (typeid(object) == typeid(KynLine)) {
+        auto& line = dynamic_cast<KynLine&>(object);
+        step.formula = line.PlannedFormula();
+        if (step.formula == StateFormula::LineThroughPoints) {
+            step.line = line.m_line.get();
+            step.firstPoint = line.template ParentAs<KynPoint>(0)->m_state.get();
+            step.secondPoint = line.template ParentAs<KynPoint>(1)->m_state.get();
+        }
+    }
+    return step;
+}
+
+namespace {
+
+bool IsFinite(const osg::Vec3f& v) {
+    return std::isfinite(v.x()) && std::isfinite(v.y()) && std::isfinite(v.z());
+}
+
+} // namespace
+
+// What the object's own update does to a defined object marked for the refresh, whose changed
+// mark is clear: count the update, take the new place, and mark nothing again. The export points
+// are brought along when they are read.
+bool UpdatePlan::RunOnStates(const StateStep& step) {
     ObjectState& state = *step.state;
-    if (!state.ownDefined || !state.inheritedDefined || state.batchMode || !state.fullyMarked)
+    if (!state.ownDefined || !state.inheritedDefined || state.batchMode || state.changed ||
+        !state.fullyMarked)
         return false;
-    const osg::Vec3f position = step.formula(step.first->position, step.second->position);
-    if (!std::isfinite(position.x()) || !std::isfinite(position.y()) ||
-        !std::isfinite(position.z()))
+    switch (step.formula) {
+    case StateFormula::Midpoint: {
+        const osg::Vec3f position =
+            MidpointOf(step.firstPoint->position, step.secondPoint->position);
+        if (!IsFinite(position))
+            return false;
+        state.position = position;
+        break;
+    }
+    case StateFormula::LineLineIntersection: {
+        osg::Vec3f position;
+        if (!KynPoint::IntersectLines(*step.firstLine, *step.secondLine, position) ||
+            !IsFinite(position))
+            return false;
+        state.position = position;
+        break;
+    }
+    case StateFormula::LineThroughPoints: {
+        LineState line;
+        line.Through(step.firstPoint->position, step.secondPoint->position);
+        if (!IsFinite(line.first) || !IsFinite(line.second) || !IsFinite(line.direction))
+            return false;
+        *step.line = line;
+        break;
+    }
+    case StateFormula::None:
         return false;
+    }
     ++state.updateCounter;
-    state.position = position;
-    state.changed = false;
-    state.exportPointBehind = true;
+    state.exportPointsBehind = true;
     return true;
 }
 
 void UpdatePlan::Run() const {
-    for (const Step& step : m_steps) {
-        if (step.formula && RunOnStates(step))
+    for (size_t i = 0; i < m_steps.size(); ++i) {
+        if (m_stateSteps[i].formula != StateFormula::None && RunOnStates(m_stateSteps[i]))
             continue;
+        const Step& step = m_steps[i];
         if (step.compute)
             step.point->UpdateByComputation(step.compute);
         else

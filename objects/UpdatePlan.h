@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "objects/KynLine.h"
 #include "objects/KynPoint.h"
 
 class UpdatePlan {
@@ -30,27 +31,38 @@ public:
     void Run() const;
 
 private:
+    // The object's own update, for every step.
     struct Step {
         KynObject* object;
         // Set for a plain point whose parents were found to fit its kind.
         KynPoint* point;
         KynPoint::Computation compute;
-        // Set for a point whose position is a formula of two parent points: while the point is
-        // defined and already marked for the next refresh, the step runs the formula on the
-        // states alone and leaves the object untouched.
-        KynPoint::PointFormula formula;
-        ObjectState* state;
-        const ObjectState* first;
-        const ObjectState* second;
     };
+    // For an object whose place its parents' states alone give (StateFormula): while it is
+    // defined and already marked for the next refresh, its step runs the formula on the states
+    // and leaves the object untouched. Kept apart from the steps so that a run reads little.
+    struct StateStep {
+        StateFormula formula;
+        ObjectState* state;
+        // The object's own line state, for a line.
+        LineState* line;
+        // The parents' states the formula reads: two points, or two lines.
+        const ObjectState* firstPoint;
+        const ObjectState* secondPoint;
+        const LineState* firstLine;
+        const LineState* secondLine;
+    };
+    static StateStep StateStepOf(KynObject& object, KynPoint* point);
     // The formula on the states; false when the step has to update the object after all.
-    static bool RunOnStates(const Step& step);
+    static bool RunOnStates(const StateStep& step);
     static std::uint64_t& Generation() {
         static std::uint64_t generation = 1;
         return generation;
     }
 
     std::vector<Step> m_steps;
+    // One per step, the formula null where there is none.
+    std::vector<StateStep> m_stateSteps;
     KynObjectList m_drivenLoci;
     std::uint64_t m_generation;
 };

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "geometry/Geometry.h"
 #include "objects/FrameRefresh.h"
 #include "objects/KynLine.h"
 #include "objects/KynPoint.h"
@@ -152,9 +153,10 @@ constexpr int DeepChainLength = 200000;
 constexpr int DeepChainLength = 1000000;
 #endif
 
-// Between two flushes a marked midpoint is updated on the pooled states alone. What the object's
-// own update keeps must come out the same: position, update count, defined state spread from an
-// undefined parent, and the export point, which stays at the last defined place.
+// Between two flushes marked midpoints, lines through two points and their crossings are updated
+// on the pooled states alone. What the objects' own updates keep must come out the same: place,
+// update count, defined state spread from an undefined parent, and export points, which stay at
+// the last defined place.
 TEST(PlanOnStates, MidpointsKeepWhatTheirOwnUpdateKeeps) {
     FakeObjectTree tree;
     FakeDocument document;
@@ -203,6 +205,9 @@ TEST(PlanOnStates, MidpointsKeepWhatTheirOwnUpdateKeeps) {
         expectNear(m->GetExportPoints().front(), drag.m);
         if (drag.defined)
             expectNear(m->GetPosition(), drag.m);
+        ASSERT_EQ(g->GetExportPoints().size(), 2u);
+        expectNear(g->GetExportPoints().front(), drag.to);
+        expectNear(g->GetUnitDirection(), UnitVector(b->GetPosition() - drag.to));
     }
     SetRefreshOncePerFrame(false);
 }
