@@ -28,24 +28,23 @@ size_t UpdatePlan::GetDirectStepCount() const {
 }
 
 UpdatePlan::StateStep UpdatePlan::StateStepOf(KynObject& object, KynPoint* point) {
-    StateStep step{
-        StateFormula::None, object.m_state.get(), nullptr, nullptr, nullptr, nullptr, nullptr};
+    StateStep step{StateFormula::None, object.m_state.get(), nullptr, {nullptr}, {nullptr}};
     if (point) {
         step.formula = point->PlannedFormula();
         if (step.formula == StateFormula::Midpoint) {
-            step.firstPoint = point->m_firstPoint->m_state.get();
-            step.secondPoint = point->m_secondPoint->m_state.get();
+            step.first.point = point->m_firstPoint->m_state.get();
+            step.second.point = point->m_secondPoint->m_state.get();
         } else if (step.formula == StateFormula::LineLineIntersection) {
-            step.firstLine = point->m_firstLine->m_line.get();
-            step.secondLine = point->m_secondLine->m_line.get();
+            step.first.line = point->m_firstLine->m_line.get();
+            step.second.line = point->m_secondLine->m_line.get();
         }
     } else if (typeid(object) == typeid(KynLine)) {
         auto& line = dynamic_cast<KynLine&>(object);
         step.formula = line.PlannedFormula();
         if (step.formula == StateFormula::LineThroughPoints) {
             step.line = line.m_line.get();
-            step.firstPoint = line.template ParentAs<KynPoint>(0)->m_state.get();
-            step.secondPoint = line.template ParentAs<KynPoint>(1)->m_state.get();
+            step.first.point = line.template ParentAs<KynPoint>(0)->m_state.get();
+            step.second.point = line.template ParentAs<KynPoint>(1)->m_state.get();
         }
     }
     return step;
@@ -53,48 +52,51 @@ UpdatePlan::StateStep UpdatePlan::StateStepOf(KynObject& object, KynPoint* point
 
 namespace {
 
-bool IsFinite(const osg::Vec3f& v) {
-    return std::isfinite(v.x()) && std::isfinite(v.y()) && std::isfinite(v.z());
+// False for every vector with a coordinate that is not finite, and also for the rare finite one
+// whose coordinates add up beyond the float range; that one merely takes the object's own update.
+bool IsFinite(const osg::Vec3f& v) { return std::isfinite(v.x() + v.y() + v.z()); }
+
+bool SetIfFinite(const osg::Vec3f& position, osg::Vec3f& place) {
+    if (!IsFinite(position))
+        return false;
+    place = position;
+    return true;
 }
 
 } // namespace
 
+bool UpdatePlan::RunLineCrossing(const StateStep& step) {
+    osg::Vec3f position;
+    return KynPoint::IntersectLines(*step.first.line, *step.second.line, position) &&
+           SetIfFinite(position, step.state->position);
+}
+
+bool UpdatePlan::RunLineThroughPoints(const StateStep& step) {
+    LineState line;
+    line.Through(step.first.point->position, step.second.point->position);
+    if (!IsFinite(line.first) || !IsFinite(line.second) || !IsFinite(line.direction))
+        return false;
+    *step.line = line;
+    return true;
+}
+
 // What the object's own update does to a defined object marked for the refresh, whose changed
 // mark is clear: count the update, take the new place, and mark nothing again. The export points
 // are brought along when they are read.
-bool UpdatePlan::RunOnStates(const StateStep& step) {
+inline bool UpdatePlan::RunOnStates(const StateStep& step) {
     ObjectState& state = *step.state;
     if (!state.ownDefined || !state.inheritedDefined || state.batchMode || state.changed ||
         !state.fullyMarked)
         return false;
-    switch (step.formula) {
-    case StateFormula::Midpoint: {
-        const osg::Vec3f position =
-            MidpointOf(step.firstPoint->position, step.secondPoint->position);
-        if (!IsFinite(position))
-            return false;
-        state.position = position;
-        break;
-    }
-    case StateFormula::LineLineIntersection: {
-        osg::Vec3f position;
-        if (!KynPoint::IntersectLines(*step.firstLine, *step.secondLine, position) ||
-            !IsFinite(position))
-            return false;
-        state.position = position;
-        break;
-    }
-    case StateFormula::LineThroughPoints: {
-        LineState line;
-        line.Through(step.firstPoint->position, step.secondPoint->position);
-        if (!IsFinite(line.first) || !IsFinite(line.second) || !IsFinite(line.direction))
-            return false;
-        *step.line = line;
-        break;
-    }
-    case StateFormula::None:
+    const bool ran =
+        step.formula == StateFormula::Midpoint
+            ? SetIfFinite(MidpointOf(step.first.point->position, step.second.point->position),
+                          state.position)
+        : step.formula == StateFormula::LineLineIntersection ? RunLineCrossing(step)
+        : step.formula == StateFormula::LineThroughPoints    ? RunLineThroughPoints(step)
+                                                             : false;
+    if (!ran)
         return false;
-    }
     ++state.updateCounter;
     state.exportPointsBehind = true;
     return true;

@@ -41,20 +41,23 @@ private:
     // For an object whose place its parents' states alone give (StateFormula): while it is
     // defined and already marked for the next refresh, its step runs the formula on the states
     // and leaves the object untouched. Kept apart from the steps so that a run reads little.
+    // A parent's state the formula reads: a point's or a line's, as the formula says.
+    union ParentState {
+        const ObjectState* point;
+        const LineState* line;
+    };
     struct StateStep {
         StateFormula formula;
         ObjectState* state;
         // The object's own line state, for a line.
         LineState* line;
-        // The parents' states the formula reads: two points, or two lines.
-        const ObjectState* firstPoint;
-        const ObjectState* secondPoint;
-        const LineState* firstLine;
-        const LineState* secondLine;
+        ParentState first, second;
     };
     static StateStep StateStepOf(KynObject& object, KynPoint* point);
     // The formula on the states; false when the step has to update the object after all.
     static bool RunOnStates(const StateStep& step);
+    static bool RunLineCrossing(const StateStep& step);
+    static bool RunLineThroughPoints(const StateStep& step);
     static std::uint64_t& Generation() {
         static std::uint64_t generation = 1;
         return generation;
