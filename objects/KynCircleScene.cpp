@@ -60,7 +60,7 @@ void KynCircle::Realize() {
     m_colors = new osg::Vec4Array(1);
     (*m_colors)[0] = m_color;
     m_geometry->setColorArray(m_colors.get(), osg::Array::BIND_OVERALL);
-    SetRenderBinByAlpha(*m_stateSet, m_color);
+    SetRenderBinByAlpha(*OwnStateSet(), m_color);
     m_geometry->setVertexArray(m_vertices.get());
     m_geometry->setNormalArray(m_normals.get(), osg::Array::BIND_PER_VERTEX);
     m_geometry->addPrimitiveSet(
@@ -73,17 +73,17 @@ void KynCircle::Realize() {
     m_transform->setScale(osg::Vec3d(1.0, 1.0, 1.0));
     m_transform->setAttitude(m_attitude);
     m_shadowReceiverNode = m_transform;
-    m_ownGroup->addChild(m_transform.get());
+    OwnGroup()->addChild(m_transform.get());
 
     MoveMaterialTo(*geode);
     geode->getOrCreateStateSet()->setAttributeAndModes(new osg::CullFace(osg::CullFace::BACK),
                                                        osg::StateAttribute::ON);
-    m_stateSet->setAttributeAndModes(new osg::ShadeModel(osg::ShadeModel::SMOOTH),
-                                     osg::StateAttribute::ON);
-    m_stateSet->setMode(GL_BLEND, osg::StateAttribute::ON);
+    OwnStateSet()->setAttributeAndModes(new osg::ShadeModel(osg::ShadeModel::SMOOTH),
+                                        osg::StateAttribute::ON);
+    OwnStateSet()->setMode(GL_BLEND, osg::StateAttribute::ON);
     osg::ref_ptr<osg::LightModel> lightModel = new osg::LightModel;
     lightModel->setTwoSided(true);
-    m_stateSet->setAttributeAndModes(lightModel.get(), osg::StateAttribute::ON);
+    OwnStateSet()->setAttributeAndModes(lightModel.get(), osg::StateAttribute::ON);
 
     SetExportPoints();
     FinishRealize(WithLabel);
@@ -108,7 +108,7 @@ void KynCircle::Update() {
         m_normals->dirty();
         (*m_colors)[0] = m_color;
         m_colors->dirty();
-        SetRenderBinByAlpha(*m_stateSet, m_color);
+        SetRenderBinByAlpha(*OwnStateSet(), m_color);
         m_geometry->dirtyBound();
         m_geometry->dirtyDisplayList();
         UpdateLabel();

@@ -26,12 +26,12 @@ osg::ref_ptr<osg::Vec2Array> KynFlatSurface::ScaledTexCoords() const {
 }
 
 void KynFlatSurface::PrepareTranslucentState() {
-    m_stateSet->setMode(GL_BLEND, osg::StateAttribute::ON);
+    OwnStateSet()->setMode(GL_BLEND, osg::StateAttribute::ON);
     osg::ref_ptr<osg::LightModel> lightModel = new osg::LightModel;
     lightModel->setTwoSided(true);
-    m_stateSet->setAttributeAndModes(lightModel.get(), osg::StateAttribute::ON);
-    m_stateSet->setAttributeAndModes(new osg::ShadeModel(osg::ShadeModel::SMOOTH),
-                                     osg::StateAttribute::ON);
+    OwnStateSet()->setAttributeAndModes(lightModel.get(), osg::StateAttribute::ON);
+    OwnStateSet()->setAttributeAndModes(new osg::ShadeModel(osg::ShadeModel::SMOOTH),
+                                        osg::StateAttribute::ON);
 }
 
 void KynFlatSurface::BuildPolygon(const std::vector<osg::Vec3f>& corners,
@@ -52,8 +52,8 @@ void KynFlatSurface::BuildPolygon(const std::vector<osg::Vec3f>& corners,
     MoveMaterialTo(*geode);
     m_shapeNode = geode;
     m_shadowReceiverNode = geode;
-    m_ownGroup->addChild(geode.get());
-    m_sceneNode = m_ownGroup;
+    OwnGroup()->addChild(geode.get());
+    m_sceneNode = OwnGroup();
 }
 
 void KynFlatSurface::ReshapePolygon(const std::vector<osg::Vec3f>& corners,
@@ -70,8 +70,8 @@ void KynFlatSurface::ReshapePolygon(const std::vector<osg::Vec3f>& corners,
     auto& normals = ArrayOf<osg::Vec3Array>(m_polygon->getNormalArray());
     normals[0] = normal;
     normals.dirty();
-    m_stateSet->setRenderingHint(m_color.a() >= 1.0f ? osg::StateSet::OPAQUE_BIN
-                                                     : osg::StateSet::TRANSPARENT_BIN);
+    OwnStateSet()->setRenderingHint(m_color.a() >= 1.0f ? osg::StateSet::OPAQUE_BIN
+                                                        : osg::StateSet::TRANSPARENT_BIN);
     m_polygon->dirtyBound();
     m_polygon->dirtyDisplayList();
 }
@@ -86,7 +86,7 @@ void KynFlatSurface::ApplyPendingTexturing() {
     if (m_texture.pending) {
         m_texture.pending = false;
         PrepareTranslucentState();
-        ApplyTextureImage(*m_stateSet, m_texture.file, m_texture.wrap);
+        ApplyTextureImage(*OwnStateSet(), m_texture.file, m_texture.wrap);
     }
 }
 

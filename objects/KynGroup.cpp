@@ -37,8 +37,8 @@ wxString KynGroup::Describe() { return KynObject::Describe() + "\n"; }
 
 void KynGroup::Update() {
     RefreshTreeItemText();
-    m_ownGroup->dirtyBound();
-    m_ownGroup->getBound();
+    OwnGroup()->dirtyBound();
+    OwnGroup()->getBound();
     m_state->changed = false;
 }
 
@@ -51,13 +51,13 @@ void KynGroup::Realize() {
             if (node.valid() && node != m_ownGroup) {
                 if (node->getNumParents() > 0)
                     node->getParent(0)->removeChild(node.get());
-                m_ownGroup->addChild(node.get());
+                OwnGroup()->addChild(node.get());
             }
         }
         ReinsertTreeItem(member);
     });
-    m_sceneNode = m_ownGroup;
-    m_stateSet->removeAttribute(osg::StateAttribute::MATERIAL);
+    m_sceneNode = OwnGroup();
+    OwnStateSet()->removeAttribute(osg::StateAttribute::MATERIAL);
 }
 
 void KynGroup::SetColor(float r, float g, float b, float a) {
@@ -76,8 +76,8 @@ void KynGroup::SetSize(float size) {
 void KynGroup::DetachFromScene(osg::Group* sceneGroup, bool invalidateParents) {
     if (m_sceneNode.valid() && sceneGroup && sceneGroup->containsNode(m_sceneNode.get())) {
         sceneGroup->removeChild(m_sceneNode.get());
-        for (unsigned i = 0; i < m_ownGroup->getNumChildren(); ++i)
-            sceneGroup->addChild(m_ownGroup->getChild(i));
+        for (unsigned i = 0; i < OwnGroup()->getNumChildren(); ++i)
+            sceneGroup->addChild(OwnGroup()->getChild(i));
     }
     for (KynObject* member : m_parents) {
         member->RemoveChild(this, invalidateParents);

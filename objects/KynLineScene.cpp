@@ -51,11 +51,11 @@ void KynLine::Realize() {
     // Shadows draw the receiver on its own, so it carries its place.
     m_shadowReceiverNode = m_cylinderPlace;
 
-    SetRenderBinByAlpha(*m_stateSet, m_color);
-    m_stateSet->setMode(GL_BLEND, osg::StateAttribute::ON);
-    m_stateSet->setAttributeAndModes(new osg::CullFace(osg::CullFace::BACK),
-                                     osg::StateAttribute::ON);
-    m_ownGroup->addChild(m_cylinderPlace.get());
+    SetRenderBinByAlpha(*OwnStateSet(), m_color);
+    OwnStateSet()->setMode(GL_BLEND, osg::StateAttribute::ON);
+    OwnStateSet()->setAttributeAndModes(new osg::CullFace(osg::CullFace::BACK),
+                                        osg::StateAttribute::ON);
+    OwnGroup()->addChild(m_cylinderPlace.get());
     MoveMaterialTo(*m_cylinderPlace);
     // The scale differs along the axis, so the normals are made unit length again.
     m_cylinderPlace->getStateSet()->setMode(GL_NORMALIZE, osg::StateAttribute::ON);
@@ -64,7 +64,7 @@ void KynLine::Realize() {
 }
 
 void KynLine::RefreshCylinder() {
-    UpdateLabel();
+    MoveLabel();
     osg::ShapeDrawable* drawable = m_shapeDrawable.get();
     if (m_Zylinder.valid() && drawable) {
         PlaceCylinder();

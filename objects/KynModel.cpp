@@ -36,8 +36,8 @@ void KynModel::Realize() {
     PrepareRenderState();
     m_transform = new osg::PositionAttitudeTransform;
     // The scale changes the normals' lengths, which lighting needs as unit vectors.
-    m_stateSet->setMode(GL_NORMALIZE, osg::StateAttribute::ON);
-    m_transform->setStateSet(m_stateSet.get());
+    OwnStateSet()->setMode(GL_NORMALIZE, osg::StateAttribute::ON);
+    m_transform->setStateSet(OwnStateSet());
     osg::ref_ptr<osg::Node> model =
         osgDB::readRefNodeFile(OpenableName(m_fileName), osgDB::Registry::instance()->getOptions());
     if (model.valid())
@@ -46,15 +46,15 @@ void KynModel::Realize() {
         ShowUserMessage(wxGetTranslation("Modell konnte nicht geladen werden!"));
     m_shadowReceiverNode = m_transform;
     PlaceTransform();
-    m_ownGroup->removeChildren(0, m_ownGroup->getNumChildren());
-    m_ownGroup->addChild(m_transform.get());
+    OwnGroup()->removeChildren(0, OwnGroup()->getNumChildren());
+    OwnGroup()->addChild(m_transform.get());
     m_exportPoints = {m_state->position};
     FinishRealize(WithoutLabel);
 }
 
 void KynModel::Update() {
     KynPoint::Update();
-    SetRenderBinByAlpha(*m_stateSet, m_color);
+    SetRenderBinByAlpha(*OwnStateSet(), m_color);
     PlaceTransform();
 }
 

@@ -3,48 +3,11 @@
 
 #include "objects/UpdatePlan.h"
 
-#include <osg/AlphaFunc>
-#include <osg/LightModel>
-#include <osg/ShadeModel>
 #include <wx/intl.h>
 #include <wx/log.h>
 
-namespace {
-
-// The render attributes every object starts with are never changed afterwards, so objects share
-// them. The scene-graph library erases a state set from an attribute's user list one entry at a
-// time; each shared copy serves a bounded number of state sets, so that deleting n objects stays
-// linear.
-constexpr unsigned int MaxStateSetsPerAttribute = 64;
-
-template <typename Make> osg::StateAttribute* SharedAttribute(Make make) {
-    // Kept to the end of the program: state sets still alive then hold their own references.
-    static auto* current = new osg::ref_ptr<osg::StateAttribute>;
-    if (!current->valid() || (*current)->getNumParents() >= MaxStateSetsPerAttribute)
-        *current = make();
-    return current->get();
-}
-
-} // namespace
-
-KynObject::KynObject()
-    : m_ownGroup(new osg::Group), m_material(new osg::Material), m_stateSet(new osg::StateSet) {
-    m_stateSet->setAttribute(m_material.get(), osg::StateAttribute::ON);
-    m_stateSet->setAttributeAndModes(SharedAttribute([] {
-                                         auto* lightModel = new osg::LightModel;
-                                         lightModel->setTwoSided(true);
-                                         return lightModel;
-                                     }),
-                                     osg::StateAttribute::ON);
-    m_stateSet->setAttributeAndModes(
-        SharedAttribute([] { return new osg::ShadeModel(osg::ShadeModel::SMOOTH); }),
-        osg::StateAttribute::ON);
-    m_stateSet->setMode(GL_ALPHA_TEST, osg::StateAttribute::ON);
-    m_stateSet->setAttributeAndModes(
-        SharedAttribute([] { return new osg::AlphaFunc(osg::AlphaFunc::GREATER, 0.0f); }),
-        osg::StateAttribute::ON);
-    m_ownGroup->setStateSet(m_stateSet.get());
-}
+// The scene pieces are made when first needed; see MakeOwnScene.
+KynObject::KynObject() = default;
 
 // The reference-counted members drop their references by themselves; links to other objects
 // and the tree item are the document's to undo before deleting.

@@ -206,7 +206,11 @@ public:
 
     // Scene pieces, label and texture.
     void CreateLabel();
+    // Brings the label up to its settings and the object's place.
     void UpdateLabel();
+    // Brings the label to the object's place after an update; in full only when it is to show or
+    // hide since the last UpdateLabel.
+    void MoveLabel();
     void LoadTexture(wxString name);
     // Makes the light cast the casters' shadow onto this object; answers the shadow structure
     // hung into the own group, or null (nothing built, no texture unit taken) when the light is
@@ -259,6 +263,24 @@ protected:
     }
     // Where the label stands for the object as it is now.
     LabelPlace CurrentLabelPlace();
+    // The own group, its state set and the material, made the first time anyone needs them
+    // (in practice the class's Realize): an object without a scene node keeps none, and takes
+    // its colour, texture and name into them once they are made.
+    osg::Group* OwnGroup() {
+        if (!m_ownGroup.valid())
+            MakeOwnScene();
+        return m_ownGroup.get();
+    }
+    osg::StateSet* OwnStateSet() {
+        if (!m_stateSet.valid())
+            MakeOwnScene();
+        return m_stateSet.get();
+    }
+    osg::Material* OwnMaterial() {
+        if (!m_material.valid())
+            MakeOwnScene();
+        return m_material.get();
+    }
 
     // Position, defined state, batch and changed marks and update count, kept in the state pool.
     ObjectStateHandle m_state;
@@ -276,7 +298,8 @@ protected:
     KynObjectList m_parents;
     // The scene references: the node that carries the class's own drawing (its geode, or the
     // place of a point's marker), the scene node, the shadow receiver, the own group, the
-    // material, the overlay node and the drawable the class recolours in its updates.
+    // material, the overlay node and the drawable the class recolours in its updates. The own
+    // group, the material and the state set are null until made (OwnGroup and the like).
     osg::ref_ptr<osg::Node> m_shapeNode;
     osg::ref_ptr<osg::Node> m_sceneNode;
     osg::ref_ptr<osg::Node> m_shadowReceiverNode;
@@ -330,6 +353,11 @@ private:
     // forced, after the list was collected anew).
     const UpdatePlan& CurrentUpdatePlan(const KynObjectList& dependents, bool listCollected);
     static constexpr size_t NoSlot = static_cast<size_t>(-1);
+    // Makes whichever of the own group, its state set and the material is missing.
+    void MakeOwnScene();
+    void ApplyColorToMaterial();
+    // Whether the object was given a colour, for a material made after it.
+    bool m_colorGiven = false;
     // Where the object stands in the queue of the next flush and among the rows left for later.
     size_t m_refreshSlot = NoSlot;
     size_t m_staleRowSlot = NoSlot;

@@ -39,6 +39,10 @@ public:
             if (object->m_rowStale)
                 RefreshRow(*object);
         }
+        // The next frame marks about as many again: the list keeps its room.
+        marked.clear();
+        if (Marked().empty())
+            Marked().swap(marked);
     }
 
     static void RefreshStaleRows() {

@@ -1,5 +1,9 @@
 // KynObject: colour and material, the label with its anchor line, the texture, projective
 // shadows falling onto the object, and taking the object's nodes out of the scene.
+#include <osg/AlphaFunc>
+#include <osg/LightModel>
+#include <osg/ShadeModel>
+
 #include "objects/Globals.h"
 #include "objects/KynObject.h"
 #include "objects/ProjectiveShadow.h"
@@ -7,6 +11,41 @@
 namespace {
 
 const osg::Node::NodeMask AllBits = 0xFFFFFFFF;
+
+// The render attributes every object starts with are never changed afterwards, so objects share
+// them. The scene-graph library erases a state set from an attribute's user list one entry at a
+// time; each shared copy serves a bounded number of state sets, so that deleting n objects stays
+// linear.
+constexpr unsigned int MaxStateSetsPerAttribute = 64;
+
+template <typename Make> osg::StateAttribute* SharedAttribute(Make make) {
+    // Kept to the end of the program: state sets still alive then hold their own references.
+    static auto* current = new osg::ref_ptr<osg::StateAttribute>;
+    if (!current->valid() || (*current)->getNumParents() >= MaxStateSetsPerAttribute)
+        *current = make();
+    return current->get();
+}
+
+// The render state every object starts with: its material, two-sided smooth lighting and no
+// fully transparent fragments.
+osg::ref_ptr<osg::StateSet> MakeObjectStateSet(osg::Material* material) {
+    osg::ref_ptr<osg::StateSet> stateSet = new osg::StateSet;
+    stateSet->setAttribute(material, osg::StateAttribute::ON);
+    stateSet->setAttributeAndModes(SharedAttribute([] {
+                                       auto* lightModel = new osg::LightModel;
+                                       lightModel->setTwoSided(true);
+                                       return lightModel;
+                                   }),
+                                   osg::StateAttribute::ON);
+    stateSet->setAttributeAndModes(
+        SharedAttribute([] { return new osg::ShadeModel(osg::ShadeModel::SMOOTH); }),
+        osg::StateAttribute::ON);
+    stateSet->setMode(GL_ALPHA_TEST, osg::StateAttribute::ON);
+    stateSet->setAttributeAndModes(
+        SharedAttribute([] { return new osg::AlphaFunc(osg::AlphaFunc::GREATER, 0.0f); }),
+        osg::StateAttribute::ON);
+    return stateSet;
+}
 
 void RemoveFromAllParents(osg::Node* node) {
     if (!node)
@@ -23,18 +62,40 @@ void KynObject::SetSceneNodeShown(bool shown) {
         m_sceneNode->setNodeMask(shown ? AllBits : 0);
 }
 
+void KynObject::MakeOwnScene() {
+    if (!m_material.valid()) {
+        m_material = new osg::Material;
+        if (m_colorGiven)
+            ApplyColorToMaterial();
+    }
+    if (!m_stateSet.valid()) {
+        m_stateSet = MakeObjectStateSet(m_material.get());
+        m_texture.ApplyLoaded(*m_stateSet);
+    }
+    if (!m_ownGroup.valid()) {
+        m_ownGroup = new osg::Group;
+        m_ownGroup->setStateSet(m_stateSet.get());
+        m_ownGroup->setName(m_name.utf8_string());
+    }
+}
+
 void KynObject::MoveMaterialTo(osg::Node& node) {
-    m_stateSet->removeAttribute(m_material.get());
-    node.getOrCreateStateSet()->setAttribute(m_material.get(), osg::StateAttribute::ON);
+    OwnStateSet()->removeAttribute(OwnMaterial());
+    node.getOrCreateStateSet()->setAttribute(OwnMaterial(), osg::StateAttribute::ON);
 }
 
 void KynObject::SetColor(float r, float g, float b, float a) {
     m_color.set(r, g, b, a);
-    const osg::Vec4 color(r, g, b, a);
+    m_colorGiven = true;
+    if (m_material.valid())
+        ApplyColorToMaterial();
+}
+
+void KynObject::ApplyColorToMaterial() {
     const auto faces = osg::Material::FRONT_AND_BACK;
-    m_material->setAmbient(faces, color);
-    m_material->setDiffuse(faces, color);
-    m_material->setSpecular(faces, color);
+    m_material->setAmbient(faces, m_color);
+    m_material->setDiffuse(faces, m_color);
+    m_material->setSpecular(faces, m_color);
     m_material->setShininess(faces, 120.0f);
 }
 
@@ -82,14 +143,14 @@ LabelPlace KynObject::CurrentLabelPlace() {
 }
 
 void KynObject::FinishRealize(RealizeLabel label) {
-    m_sceneNode = m_ownGroup;
+    m_sceneNode = OwnGroup();
     AddToObjectTree();
     if (label == WithLabel)
         CreateLabel();
 }
 
 void KynObject::CreateLabel() {
-    m_label.Attach(*m_ownGroup, m_name);
+    m_label.Attach(*OwnGroup(), m_name);
     UpdateLabel();
 }
 
@@ -100,6 +161,13 @@ void KynObject::UpdateLabel() {
         m_label.Refresh(CurrentLabelPlace());
     else
         m_label.Hide();
+}
+
+void KynObject::MoveLabel() {
+    if (m_label.NeedsRefresh())
+        UpdateLabel();
+    else if (m_label.IsShowing())
+        m_label.Move(CurrentLabelPlace());
 }
 
 void KynObject::LoadTexture(wxString name) { m_texture.Load(name, m_stateSet.get()); }

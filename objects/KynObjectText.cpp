@@ -121,7 +121,8 @@ void KynObject::ApplyRenames(RenameMap renames) {
     if (m_label.text == m_name)
         m_label.text = Renamed(renames, m_name);
     m_name = Renamed(renames, m_name);
-    m_ownGroup->setName(m_name.utf8_string());
+    if (m_ownGroup.valid())
+        m_ownGroup->setName(m_name.utf8_string());
 }
 
 void KynObject::RefreshLinkNames() {

@@ -271,10 +271,14 @@ private:
     bool StartsAtOriginUnsolved() const;
 
     void BuildMarker();
+    // Places and scales the marker; recolours it only when the colour changed.
     void RefreshMarker();
+    void ShowMarkerColor();
 
     osg::ref_ptr<osg::Shape> m_markerShape;
     osg::ref_ptr<osg::MatrixTransform> m_markerPlace;
+    // The colour the marker shows, so that an update that only moves it touches nothing else.
+    osg::Vec4f m_markerColor;
     // The kind and parents the typed references were taken from (kinds that read their parents
     // take at most three), and whether they fit. Kept in place: it is compared in every update.
     int m_referencedKind = -1;

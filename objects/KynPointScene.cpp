@@ -33,10 +33,10 @@ void KynPoint::TakeFirstPosition() {
 
 // The marker's drawable carries the colour, so the shared state set keeps no material.
 void KynPoint::PrepareRenderState() {
-    m_stateSet->removeAttribute(m_material.get());
-    SetRenderBinByAlpha(*m_stateSet, m_color);
-    m_stateSet->setMode(GL_BLEND, osg::StateAttribute::ON);
-    m_ownGroup->setStateSet(m_stateSet.get());
+    OwnStateSet()->removeAttribute(OwnMaterial());
+    SetRenderBinByAlpha(*OwnStateSet(), m_color);
+    OwnStateSet()->setMode(GL_BLEND, osg::StateAttribute::ON);
+    OwnGroup()->setStateSet(OwnStateSet());
 }
 
 // The marker is moved and scaled by its transform, so that an update never rebuilds it. Free points
@@ -55,23 +55,33 @@ void KynPoint::BuildMarker() {
     geode->getOrCreateStateSet()->setMode(GL_RESCALE_NORMAL, osg::StateAttribute::ON);
     m_markerPlace = new osg::MatrixTransform;
     m_markerPlace->addChild(geode.get());
-    m_ownGroup->addChild(m_markerPlace.get());
+    OwnGroup()->addChild(m_markerPlace.get());
 
     // Whoever takes the marker on its own (the light's group, a shadow receiver) takes it with
     // its place.
     m_shapeNode = m_markerPlace;
     m_shapeDrawable = drawable;
-    m_sceneNode = m_ownGroup;
+    m_sceneNode = OwnGroup();
     m_shadowReceiverNode = m_markerPlace;
+    ShowMarkerColor();
     RefreshMarker();
 }
 
 void KynPoint::RefreshMarker() {
     if (!m_markerPlace.valid())
         return;
-    m_markerPlace->setMatrix(osg::Matrix::scale(m_size, m_size, m_size) *
-                             osg::Matrix::translate(m_state->position));
-    SetRenderBinByAlpha(*m_stateSet, m_color);
+    // The scale and then the translation, written at once.
+    const float s = m_size;
+    const osg::Vec3f& p = m_state->position;
+    m_markerPlace->setMatrix(
+        osg::Matrix(s, 0, 0, 0, 0, s, 0, 0, 0, 0, s, 0, p.x(), p.y(), p.z(), 1));
+    if (m_color != m_markerColor)
+        ShowMarkerColor();
+}
+
+void KynPoint::ShowMarkerColor() {
+    m_markerColor = m_color;
+    SetRenderBinByAlpha(*OwnStateSet(), m_color);
     osg::ShapeDrawable* drawable = m_shapeDrawable.get();
     if (drawable && drawable->getColor() != m_color) {
         drawable->setColor(m_color);

@@ -111,7 +111,7 @@ void KynPoint::FinishUpdate(bool computed) {
 void KynPoint::RefreshSceneParts() {
     if (m_hidden)
         return;
-    UpdateLabel();
+    MoveLabel();
     RefreshMarker();
 }
 

@@ -118,15 +118,15 @@ void KynSphere::Realize() {
     ComputeFromParents();
     osg::ref_ptr<osg::Geode> geode = new osg::Geode;
     m_shapeNode = geode;
-    SetRenderBinByAlpha(*m_stateSet, m_color);
-    m_stateSet->setMode(GL_BLEND, osg::StateAttribute::ON);
-    m_stateSet->setAttributeAndModes(new osg::CullFace(osg::CullFace::BACK),
-                                     osg::StateAttribute::ON);
+    SetRenderBinByAlpha(*OwnStateSet(), m_color);
+    OwnStateSet()->setMode(GL_BLEND, osg::StateAttribute::ON);
+    OwnStateSet()->setAttributeAndModes(new osg::CullFace(osg::CullFace::BACK),
+                                        osg::StateAttribute::ON);
     m_shape = new osg::Sphere(m_centre, static_cast<float>(m_radius));
     osg::ref_ptr<osg::ShapeDrawable> drawable = MakeShapeDrawable(m_shape.get(), m_color);
     m_shapeDrawable = drawable;
     geode->addDrawable(drawable.get());
-    m_ownGroup->addChild(geode.get());
+    OwnGroup()->addChild(geode.get());
     MoveMaterialTo(*geode);
     m_shadowReceiverNode = geode;
     m_exportPoints = {m_centre, m_radiusVector};
@@ -151,7 +151,7 @@ void KynSphere::Update() {
             drawable->dirtyBound();
         }
         m_state->changed = false;
-        SetRenderBinByAlpha(*m_stateSet, m_color);
+        SetRenderBinByAlpha(*OwnStateSet(), m_color);
     }
     m_exportPoints = {m_centre, m_radiusVector};
 }

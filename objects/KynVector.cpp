@@ -176,7 +176,7 @@ void KynVector::Realize() {
     m_head = new osg::Cone;
     m_shaft = new osg::Cylinder;
     RebuildArrow(*geode);
-    m_ownGroup->addChild(geode.get());
+    OwnGroup()->addChild(geode.get());
     MoveMaterialTo(*geode);
     m_shadowReceiverNode = geode;
     m_exportPoints = {m_direction};

@@ -74,6 +74,8 @@ void ObjectLabel::Build(const LabelPlace& place) {
     m_group->addChild(m_anchorGeode.get());
     m_anchorGeode->setNodeMask(showAnchor ? AllBits : 0);
     PlaceAnchorLine(place);
+    m_showing = true;
+    m_anchorShowing = showAnchor;
 }
 
 void ObjectLabel::PlaceAnchorLine(const LabelPlace& place) {
@@ -83,9 +85,8 @@ void ObjectLabel::PlaceAnchorLine(const LabelPlace& place) {
     m_anchorGeometry->dirtyBound();
 }
 
-// Every dependent of a dragged object comes here in every drag step, so the text is laid out
-// again only when its characters or size changed, and the anchor line is moved only while it
-// shows.
+// The text is laid out again only when its characters or size changed, and the anchor line is
+// moved only while it shows.
 void ObjectLabel::Refresh(const LabelPlace& place) {
     if (!m_group.valid())
         return;
@@ -105,6 +106,8 @@ void ObjectLabel::Refresh(const LabelPlace& place) {
     m_anchorGeode->setNodeMask(showAnchor ? AllBits : 0);
     if (showAnchor)
         PlaceAnchorLine(place);
+    m_showing = true;
+    m_anchorShowing = showAnchor;
 }
 
 void ObjectLabel::Hide() {
@@ -112,6 +115,18 @@ void ObjectLabel::Hide() {
         return;
     ShowText(*m_text, wxString());
     m_anchorGeode->setNodeMask(0);
+    m_showing = false;
+    m_anchorShowing = false;
+}
+
+// Every dependent of a dragged object comes here in every drag step: the text keeps its glyphs
+// and only takes the new place.
+void ObjectLabel::Move(const LabelPlace& place) {
+    if (!m_showing)
+        return;
+    m_text->setPosition(place.position);
+    if (m_anchorShowing)
+        PlaceAnchorLine(place);
 }
 
 void ShareTextStateSet(osgText::Text& text) {

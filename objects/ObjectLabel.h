@@ -40,6 +40,16 @@ public:
     void Refresh(const LabelPlace& place);
     // Empties the text and hides the anchor line of a label that no longer shows.
     void Hide();
+    // Whether the label must be refreshed in full before it can follow its object: it is to
+    // show or hide itself, or its anchor line, since the last refresh. Text, size and colours
+    // change only through a refresh (the object's UpdateLabel).
+    bool NeedsRefresh() const {
+        return m_group.valid() && (show != m_showing || (show && showAnchor != m_anchorShowing));
+    }
+    // Whether the label shows its text now.
+    bool IsShowing() const { return m_showing; }
+    // Moves a showing label and its anchor line to the place, and nothing else.
+    void Move(const LabelPlace& place);
 
     // The scene pieces; null until the label first shows.
     osgText::Text* Text() const { return m_text.get(); }
@@ -55,6 +65,9 @@ private:
     osg::ref_ptr<osg::Vec3Array> m_anchorVertices;
     osg::ref_ptr<osg::Geometry> m_anchorGeometry;
     osg::ref_ptr<osg::Geode> m_anchorGeode;
+    // What the last refresh showed: the text, and the anchor line with it.
+    bool m_showing = false;
+    bool m_anchorShowing = false;
 };
 
 // Gives the text a state set shared with other texts of the same look. The scene-graph library

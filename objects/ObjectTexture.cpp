@@ -8,13 +8,21 @@
 void ObjectTexture::Load(const wxString& name, osg::StateSet* stateSet) {
     file = name;
     pending = true;
-    if (!stateSet)
-        return;
-    if (name.empty()) {
-        stateSet->setTextureMode(0, GL_TEXTURE_2D, osg::StateAttribute::OFF);
-        return;
-    }
-    if (!wxFileName::FileExists(name))
+    m_loaded = true;
+    if (!name.empty() && !wxFileName::FileExists(name))
         file = TextureFolderPath(name);
-    ApplyTextureImage(*stateSet, file, wrap);
+    if (stateSet)
+        Apply(*stateSet);
+}
+
+void ObjectTexture::ApplyLoaded(osg::StateSet& stateSet) const {
+    if (m_loaded)
+        Apply(stateSet);
+}
+
+void ObjectTexture::Apply(osg::StateSet& stateSet) const {
+    if (file.empty())
+        stateSet.setTextureMode(0, GL_TEXTURE_2D, osg::StateAttribute::OFF);
+    else
+        ApplyTextureImage(stateSet, file, wrap);
 }

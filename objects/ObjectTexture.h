@@ -43,10 +43,18 @@ public:
     // is not found is looked for in the texture folder, and an empty name switches texturing
     // off.
     void Load(const wxString& name, osg::StateSet* stateSet);
+    // Sets the image taken by the last Load into a state set made after it; nothing when no file
+    // was ever loaded.
+    void ApplyLoaded(osg::StateSet& stateSet) const;
     // The repeat counts, applied to the coordinates at the next update.
     void SetRepeat(int x, int y) {
         repeatX = x;
         repeatY = y;
         coordsPending = true;
     }
+
+private:
+    void Apply(osg::StateSet& stateSet) const;
+
+    bool m_loaded = false;
 };

@@ -48,7 +48,7 @@ void KynAnimation::Realize() {
         m_point = dynamic_cast<KynPoint*>(m_parents[0]);
         m_curve = m_parents[1] ? m_parents[1]->AsLinear() : nullptr;
     }
-    m_sceneNode = m_ownGroup;
+    m_sceneNode = OwnGroup();
     // Listed under "Objekte" even when it is an auxiliary object.
     if (ObjectTree)
         m_treeItem = ObjectTree->AppendItem(ObjectsRootItem, m_name);

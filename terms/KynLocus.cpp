@@ -95,7 +95,7 @@ void KynLocus::SetClipSize(double size) {
         return;
     const float half = static_cast<float>(size);
     m_MeshClipNode->createClipBox(osg::BoundingBox(-half, -half, -half, half, half, half), 0);
-    m_MeshClipNode->setStateSetModes(*m_stateSet, osg::StateAttribute::ON);
+    m_MeshClipNode->setStateSetModes(*OwnStateSet(), osg::StateAttribute::ON);
 }
 
 wxString KynLocus::GetKindName() { return KindNameOf(FindRow(m_kind), "Unbekannt"); }

@@ -117,7 +117,7 @@ void KynLocus::Realize() {
 
     m_ColourArray = new osg::Vec4Array(1);
     m_MeshGeometry->setColorArray(m_ColourArray.get(), osg::Array::BIND_OVERALL);
-    m_stateSet->setMode(GL_BLEND, osg::StateAttribute::ON);
+    OwnStateSet()->setMode(GL_BLEND, osg::StateAttribute::ON);
     BuildMesh(false);
     m_MeshGeometry->setUseDisplayList(false);
     geode->addDrawable(m_MeshGeometry.get());
@@ -131,8 +131,8 @@ void KynLocus::Realize() {
 
     m_shadowReceiverNode = geode;
     m_MeshClipNode->addChild(geode.get());
-    m_ownGroup->addChild(m_MeshClipNode.get());
-    m_ownGroup->setStateSet(m_stateSet.get());
+    OwnGroup()->addChild(m_MeshClipNode.get());
+    OwnGroup()->setStateSet(OwnStateSet());
     MoveMaterialTo(*geode);
     FinishRealize(WithLabel);
 }
@@ -318,7 +318,7 @@ void KynLocus::BuildMesh(bool fullUpdate) {
     m_TriangleSet->dirty();
     (*m_ColourArray)[0] = m_color;
     m_ColourArray->dirty();
-    SetRenderBinByAlpha(*m_stateSet, m_color);
+    SetRenderBinByAlpha(*OwnStateSet(), m_color);
     m_MeshGeometry->dirtyBound();
     m_MeshGeometry->dirtyDisplayList();
 }

@@ -71,8 +71,8 @@ void KynSchieberegler::Realize() {
     osg::ref_ptr<osg::Geode> geode = new osg::Geode;
     m_hudNode = geode;
     m_stateSet = geode->getOrCreateStateSet();
-    m_stateSet->setMode(GL_LIGHTING, osg::StateAttribute::OFF);
-    m_stateSet->setMode(GL_DEPTH_TEST, osg::StateAttribute::OFF);
+    OwnStateSet()->setMode(GL_LIGHTING, osg::StateAttribute::OFF);
+    OwnStateSet()->setMode(GL_DEPTH_TEST, osg::StateAttribute::OFF);
     geode->addDrawable(m_plateGeometry.get());
     geode->addDrawable(m_barDrawable.get());
     geode->addDrawable(m_knobDrawable.get());

@@ -53,6 +53,8 @@ bool IsFlat(KynObject* object) { return dynamic_cast<KynWithNormal*>(object) != 
 
 KynTerm::KynTerm() : m_parser(this) {
     m_kind = PointKind::TERM;
+    // The material keeps the point colour given above; only the term's own colour is black.
+    OwnMaterial();
     m_color.set(0.0f, 0.0f, 0.0f, 1.0f);
 }
 

@@ -45,12 +45,12 @@ void KynTerm::ShowText(osgText::Text& text, const wxString& value) {
 }
 
 void KynTerm::BuildNodes() {
-    SetRenderBinByAlpha(*m_stateSet, m_color);
-    m_stateSet->setMode(GL_BLEND, osg::StateAttribute::ON);
+    SetRenderBinByAlpha(*OwnStateSet(), m_color);
+    OwnStateSet()->setMode(GL_BLEND, osg::StateAttribute::ON);
     osg::ref_ptr<osg::Geode> textGeode = new osg::Geode;
-    textGeode->setStateSet(m_stateSet.get());
+    textGeode->setStateSet(OwnStateSet());
     osg::ref_ptr<osg::Geode> overlayGeode = new osg::Geode;
-    overlayGeode->setStateSet(m_stateSet.get());
+    overlayGeode->setStateSet(OwnStateSet());
 
     m_overlayText = new osgText::Text;
     m_overlayText->setMaximumWidth(800.0f);
@@ -78,8 +78,8 @@ void KynTerm::BuildNodes() {
 
     m_shapeNode = textGeode;
     m_shadowReceiverNode = textGeode;
-    m_ownGroup->addChild(textGeode.get());
-    m_sceneNode = m_ownGroup;
+    OwnGroup()->addChild(textGeode.get());
+    m_sceneNode = OwnGroup();
     m_hudNode = overlayGeode;
     SetDisplayHUD(m_displayHUD);
     if (m_termKind != TermKind::TEXT_DISPLAY)
@@ -94,7 +94,7 @@ void KynTerm::RefreshNodes() {
         m_overlayText->setPosition(OverlayPixel(m_state->position));
         ShowText(*m_overlayText, m_displayText);
     }
-    SetRenderBinByAlpha(*m_stateSet, m_color);
+    SetRenderBinByAlpha(*OwnStateSet(), m_color);
     ShowText(*m_sceneText, m_displayText);
     m_sceneText->setPosition(m_state->position);
     m_sceneText->setColor(m_color);
@@ -105,7 +105,7 @@ void KynTerm::RefreshNodes() {
 void KynTerm::SetDisplayHUD(bool on) {
     m_displayHUD = on;
     SetNodeShown(on ? m_sceneNode.get() : m_hudNode.get(), false);
-    SetNodeShown(on ? m_hudNode.get() : m_ownGroup.get(), m_state->ownDefined);
+    SetNodeShown(on ? m_hudNode.get() : OwnGroup(), m_state->ownDefined);
     SetHidden(m_hidden);
 }
 

@@ -391,6 +391,7 @@ TEST(KynObjectGraph, RenamingTellsChildrenAndPropertyWindow) {
     ProbeObject* a = document.Add(MakeProbe(&log), "A");
     Child* child = document.Add(std::make_unique<Child>(), "B", {a});
     a->SetPropertyWindow(&window);
+    a->Realize();
     a->SetName("Z");
     EXPECT_EQ(child->renames, std::vector<wxString>{"A>Z"});
     EXPECT_EQ(window.title, "Z");

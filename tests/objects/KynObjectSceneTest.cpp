@@ -40,8 +40,9 @@ struct LabelledProbe : ProbeObject {
 
 } // namespace
 
-TEST(KynObjectScene, EveryObjectHasItsGroupStateSetAndMaterial) {
+TEST(KynObjectScene, EveryRealizedObjectHasItsGroupStateSetAndMaterial) {
     ProbeObject object;
+    object.Realize();
     osg::StateSet* state = object.GetRootGroup()->getStateSet();
     ASSERT_NE(state, nullptr);
     EXPECT_EQ(state->getAttribute(osg::StateAttribute::MATERIAL), object.GetMaterial().get());
@@ -69,6 +70,7 @@ TEST(KynObjectScene, FixedRenderAttributesAreSharedWithBoundedUsers) {
     std::set<osg::StateAttribute*> copies;
     for (auto& object : objects) {
         object = std::make_unique<ProbeObject>();
+        object->Realize();
         osg::StateSet* state = object->GetStateSet().get();
         for (auto type : {osg::StateAttribute::LIGHTMODEL, osg::StateAttribute::SHADEMODEL,
                           osg::StateAttribute::ALPHAFUNC}) {
@@ -82,18 +84,26 @@ TEST(KynObjectScene, FixedRenderAttributesAreSharedWithBoundedUsers) {
     EXPECT_NE(objects[0]->GetMaterial(), objects[1]->GetMaterial()) << "colours stay apart";
 }
 
+// The material is made when the object is realized: a colour given before reaches it then, one
+// given after at once.
 TEST(KynObjectScene, ColourSetsTheWholeMaterial) {
-    ProbeObject object;
-    object.SetColorVec4(osg::Vec4f(0.1f, 0.2f, 0.3f, 0.4f));
-    const osg::Vec4 expected(0.1f, 0.2f, 0.3f, 0.4f);
-    osg::Material* material = object.GetMaterial().get();
-    for (auto face : {osg::Material::FRONT, osg::Material::BACK}) {
-        EXPECT_EQ(material->getAmbient(face), expected);
-        EXPECT_EQ(material->getDiffuse(face), expected);
-        EXPECT_EQ(material->getSpecular(face), expected);
-        EXPECT_EQ(material->getShininess(face), 120.0f);
+    for (bool colourFirst : {true, false}) {
+        ProbeObject object;
+        if (colourFirst)
+            object.SetColorVec4(osg::Vec4f(0.1f, 0.2f, 0.3f, 0.4f));
+        object.Realize();
+        if (!colourFirst)
+            object.SetColorVec4(osg::Vec4f(0.1f, 0.2f, 0.3f, 0.4f));
+        const osg::Vec4 expected(0.1f, 0.2f, 0.3f, 0.4f);
+        osg::Material* material = object.GetMaterial().get();
+        for (auto face : {osg::Material::FRONT, osg::Material::BACK}) {
+            EXPECT_EQ(material->getAmbient(face), expected) << colourFirst;
+            EXPECT_EQ(material->getDiffuse(face), expected) << colourFirst;
+            EXPECT_EQ(material->getSpecular(face), expected) << colourFirst;
+            EXPECT_EQ(material->getShininess(face), 120.0f) << colourFirst;
+        }
+        EXPECT_EQ(object.GetColor(), expected);
     }
-    EXPECT_EQ(object.GetColor(), expected);
 }
 
 TEST(KynObjectScene, EmptyLabelTextShowsTheName) {
@@ -191,9 +201,12 @@ TEST(KynObjectScene, TexturesAreReadOrSwitchedOff) {
     const ScopedGlobal settings(GlobalSettings());
     GlobalSettings().StringValues["LoadTexture"] = folder;
 
+    // Loaded before the object has its state set, the image goes into it when it is made.
     ProbeObject object;
     object.LoadTexture("wood.png");
     EXPECT_EQ(object.GetTextureFile(), folder + "/wood.png") << "found in the texture folder";
+    EXPECT_FALSE(object.GetStateSet().valid());
+    object.Realize();
     auto* texture = dynamic_cast<osg::Texture2D*>(
         object.GetStateSet()->getTextureAttribute(0, osg::StateAttribute::TEXTURE));
     ASSERT_NE(texture, nullptr);
@@ -224,4 +237,33 @@ TEST(KynObjectScene, DetachUnlinksEvenWhenTheNodeIsElsewhere) {
     EXPECT_EQ(elsewhere->getNumChildren(), 0u);
     EXPECT_FALSE(object->GetSceneNode().valid());
     EXPECT_FALSE(object->GetRootGroup().valid());
+}
+
+// An object never realized keeps no group, state set or material; realized, it gets them with
+// the name, colour and switched-off texture it was given before, as if it had had them all along.
+TEST(KynObjectScene, SceneStateIsMadeWhenRealizedAndTakesWhatWasGiven) {
+    ProbeObject object;
+    object.SetName("P");
+    object.SetColorVec4(osg::Vec4f(0.1f, 0.2f, 0.3f, 1.0f));
+    object.LoadTexture("");
+    object.SetName("Q");
+    EXPECT_FALSE(object.GetRootGroup().valid());
+    EXPECT_FALSE(object.GetStateSet().valid());
+    EXPECT_FALSE(object.GetMaterial().valid());
+
+    object.Realize();
+    ASSERT_TRUE(object.GetRootGroup().valid());
+    EXPECT_EQ(object.GetRootGroup()->getName(), "Q");
+    EXPECT_EQ(object.GetRootGroup()->getStateSet(), object.GetStateSet().get());
+    EXPECT_EQ(object.GetStateSet()->getAttribute(osg::StateAttribute::MATERIAL),
+              object.GetMaterial().get());
+    EXPECT_EQ(object.GetMaterial()->getDiffuse(osg::Material::FRONT),
+              osg::Vec4(0.1f, 0.2f, 0.3f, 1.0f));
+    EXPECT_EQ(object.GetStateSet()->getTextureMode(0, GL_TEXTURE_2D), osg::StateAttribute::OFF);
+
+    ProbeObject untextured;
+    untextured.Realize();
+    EXPECT_EQ(untextured.GetStateSet()->getTextureMode(0, GL_TEXTURE_2D),
+              osg::StateAttribute::INHERIT)
+        << "no texture mode where no texture was ever loaded";
 }

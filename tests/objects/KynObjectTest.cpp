@@ -26,8 +26,9 @@ TEST(KynObject, FreshObjectHasTheDefaults) {
     EXPECT_EQ(object.AsLinear(), nullptr);
     EXPECT_FALSE(object.GetTreeItem().IsOk());
     EXPECT_FALSE(object.GetSceneNode().valid());
-    EXPECT_TRUE(object.GetRootGroup().valid());
-    EXPECT_EQ(object.GetRootGroup()->getStateSet(), object.GetStateSet().get());
+    EXPECT_FALSE(object.GetRootGroup().valid()) << "made when the object is realized";
+    EXPECT_FALSE(object.GetStateSet().valid());
+    EXPECT_FALSE(object.GetMaterial().valid());
     EXPECT_TRUE(object.GetTexCoords()->empty());
     EXPECT_EQ(object.GetLabelPosition(1, 2, 3), osg::Vec3f(1, 2, 3));
     EXPECT_EQ(object.GetLabelAnchor(1, 2, 3), osg::Vec3f(0, 0, 0));

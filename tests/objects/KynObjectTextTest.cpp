@@ -75,6 +75,7 @@ TEST(KynObjectText, SaveThenLoadGivesTheSameText) {
     EXPECT_EQ(copy.GetLabelString(), "Label");
     EXPECT_EQ((*copy.GetTexCoords())[2], osg::Vec2f(0.5f, 0.75f));
     EXPECT_EQ(copy.GetColor().b(), 0.333333f) << "reals keep 6 significant digits";
+    copy.Realize();
     EXPECT_EQ(copy.GetMaterial()->getDiffuse(osg::Material::FRONT), copy.GetColor());
 }
 

@@ -6,6 +6,7 @@
 #include <osgUtil/IntersectionVisitor>
 #include <osgUtil/LineSegmentIntersector>
 
+#include "objects/FrameRefresh.h"
 #include "objects/KynPoint.h"
 #include "objects/KynVector.h"
 #include "support/FakeDocument.h"
@@ -188,4 +189,41 @@ TEST_F(PointScene, ReleasingTheSceneDropsTheMarker) {
     // An update after the release changes the position only.
     MovePoint(*a, {1, 1, 1});
     EXPECT_EQ(a->GetPosition(), osg::Vec3f(1, 1, 1));
+}
+
+// With refresh once per frame, a flush moves the label and the marker of every moved point that
+// shows; a hidden point keeps its last picture until it shows again, then shows where it is now.
+// A label switched off since the last refresh is hidden by the next move.
+TEST_F(PointScene, FlushMovesShownPointsAndHiddenOnesWhenShownAgain) {
+    struct OncePerFrame {
+        OncePerFrame() { SetRefreshOncePerFrame(true); }
+        ~OncePerFrame() { SetRefreshOncePerFrame(false); }
+    } oncePerFrame;
+    Realized(a);
+    KynPoint* shown = Realized(document.AddDefined("M", &KynPoint::DefineAsMidpoint, a, b));
+    KynPoint* hidden = Realized(document.AddDefined("N", &KynPoint::DefineAsMidpoint, a, b));
+    FlushPendingRefresh();
+    const osgText::Text* label = FindLabel(*hidden->GetRootGroup());
+    ASSERT_NE(label, nullptr);
+    const osg::Vec3f displacement(0.2f, 0.2f, 0.2f);
+
+    hidden->SetHidden(true);
+    MovePoint(*a, {4, 0, 0});
+    FlushPendingRefresh();
+    ExpectMarkerAt(*shown, {3, 0, 0}, shown->GetSize());
+    EXPECT_EQ(FindLabel(*shown->GetRootGroup())->getPosition(), osg::Vec3f(3, 0, 0) + displacement);
+    EXPECT_EQ(FindLabel(*shown->GetRootGroup())->getText().createUTF8EncodedString(), "M");
+    ExpectMarkerAt(*hidden, {1, 0, 0}, hidden->GetSize());
+    EXPECT_EQ(label->getPosition(), osg::Vec3f(1, 0, 0) + displacement);
+
+    hidden->SetHidden(false);
+    FlushPendingRefresh();
+    ExpectMarkerAt(*hidden, {3, 0, 0}, hidden->GetSize());
+    EXPECT_EQ(label->getPosition(), osg::Vec3f(3, 0, 0) + displacement);
+
+    hidden->GetLabel().show = false;
+    MovePoint(*a, {6, 0, 0});
+    FlushPendingRefresh();
+    EXPECT_EQ(label->getText().size(), 0u);
+    ExpectMarkerAt(*hidden, {4, 0, 0}, hidden->GetSize());
 }

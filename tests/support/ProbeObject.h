@@ -20,11 +20,13 @@ public:
         SetDefined(!failUpdate, false);
     }
     void Realize() override {
-        m_sceneNode = m_ownGroup;
+        m_sceneNode = OwnGroup();
         AddToObjectTree();
     }
     bool IsDrivingParent(KynObject* object) override { return object == driver; }
-    wxString GetKindName() override { return kindName.empty() ? KynObject::GetKindName() : kindName; }
+    wxString GetKindName() override {
+        return kindName.empty() ? KynObject::GetKindName() : kindName;
+    }
 
     int updates = 0;
     bool failUpdate = false;

@@ -12,7 +12,7 @@ class TestCarrier : public KynLinear {
 public:
     KynLinear* AsLinear() override { return this; }
     void Realize() override {
-        m_sceneNode = m_ownGroup;
+        m_sceneNode = OwnGroup();
         AddToObjectTree();
     }
 };

@@ -56,8 +56,8 @@ public:
         osg::ref_ptr<osg::Geode> geode = new osg::Geode;
         geode->addDrawable(new osg::ShapeDrawable(new osg::Sphere(osg::Vec3f(), 2.0f)));
         place->addChild(geode.get());
-        m_ownGroup->addChild(place.get());
-        m_sceneNode = m_ownGroup;
+        OwnGroup()->addChild(place.get());
+        m_sceneNode = OwnGroup();
     }
 };
 
