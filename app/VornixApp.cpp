@@ -10,10 +10,12 @@
 #include "app/Language.h"
 #include "app/ProgramStart.h"
 #include "app/WxPrompter.h"
+#include "objects/FrameRefresh.h"
 
 VornixApp::VornixApp() : m_prompter(std::make_unique<WxPrompter>()) {
     // Key events no window handled end here, whichever window had the focus.
     Bind(wxEVT_KEY_UP, &VornixApp::OnKeyUp, this);
+    Bind(wxEVT_IDLE, &VornixApp::OnIdle, this);
 }
 
 VornixApp::~VornixApp() = default;
@@ -32,6 +34,9 @@ bool VornixApp::OnInit() {
     for (int i = 1; i < argc; ++i)
         request.arguments.push_back(argv[i]);
     MainFrame = StartProgram(request, *wxConfigBase::Get(), m_prompter.get());
+    // From here on updates mark what they change; the view refreshes it before it draws or
+    // picks, and the idle time after the events of a step does the rest.
+    SetRefreshOncePerFrame(true);
     return true;
 }
 
@@ -39,6 +44,11 @@ int VornixApp::OnExit() {
     Prompter = nullptr;
     ReleaseLanguage();
     return wxApp::OnExit();
+}
+
+void VornixApp::OnIdle(wxIdleEvent& event) {
+    FlushPendingRefresh();
+    event.Skip();
 }
 
 void VornixApp::OnKeyUp(wxKeyEvent& event) {

@@ -19,6 +19,8 @@ public:
     int OnExit() override;
 
     void OnKeyUp(wxKeyEvent& event);
+    // Refreshes what the updates since the last frame marked, once nothing else is waiting.
+    void OnIdle(wxIdleEvent& event);
 
     // The main frame once start-up has made it; the framework owns it, and the reference turns
     // null when the frame is destroyed, so keys that come afterwards do not reach it.

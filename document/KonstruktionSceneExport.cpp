@@ -17,6 +17,7 @@ struct Detached {
 } // namespace
 
 bool Konstruktion::ExportModel(const wxString& path) {
+    FlushPendingRefresh();
     // A group that shares the scene's children: leaving nodes out of it leaves the scene alone.
     osg::ref_ptr<osg::Group> copy = new osg::Group;
     for (unsigned int i = 0; i < m_sceneGroup->getNumChildren(); ++i) {

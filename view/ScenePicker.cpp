@@ -68,6 +68,8 @@ float PickPriority(const PickHit& hit) {
 
 std::vector<PickHit> CollectPickHits(Konstruktion& document, const PickRay& sceneRay,
                                      const PickRay& hudRay) {
+    // The scene is picked as it now stands, not as the last frame drew it.
+    FlushPendingRefresh();
     osg::Camera* hudCamera = document.GetHudCamera().get();
     const auto sceneHits = Intersect(sceneRay, *document.GetSceneGroup(), hudCamera);
     const auto hudHits = Intersect(hudRay, *hudCamera, nullptr);

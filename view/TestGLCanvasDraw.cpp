@@ -74,6 +74,7 @@ bool TestGLCanvas::Draw() {
     const wxSize pixels = PixelSize();
     if (pixels.x < 1 || pixels.y < 1)
         return false;
+    FlushPendingRefresh();
     const FrameClock clock{m_frameCounter++, osg::Timer::instance()->delta_s(
                                                  m_startTick, osg::Timer::instance()->tick())};
     DrawSceneFrame(*m_sceneView, m_interaction, clock, pixels.x, pixels.y);
