@@ -87,8 +87,6 @@ bool KynPoint::ComputeThreePlaneIntersection() {
     return true;
 }
 
-// Solves S1 + t·a = S2 + s·b in the two coordinates where the directions differ most, then
-// accepts the point only when the lines really meet there (they may be skew in the third).
 bool KynPoint::ComputeLineLineIntersection() {
     osg::Vec3f crossing;
     if (!IntersectLines(m_firstLine->GetLineState(), m_secondLine->GetLineState(), crossing))
@@ -97,6 +95,8 @@ bool KynPoint::ComputeLineLineIntersection() {
     return true;
 }
 
+// Solves S1 + t·a = S2 + s·b in the two coordinates where the directions differ most, then
+// accepts the point only when the lines really meet there (they may be skew in the third).
 bool KynPoint::IntersectLines(const LineState& g, const LineState& h, osg::Vec3f& crossing) {
     const osg::Vec3f& a = g.direction;
     const osg::Vec3f& b = h.direction;
