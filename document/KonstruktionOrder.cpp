@@ -128,9 +128,11 @@ KynObject* Konstruktion::FindEqualObject(KynObject* object) const {
     }
     if (IsNeverDuplicatePoint(*object) || object->ParentList().empty())
         return nullptr;
-    // Compared in place: every creation asks this of the whole list.
+    // An equal object has the same parents, so it is a child of the first one: every creation
+    // asks this, and the first parent's children are far fewer than the whole list.
     const KynObjectList& parents = object->ParentList();
-    for (KynObject* other : m_objects)
+    const KynObjectList& candidates = parents.front() ? parents.front()->ChildList() : m_objects;
+    for (KynObject* other : candidates)
         if (other != object && other->GetType() == object->GetType() &&
             other->GetKind() == object->GetKind() && TermKindOf(*other) == TermKindOf(*object) &&
             other->ParentList() == parents)
