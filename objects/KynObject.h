@@ -224,7 +224,7 @@ public:
     // tree shows. A row the tree does not show keeps its mark until RefreshNowShownRows.
     void MarkRowForRefresh();
     void MarkForRefresh();
-    bool IsRefreshPending() const { return m_refreshSlot != NoSlot; }
+    bool IsRefreshPending() const { return m_state->refreshSlot != ObjectState::NoRefreshSlot; }
 
     // Object tree and visibility.
     TreeItemId GetTreeParentItem();
@@ -349,6 +349,9 @@ private:
     friend class UpdatePlan;
     // Takes a deleted object out of the refresh lists.
     void ForgetPendingRefresh();
+    // MarkForRefresh for an object given with its state: while the refresh comes once per frame,
+    // it marks the state and does not read the object.
+    static void MarkForRefresh(KynObject& object, ObjectState& state);
     // The update plan of the given dependents, compiled first when it is missing or stale (or
     // forced, after the list was collected anew).
     const UpdatePlan& CurrentUpdatePlan(const KynObjectList& dependents, bool listCollected);
@@ -358,11 +361,9 @@ private:
     void ApplyColorToMaterial();
     // Whether the object was given a colour, for a material made after it.
     bool m_colorGiven = false;
-    // Where the object stands in the queue of the next flush and among the rows left for later.
-    size_t m_refreshSlot = NoSlot;
+    // Where the object stands among the rows left for later; its marks for the next flush are
+    // in its state.
     size_t m_staleRowSlot = NoSlot;
-    bool m_sceneStale = false;
-    bool m_rowStale = false;
 
     void RebuildDependents(const ConstructionDocument& document);
 

@@ -10,18 +10,19 @@ class RefreshQueue {
 public:
     static inline bool OncePerFrame = false;
 
-    static void Mark(KynObject& object, bool scene) {
+    static void Mark(KynObject& object, ObjectState& state, bool scene) {
         if (!OncePerFrame) {
             if (scene)
                 object.RefreshSceneParts();
             object.RefreshTreeItemText();
             return;
         }
-        object.m_rowStale = true;
-        object.m_sceneStale = object.m_sceneStale || scene;
-        if (object.m_refreshSlot == KynObject::NoSlot)
-            Add(Marked(), object, object.m_refreshSlot);
-        object.m_state->fullyMarked = object.m_sceneStale;
+        state.rowStale = true;
+        state.sceneStale = state.sceneStale || scene;
+        if (state.refreshSlot == ObjectState::NoRefreshSlot) {
+            state.refreshSlot = static_cast<std::uint32_t>(Marked().size());
+            Marked().push_back(&object);
+        }
     }
 
     static void Flush() {
@@ -30,13 +31,13 @@ public:
         for (KynObject* object : marked) {
             if (!object)
                 continue;
-            object->m_refreshSlot = KynObject::NoSlot;
-            object->m_state->fullyMarked = false;
-            if (object->m_sceneStale) {
-                object->m_sceneStale = false;
+            ObjectState& state = *object->m_state;
+            state.refreshSlot = ObjectState::NoRefreshSlot;
+            if (state.sceneStale) {
+                state.sceneStale = false;
                 object->RefreshSceneParts();
             }
-            if (object->m_rowStale)
+            if (state.rowStale)
                 RefreshRow(*object);
         }
         // The next frame marks about as many again: the list keeps its room.
@@ -56,8 +57,11 @@ public:
     }
 
     static void Forget(KynObject& object) {
-        object.m_state->fullyMarked = false;
-        Remove(Marked(), object.m_refreshSlot);
+        ObjectState& state = *object.m_state;
+        state.sceneStale = false;
+        if (state.refreshSlot != ObjectState::NoRefreshSlot)
+            Marked()[state.refreshSlot] = nullptr;
+        state.refreshSlot = ObjectState::NoRefreshSlot;
         Remove(StaleRows(), object.m_staleRowSlot);
     }
 
@@ -70,7 +74,7 @@ private:
                 Add(StaleRows(), object, object.m_staleRowSlot);
             return;
         }
-        object.m_rowStale = false;
+        object.m_state->rowStale = false;
         Remove(StaleRows(), object.m_staleRowSlot);
         object.RefreshTreeItemText();
     }
@@ -95,11 +99,15 @@ private:
     }
 };
 
-void KynObject::MarkRowForRefresh() { RefreshQueue::Mark(*this, false); }
+void KynObject::MarkRowForRefresh() { RefreshQueue::Mark(*this, *m_state, false); }
 
-void KynObject::MarkForRefresh() { RefreshQueue::Mark(*this, true); }
+void KynObject::MarkForRefresh() { RefreshQueue::Mark(*this, *m_state, true); }
 
 void KynObject::ForgetPendingRefresh() { RefreshQueue::Forget(*this); }
+
+void KynObject::MarkForRefresh(KynObject& object, ObjectState& state) {
+    RefreshQueue::Mark(object, state, true);
+}
 
 void SetRefreshOncePerFrame(bool once) {
     if (!once)

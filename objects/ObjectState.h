@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 
 #include <osg/Vec3f>
 
@@ -16,11 +17,17 @@ struct ObjectState {
     bool inheritedDefined = true;
     bool batchMode = false;
     bool changed = false;
-    // Set while the object waits for the next flush with its scene parts and tree row both
-    // marked: marking it again changes nothing.
-    bool fullyMarked = false;
     // Set when an update left the export points behind the object's place.
     bool exportPointsBehind = false;
+    // The marks of the once-per-frame refresh: the scene parts and the tree row wait for it, and
+    // where the object stands in the queue of the next flush.
+    bool sceneStale = false;
+    bool rowStale = false;
+    static constexpr std::uint32_t NoRefreshSlot = std::numeric_limits<std::uint32_t>::max();
+    std::uint32_t refreshSlot = NoRefreshSlot;
+
+    // Marking an object marked in full changes nothing.
+    bool FullyMarked() const { return sceneStale && rowStale; }
 };
 
 // A line's end points (two points on it), support point, span from the first to the second

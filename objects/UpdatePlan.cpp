@@ -80,13 +80,12 @@ bool UpdatePlan::RunLineThroughPoints(const StateStep& step) {
     return true;
 }
 
-// What the object's own update does to a defined object marked for the refresh, whose changed
-// mark is clear: count the update, take the new place, and mark nothing again. The export points
-// are brought along when they are read.
-inline bool UpdatePlan::RunOnStates(const StateStep& step) {
+// What the object's own update does to a defined object whose changed mark is clear: count the
+// update, take the new place and mark the object for the refresh. The export points are brought
+// along when they are read.
+inline bool UpdatePlan::RunOnStates(const StateStep& step, KynObject& object) {
     ObjectState& state = *step.state;
-    if (!state.ownDefined || !state.inheritedDefined || state.batchMode || state.changed ||
-        !state.fullyMarked)
+    if (!state.ownDefined || !state.inheritedDefined || state.batchMode || state.changed)
         return false;
     const bool ran =
         step.formula == StateFormula::Midpoint
@@ -99,14 +98,17 @@ inline bool UpdatePlan::RunOnStates(const StateStep& step) {
         return false;
     ++state.updateCounter;
     state.exportPointsBehind = true;
+    if (!state.FullyMarked())
+        KynObject::MarkForRefresh(object, state);
     return true;
 }
 
 void UpdatePlan::Run() const {
     for (size_t i = 0; i < m_steps.size(); ++i) {
-        if (m_stateSteps[i].formula != StateFormula::None && RunOnStates(m_stateSteps[i]))
-            continue;
         const Step& step = m_steps[i];
+        if (m_stateSteps[i].formula != StateFormula::None &&
+            RunOnStates(m_stateSteps[i], *step.object))
+            continue;
         if (step.compute)
             step.point->UpdateByComputation(step.compute);
         else

@@ -39,9 +39,10 @@ private:
         KynPoint::Computation compute;
     };
     // For an object whose place its parents' states alone give (StateFormula): while it is
-    // defined and already marked for the next refresh, its step runs the formula on the states
-    // and leaves the object untouched. Kept apart from the steps so that a run reads little.
-    // A parent's state the formula reads: a point's or a line's, as the formula says.
+    // defined and the refresh comes once per frame, its step runs the formula on the states,
+    // marks the state for the refresh and leaves the object untouched. Kept apart from the steps so
+    // that a run reads little. A parent's state the formula reads: a point's or a line's, as the
+    // formula says.
     union ParentState {
         const ObjectState* point;
         const LineState* line;
@@ -55,7 +56,7 @@ private:
     };
     static StateStep StateStepOf(KynObject& object, KynPoint* point);
     // The formula on the states; false when the step has to update the object after all.
-    static bool RunOnStates(const StateStep& step);
+    static bool RunOnStates(const StateStep& step, KynObject& object);
     static bool RunLineCrossing(const StateStep& step);
     static bool RunLineThroughPoints(const StateStep& step);
     static std::uint64_t& Generation() {
