@@ -7,15 +7,19 @@
 
 class wxTreeCtrlBase;
 
+// A row counts as shown while it lies in the control's visible area under expanded parents.
+// Rows that a scroll, an expansion or a resize may have brought into view are written in the
+// control's next idle time.
 class WxObjectTree : public ObjectTreeControl {
 public:
-    explicit WxObjectTree(wxTreeCtrlBase& tree) : m_tree(tree) {}
+    explicit WxObjectTree(wxTreeCtrlBase& tree);
 
     TreeItemId AppendItem(TreeItemId parent, const wxString& text) override;
     void Delete(TreeItemId item) override;
     wxString GetItemText(TreeItemId item) const override;
     void SetItemText(TreeItemId item, const wxString& text) override;
     void SelectItem(TreeItemId item) override;
+    bool IsItemShown(TreeItemId item) const override;
 
     static TreeItemId ToId(const wxTreeItemId& item);
     static wxTreeItemId ToItem(TreeItemId id);
