@@ -205,14 +205,13 @@ void KynObject::SetDefined(bool value, bool inherited) {
 }
 
 bool KynObject::TakeDefinedState(bool value, bool inherited) {
-    bool& flag = inherited ? m_state->inheritedDefined : m_state->ownDefined;
-    if (value == flag)
+    if (m_state->Defined(inherited) == value)
         return false;
     if (GetType() == KYN_LOCUS) {
         m_state->ownDefined = true;
         return false;
     }
-    flag = value;
+    m_state->SetDefined(inherited, value);
     if (m_sceneNode.valid()) {
         if (value && m_state->ownDefined) {
             if (!m_hidden)

@@ -9,22 +9,36 @@
 
 #include "objects/StatePool.h"
 
+// The marks share one byte, so that a state takes 24 bytes and a plan step tests them at once.
 struct ObjectState {
+    ObjectState()
+        : ownDefined(true), inheritedDefined(true), batchMode(false), changed(false),
+          exportPointsBehind(false), sceneStale(false), rowStale(false) {}
+
     // A point's position; the other classes leave it alone.
     osg::Vec3f position{0.0f, 0.0f, 0.0f};
     int updateCounter = 0;
-    bool ownDefined = true;
-    bool inheritedDefined = true;
-    bool batchMode = false;
-    bool changed = false;
+    bool ownDefined : 1;
+    bool inheritedDefined : 1;
+    bool batchMode : 1;
+    bool changed : 1;
     // Set when an update left the export points behind the object's place.
-    bool exportPointsBehind = false;
+    bool exportPointsBehind : 1;
     // The marks of the once-per-frame refresh: the scene parts and the tree row wait for it, and
     // where the object stands in the queue of the next flush.
-    bool sceneStale = false;
-    bool rowStale = false;
+    bool sceneStale : 1;
+    bool rowStale : 1;
     static constexpr std::uint32_t NoRefreshSlot = std::numeric_limits<std::uint32_t>::max();
     std::uint32_t refreshSlot = NoRefreshSlot;
+
+    // The defined mark the object's parents hand down, or its own.
+    bool Defined(bool inherited) const { return inherited ? inheritedDefined : ownDefined; }
+    void SetDefined(bool inherited, bool value) {
+        if (inherited)
+            inheritedDefined = value;
+        else
+            ownDefined = value;
+    }
 
     // Marking an object marked in full changes nothing.
     bool FullyMarked() const { return sceneStale && rowStale; }

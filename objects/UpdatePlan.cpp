@@ -81,9 +81,9 @@ bool UpdatePlan::RunLineThroughPoints(const StateStep& step) {
 }
 
 // What the object's own update does to a defined object whose changed mark is clear: count the
-// update, take the new place and mark the object for the refresh. The export points are brought
-// along when they are read.
-inline bool UpdatePlan::RunOnStates(const StateStep& step, KynObject& object) {
+// update and take the new place. The export points are brought along when they are read; the
+// caller marks the object for the refresh where it is not marked yet.
+inline bool UpdatePlan::RunOnStates(const StateStep& step) {
     ObjectState& state = *step.state;
     if (!state.ownDefined || !state.inheritedDefined || state.batchMode || state.changed)
         return false;
@@ -98,17 +98,19 @@ inline bool UpdatePlan::RunOnStates(const StateStep& step, KynObject& object) {
         return false;
     ++state.updateCounter;
     state.exportPointsBehind = true;
-    if (!state.FullyMarked())
-        KynObject::MarkForRefresh(object, state);
     return true;
 }
 
+// A step on the states reads its step's object only to mark it, which a drag does once per frame.
 void UpdatePlan::Run() const {
     for (size_t i = 0; i < m_steps.size(); ++i) {
-        const Step& step = m_steps[i];
-        if (m_stateSteps[i].formula != StateFormula::None &&
-            RunOnStates(m_stateSteps[i], *step.object))
+        const StateStep& stateStep = m_stateSteps[i];
+        if (stateStep.formula != StateFormula::None && RunOnStates(stateStep)) {
+            if (!stateStep.state->FullyMarked())
+                KynObject::MarkForRefresh(*m_steps[i].object, *stateStep.state);
             continue;
+        }
+        const Step& step = m_steps[i];
         if (step.compute)
             step.point->UpdateByComputation(step.compute);
         else

@@ -56,7 +56,7 @@ private:
     };
     static StateStep StateStepOf(KynObject& object, KynPoint* point);
     // The formula on the states; false when the step has to update the object after all.
-    static bool RunOnStates(const StateStep& step, KynObject& object);
+    static bool RunOnStates(const StateStep& step);
     static bool RunLineCrossing(const StateStep& step);
     static bool RunLineThroughPoints(const StateStep& step);
     static std::uint64_t& Generation() {

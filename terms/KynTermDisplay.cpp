@@ -135,10 +135,9 @@ void KynTerm::SetNodeVisible(bool visible) {
 }
 
 bool KynTerm::TakeDefinedState(bool value, bool inherited) {
-    bool& flag = inherited ? m_state->inheritedDefined : m_state->ownDefined;
-    if (flag == value)
+    if (m_state->Defined(inherited) == value)
         return false;
-    flag = value;
+    m_state->SetDefined(inherited, value);
     if (!value || !m_state->ownDefined)
         SetShownNodeMask(false);
     else if (!m_hidden)
