@@ -39,10 +39,9 @@ private:
         KynPoint::Computation compute;
     };
     // For an object whose place its parents' states alone give (StateFormula): while it is
-    // defined and the refresh comes once per frame, its step runs the formula on the states,
-    // marks the state for the refresh and leaves the object untouched. Kept apart from the steps so
-    // that a run reads little. A parent's state the formula reads: a point's or a line's, as the
-    // formula says.
+    // defined, its step runs the formula on the states and reads the object only to mark it for
+    // the refresh when it is not marked yet. Kept apart from the steps so that a run reads little.
+    // A parent's state the formula reads: a point's or a line's, as the formula says.
     union ParentState {
         const ObjectState* point;
         const LineState* line;
