@@ -355,7 +355,6 @@ private:
     // The update plan of the given dependents, compiled first when it is missing or stale (or
     // forced, after the list was collected anew).
     const UpdatePlan& CurrentUpdatePlan(const KynObjectList& dependents, bool listCollected);
-    static constexpr size_t NoSlot = static_cast<size_t>(-1);
     // Makes whichever of the own group, its state set and the material is missing.
     void MakeOwnScene();
     void ApplyColorToMaterial();
@@ -363,7 +362,7 @@ private:
     bool m_colorGiven = false;
     // Where the object stands among the rows left for later; its marks for the next flush are
     // in its state.
-    size_t m_staleRowSlot = NoSlot;
+    ObjectState::RefreshSlot m_staleRowSlot = ObjectState::NoRefreshSlot;
 
     void RebuildDependents(const ConstructionDocument& document);
 

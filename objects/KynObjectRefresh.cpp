@@ -19,10 +19,8 @@ public:
         }
         state.rowStale = true;
         state.sceneStale = state.sceneStale || scene;
-        if (state.refreshSlot == ObjectState::NoRefreshSlot) {
-            state.refreshSlot = static_cast<std::uint32_t>(Marked().size());
-            Marked().push_back(&object);
-        }
+        if (state.refreshSlot == ObjectState::NoRefreshSlot)
+            Add(Marked(), object, state.refreshSlot);
     }
 
     static void Flush() {
@@ -51,7 +49,7 @@ public:
         stale.swap(StaleRows());
         for (KynObject* object : stale)
             if (object) {
-                object->m_staleRowSlot = KynObject::NoSlot;
+                object->m_staleRowSlot = ObjectState::NoRefreshSlot;
                 RefreshRow(*object);
             }
     }
@@ -59,9 +57,7 @@ public:
     static void Forget(KynObject& object) {
         ObjectState& state = *object.m_state;
         state.sceneStale = false;
-        if (state.refreshSlot != ObjectState::NoRefreshSlot)
-            Marked()[state.refreshSlot] = nullptr;
-        state.refreshSlot = ObjectState::NoRefreshSlot;
+        Remove(Marked(), state.refreshSlot);
         Remove(StaleRows(), object.m_staleRowSlot);
     }
 
@@ -70,7 +66,7 @@ private:
     static void RefreshRow(KynObject& object) {
         const TreeItemId item = object.GetTreeItem();
         if (ObjectTree && item.IsOk() && !ObjectTree->IsItemShown(item)) {
-            if (object.m_staleRowSlot == KynObject::NoSlot)
+            if (object.m_staleRowSlot == ObjectState::NoRefreshSlot)
                 Add(StaleRows(), object, object.m_staleRowSlot);
             return;
         }
@@ -79,14 +75,15 @@ private:
         object.RefreshTreeItemText();
     }
 
-    static void Add(std::vector<KynObject*>& list, KynObject& object, size_t& slot) {
-        slot = list.size();
+    static void Add(std::vector<KynObject*>& list, KynObject& object,
+                    ObjectState::RefreshSlot& slot) {
+        slot = static_cast<ObjectState::RefreshSlot>(list.size());
         list.push_back(&object);
     }
-    static void Remove(std::vector<KynObject*>& list, size_t& slot) {
-        if (slot != KynObject::NoSlot)
+    static void Remove(std::vector<KynObject*>& list, ObjectState::RefreshSlot& slot) {
+        if (slot != ObjectState::NoRefreshSlot)
             list[slot] = nullptr;
-        slot = KynObject::NoSlot;
+        slot = ObjectState::NoRefreshSlot;
     }
 
     static std::vector<KynObject*>& Marked() {

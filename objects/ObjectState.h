@@ -28,8 +28,10 @@ struct ObjectState {
     // where the object stands in the queue of the next flush.
     bool sceneStale : 1;
     bool rowStale : 1;
-    static constexpr std::uint32_t NoRefreshSlot = std::numeric_limits<std::uint32_t>::max();
-    std::uint32_t refreshSlot = NoRefreshSlot;
+    // A place in one of the refresh lists (the queue, or the rows left for later), or none.
+    using RefreshSlot = std::uint32_t;
+    static constexpr RefreshSlot NoRefreshSlot = std::numeric_limits<RefreshSlot>::max();
+    RefreshSlot refreshSlot = NoRefreshSlot;
 
     // The defined mark the object's parents hand down, or its own.
     bool Defined(bool inherited) const { return inherited ? inheritedDefined : ownDefined; }
