@@ -7,15 +7,7 @@
 #include "FrameFixture.h"
 #include "app/WxObjectTree.h"
 #include "objects/FrameRefresh.h"
-
-namespace {
-
-struct OncePerFrame {
-    OncePerFrame() { SetRefreshOncePerFrame(true); }
-    ~OncePerFrame() { SetRefreshOncePerFrame(false); }
-};
-
-} // namespace
+#include "support/OncePerFrame.h"
 
 TEST_F(FrameTest, TreeRowsChangedOutOfViewAreWrittenWhenTheyComeIntoView) {
     std::vector<KynPoint*> points;

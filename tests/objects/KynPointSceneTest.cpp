@@ -10,6 +10,7 @@
 #include "objects/KynPoint.h"
 #include "objects/KynVector.h"
 #include "support/FakeDocument.h"
+#include "support/OncePerFrame.h"
 #include "support/PointFixture.h"
 #include "support/TestCarriers.h"
 
@@ -195,10 +196,7 @@ TEST_F(PointScene, ReleasingTheSceneDropsTheMarker) {
 // shows; a hidden point keeps its last picture until it shows again, then shows where it is now.
 // A label switched off since the last refresh is hidden by the next move.
 TEST_F(PointScene, FlushMovesShownPointsAndHiddenOnesWhenShownAgain) {
-    struct OncePerFrame {
-        OncePerFrame() { SetRefreshOncePerFrame(true); }
-        ~OncePerFrame() { SetRefreshOncePerFrame(false); }
-    } oncePerFrame;
+    OncePerFrame oncePerFrame;
     Realized(a);
     KynPoint* shown = Realized(document.AddDefined("M", &KynPoint::DefineAsMidpoint, a, b));
     KynPoint* hidden = Realized(document.AddDefined("N", &KynPoint::DefineAsMidpoint, a, b));

@@ -10,6 +10,7 @@
 #include "objects/KynPoint.h"
 #include "objects/UpdatePlan.h"
 #include "support/FakeGui.h"
+#include "support/OncePerFrame.h"
 #include "support/PointFixture.h"
 
 namespace {
@@ -170,7 +171,7 @@ TEST(PlanOnStates, MidpointsKeepWhatTheirOwnUpdateKeeps) {
     KynPoint* x = document.AddDefined("X", &KynPoint::DefineAsLineLineIntersection, g, h);
     KynPoint* m = document.AddDefined("M", &KynPoint::DefineAsMidpoint, x, q);
     KynPoint* n = document.AddDefined("N", &KynPoint::DefineAsMidpoint, a, q);
-    SetRefreshOncePerFrame(true);
+    OncePerFrame oncePerFrame;
     for (KynObject* object : document.objects)
         object->Realize();
     FlushPendingRefresh();
@@ -209,7 +210,6 @@ TEST(PlanOnStates, MidpointsKeepWhatTheirOwnUpdateKeeps) {
         expectNear(g->GetExportPoints().front(), drag.to);
         expectNear(g->GetUnitDirection(), UnitVector(b->GetPosition() - drag.to));
     }
-    SetRefreshOncePerFrame(false);
 }
 
 TEST(DeepGraph, LongChainDragsAndSpreadsWithoutRecursion) {
