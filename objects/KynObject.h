@@ -261,8 +261,10 @@ protected:
     osg::Geode* GetShapeGeode() const {
         return m_shapeNode.valid() ? m_shapeNode->asGeode() : nullptr;
     }
-    // Where the label stands for the object as it is now.
-    LabelPlace CurrentLabelPlace();
+    // Where the label stands for the object as it is now, in the frame of the group it hangs in.
+    virtual LabelPlace CurrentLabelPlace();
+    // The group the label hangs in: the own group, unless the class places it otherwise.
+    virtual osg::Group& LabelGroup() { return *OwnGroup(); }
     // The own group, its state set and the material, made the first time anyone needs them
     // (in practice the class's Realize): an object without a scene node keeps none, and takes
     // its colour, texture and name into them once they are made.
@@ -349,9 +351,10 @@ private:
     friend class UpdatePlan;
     // Takes a deleted object out of the refresh lists.
     void ForgetPendingRefresh();
-    // MarkForRefresh for an object given with its state: while the refresh comes once per frame,
-    // it marks the state and does not read the object.
-    static void MarkForRefresh(KynObject& object, ObjectState& state);
+    // Marks a new place of an object given with its state: while the refresh comes once per
+    // frame, it marks the state and does not read the object; the scene parts wait for the flush
+    // unless they follow the place by themselves.
+    static void MarkPlaceForRefresh(KynObject& object, ObjectState& state);
     // The update plan of the given dependents, compiled first when it is missing or stale (or
     // forced, after the list was collected anew).
     const UpdatePlan& CurrentUpdatePlan(const KynObjectList& dependents, bool listCollected);

@@ -10,15 +10,19 @@ class RefreshQueue {
 public:
     static inline bool OncePerFrame = false;
 
-    static void Mark(KynObject& object, ObjectState& state, bool scene) {
+    // What changed: the row's text alone, the place alone, or whatever the scene parts show.
+    enum class Change { Row, Place, Scene };
+
+    static void Mark(KynObject& object, ObjectState& state, Change change) {
         if (!OncePerFrame) {
-            if (scene)
+            if (change != Change::Row)
                 object.RefreshSceneParts();
             object.RefreshTreeItemText();
             return;
         }
         state.rowStale = true;
-        state.sceneStale = state.sceneStale || scene;
+        if (change == Change::Scene || (change == Change::Place && !state.placedByState))
+            state.sceneStale = true;
         if (state.refreshSlot == ObjectState::NoRefreshSlot)
             Add(Marked(), object, state.refreshSlot);
     }
@@ -96,14 +100,18 @@ private:
     }
 };
 
-void KynObject::MarkRowForRefresh() { RefreshQueue::Mark(*this, *m_state, false); }
+void KynObject::MarkRowForRefresh() {
+    RefreshQueue::Mark(*this, *m_state, RefreshQueue::Change::Row);
+}
 
-void KynObject::MarkForRefresh() { RefreshQueue::Mark(*this, *m_state, true); }
+void KynObject::MarkForRefresh() {
+    RefreshQueue::Mark(*this, *m_state, RefreshQueue::Change::Scene);
+}
 
 void KynObject::ForgetPendingRefresh() { RefreshQueue::Forget(*this); }
 
-void KynObject::MarkForRefresh(KynObject& object, ObjectState& state) {
-    RefreshQueue::Mark(object, state, true);
+void KynObject::MarkPlaceForRefresh(KynObject& object, ObjectState& state) {
+    RefreshQueue::Mark(object, state, RefreshQueue::Change::Place);
 }
 
 void SetRefreshOncePerFrame(bool once) {

@@ -150,7 +150,7 @@ void KynObject::FinishRealize(RealizeLabel label) {
 }
 
 void KynObject::CreateLabel() {
-    m_label.Attach(*OwnGroup(), m_name);
+    m_label.Attach(LabelGroup(), m_name);
     UpdateLabel();
 }
 

@@ -5,7 +5,6 @@
 // carrier) and KynPointText.cpp (object text, protocol sentence, tree text).
 #pragma once
 
-#include <osg/MatrixTransform>
 #include <osg/Shape>
 #include <osg/Vec2f>
 #include <osg/Vec3f>
@@ -13,6 +12,7 @@
 #include "objects/IntersectionCandidate.h"
 #include "objects/KindTable.h"
 #include "objects/KynObject.h"
+#include "objects/StatePlacedTransform.h"
 
 class KynCircle;
 class KynLine;
@@ -60,6 +60,7 @@ class KynPoint : public virtual KynObject {
 public:
     // Colour, size and label visibility come from the settings.
     KynPoint();
+    ~KynPoint() override;
 
     virtual void SetPosition(const osg::Vec3f& position);
     virtual void SetPositionQuiet(const osg::Vec3f& position);
@@ -89,7 +90,7 @@ public:
     // The marker: a sphere or a box about the origin, of radius or half edge 1, and the transform
     // that places it at the position and scales it to the size. Null before Realize.
     const osg::Shape* GetMarkerShape() const { return m_markerShape.get(); }
-    osg::MatrixTransform* GetMarkerPlace() const { return m_markerPlace.get(); }
+    StatePlacedTransform* GetMarkerPlace() const { return m_markerPlace.get(); }
 
     // Define-as operations: set the kind and the parents in the kind's order; the document adds
     // the child links and the first update computes the position.
@@ -148,6 +149,9 @@ protected:
     void TakeExportPoints() const override;
     // The label and the marker, unless the point is hidden.
     void RefreshSceneParts() override;
+    // The label stands beside the position in the frame of its own transform.
+    osg::Group& LabelGroup() override;
+    LabelPlace CurrentLabelPlace() override;
     // The steps of Realize that the model shares: the typed parent references and a first
     // position, and the render state of the object's own group.
     void TakeFirstPosition();
@@ -274,9 +278,12 @@ private:
     // Places and scales the marker; recolours it only when the colour changed.
     void RefreshMarker();
     void ShowMarkerColor();
+    void LetGoOfPlaces();
 
     osg::ref_ptr<osg::Shape> m_markerShape;
-    osg::ref_ptr<osg::MatrixTransform> m_markerPlace;
+    osg::ref_ptr<StatePlacedTransform> m_markerPlace;
+    // The label hangs below a transform of its own that follows the position unscaled.
+    osg::ref_ptr<StatePlacedTransform> m_labelPlace;
     // The colour the marker shows, so that an update that only moves it touches nothing else.
     osg::Vec4f m_markerColor;
     // The kind and parents the typed references were taken from (kinds that read their parents

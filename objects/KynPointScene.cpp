@@ -1,5 +1,5 @@
-// KynPoint: the scene node (a box or sphere marker and the label), built once by Realize and
-// moved by every update without rebuilding its geometry.
+// KynPoint: the scene node (a box or sphere marker and the label), built once by Realize. Both
+// hang below transforms that follow the position, so that a move writes nothing into the scene.
 #include <osg/Geode>
 #include <osg/ShapeDrawable>
 
@@ -53,9 +53,12 @@ void KynPoint::BuildMarker() {
     geode->addDrawable(drawable.get());
     // The scale is uniform, so rescaling the normals keeps the lighting of the unscaled shape.
     geode->getOrCreateStateSet()->setMode(GL_RESCALE_NORMAL, osg::StateAttribute::ON);
-    m_markerPlace = new osg::MatrixTransform;
+    m_markerPlace = new StatePlacedTransform(m_state->position, m_size);
     m_markerPlace->addChild(geode.get());
     OwnGroup()->addChild(m_markerPlace.get());
+    m_labelPlace = new StatePlacedTransform(m_state->position, 1.0f);
+    OwnGroup()->addChild(m_labelPlace.get());
+    m_state->placedByState = true;
 
     // Whoever takes the marker on its own (the light's group, a shadow receiver) takes it with
     // its place.
@@ -67,16 +70,26 @@ void KynPoint::BuildMarker() {
     RefreshMarker();
 }
 
+// The drawing follows the position by itself; a refresh brings the stored matrices along, for
+// the bounds and the scene export.
 void KynPoint::RefreshMarker() {
     if (!m_markerPlace.valid())
         return;
-    // The scale and then the translation, written at once.
-    const float s = m_size;
-    const osg::Vec3f& p = m_state->position;
-    m_markerPlace->setMatrix(
-        osg::Matrix(s, 0, 0, 0, 0, s, 0, 0, 0, 0, s, 0, p.x(), p.y(), p.z(), 1));
+    m_markerPlace->SetScale(m_size);
+    m_markerPlace->SyncMatrix();
+    m_labelPlace->SyncMatrix();
     if (m_color != m_markerColor)
         ShowMarkerColor();
+}
+
+osg::Group& KynPoint::LabelGroup() {
+    return m_labelPlace.valid() ? *m_labelPlace : KynObject::LabelGroup();
+}
+
+LabelPlace KynPoint::CurrentLabelPlace() {
+    if (!m_labelPlace.valid())
+        return KynObject::CurrentLabelPlace();
+    return {osg::Vec3f(m_label.displacement), osg::Vec3f()};
 }
 
 void KynPoint::ShowMarkerColor() {
@@ -89,8 +102,20 @@ void KynPoint::ShowMarkerColor() {
     }
 }
 
+// Transforms that stay in a scene after the point is gone stand where the point stood.
+void KynPoint::LetGoOfPlaces() {
+    for (StatePlacedTransform* place : {m_markerPlace.get(), m_labelPlace.get()})
+        if (place)
+            place->HoldPosition();
+    m_state->placedByState = false;
+}
+
+KynPoint::~KynPoint() { LetGoOfPlaces(); }
+
 void KynPoint::ReleaseSceneGraph() {
     KynObject::ReleaseSceneGraph();
+    LetGoOfPlaces();
     m_markerShape = nullptr;
     m_markerPlace = nullptr;
+    m_labelPlace = nullptr;
 }

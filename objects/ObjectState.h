@@ -9,11 +9,11 @@
 
 #include "objects/StatePool.h"
 
-// The marks share one byte, so that a state takes 24 bytes and a plan step tests them at once.
+// The marks share a few bits, so that a state takes 24 bytes and a plan step tests them at once.
 struct ObjectState {
     ObjectState()
         : ownDefined(true), inheritedDefined(true), batchMode(false), changed(false),
-          exportPointsBehind(false), sceneStale(false), rowStale(false) {}
+          exportPointsBehind(false), sceneStale(false), rowStale(false), placedByState(false) {}
 
     // A point's position; the other classes leave it alone.
     osg::Vec3f position{0.0f, 0.0f, 0.0f};
@@ -28,6 +28,9 @@ struct ObjectState {
     // where the object stands in the queue of the next flush.
     bool sceneStale : 1;
     bool rowStale : 1;
+    // Set while the object's scene parts take its place from the position by themselves: a change
+    // of place alone leaves them nothing to refresh.
+    bool placedByState : 1;
     // A place in one of the refresh lists (the queue, or the rows left for later), or none.
     using RefreshSlot = std::uint32_t;
     static constexpr RefreshSlot NoRefreshSlot = std::numeric_limits<RefreshSlot>::max();
@@ -42,8 +45,9 @@ struct ObjectState {
             ownDefined = value;
     }
 
-    // Marking an object marked in full changes nothing.
-    bool FullyMarked() const { return sceneStale && rowStale; }
+    // Marking a new place changes nothing once the row is marked and the scene parts are, or
+    // follow the place by themselves.
+    bool PlaceMarked() const { return rowStale && (sceneStale || placedByState); }
 };
 
 // A line's end points (two points on it), support point, span from the first to the second

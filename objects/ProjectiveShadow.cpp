@@ -7,6 +7,8 @@
 #include <osg/TexGen>
 #include <osg/Texture2D>
 
+#include "objects/StatePlacedTransform.h"
+
 namespace {
 
 const int ShadowTextureWidth = 1024;
@@ -94,6 +96,7 @@ void UpdateCameraAndTexGenCallback::AimCamera() {
     osg::ref_ptr<osg::Node> receiver;
     if (!m_receiver.lock(receiver))
         return;
+    SyncStatePlaces(*receiver);
     const osg::BoundingSphere& bound = receiver->getBound();
     if (bound.radius() < 0.0f) {
         OSG_WARN << "bb invalid" << m_camera.get() << std::endl;

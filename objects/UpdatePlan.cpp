@@ -106,8 +106,8 @@ void UpdatePlan::Run() const {
     for (size_t i = 0; i < m_steps.size(); ++i) {
         const StateStep& stateStep = m_stateSteps[i];
         if (stateStep.formula != StateFormula::None && RunOnStates(stateStep)) {
-            if (!stateStep.state->FullyMarked())
-                KynObject::MarkForRefresh(*m_steps[i].object, *stateStep.state);
+            if (!stateStep.state->PlaceMarked())
+                KynObject::MarkPlaceForRefresh(*m_steps[i].object, *stateStep.state);
             continue;
         }
         const Step& step = m_steps[i];

@@ -39,13 +39,28 @@ void ExpectMarkerAt(KynPoint& point, osg::Vec3f centre, float halfSize) {
     }
 }
 
+// The label text anywhere below the group.
 const osgText::Text* FindLabel(osg::Group& group) {
-    for (unsigned i = 0; i < group.getNumChildren(); ++i)
-        if (osg::Geode* geode = group.getChild(i)->asGeode())
+    for (unsigned i = 0; i < group.getNumChildren(); ++i) {
+        osg::Node* child = group.getChild(i);
+        if (osg::Geode* geode = child->asGeode()) {
             for (unsigned j = 0; j < geode->getNumDrawables(); ++j)
                 if (auto* text = dynamic_cast<const osgText::Text*>(geode->getDrawable(j)))
                     return text;
+        } else if (osg::Group* below = child->asGroup()) {
+            if (const osgText::Text* text = FindLabel(*below))
+                return text;
+        }
+    }
     return nullptr;
+}
+
+// Where the label stands in the scene, through the transforms above it.
+void ExpectLabelAt(const osgText::Text& label, const osg::Vec3f& place) {
+    const osg::Matrix toScene = osg::computeLocalToWorld(label.getParentalNodePaths()[0]);
+    const osg::Vec3f at = label.getPosition() * toScene;
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NEAR(at[i], place[i], 1e-5);
 }
 
 // The drawable a vertical pick ray through (x, y) hits below the node, or null.
@@ -192,10 +207,10 @@ TEST_F(PointScene, ReleasingTheSceneDropsTheMarker) {
     EXPECT_EQ(a->GetPosition(), osg::Vec3f(1, 1, 1));
 }
 
-// With refresh once per frame, a flush moves the label and the marker of every moved point that
-// shows; a hidden point keeps its last picture until it shows again, then shows where it is now.
-// A label switched off since the last refresh is hidden by the next move.
-TEST_F(PointScene, FlushMovesShownPointsAndHiddenOnesWhenShownAgain) {
+// With refresh once per frame, the label and the marker of a moved point stand where it is
+// without a flush, hidden or not; the stored matrix (bounds, scene export) catches up when synced.
+// A label switched off is hidden by the point's next own update.
+TEST_F(PointScene, MarkerAndLabelFollowThePointAndShowWhereItIsWhenShownAgain) {
     OncePerFrame oncePerFrame;
     Realized(a);
     KynPoint* shown = Realized(document.AddDefined("M", &KynPoint::DefineAsMidpoint, a, b));
@@ -204,22 +219,26 @@ TEST_F(PointScene, FlushMovesShownPointsAndHiddenOnesWhenShownAgain) {
     const osgText::Text* label = FindLabel(*hidden->GetRootGroup());
     ASSERT_NE(label, nullptr);
     const osg::Vec3f displacement(0.2f, 0.2f, 0.2f);
+    shown->GetRootGroup()->getBound();
 
     hidden->SetHidden(true);
     MovePoint(*a, {4, 0, 0});
-    FlushPendingRefresh();
     ExpectMarkerAt(*shown, {3, 0, 0}, shown->GetSize());
-    EXPECT_EQ(FindLabel(*shown->GetRootGroup())->getPosition(), osg::Vec3f(3, 0, 0) + displacement);
+    EXPECT_NE(PickAt(*shown->GetRootGroup(), 3, 0), nullptr) << "no bound computed before hides it";
+    ExpectLabelAt(*FindLabel(*shown->GetRootGroup()), osg::Vec3f(3, 0, 0) + displacement);
     EXPECT_EQ(FindLabel(*shown->GetRootGroup())->getText().createUTF8EncodedString(), "M");
-    ExpectMarkerAt(*hidden, {1, 0, 0}, hidden->GetSize());
-    EXPECT_EQ(label->getPosition(), osg::Vec3f(1, 0, 0) + displacement);
+    EXPECT_EQ(shown->GetMarkerPlace()->getMatrix().getTrans(), osg::Vec3d(1, 0, 0));
+    SyncStatePlaces(*shown->GetRootGroup());
+    EXPECT_EQ(shown->GetMarkerPlace()->getMatrix().getTrans(), osg::Vec3d(3, 0, 0));
+    FlushPendingRefresh();
 
     hidden->SetHidden(false);
     FlushPendingRefresh();
     ExpectMarkerAt(*hidden, {3, 0, 0}, hidden->GetSize());
-    EXPECT_EQ(label->getPosition(), osg::Vec3f(3, 0, 0) + displacement);
+    ExpectLabelAt(*label, osg::Vec3f(3, 0, 0) + displacement);
 
     hidden->GetLabel().show = false;
+    hidden->Update();
     MovePoint(*a, {6, 0, 0});
     FlushPendingRefresh();
     EXPECT_EQ(label->getText().size(), 0u);
