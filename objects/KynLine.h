@@ -6,12 +6,12 @@
 
 #include <optional>
 
-#include <osg/MatrixTransform>
 #include <osg/Shape>
 #include <osg/ShapeDrawable>
 
 #include "objects/KindTable.h"
 #include "objects/KynObjectMixins.h"
+#include "objects/StatePlacedTransform.h"
 
 class KynPlane;
 class KynPoint;
@@ -51,6 +51,7 @@ public:
     static const KindRow* FindRow(int kind);
 
     KynLine();
+    ~KynLine() override;
 
     // Define-as operations, one per kind, taking the parents in the order of the kind. Parents
     // whose classes do not exist yet are passed as plain objects.
@@ -144,6 +145,8 @@ private:
     // with it. Only segments follow their length; infinite lines keep the length they were first
     // drawn with.
     void PlaceCylinder();
+    void TakeWhetherPlacedByState();
+    void LetGoOfPlace();
     float InitialCylinderHeight() const;
     // The in-place edit of a shown line's subgraph: label, cylinder and colour. It consumes the
     // changed mark.
@@ -154,6 +157,6 @@ private:
     // End points, support point, span and unit direction, kept in the state pool.
     PooledState<LineState> m_line;
     osg::ref_ptr<osg::Cylinder> m_Zylinder;
-    // Places and scales the drawn unit cylinder as m_Zylinder says.
-    osg::ref_ptr<osg::MatrixTransform> m_cylinderPlace;
+    // Places and scales the drawn unit cylinder between the line's points.
+    osg::ref_ptr<LinePlaceTransform> m_cylinderPlace;
 };

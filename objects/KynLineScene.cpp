@@ -11,7 +11,6 @@ namespace {
 
 // Infinite lines are drawn this long, or twice their direction when that is longer.
 const float InfiniteLineLength = 100.0f;
-const float FlatCylinderHeight = 1e-6f;
 
 } // namespace
 
@@ -21,19 +20,21 @@ float KynLine::InitialCylinderHeight() const {
     return std::max(InfiniteLineLength, 2.0f * m_line->span.length());
 }
 
+// The cylinder follows the line's points by itself; m_Zylinder and the stored matrix are brought
+// along here. An infinite line keeps the length it was drawn at first.
 void KynLine::PlaceCylinder() {
     m_Zylinder->setCenter(m_line->first * 0.5f + m_line->second * 0.5f);
     m_Zylinder->setRadius(m_size);
     m_Zylinder->setRotation(RotationFromZAxis(m_line->span));
     if (IsSegment())
         m_Zylinder->setHeight((m_line->second - m_line->first).length());
-    // A segment without length is drawn as a disc; a height of exactly 0 would leave the disc's
-    // normals without a direction.
-    const float height = std::max(m_Zylinder->getHeight(), FlatCylinderHeight);
-    const float radius = m_Zylinder->getRadius();
-    m_cylinderPlace->setMatrix(osg::Matrix::scale(radius, radius, height) *
-                               osg::Matrix::rotate(m_Zylinder->getRotation()) *
-                               osg::Matrix::translate(m_Zylinder->getCenter()));
+    m_cylinderPlace->SetShape(m_size, IsSegment() ? 0.0f : m_Zylinder->getHeight());
+    m_cylinderPlace->SyncMatrix();
+}
+
+// A label beside the line moves only with a refresh.
+void KynLine::TakeWhetherPlacedByState() {
+    m_state->placedByState = m_cylinderPlace.valid() && !m_label.IsShowing();
 }
 
 void KynLine::Realize() {
@@ -42,7 +43,7 @@ void KynLine::Realize() {
     ComputeFromParents();
     m_Zylinder = new osg::Cylinder;
     m_Zylinder->setHeight(InitialCylinderHeight());
-    m_cylinderPlace = new osg::MatrixTransform;
+    m_cylinderPlace = new LinePlaceTransform(*m_line);
     PlaceCylinder();
     osg::ref_ptr<osg::ShapeDrawable> drawable = MakeUnitShapeDrawable(UnitShape::Cylinder, m_color);
     m_shapeDrawable = drawable;
@@ -61,23 +62,35 @@ void KynLine::Realize() {
     m_cylinderPlace->getStateSet()->setMode(GL_NORMALIZE, osg::StateAttribute::ON);
     m_exportPoints = {m_line->first, m_line->second};
     FinishRealize(WithLabel);
+    TakeWhetherPlacedByState();
 }
 
 void KynLine::RefreshCylinder() {
     MoveLabel();
     osg::ShapeDrawable* drawable = m_shapeDrawable.get();
-    if (m_Zylinder.valid() && drawable) {
+    if (m_Zylinder.valid() && drawable && m_cylinderPlace.valid()) {
         PlaceCylinder();
         if (drawable->getColor() != m_color) {
             drawable->setColor(m_color);
             drawable->dirtyDisplayList();
         }
     }
+    TakeWhetherPlacedByState();
     m_state->changed = false;
 }
 
+// A cylinder that stays in a scene after the line is gone stands where the line stood.
+void KynLine::LetGoOfPlace() {
+    if (m_cylinderPlace.valid())
+        m_cylinderPlace->Hold();
+    m_state->placedByState = false;
+}
+
+KynLine::~KynLine() { LetGoOfPlace(); }
+
 void KynLine::ReleaseSceneGraph() {
     KynObject::ReleaseSceneGraph();
+    LetGoOfPlace();
     m_Zylinder = nullptr;
     m_cylinderPlace = nullptr;
 }

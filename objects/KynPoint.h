@@ -90,7 +90,7 @@ public:
     // The marker: a sphere or a box about the origin, of radius or half edge 1, and the transform
     // that places it at the position and scales it to the size. Null before Realize.
     const osg::Shape* GetMarkerShape() const { return m_markerShape.get(); }
-    StatePlacedTransform* GetMarkerPlace() const { return m_markerPlace.get(); }
+    PointPlaceTransform* GetMarkerPlace() const { return m_markerPlace.get(); }
 
     // Define-as operations: set the kind and the parents in the kind's order; the document adds
     // the child links and the first update computes the position.
@@ -281,9 +281,9 @@ private:
     void LetGoOfPlaces();
 
     osg::ref_ptr<osg::Shape> m_markerShape;
-    osg::ref_ptr<StatePlacedTransform> m_markerPlace;
+    osg::ref_ptr<PointPlaceTransform> m_markerPlace;
     // The label hangs below a transform of its own that follows the position unscaled.
-    osg::ref_ptr<StatePlacedTransform> m_labelPlace;
+    osg::ref_ptr<PointPlaceTransform> m_labelPlace;
     // The colour the marker shows, so that an update that only moves it touches nothing else.
     osg::Vec4f m_markerColor;
     // The kind and parents the typed references were taken from (kinds that read their parents

@@ -53,10 +53,10 @@ void KynPoint::BuildMarker() {
     geode->addDrawable(drawable.get());
     // The scale is uniform, so rescaling the normals keeps the lighting of the unscaled shape.
     geode->getOrCreateStateSet()->setMode(GL_RESCALE_NORMAL, osg::StateAttribute::ON);
-    m_markerPlace = new StatePlacedTransform(m_state->position, m_size);
+    m_markerPlace = new PointPlaceTransform(m_state->position, m_size);
     m_markerPlace->addChild(geode.get());
     OwnGroup()->addChild(m_markerPlace.get());
-    m_labelPlace = new StatePlacedTransform(m_state->position, 1.0f);
+    m_labelPlace = new PointPlaceTransform(m_state->position, 1.0f);
     OwnGroup()->addChild(m_labelPlace.get());
     m_state->placedByState = true;
 
@@ -106,7 +106,7 @@ void KynPoint::ShowMarkerColor() {
 void KynPoint::LetGoOfPlaces() {
     for (StatePlacedTransform* place : {m_markerPlace.get(), m_labelPlace.get()})
         if (place)
-            place->HoldPosition();
+            place->Hold();
     m_state->placedByState = false;
 }
 

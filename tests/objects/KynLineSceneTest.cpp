@@ -9,7 +9,9 @@
 #include "objects/KynLine.h"
 #include "objects/KynPoint.h"
 #include "objects/KynVector.h"
+#include "objects/FrameRefresh.h"
 #include "support/FakeDocument.h"
+#include "support/OncePerFrame.h"
 #include "support/PointFixture.h"
 #include "support/Tolerance.h"
 
@@ -115,6 +117,30 @@ TEST(KynLineScene, UpdateEditsTheCylinderInPlace) {
     EXPECT_EQ(drawable->getColor(), osg::Vec4(0.1f, 0.2f, 0.3f, 1.0f));
     EXPECT_EQ(cylinder->getRadius(), 0.25f);
     EXPECT_NEAR(fixture.DrawnBounds().yMax(), 0.25f, 1e-4);
+}
+
+// With refresh once per frame a drag moves the drawn cylinder without any refresh; a line whose
+// label shows waits for the flush, which moves the label too.
+TEST(KynLineScene, CylinderFollowsADragBeforeTheFlushAndAShownLabelAtIt) {
+    OncePerFrame oncePerFrame;
+    TwoPointLine fixture(&KynLine::DefineAsSegment, {0, 0, 0}, {0, 0, 4});
+    FlushPendingRefresh();
+    MovePoint(*fixture.b, {6, 0, 0});
+    ExpectNear(fixture.DrawnBounds().center(), {3, 0, 0}, "drawn where the segment is", 1e-4f);
+    EXPECT_FALSE(fixture.line->IsRefreshPending());
+
+    fixture.line->GetLabel().show = true;
+    fixture.line->Update();
+    FlushPendingRefresh();
+    const osgText::Text* label = fixture.line->GetLabel().Text();
+    ASSERT_NE(label, nullptr);
+    const osg::Vec3f before = label->getPosition();
+    MovePoint(*fixture.b, {0, 6, 0});
+    EXPECT_TRUE(fixture.line->IsRefreshPending());
+    EXPECT_EQ(label->getPosition(), before);
+    FlushPendingRefresh();
+    EXPECT_NE(label->getPosition(), before);
+    ExpectNear(fixture.DrawnBounds().center(), {0, 3, 0}, "drawn where the segment is", 1e-4f);
 }
 
 TEST(KynLineScene, InfiniteLinesKeepTheirFirstLength) {
