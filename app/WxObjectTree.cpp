@@ -1,6 +1,7 @@
 // Tree item ids cross into the core as the framework's opaque item pointers.
 #include "app/WxObjectTree.h"
 
+#include <algorithm>
 #include <memory>
 
 #include <wx/treectrl.h>
@@ -19,6 +20,83 @@ void NoteMove(wxTreeCtrlBase& tree, wxEventTypeTag<Event> type,
         event.Skip();
         *moved = true;
     });
+}
+
+// The object a row belongs to, kept as the row's item data.
+class RowOwner : public wxTreeItemData {
+public:
+    explicit RowOwner(KynObject* owner) : object(owner) {}
+    KynObject* const object;
+};
+
+// The rows of a tree in the order they are drawn: a row, the rows below it while it is expanded,
+// then its next sibling. Children are enumerated through their parent's cookie, which costs the
+// same for every child; asking a row for its next sibling searches all its parent's children.
+class RowWalk {
+public:
+    explicit RowWalk(const wxTreeCtrlBase& tree) : m_tree(tree) {
+        const wxTreeItemId root = tree.GetRootItem();
+        if (!root.IsOk())
+            return;
+        if (tree.HasFlag(wxTR_HIDE_ROOT))
+            EnterChildren(root);
+        else
+            m_row = root;
+    }
+
+    const wxTreeItemId& Row() const { return m_row; }
+
+    // The next row on screen.
+    void Next() {
+        if (m_tree.ItemHasChildren(m_row) && m_tree.IsExpanded(m_row))
+            EnterChildren(m_row);
+        else
+            SkipBranch();
+    }
+
+    // The next row on screen that is not below the current one.
+    void SkipBranch() {
+        for (; !m_levels.empty(); m_levels.pop_back()) {
+            m_row = m_tree.GetNextChild(m_levels.back().parent, m_levels.back().cookie);
+            if (m_row.IsOk())
+                return;
+        }
+        m_row = wxTreeItemId();
+    }
+
+    // The sibling after the current row, without moving.
+    wxTreeItemId NextSibling() const {
+        if (m_levels.empty())
+            return wxTreeItemId();
+        wxTreeItemIdValue cookie = m_levels.back().cookie;
+        return m_tree.GetNextChild(m_levels.back().parent, cookie);
+    }
+
+private:
+    struct Level {
+        wxTreeItemId parent;
+        wxTreeItemIdValue cookie = nullptr;
+    };
+
+    void EnterChildren(const wxTreeItemId& parent) {
+        m_levels.push_back(Level{parent});
+        m_row = m_tree.GetFirstChild(parent, m_levels.back().cookie);
+        if (!m_row.IsOk()) {
+            m_levels.pop_back();
+            SkipBranch();
+        }
+    }
+
+    const wxTreeCtrlBase& m_tree;
+    std::vector<Level> m_levels;
+    wxTreeItemId m_row;
+};
+
+// The row's place in the window's client area.
+wxRect RowRect(const wxTreeCtrlBase& tree, const wxTreeItemId& row) {
+    wxRect rect;
+    tree.GetBoundingRect(row, rect);
+    return rect;
 }
 
 } // namespace
@@ -52,8 +130,30 @@ wxTreeItemId WxObjectTree::ToItem(TreeItemId id) {
     return wxTreeItemId(reinterpret_cast<void*>(id.value));
 }
 
-TreeItemId WxObjectTree::AppendItem(TreeItemId parent, const wxString& text) {
-    return ToId(m_tree.AppendItem(ToItem(parent), text));
+TreeItemId WxObjectTree::AppendItem(TreeItemId parent, const wxString& text, KynObject* owner) {
+    return ToId(
+        m_tree.AppendItem(ToItem(parent), text, -1, -1, owner ? new RowOwner(owner) : nullptr));
+}
+
+std::vector<KynObject*> WxObjectTree::ShownRowOwners() const {
+    std::vector<KynObject*> owners;
+    RowWalk walk(m_tree);
+    // Up to the first row that reaches into the window. A branch whose next sibling starts at or
+    // above the window's top edge lies wholly above it.
+    while (walk.Row().IsOk() && RowRect(m_tree, walk.Row()).GetBottom() < 0) {
+        const wxTreeItemId sibling = walk.NextSibling();
+        if (sibling.IsOk() && RowRect(m_tree, sibling).GetTop() <= 0)
+            walk.SkipBranch();
+        else
+            walk.Next();
+    }
+    const int height = m_tree.GetClientSize().y;
+    for (; walk.Row().IsOk() && RowRect(m_tree, walk.Row()).GetTop() < height; walk.Next()) {
+        const auto* owner = static_cast<const RowOwner*>(m_tree.GetItemData(walk.Row()));
+        if (owner && std::find(owners.begin(), owners.end(), owner->object) == owners.end())
+            owners.push_back(owner->object);
+    }
+    return owners;
 }
 
 void WxObjectTree::Delete(TreeItemId item) { m_tree.Delete(ToItem(item)); }

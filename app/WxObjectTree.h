@@ -9,17 +9,21 @@ class wxTreeCtrlBase;
 
 // A row counts as shown while it lies in the control's visible area under expanded parents.
 // Rows that a scroll, an expansion or a resize may have brought into view are written in the
-// control's next idle time.
+// control's next idle time. Each row the objects append keeps its owner as the item's data.
 class WxObjectTree : public ObjectTreeControl {
 public:
     explicit WxObjectTree(wxTreeCtrlBase& tree);
 
-    TreeItemId AppendItem(TreeItemId parent, const wxString& text) override;
+    TreeItemId AppendItem(TreeItemId parent, const wxString& text, KynObject* owner) override;
     void Delete(TreeItemId item) override;
     wxString GetItemText(TreeItemId item) const override;
     void SetItemText(TreeItemId item, const wxString& text) override;
     void SelectItem(TreeItemId item) override;
     bool IsItemShown(TreeItemId item) const override;
+    // Walks the rows in display order from the first one in view to the last one, skipping the
+    // branches that are collapsed or end above the window; rows are placed as the control laid
+    // them out in its last idle time.
+    std::vector<KynObject*> ShownRowOwners() const override;
 
     static TreeItemId ToId(const wxTreeItemId& item);
     static wxTreeItemId ToItem(TreeItemId id);

@@ -112,9 +112,19 @@ osg::Vec3f DragPosition(size_t step) {
 // it shows some fifty rows; they are the first ones.
 class MemoryTree : public ObjectTreeControl {
 public:
-    bool IsItemShown(TreeItemId item) const override { return item.value <= 50; }
-    TreeItemId AppendItem(TreeItemId, const wxString& text) override {
+    static constexpr size_t RowsInView = 50;
+
+    bool IsItemShown(TreeItemId item) const override { return item.value <= RowsInView; }
+    std::vector<KynObject*> ShownRowOwners() const override {
+        std::vector<KynObject*> owners;
+        for (size_t i = 0; i < std::min(RowsInView, m_owners.size()); ++i)
+            if (m_owners[i] && (owners.empty() || owners.back() != m_owners[i]))
+                owners.push_back(m_owners[i]);
+        return owners;
+    }
+    TreeItemId AppendItem(TreeItemId, const wxString& text, KynObject* owner) override {
         m_texts.push_back(text);
+        m_owners.push_back(owner);
         return TreeItemId{m_texts.size()};
     }
     void Delete(TreeItemId) override {}
@@ -126,6 +136,7 @@ public:
 
 private:
     std::vector<wxString> m_texts;
+    std::vector<KynObject*> m_owners;
 };
 
 size_t HeapInUse() { return mallinfo2().uordblks; }

@@ -21,11 +21,13 @@ struct TreeItemId {
     bool operator!=(const TreeItemId& other) const { return value != other.value; }
 };
 
-// The main window's object tree, reduced to the five operations the objects use.
+// The main window's object tree, reduced to the operations the objects use.
 class ObjectTreeControl {
 public:
     virtual ~ObjectTreeControl() = default;
-    virtual TreeItemId AppendItem(TreeItemId parent, const wxString& text) = 0;
+    // Appends a row under parent; owner is the object the row belongs to (null for the fixed top
+    // rows).
+    virtual TreeItemId AppendItem(TreeItemId parent, const wxString& text, KynObject* owner) = 0;
     virtual void Delete(TreeItemId item) = 0;
     virtual wxString GetItemText(TreeItemId item) const = 0;
     virtual void SetItemText(TreeItemId item, const wxString& text) = 0;
@@ -33,6 +35,10 @@ public:
     // Whether the row is in view (its parents expanded, scrolled into the window); the objects
     // format the texts of rows in view only.
     virtual bool IsItemShown(TreeItemId) const { return true; }
+    // The owners of the rows in view (parents expanded, inside the window's visible area), top to
+    // bottom, each object once even when it has several rows in view; rows without an owner are
+    // left out.
+    virtual std::vector<KynObject*> ShownRowOwners() const = 0;
 };
 
 // A settings dialog attached to an object; it follows the object's name.

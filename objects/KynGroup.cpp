@@ -88,7 +88,7 @@ void KynGroup::DetachFromScene(osg::Group* sceneGroup, bool invalidateParents) {
 void KynGroup::AddToObjectTree() {
     if (!ObjectTree)
         return;
-    m_treeItem = ObjectTree->AppendItem(GetTreeParentItem(), m_name);
+    m_treeItem = ObjectTree->AppendItem(GetTreeParentItem(), m_name, this);
     ForEachMember(ReinsertTreeItem);
 }
 

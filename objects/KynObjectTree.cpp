@@ -16,7 +16,7 @@ TreeItemId KynObject::GetTreeParentItem() {
 
 void KynObject::AppendTreeItem() {
     if (ObjectTree)
-        m_treeItem = ObjectTree->AppendItem(GetTreeParentItem(), m_name);
+        m_treeItem = ObjectTree->AppendItem(GetTreeParentItem(), m_name, this);
 }
 
 void KynObject::AddToObjectTree() {

@@ -39,7 +39,7 @@ void KynVector::AddToObjectTree() {
         return;
     const std::vector<wxString> rows = ColumnRows(m_direction);
     for (size_t i = 0; i < rows.size(); ++i)
-        m_rowItems[i] = ObjectTree->AppendItem(m_treeItem, rows[i]);
+        m_rowItems[i] = ObjectTree->AppendItem(m_treeItem, rows[i], this);
 }
 
 void KynVector::RefreshRowTexts() {

@@ -51,5 +51,5 @@ void KynAnimation::Realize() {
     m_sceneNode = OwnGroup();
     // Listed under "Objekte" even when it is an auxiliary object.
     if (ObjectTree)
-        m_treeItem = ObjectTree->AppendItem(ObjectsRootItem, m_name);
+        m_treeItem = ObjectTree->AppendItem(ObjectsRootItem, m_name, this);
 }

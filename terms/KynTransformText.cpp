@@ -40,7 +40,7 @@ void KynTransform::AddToObjectTree() {
         return;
     const std::vector<wxString> rows = RowTexts();
     for (size_t i = 0; i < rows.size(); ++i)
-        m_rowItems[i] = ObjectTree->AppendItem(m_treeItem, rows[i]);
+        m_rowItems[i] = ObjectTree->AppendItem(m_treeItem, rows[i], this);
     RefreshTreeItemText();
 }
 

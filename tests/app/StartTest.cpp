@@ -124,7 +124,7 @@ TEST(StartTest, ShowsTheMainFrameWithItsSplashTreeAndStatusBar) {
               "Hilfsobjekte");
     // The construction objects reach the same tree.
     ASSERT_NE(ObjectTree, nullptr);
-    ObjectTree->AppendItem(ObjectsRootItem, "P");
+    ObjectTree->AppendItem(ObjectsRootItem, "P", nullptr);
     EXPECT_EQ(frame.ObjectTreeCtrl->GetChildrenCount(objects), 1u);
 
     ASSERT_NE(frame.AboutWin, nullptr);

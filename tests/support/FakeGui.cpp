@@ -1,12 +1,14 @@
 // Recording GUI stand-ins; each installs itself while it lives.
 #include "support/FakeGui.h"
 
+#include <unordered_set>
+
 #include "objects/Globals.h"
 
 FakeObjectTree::FakeObjectTree() {
-    TreeItemId hidden = AppendItem(TreeItemId(), "Nicht angezeigt");
-    objectsRoot = AppendItem(hidden, "Objekte");
-    auxiliaryRoot = AppendItem(hidden, "Hilfsobjekte");
+    TreeItemId hidden = AppendItem(TreeItemId(), "Nicht angezeigt", nullptr);
+    objectsRoot = AppendItem(hidden, "Objekte", nullptr);
+    auxiliaryRoot = AppendItem(hidden, "Hilfsobjekte", nullptr);
     ObjectTree = this;
     ObjectsRootItem = objectsRoot;
     AuxiliaryRootItem = auxiliaryRoot;
@@ -18,10 +20,19 @@ FakeObjectTree::~FakeObjectTree() {
     AuxiliaryRootItem = TreeItemId();
 }
 
-TreeItemId FakeObjectTree::AppendItem(TreeItemId parent, const wxString& text) {
+TreeItemId FakeObjectTree::AppendItem(TreeItemId parent, const wxString& text, KynObject* owner) {
     TreeItemId id{m_nextId++};
-    items[id.value] = Item{parent, text};
+    items[id.value] = Item{parent, text, owner};
     return id;
+}
+
+std::vector<KynObject*> FakeObjectTree::ShownRowOwners() const {
+    std::vector<KynObject*> owners;
+    std::unordered_set<KynObject*> listed;
+    for (const auto& [id, item] : items)
+        if (item.owner && !hidden.count(id) && listed.insert(item.owner).second)
+            owners.push_back(item.owner);
+    return owners;
 }
 
 // Like the real control, deleting an item deletes the items below it.

@@ -14,17 +14,20 @@ public:
     struct Item {
         TreeItemId parent;
         wxString text;
+        KynObject* owner = nullptr;
     };
 
     FakeObjectTree();
     ~FakeObjectTree() override;
 
-    TreeItemId AppendItem(TreeItemId parent, const wxString& text) override;
+    TreeItemId AppendItem(TreeItemId parent, const wxString& text, KynObject* owner) override;
     void Delete(TreeItemId item) override;
     wxString GetItemText(TreeItemId item) const override;
     void SetItemText(TreeItemId item, const wxString& text) override;
     void SelectItem(TreeItemId item) override { selected = item; }
     bool IsItemShown(TreeItemId item) const override { return !hidden.count(item.value); }
+    // The owners of the items not in hidden, in item order.
+    std::vector<KynObject*> ShownRowOwners() const override;
 
     bool Exists(TreeItemId item) const { return items.count(item.value) > 0; }
     TreeItemId ParentOf(TreeItemId item) const { return items.at(item.value).parent; }
