@@ -26,8 +26,20 @@ void NoteMove(wxTreeCtrlBase& tree, wxEventTypeTag<Event> type,
 class RowOwner : public wxTreeItemData {
 public:
     explicit RowOwner(KynObject* owner) : object(owner) {}
-    KynObject* const object;
+    KynObject* object;
 };
+
+// Clears the owner of the row and of the rows below it that belong to the same object.
+void ForgetOwnerBelow(wxTreeCtrlBase& tree, const wxTreeItemId& row, const KynObject* gone) {
+    auto* owner = static_cast<RowOwner*>(tree.GetItemData(row));
+    if (!owner || owner->object != gone)
+        return;
+    owner->object = nullptr;
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId child = tree.GetFirstChild(row, cookie); child.IsOk();
+         child = tree.GetNextChild(row, cookie))
+        ForgetOwnerBelow(tree, child, gone);
+}
 
 // The rows of a tree in the order they are drawn: a row, the rows below it while it is expanded,
 // then its next sibling. Children are enumerated through their parent's cookie, which costs the
@@ -120,8 +132,6 @@ WxObjectTree::WxObjectTree(wxTreeCtrlBase& tree) : m_tree(tree) {
     });
 }
 
-bool WxObjectTree::IsItemShown(TreeItemId item) const { return m_tree.IsVisible(ToItem(item)); }
-
 TreeItemId WxObjectTree::ToId(const wxTreeItemId& item) {
     return TreeItemId{reinterpret_cast<std::uintptr_t>(item.GetID())};
 }
@@ -150,13 +160,20 @@ std::vector<KynObject*> WxObjectTree::ShownRowOwners() const {
     const int height = m_tree.GetClientSize().y;
     for (; walk.Row().IsOk() && RowRect(m_tree, walk.Row()).GetTop() < height; walk.Next()) {
         const auto* owner = static_cast<const RowOwner*>(m_tree.GetItemData(walk.Row()));
-        if (owner && std::find(owners.begin(), owners.end(), owner->object) == owners.end())
+        if (owner && owner->object &&
+            std::find(owners.begin(), owners.end(), owner->object) == owners.end())
             owners.push_back(owner->object);
     }
     return owners;
 }
 
 void WxObjectTree::Delete(TreeItemId item) { m_tree.Delete(ToItem(item)); }
+
+void WxObjectTree::ForgetRowOwner(TreeItemId item) {
+    const auto* owner = static_cast<const RowOwner*>(m_tree.GetItemData(ToItem(item)));
+    if (owner && owner->object)
+        ForgetOwnerBelow(m_tree, ToItem(item), owner->object);
+}
 
 wxString WxObjectTree::GetItemText(TreeItemId item) const {
     return m_tree.GetItemText(ToItem(item));

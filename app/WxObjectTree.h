@@ -19,11 +19,11 @@ public:
     wxString GetItemText(TreeItemId item) const override;
     void SetItemText(TreeItemId item, const wxString& text) override;
     void SelectItem(TreeItemId item) override;
-    bool IsItemShown(TreeItemId item) const override;
     // Walks the rows in display order from the first one in view to the last one, skipping the
     // branches that are collapsed or end above the window; rows are placed as the control laid
     // them out in its last idle time.
     std::vector<KynObject*> ShownRowOwners() const override;
+    void ForgetRowOwner(TreeItemId item) override;
 
     static TreeItemId ToId(const wxTreeItemId& item);
     static wxTreeItemId ToItem(TreeItemId id);

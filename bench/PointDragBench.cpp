@@ -114,7 +114,6 @@ class MemoryTree : public ObjectTreeControl {
 public:
     static constexpr size_t RowsInView = 50;
 
-    bool IsItemShown(TreeItemId item) const override { return item.value <= RowsInView; }
     std::vector<KynObject*> ShownRowOwners() const override {
         std::vector<KynObject*> owners;
         for (size_t i = 0; i < std::min(RowsInView, m_owners.size()); ++i)
@@ -128,6 +127,7 @@ public:
         return TreeItemId{m_texts.size()};
     }
     void Delete(TreeItemId) override {}
+    void ForgetRowOwner(TreeItemId item) override { m_owners[item.value - 1] = nullptr; }
     wxString GetItemText(TreeItemId item) const override { return m_texts[item.value - 1]; }
     void SetItemText(TreeItemId item, const wxString& text) override {
         m_texts[item.value - 1] = text;

@@ -32,13 +32,13 @@ public:
     virtual wxString GetItemText(TreeItemId item) const = 0;
     virtual void SetItemText(TreeItemId item, const wxString& text) = 0;
     virtual void SelectItem(TreeItemId item) = 0;
-    // Whether the row is in view (its parents expanded, scrolled into the window); the objects
-    // format the texts of rows in view only.
-    virtual bool IsItemShown(TreeItemId) const { return true; }
     // The owners of the rows in view (parents expanded, inside the window's visible area), top to
     // bottom, each object once even when it has several rows in view; rows without an owner are
     // left out.
     virtual std::vector<KynObject*> ShownRowOwners() const = 0;
+    // The owner of the row at item is gone before the row: the row and the rows below it that
+    // belong to it keep no owner.
+    virtual void ForgetRowOwner(TreeItemId item) = 0;
 };
 
 // A settings dialog attached to an object; it follows the object's name.

@@ -1,6 +1,7 @@
 // Life cycle of KynObject and the base answers of its virtual operations.
 #include "objects/KynObject.h"
 
+#include "objects/Globals.h"
 #include "objects/UpdatePlan.h"
 
 #include <wx/intl.h>
@@ -10,8 +11,11 @@
 KynObject::KynObject() = default;
 
 // The reference-counted members drop their references by themselves; links to other objects
-// and the tree item are the document's to undo before deleting.
+// are the document's to undo before deleting. A row left for the caller to delete afterwards
+// forgets its owner.
 KynObject::~KynObject() {
+    if (ObjectTree && m_treeItem.IsOk())
+        ObjectTree->ForgetRowOwner(m_treeItem);
     ForgetPendingRefresh();
     UpdatePlan::StructureChanged();
 }

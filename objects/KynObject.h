@@ -224,6 +224,7 @@ public:
     // tree shows. A row the tree does not show keeps its mark until RefreshNowShownRows.
     void MarkRowForRefresh();
     void MarkForRefresh();
+    // Whether the scene parts wait for the next flush.
     bool IsRefreshPending() const { return m_state->refreshSlot != ObjectState::NoRefreshSlot; }
 
     // Object tree and visibility.
@@ -363,9 +364,6 @@ private:
     void ApplyColorToMaterial();
     // Whether the object was given a colour, for a material made after it.
     bool m_colorGiven = false;
-    // Where the object stands among the rows left for later; its marks for the next flush are
-    // in its state.
-    ObjectState::RefreshSlot m_staleRowSlot = ObjectState::NoRefreshSlot;
 
     void RebuildDependents(const ConstructionDocument& document);
 
@@ -375,6 +373,6 @@ private:
 
 // Refreshes what the updates since the last call marked; the view calls it once before each draw.
 void FlushPendingRefresh();
-// Refreshes the rows left stale while the tree did not show them; the tree calls it when it shows
-// other rows (scrolling, expanding).
+// Refreshes the marked rows among those the tree shows; the tree calls it when it shows other
+// rows (scrolling, expanding).
 void RefreshNowShownRows();

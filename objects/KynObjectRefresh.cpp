@@ -1,11 +1,12 @@
 // KynObject: refresh once per frame. Updates mark the objects they changed; one flush before the
-// next draw refreshes their scene parts and the tree rows the tree shows.
+// next draw refreshes their scene parts and, of the rows the tree shows, those marked.
 #include "objects/FrameRefresh.h"
 #include "objects/Globals.h"
 #include "objects/KynObject.h"
 
-// The marked objects and the rows left stale. Each object knows its slot in either list, so that
-// deleting a marked object takes it out in constant time.
+// The objects whose scene parts wait for the flush. Each knows its slot in the queue, so that
+// deleting a marked object takes it out in constant time. Rows are not queued: their marks stay
+// in the states until the tree shows the rows.
 class RefreshQueue {
 public:
     static inline bool OncePerFrame = false;
@@ -21,10 +22,13 @@ public:
             return;
         }
         state.rowStale = true;
-        if (change == Change::Scene || (change == Change::Place && !state.placedByState))
-            state.sceneStale = true;
-        if (state.refreshSlot == ObjectState::NoRefreshSlot)
-            Add(Marked(), object, state.refreshSlot);
+        if (change == Change::Row || (change == Change::Place && state.placedByState))
+            return;
+        state.sceneStale = true;
+        if (state.refreshSlot == ObjectState::NoRefreshSlot) {
+            state.refreshSlot = static_cast<ObjectState::RefreshSlot>(Marked().size());
+            Marked().push_back(&object);
+        }
     }
 
     static void Flush() {
@@ -35,68 +39,39 @@ public:
                 continue;
             ObjectState& state = *object->m_state;
             state.refreshSlot = ObjectState::NoRefreshSlot;
-            if (state.sceneStale) {
-                state.sceneStale = false;
-                object->RefreshSceneParts();
-            }
-            if (state.rowStale)
-                RefreshRow(*object);
+            state.sceneStale = false;
+            object->RefreshSceneParts();
         }
         // The next frame marks about as many again: the list keeps its room.
         marked.clear();
         if (Marked().empty())
             Marked().swap(marked);
+        RefreshShownRows();
     }
 
-    static void RefreshStaleRows() {
-        std::vector<KynObject*> stale;
-        stale.swap(StaleRows());
-        for (KynObject* object : stale)
-            if (object) {
-                object->m_staleRowSlot = ObjectState::NoRefreshSlot;
-                RefreshRow(*object);
+    // Text is formatted only for marked rows the tree shows.
+    static void RefreshShownRows() {
+        if (!ObjectTree)
+            return;
+        for (KynObject* owner : ObjectTree->ShownRowOwners())
+            if (owner->m_state->rowStale) {
+                owner->m_state->rowStale = false;
+                owner->RefreshTreeItemText();
             }
     }
 
     static void Forget(KynObject& object) {
         ObjectState& state = *object.m_state;
         state.sceneStale = false;
-        Remove(Marked(), state.refreshSlot);
-        Remove(StaleRows(), object.m_staleRowSlot);
+        if (state.refreshSlot != ObjectState::NoRefreshSlot)
+            Marked()[state.refreshSlot] = nullptr;
+        state.refreshSlot = ObjectState::NoRefreshSlot;
     }
 
 private:
-    // Text is formatted only for a row the tree shows; another keeps its mark for later.
-    static void RefreshRow(KynObject& object) {
-        const TreeItemId item = object.GetTreeItem();
-        if (ObjectTree && item.IsOk() && !ObjectTree->IsItemShown(item)) {
-            if (object.m_staleRowSlot == ObjectState::NoRefreshSlot)
-                Add(StaleRows(), object, object.m_staleRowSlot);
-            return;
-        }
-        object.m_state->rowStale = false;
-        Remove(StaleRows(), object.m_staleRowSlot);
-        object.RefreshTreeItemText();
-    }
-
-    static void Add(std::vector<KynObject*>& list, KynObject& object,
-                    ObjectState::RefreshSlot& slot) {
-        slot = static_cast<ObjectState::RefreshSlot>(list.size());
-        list.push_back(&object);
-    }
-    static void Remove(std::vector<KynObject*>& list, ObjectState::RefreshSlot& slot) {
-        if (slot != ObjectState::NoRefreshSlot)
-            list[slot] = nullptr;
-        slot = ObjectState::NoRefreshSlot;
-    }
-
     static std::vector<KynObject*>& Marked() {
         static std::vector<KynObject*> marked;
         return marked;
-    }
-    static std::vector<KynObject*>& StaleRows() {
-        static std::vector<KynObject*> stale;
-        return stale;
     }
 };
 
@@ -122,4 +97,4 @@ void SetRefreshOncePerFrame(bool once) {
 
 void FlushPendingRefresh() { RefreshQueue::Flush(); }
 
-void RefreshNowShownRows() { RefreshQueue::RefreshStaleRows(); }
+void RefreshNowShownRows() { RefreshQueue::RefreshShownRows(); }

@@ -24,14 +24,14 @@ struct ObjectState {
     bool changed : 1;
     // Set when an update left the export points behind the object's place.
     bool exportPointsBehind : 1;
-    // The marks of the once-per-frame refresh: the scene parts and the tree row wait for it, and
-    // where the object stands in the queue of the next flush.
+    // The marks of the once-per-frame refresh: the scene parts wait for the next flush, the tree
+    // row until the tree shows it.
     bool sceneStale : 1;
     bool rowStale : 1;
-    // Set while the object's scene parts take its place from the position by themselves: a change
-    // of place alone leaves them nothing to refresh.
+    // Set while the object's scene parts take its place from its state by themselves: a change of
+    // place alone leaves them nothing to refresh.
     bool placedByState : 1;
-    // A place in one of the refresh lists (the queue, or the rows left for later), or none.
+    // Where the object stands in the queue of the next flush, or none.
     using RefreshSlot = std::uint32_t;
     static constexpr RefreshSlot NoRefreshSlot = std::numeric_limits<RefreshSlot>::max();
     RefreshSlot refreshSlot = NoRefreshSlot;

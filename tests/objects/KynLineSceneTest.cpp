@@ -6,10 +6,10 @@
 #include <osg/CullFace>
 #include <osg/ShapeDrawable>
 
+#include "objects/FrameRefresh.h"
 #include "objects/KynLine.h"
 #include "objects/KynPoint.h"
 #include "objects/KynVector.h"
-#include "objects/FrameRefresh.h"
 #include "support/FakeDocument.h"
 #include "support/OncePerFrame.h"
 #include "support/PointFixture.h"

@@ -104,7 +104,7 @@ TEST_F(MidpointChain, PointWhoseParentsDoNotFitUpdatesItselfAndTurnsUndefined) {
     EXPECT_FALSE(c->IsInheritedDefined());
 }
 
-TEST_F(MidpointChain, TreeRowsAndMarkersAreRefreshedAtTheFlush) {
+TEST_F(MidpointChain, RowsWaitForTheFlushWhileMarkersFollowAtOnce) {
     FlushPendingRefresh();
     const int calls = tree.setTextCalls;
     MovePoint(*a, {0, 4, 0});

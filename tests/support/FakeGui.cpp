@@ -35,6 +35,16 @@ std::vector<KynObject*> FakeObjectTree::ShownRowOwners() const {
     return owners;
 }
 
+void FakeObjectTree::ForgetRowOwner(TreeItemId item) {
+    auto row = items.find(item.value);
+    if (row == items.end() || !row->second.owner)
+        return;
+    KynObject* const owner = row->second.owner;
+    for (auto& entry : items)
+        if (entry.second.owner == owner)
+            entry.second.owner = nullptr;
+}
+
 // Like the real control, deleting an item deletes the items below it.
 void FakeObjectTree::Delete(TreeItemId item) {
     std::vector<std::uintptr_t> below;

@@ -25,9 +25,9 @@ public:
     wxString GetItemText(TreeItemId item) const override;
     void SetItemText(TreeItemId item, const wxString& text) override;
     void SelectItem(TreeItemId item) override { selected = item; }
-    bool IsItemShown(TreeItemId item) const override { return !hidden.count(item.value); }
     // The owners of the items not in hidden, in item order.
     std::vector<KynObject*> ShownRowOwners() const override;
+    void ForgetRowOwner(TreeItemId item) override;
 
     bool Exists(TreeItemId item) const { return items.count(item.value) > 0; }
     TreeItemId ParentOf(TreeItemId item) const { return items.at(item.value).parent; }
