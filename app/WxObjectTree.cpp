@@ -92,10 +92,12 @@ private:
     wxTreeItemId m_row;
 };
 
-// The row's place in the window's client area.
+// The row's place in the window's client area, measured on its label: the label has the row's
+// top and height, and unlike the whole line it needs no query of the window's size, which would
+// cost more than the rest of the walk.
 wxRect RowRect(const wxTreeCtrlBase& tree, const wxTreeItemId& row) {
     wxRect rect;
-    tree.GetBoundingRect(row, rect);
+    tree.GetBoundingRect(row, rect, true);
     return rect;
 }
 
