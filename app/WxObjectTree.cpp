@@ -13,12 +13,11 @@ namespace {
 // Move handlers run before the control scrolls or lays itself out, so they only note that rows
 // may have come into view; the control's idle time comes after it has laid out its rows again,
 // and writes them once for all moves since. The handlers hold only what the control outlives.
-template <typename Event>
-void NoteMove(wxTreeCtrlBase& tree, wxEventTypeTag<Event> type,
-              const std::shared_ptr<bool>& moved) {
-    tree.Bind(type, [moved](Event& event) {
+template <typename Event, typename Note>
+void NoteMove(wxTreeCtrlBase& tree, wxEventTypeTag<Event> type, const Note& note) {
+    tree.Bind(type, [note](Event& event) {
         event.Skip();
-        *moved = true;
+        note();
     });
 }
 
@@ -41,88 +40,55 @@ void ForgetOwnerBelow(wxTreeCtrlBase& tree, const wxTreeItemId& row, const KynOb
         ForgetOwnerBelow(tree, child, gone);
 }
 
-// The rows of a tree in the order they are drawn: a row, the rows below it while it is expanded,
-// then its next sibling. Children are enumerated through their parent's cookie, which costs the
-// same for every child; asking a row for its next sibling searches all its parent's children.
-class RowWalk {
-public:
-    explicit RowWalk(const wxTreeCtrlBase& tree) : m_tree(tree) {
-        const wxTreeItemId root = tree.GetRootItem();
-        if (!root.IsOk())
-            return;
-        if (tree.HasFlag(wxTR_HIDE_ROOT))
-            EnterChildren(root);
-        else
-            m_row = root;
-    }
-
-    const wxTreeItemId& Row() const { return m_row; }
-
-    // The next row on screen.
-    void Next() {
-        if (m_tree.ItemHasChildren(m_row) && m_tree.IsExpanded(m_row))
-            EnterChildren(m_row);
-        else
-            SkipBranch();
-    }
-
-    // The next row on screen that is not below the current one.
-    void SkipBranch() {
-        for (; !m_levels.empty(); m_levels.pop_back()) {
-            m_row = m_tree.GetNextChild(m_levels.back().parent, m_levels.back().cookie);
-            if (m_row.IsOk())
-                return;
-        }
-        m_row = wxTreeItemId();
-    }
-
-    // The sibling after the current row, without moving.
-    wxTreeItemId NextSibling() const {
-        if (m_levels.empty())
-            return wxTreeItemId();
-        wxTreeItemIdValue cookie = m_levels.back().cookie;
-        return m_tree.GetNextChild(m_levels.back().parent, cookie);
-    }
-
-private:
-    struct Level {
-        wxTreeItemId parent;
-        wxTreeItemIdValue cookie = nullptr;
-    };
-
-    void EnterChildren(const wxTreeItemId& parent) {
-        m_levels.push_back(Level{parent});
-        m_row = m_tree.GetFirstChild(parent, m_levels.back().cookie);
-        if (!m_row.IsOk()) {
-            m_levels.pop_back();
-            SkipBranch();
-        }
-    }
-
-    const wxTreeCtrlBase& m_tree;
-    std::vector<Level> m_levels;
-    wxTreeItemId m_row;
-};
-
-// The row's place in the window's client area.
+// The row's place in the window's client area, measured on its label: the label has the row's
+// top and height, and unlike the whole line it needs no query of the window's size, which would
+// cost more than the rest of the walk.
 wxRect RowRect(const wxTreeCtrlBase& tree, const wxTreeItemId& row) {
     wxRect rect;
-    tree.GetBoundingRect(row, rect);
+    tree.GetBoundingRect(row, rect, true);
     return rect;
+}
+
+// Whether the row reaches across the window's top edge.
+bool CrossesTop(const wxTreeCtrlBase& tree, const wxTreeItemId& row) {
+    const wxRect rect = RowRect(tree, row);
+    return rect.GetTop() <= 0 && rect.GetBottom() >= 0;
+}
+
+// The walk at the first row that reaches into the window. A branch whose next sibling starts at
+// or above the window's top edge lies wholly above it.
+TreeRowWalk FirstRowInView(const wxTreeCtrlBase& tree) {
+    TreeRowWalk walk(tree);
+    while (walk.Row().IsOk() && RowRect(tree, walk.Row()).GetBottom() < 0) {
+        const wxTreeItemId sibling = walk.NextSibling();
+        if (sibling.IsOk() && RowRect(tree, sibling).GetTop() <= 0)
+            walk.SkipBranch();
+        else
+            walk.Next();
+    }
+    return walk;
 }
 
 } // namespace
 
-WxObjectTree::WxObjectTree(wxTreeCtrlBase& tree) : m_tree(tree) {
+WxObjectTree::WxObjectTree(wxTreeCtrlBase& tree)
+    : m_tree(tree), m_firstRowInView(std::make_shared<std::optional<TreeRowWalk>>()) {
     auto moved = std::make_shared<bool>(false);
+    auto noteMove = [moved, firstRow = m_firstRowInView] {
+        *moved = true;
+        firstRow->reset();
+    };
     for (wxEventType type :
          {wxEVT_SCROLLWIN_TOP, wxEVT_SCROLLWIN_BOTTOM, wxEVT_SCROLLWIN_LINEUP,
           wxEVT_SCROLLWIN_LINEDOWN, wxEVT_SCROLLWIN_PAGEUP, wxEVT_SCROLLWIN_PAGEDOWN,
           wxEVT_SCROLLWIN_THUMBTRACK, wxEVT_SCROLLWIN_THUMBRELEASE})
-        NoteMove(m_tree, wxEventTypeTag<wxScrollWinEvent>(type), moved);
-    NoteMove(m_tree, wxEVT_MOUSEWHEEL, moved);
-    NoteMove(m_tree, wxEVT_TREE_ITEM_EXPANDED, moved);
-    NoteMove(m_tree, wxEVT_SIZE, moved);
+        NoteMove(m_tree, wxEventTypeTag<wxScrollWinEvent>(type), noteMove);
+    NoteMove(m_tree, wxEVT_MOUSEWHEEL, noteMove);
+    // Rows below a collapsed or deleted row move up into view.
+    for (wxEventType type :
+         {wxEVT_TREE_ITEM_EXPANDED, wxEVT_TREE_ITEM_COLLAPSED, wxEVT_TREE_DELETE_ITEM})
+        NoteMove(m_tree, wxEventTypeTag<wxTreeEvent>(type), noteMove);
+    NoteMove(m_tree, wxEVT_SIZE, noteMove);
     m_tree.Bind(wxEVT_IDLE, [moved](wxIdleEvent& event) {
         event.Skip();
         if (*moved) {
@@ -141,22 +107,19 @@ wxTreeItemId WxObjectTree::ToItem(TreeItemId id) {
 }
 
 TreeItemId WxObjectTree::AppendItem(TreeItemId parent, const wxString& text, KynObject* owner) {
+    m_firstRowInView->reset();
     return ToId(
         m_tree.AppendItem(ToItem(parent), text, -1, -1, owner ? new RowOwner(owner) : nullptr));
 }
 
+// While no row has been added, deleted or moved, the walk starts where the last one found the
+// first row in view; a programmatic scroll, which sends no event, moves that row off the top edge.
 std::vector<KynObject*> WxObjectTree::ShownRowOwners() const {
+    std::optional<TreeRowWalk>& firstRow = *m_firstRowInView;
+    if (!firstRow || !firstRow->Row().IsOk() || !CrossesTop(m_tree, firstRow->Row()))
+        firstRow = FirstRowInView(m_tree);
     std::vector<KynObject*> owners;
-    RowWalk walk(m_tree);
-    // Up to the first row that reaches into the window. A branch whose next sibling starts at or
-    // above the window's top edge lies wholly above it.
-    while (walk.Row().IsOk() && RowRect(m_tree, walk.Row()).GetBottom() < 0) {
-        const wxTreeItemId sibling = walk.NextSibling();
-        if (sibling.IsOk() && RowRect(m_tree, sibling).GetTop() <= 0)
-            walk.SkipBranch();
-        else
-            walk.Next();
-    }
+    TreeRowWalk walk = *firstRow;
     const int height = m_tree.GetClientSize().y;
     for (; walk.Row().IsOk() && RowRect(m_tree, walk.Row()).GetTop() < height; walk.Next()) {
         const auto* owner = static_cast<const RowOwner*>(m_tree.GetItemData(walk.Row()));

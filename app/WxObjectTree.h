@@ -1,8 +1,12 @@
 // The object tree the construction objects write to, over the frame's tree control.
 #pragma once
 
+#include <memory>
+#include <optional>
+
 #include <wx/treebase.h>
 
+#include "app/TreeRowWalk.h"
 #include "objects/GuiServices.h"
 
 class wxTreeCtrlBase;
@@ -19,9 +23,10 @@ public:
     wxString GetItemText(TreeItemId item) const override;
     void SetItemText(TreeItemId item, const wxString& text) override;
     void SelectItem(TreeItemId item) override;
-    // Walks the rows in display order from the first one in view to the last one, skipping the
-    // branches that are collapsed or end above the window; rows are placed as the control laid
-    // them out in its last idle time.
+    // Walks the rows in display order from the first one in view to the last one; finding the
+    // first one skips the branches that are collapsed or end above the window, and is done again
+    // only when rows were added, deleted or moved. Rows are placed as the control laid them out
+    // in its last idle time.
     std::vector<KynObject*> ShownRowOwners() const override;
     void ForgetRowOwner(TreeItemId item) override;
 
@@ -30,4 +35,6 @@ public:
 
 private:
     wxTreeCtrlBase& m_tree;
+    // Where the last walk found the first row in view; shared with the handlers that forget it.
+    std::shared_ptr<std::optional<TreeRowWalk>> m_firstRowInView;
 };

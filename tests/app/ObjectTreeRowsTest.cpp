@@ -55,7 +55,8 @@ TEST_F(FrameTest, TreeRowsChangedOutOfViewAreWrittenWhenTheyComeIntoView) {
 }
 
 // The owners of the rows in view come back top to bottom, each once: not those of rows below the
-// window, above it after a scroll, or under a collapsed row.
+// window, above it after a scroll, or under a collapsed row; the rows in view are found again
+// whenever rows move.
 TEST_F(FrameTest, ShownRowOwnersAreTheObjectsOfTheRowsInView) {
     KynPoint* start = AddPoint("A");
     KynPoint* end = AddPoint("B");
@@ -119,4 +120,20 @@ TEST_F(FrameTest, ShownRowOwnersAreTheObjectsOfTheRowsInView) {
     EXPECT_EQ(bottom.back(), auxiliary);
     EXPECT_EQ(bottom[bottom.size() - 2], points.back());
     EXPECT_EQ(std::count(bottom.begin(), bottom.end(), vector), 0);
+
+    // Found again after the first row in view is deleted, rows above the bottom collapse, or a
+    // scroll that sends no scroll event.
+    KynObject* firstShown = bottom.front();
+    firstShown->RemoveFromObjectTree();
+    all.erase(std::find(all.begin(), all.end(), firstShown));
+    wxTheApp->ProcessIdle();
+    EXPECT_EQ(rows.ShownRowOwners(), inView(all)) << "first row deleted";
+    tree.Collapse(WxObjectTree::ToItem(AuxiliaryRootItem));
+    wxTheApp->ProcessIdle();
+    EXPECT_EQ(rows.ShownRowOwners(), inView(all)) << "auxiliary objects collapsed";
+    tree.ScrollTo(WxObjectTree::ToItem(points[40]->GetTreeItem()));
+    wxTheApp->ProcessIdle();
+    const std::vector<KynObject*> middle = rows.ShownRowOwners();
+    EXPECT_EQ(middle, inView(all)) << "scrolled by the program";
+    EXPECT_EQ(std::count(middle.begin(), middle.end(), points[40]), 1);
 }
