@@ -4,7 +4,7 @@
 #include <osgDB/WriteFile>
 
 #include "document/Konstruktion.h"
-#include "objects/StatePlacedTransform.h"
+#include "objects/FrameRefresh.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ struct Detached {
 
 bool Konstruktion::ExportModel(const wxString& path) {
     FlushPendingRefresh();
-    SyncStatePlaces(*m_sceneGroup);
+    SyncMovedPlaces();
     // A group that shares the scene's children: leaving nodes out of it leaves the scene alone.
     osg::ref_ptr<osg::Group> copy = new osg::Group;
     for (unsigned int i = 0; i < m_sceneGroup->getNumChildren(); ++i) {

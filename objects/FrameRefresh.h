@@ -5,3 +5,8 @@
 // refreshes it (the view turns it on); off, the default for callers without frames, they refresh
 // at once. Turning it off flushes what is pending.
 void SetRefreshOncePerFrame(bool once);
+
+// Brings the stored matrices and bounds of the scene parts that follow their objects' places
+// up to the places they moved to; whoever reads bounds or stored matrices (picking, framing the
+// scene, the scene export) calls it first. Costs one step per object moved since the last call.
+void SyncMovedPlaces();

@@ -141,6 +141,7 @@ private:
     void SetSupportAndSpan(const osg::Vec3f& support, const osg::Vec3f& span);
     // The cylinder, unless the line is hidden.
     void RefreshSceneParts() override;
+    void SyncScenePlaces() override;
     // Sets the cylinder between the two points with the size as its radius, and the drawn one
     // with it. Only segments follow their length; infinite lines keep the length they were first
     // drawn with.

@@ -29,7 +29,12 @@ void KynLine::PlaceCylinder() {
     if (IsSegment())
         m_Zylinder->setHeight((m_line->second - m_line->first).length());
     m_cylinderPlace->SetShape(m_size, IsSegment() ? 0.0f : m_Zylinder->getHeight());
-    m_cylinderPlace->SyncMatrix();
+    SyncScenePlaces();
+}
+
+void KynLine::SyncScenePlaces() {
+    if (m_cylinderPlace.valid())
+        m_cylinderPlace->SyncMatrix();
 }
 
 // A label beside the line moves only with a refresh.

@@ -240,6 +240,8 @@ protected:
     virtual bool TakeDefinedState(bool value, bool inherited);
     // What a marked object refreshes in its scene subgraph at the next flush.
     virtual void RefreshSceneParts() {}
+    // Stores the places of the scene parts that follow the object's state by themselves.
+    virtual void SyncScenePlaces() {}
     // Shows the scene node (all bits) or hides it (0); nothing while there is no node.
     void SetSceneNodeShown(bool shown);
     // The common steps of the classes' define-as operations: the kind, the parents in place of

@@ -6,7 +6,8 @@
 
 // The objects whose scene parts wait for the flush. Each knows its slot in the queue, so that
 // deleting a marked object takes it out in constant time. Rows are not queued: their marks stay
-// in the states until the tree shows the rows.
+// in the states until the tree shows the rows. Objects whose scene parts follow their places by
+// themselves are only listed as moved, for the next sync of stored places.
 class RefreshQueue {
 public:
     static inline bool OncePerFrame = false;
@@ -22,8 +23,15 @@ public:
             return;
         }
         state.rowStale = true;
-        if (change == Change::Row || (change == Change::Place && state.placedByState))
+        if (change == Change::Row)
             return;
+        if (change == Change::Place && state.placedByState) {
+            if (!state.placeBehind) {
+                state.placeBehind = true;
+                Moved().push_back(&object);
+            }
+            return;
+        }
         state.sceneStale = true;
         if (state.refreshSlot == ObjectState::NoRefreshSlot) {
             state.refreshSlot = static_cast<ObjectState::RefreshSlot>(Marked().size());
@@ -60,8 +68,20 @@ public:
             }
     }
 
+    static void SyncMoved() {
+        std::vector<KynObject*> moved;
+        moved.swap(Moved());
+        for (KynObject* object : moved) {
+            object->m_state->placeBehind = false;
+            object->SyncScenePlaces();
+        }
+    }
+
+    // A deleted object listed as moved empties the list first: deleting many stays linear.
     static void Forget(KynObject& object) {
         ObjectState& state = *object.m_state;
+        if (state.placeBehind)
+            SyncMoved();
         state.sceneStale = false;
         if (state.refreshSlot != ObjectState::NoRefreshSlot)
             Marked()[state.refreshSlot] = nullptr;
@@ -72,6 +92,10 @@ private:
     static std::vector<KynObject*>& Marked() {
         static std::vector<KynObject*> marked;
         return marked;
+    }
+    static std::vector<KynObject*>& Moved() {
+        static std::vector<KynObject*> moved;
+        return moved;
     }
 };
 
@@ -98,3 +122,5 @@ void SetRefreshOncePerFrame(bool once) {
 void FlushPendingRefresh() { RefreshQueue::Flush(); }
 
 void RefreshNowShownRows() { RefreshQueue::RefreshShownRows(); }
+
+void SyncMovedPlaces() { RefreshQueue::SyncMoved(); }

@@ -23,7 +23,8 @@ enum KynObjectType {
     KYN_OTHER = 19
 };
 
-// The name of a type number; numbers outside the table get a name of their own, never a read past it.
+// The name of a type number; numbers outside the table get a name of their own, never a read past
+// it.
 wxString TypeNameOf(int type);
 
 // The entry of a kind-name table for a kind read from anywhere; outside the table the fallback.

@@ -149,6 +149,7 @@ protected:
     void TakeExportPoints() const override;
     // The label and the marker, unless the point is hidden.
     void RefreshSceneParts() override;
+    void SyncScenePlaces() override;
     // The label stands beside the position in the frame of its own transform.
     osg::Group& LabelGroup() override;
     LabelPlace CurrentLabelPlace() override;

@@ -76,10 +76,15 @@ void KynPoint::RefreshMarker() {
     if (!m_markerPlace.valid())
         return;
     m_markerPlace->SetScale(m_size);
-    m_markerPlace->SyncMatrix();
-    m_labelPlace->SyncMatrix();
+    SyncScenePlaces();
     if (m_color != m_markerColor)
         ShowMarkerColor();
+}
+
+void KynPoint::SyncScenePlaces() {
+    for (StatePlacedTransform* place : {m_markerPlace.get(), m_labelPlace.get()})
+        if (place)
+            place->SyncMatrix();
 }
 
 osg::Group& KynPoint::LabelGroup() {

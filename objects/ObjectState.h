@@ -13,7 +13,8 @@
 struct ObjectState {
     ObjectState()
         : ownDefined(true), inheritedDefined(true), batchMode(false), changed(false),
-          exportPointsBehind(false), sceneStale(false), rowStale(false), placedByState(false) {}
+          exportPointsBehind(false), sceneStale(false), rowStale(false), placedByState(false),
+          placeBehind(false) {}
 
     // A point's position; the other classes leave it alone.
     osg::Vec3f position{0.0f, 0.0f, 0.0f};
@@ -31,6 +32,8 @@ struct ObjectState {
     // Set while the object's scene parts take its place from its state by themselves: a change of
     // place alone leaves them nothing to refresh.
     bool placedByState : 1;
+    // Set while such scene parts have moved since their stored matrices and bounds were synced.
+    bool placeBehind : 1;
     // Where the object stands in the queue of the next flush, or none.
     using RefreshSlot = std::uint32_t;
     static constexpr RefreshSlot NoRefreshSlot = std::numeric_limits<RefreshSlot>::max();
@@ -47,7 +50,7 @@ struct ObjectState {
 
     // Marking a new place changes nothing once the row is marked and the scene parts are, or
     // follow the place by themselves.
-    bool PlaceMarked() const { return rowStale && (sceneStale || placedByState); }
+    bool PlaceMarked() const { return rowStale && (sceneStale || (placedByState && placeBehind)); }
 };
 
 // A line's end points (two points on it), support point, span from the first to the second

@@ -96,7 +96,9 @@ void UpdateCameraAndTexGenCallback::AimCamera() {
     osg::ref_ptr<osg::Node> receiver;
     if (!m_receiver.lock(receiver))
         return;
-    SyncStatePlaces(*receiver);
+    // A receiver that follows its object's place has its bound from the place it now has.
+    if (auto* placed = dynamic_cast<StatePlacedTransform*>(receiver.get()))
+        placed->SyncMatrix();
     const osg::BoundingSphere& bound = receiver->getBound();
     if (bound.radius() < 0.0f) {
         OSG_WARN << "bb invalid" << m_camera.get() << std::endl;

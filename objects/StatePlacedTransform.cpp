@@ -3,8 +3,6 @@
 
 #include <algorithm>
 
-#include <osg/NodeVisitor>
-
 #include "objects/ShapeNodes.h"
 
 void StatePlacedTransform::SyncMatrix() {
@@ -56,23 +54,4 @@ osg::Matrix LinePlaceTransform::Place() const {
     return osg::Matrix::scale(m_radius, m_radius, std::max(length, FlatLength)) *
            osg::Matrix::rotate(RotationFromZAxis(m_line.span)) *
            osg::Matrix::translate(m_line.first * 0.5f + m_line.second * 0.5f);
-}
-
-namespace {
-
-class PlaceSync : public osg::NodeVisitor {
-public:
-    PlaceSync() : osg::NodeVisitor(TRAVERSE_ALL_CHILDREN) {}
-    void apply(osg::Transform& transform) override {
-        if (auto* placed = dynamic_cast<StatePlacedTransform*>(&transform))
-            placed->SyncMatrix();
-        traverse(transform);
-    }
-};
-
-} // namespace
-
-void SyncStatePlaces(osg::Node& node) {
-    PlaceSync sync;
-    node.accept(sync);
 }

@@ -7,8 +7,8 @@
 #include "objects/ObjectState.h"
 
 // The matrix it stores, which a scene export writes and cached bounds were computed from,
-// catches up only in SyncMatrix; so that no stale bound hides it, culling is off for it (and
-// thereby for the groups above it).
+// catches up only in SyncMatrix (see SyncMovedPlaces); so that no stale bound hides it, culling is
+// off for it (and thereby for the groups above it).
 class StatePlacedTransform : public osg::MatrixTransform {
 public:
     // Stores the current place as the matrix; a changed matrix dirties the bounds above.
@@ -61,6 +61,3 @@ private:
     float m_radius = 1.0f;
     float m_length = 0.0f;
 };
-
-// Syncs every state-placed transform below the node, before bounds or stored matrices are read.
-void SyncStatePlaces(osg::Node& node);

@@ -7,6 +7,7 @@
 #include <osgUtil/LineSegmentIntersector>
 
 #include "document/Konstruktion.h"
+#include "objects/FrameRefresh.h"
 #include "objects/KynObjectType.h"
 #include "terms/KynLocus.h"
 
@@ -33,6 +34,18 @@ float TypeWeight(int type) {
 
 using Intersections = osgUtil::LineSegmentIntersector::Intersections;
 
+// Passes over every node whose bound the ray misses, also where culling is off: the transforms
+// that follow the objects' states switch it off, and with it the pruning of the groups above them.
+// The bounds must be current (SyncMovedPlaces).
+class BoundedIntersector : public osgUtil::LineSegmentIntersector {
+public:
+    using osgUtil::LineSegmentIntersector::LineSegmentIntersector;
+    bool enter(const osg::Node& node) override {
+        const osg::BoundingSphere& bound = node.getBound();
+        return !reachedLimit() && (!bound.valid() || intersects(bound));
+    }
+};
+
 class VisitorSkippingCamera : public osgUtil::IntersectionVisitor {
 public:
     VisitorSkippingCamera(osgUtil::Intersector* intersector, const osg::Camera* skipped)
@@ -51,7 +64,7 @@ private:
 osg::ref_ptr<osgUtil::LineSegmentIntersector> Intersect(const PickRay& ray, osg::Group& group,
                                                         const osg::Camera* skipped) {
     osg::ref_ptr<osgUtil::LineSegmentIntersector> intersector =
-        new osgUtil::LineSegmentIntersector(ray.start, ray.end);
+        new BoundedIntersector(ray.start, ray.end);
     VisitorSkippingCamera visitor(intersector.get(), skipped);
     // The group's children, not the group: a camera as root would move the ray into its frame.
     group.traverse(visitor);
@@ -70,6 +83,7 @@ std::vector<PickHit> CollectPickHits(Konstruktion& document, const PickRay& scen
                                      const PickRay& hudRay) {
     // The scene is picked as it now stands, not as the last frame drew it.
     FlushPendingRefresh();
+    SyncMovedPlaces();
     osg::Camera* hudCamera = document.GetHudCamera().get();
     const auto sceneHits = Intersect(sceneRay, *document.GetSceneGroup(), hudCamera);
     const auto hudHits = Intersect(hudRay, *hudCamera, nullptr);

@@ -4,17 +4,17 @@
 #include <algorithm>
 
 #include "document/Konstruktion.h"
+#include "objects/FrameRefresh.h"
 #include "objects/KynPlane.h"
 #include "objects/KynPoint.h"
 #include "objects/KynVector.h"
-#include "objects/StatePlacedTransform.h"
 #include "terms/KynTerm.h"
 #include "view/ScenePicker.h"
 
 ViewInteraction::ViewInteraction(Konstruktion& document, ViewHost& host)
     : m_document(document), m_host(host),
       m_sceneStateSet(document.GetRootGroup()->getOrCreateStateSet()) {
-    SyncStatePlaces(*document.GetRootGroup());
+    SyncMovedPlaces();
     m_camera.Frame(document.GetRootGroup()->getBound(), 1.2);
 }
 

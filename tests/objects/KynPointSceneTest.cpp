@@ -228,7 +228,7 @@ TEST_F(PointScene, MarkerAndLabelFollowThePointAndShowWhereItIsWhenShownAgain) {
     ExpectLabelAt(*FindLabel(*shown->GetRootGroup()), osg::Vec3f(3, 0, 0) + displacement);
     EXPECT_EQ(FindLabel(*shown->GetRootGroup())->getText().createUTF8EncodedString(), "M");
     EXPECT_EQ(shown->GetMarkerPlace()->getMatrix().getTrans(), osg::Vec3d(1, 0, 0));
-    SyncStatePlaces(*shown->GetRootGroup());
+    SyncMovedPlaces();
     EXPECT_EQ(shown->GetMarkerPlace()->getMatrix().getTrans(), osg::Vec3d(3, 0, 0));
     FlushPendingRefresh();
 
