@@ -4,6 +4,8 @@
 
 #include "objects/KynPlane.h"
 #include "objects/KynSphere.h"
+#include "support/OncePerFrame.h"
+#include "support/PointFixture.h"
 #include "support/ViewFixture.h"
 #include "terms/KynLocus.h"
 #include "terms/KynTerm.h"
@@ -56,6 +58,27 @@ TEST_F(PickTest, PointBeforeThePlaneInFrontOfIt) {
     // Nothing there, or only the unowned coordinate axes.
     HoverOver({30, 0, 30});
     EXPECT_EQ(PickedName(), "-");
+}
+
+// The picker passes over groups by their bounds; a point a drag moved, with no frame drawn since,
+// is found where it is now and no longer where it was.
+TEST_F(PickTest, PointMovedByADragIsPickedWhereItIsNow) {
+    OncePerFrame oncePerFrame;
+    KynPoint* a = AddFreePoint("A", {0, 0, 0});
+    KynPoint* b = AddFreePoint("B", {4, 0, 0});
+    auto midpoint = std::make_unique<KynPoint>();
+    midpoint->DefineAsMidpoint(a, b);
+    Add(std::move(midpoint), "M");
+    HoverOver({2, 0, 0});
+    ASSERT_EQ(PickedName(), "M");
+    // The first drag step compiles the plan; the steps after it run on the states.
+    for (float z : {4.0f, -4.0f, 4.0f}) {
+        MovePoint(*a, {0, 0, z});
+        HoverOver({2, 0, z / 2});
+        EXPECT_EQ(PickedName(), "M") << z;
+        HoverOver({2, 0, -z / 2});
+        EXPECT_EQ(PickedName(), "-") << z;
+    }
 }
 
 TEST_F(PickTest, TabCyclesThroughSpheresOneBehindTheOther) {
