@@ -9,12 +9,13 @@
 #include "support/ExampleConstructions.h"
 #include "support/FakeGui.h"
 #include "support/ScratchFiles.h"
+#include "support/SourceTree.h"
 
 TEST(ExampleFilesTest, EachFileIsWhatItsBuilderSavesAndReadsBackWhole) {
     SettingsGuard settings;
     FakeObjectTree tree;
     ScratchFolder scratch;
-    const wxString folder = wxString(ZENTRIK_DATA_DIR) + "/Beispiele/";
+    const wxString folder = wxString::FromUTF8((ProgramDataDir() / "Beispiele/").string());
     const bool write = std::getenv("ZENTRIK_WRITE_EXAMPLES") != nullptr;
     for (const ExampleConstruction& example : ExampleConstructions()) {
         SCOPED_TRACE(example.fileName);

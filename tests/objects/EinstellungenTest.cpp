@@ -15,6 +15,7 @@
 #include "objects/GuiServices.h"
 #include "objects/TaggedText.h"
 #include "support/ScopedGlobal.h"
+#include "support/SourceTree.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ public:
 } // namespace
 
 TEST_F(EinstellungenTest, DefaultsWriteTheExpectedText) {
-    std::ifstream file(ZENTRIK_TEST_DATA_DIR "/settings/defaults.txt");
+    std::ifstream file(TestDataDir() / "settings" / "defaults.txt");
     ASSERT_TRUE(file);
     std::stringstream expected;
     expected << file.rdbuf();

@@ -16,12 +16,13 @@
 #include "objects/TaggedText.h"
 #include "support/FakeGui.h"
 #include "support/ProbeObject.h"
+#include "support/SourceTree.h"
 #include "support/TextConstruction.h"
 #include "terms/KynTerm.h"
 
 namespace {
 
-const std::filesystem::path DataDir = ZENTRIK_TEST_DATA_DIR;
+const std::filesystem::path DataDir = TestDataDir();
 
 std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);

@@ -16,6 +16,7 @@
 
 #include "objects/Einstellungen.h"
 #include "objects/Globals.h"
+#include "support/SourceTree.h"
 
 class ScratchFolder {
 public:
@@ -72,7 +73,7 @@ inline void WriteBytes(const wxString& path, const std::string& bytes) {
 }
 
 inline wxString TestDataFile(const std::string& name) {
-    return wxString::FromUTF8((std::filesystem::path(ZENTRIK_TEST_DATA_DIR) / name).string());
+    return wxString::FromUTF8((TestDataDir() / name).string());
 }
 
 // The settings and the folder below which their defaults lie, as they were before the test.

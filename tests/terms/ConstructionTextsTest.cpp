@@ -13,10 +13,11 @@
 #include "support/ConstructionBuilder.h"
 #include "support/FakeDocument.h"
 #include "support/ScopedGlobal.h"
+#include "support/SourceTree.h"
 
 namespace {
 
-const std::string Folder = ZENTRIK_TEST_DATA_DIR "/constructions/";
+const std::string Folder = (TestDataDir() / "constructions/").string();
 
 std::string ReadFile(const std::string& path) {
     std::ifstream file(path, std::ios::binary);

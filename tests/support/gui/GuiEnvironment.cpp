@@ -11,6 +11,7 @@
 #include <wx/timer.h>
 
 #include "objects/Globals.h"
+#include "support/SourceTree.h"
 
 TempConfig::TempConfig() {
     m_path = wxFileName::CreateTempFileName("zentrik-config-");
@@ -23,7 +24,7 @@ TempConfig::~TempConfig() {
     wxRemoveFile(m_path);
 }
 
-wxString TestDataFolder() { return ZENTRIK_DATA_DIR; }
+wxString TestDataFolder() { return wxString::FromUTF8(ProgramDataDir().string()); }
 
 wxApp* GuiEnvironment::MakeApp() { return new wxApp; }
 
