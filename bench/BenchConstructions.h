@@ -10,6 +10,8 @@
 
 enum class Shape { Chain, Fan };
 
+inline const char* ShapeName(Shape shape) { return shape == Shape::Chain ? "chain" : "fan"; }
+
 inline void Build(Konstruktion& document, Shape shape, int count) {
     KynPoint* root = new KynPoint;
     root->SetName(document.MakeUniqueName("P"));

@@ -15,7 +15,7 @@ namespace {
 
 wxString ScratchPath(const char* what, Shape shape, int count) {
     return wxString::Format("/tmp/zentrik-bench-%d-%s-%s-%d.kynsave", int(getpid()), what,
-                            shape == Shape::Chain ? "chain" : "fan", count);
+                            ShapeName(shape), count);
 }
 
 void ReportPerObject(benchmark::State& state, int count, std::size_t peakBytes) {

@@ -4,14 +4,13 @@
 // (every point a point on the same line, whose text each undo step keeps, with the names of all the
 // line's children so far). Per-object times that stay flat as the size grows tenfold mean linear
 // growth; the fan's grow with its size, since each step copies the line's text.
+#include "BenchConstructions.h"
 #include "DocumentBuildTiming.h"
 #include "objects/KynPoint.h"
 
 namespace {
 
-enum class Shape { Chain, Fan };
-
-void Build(Konstruktion& document, Shape shape, int count) {
+void BuildThroughCommands(Konstruktion& document, Shape shape, int count) {
     document.SetClock([] { return wxString("12:00:00"); });
     document.CreateFreePoint()->SetPosition({1.0f, 0.0f, 0.0f});
     document.CreateFreePoint();
@@ -28,11 +27,7 @@ void Build(Konstruktion& document, Shape shape, int count) {
 
 void BM_CreateConstruction(benchmark::State& state, Shape shape) {
     TimeBuildingDocuments(
-        state, [shape](Konstruktion& document, int count) { Build(document, shape, count); });
-}
-
-void Sizes(benchmark::internal::Benchmark* run) {
-    run->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond);
+        state, [shape](Konstruktion& document, int count) { BuildThroughCommands(document, shape, count); });
 }
 
 // Ten times smaller: a fan of 10,000 takes minutes.
@@ -42,5 +37,5 @@ void FanSizes(benchmark::internal::Benchmark* run) {
 
 } // namespace
 
-BENCHMARK_CAPTURE(BM_CreateConstruction, chain, Shape::Chain)->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_CreateConstruction, chain, Shape::Chain)->Apply(ThreeSizes);
 BENCHMARK_CAPTURE(BM_CreateConstruction, fan, Shape::Fan)->Apply(FanSizes);

@@ -8,13 +8,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchConstructions.h"
 #include "objects/KynPoint.h"
 #include "support/FakeDocument.h"
 
 namespace {
-
-enum Shape { Chain, Fan };
-const char* const ShapeNames[] = {"chain", "fan"};
 
 void LinkInFileOrder(benchmark::State& state) {
     const auto shape = static_cast<Shape>(state.range(0));
@@ -30,7 +28,7 @@ void LinkInFileOrder(benchmark::State& state) {
         KynObject* first = document->Add(std::move(points[0]), "P0");
         KynObject* last = first;
         for (size_t i = 1; i < count; ++i) {
-            KynObject* parent = shape == Chain ? last : first;
+            KynObject* parent = shape == Shape::Chain ? last : first;
             last = document->Add(std::move(points[i]), wxString::Format("P%zu", i), {parent});
         }
 
@@ -38,7 +36,7 @@ void LinkInFileOrder(benchmark::State& state) {
         document.reset();
         state.ResumeTiming();
     }
-    state.SetLabel(ShapeNames[shape]);
+    state.SetLabel(ShapeName(shape));
     state.counters["per_object"] = benchmark::Counter(
         double(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
@@ -46,10 +44,10 @@ void LinkInFileOrder(benchmark::State& state) {
 // Every size links about the same number of objects in all, so that the small sizes are not
 // timed from a few runs of a millisecond.
 const bool Registered = [] {
-    for (int shape : {Chain, Fan})
+    for (Shape shape : {Shape::Chain, Shape::Fan})
         for (int count : {1000, 10000, 100000})
             benchmark::RegisterBenchmark("LinkInFileOrder", LinkInFileOrder)
-                ->Args({shape, count})
+                ->Args({static_cast<int>(shape), count})
                 ->Iterations(std::max(3, 300000 / count))
                 ->Unit(benchmark::kMillisecond);
     return true;

@@ -142,14 +142,14 @@ private:
 size_t HeapInUse() { return mallinfo2().uordblks; }
 
 // The objects of a plan, linked both ways, in construction order.
-struct Construction {
+struct PlannedConstruction {
     FakeDocument document;
     KynObjectList& objects = document.objects;
     KynPoint* dragged = nullptr;
     size_t dependents = 0;
     double bytesPerObject = 0;
 
-    Construction(const Plan& plan, bool withTree, bool withScene) {
+    PlannedConstruction(const Plan& plan, bool withTree, bool withScene) {
         const size_t before = HeapInUse();
         for (const Step& step : plan)
             Create(step);
@@ -273,7 +273,7 @@ void DragStep(benchmark::State& state) {
         ObjectTree = &tree;
     SetRefreshOncePerFrame(true);
     {
-        Construction construction(plan, parts == WholeStep, parts == WholeStep);
+        PlannedConstruction construction(plan, parts == WholeStep, parts == WholeStep);
         FlushPendingRefresh();
         size_t step = 1;
         auto dragStep = [&](int) {

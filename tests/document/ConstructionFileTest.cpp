@@ -11,8 +11,6 @@
 
 namespace {
 
-const wxString Time = "12:00:00";
-
 struct ConstructionFile : DocumentTest {
     FakePrompter prompter;
     SettingsGuard settings;
@@ -20,7 +18,7 @@ struct ConstructionFile : DocumentTest {
 
     ConstructionFile() {
         SettingsGuard::UseDefaults();
-        document.SetClock([] { return Time; });
+        document.SetClock([] { return wxString("12:00:00"); });
     }
 
     void LoadPointsAndLine(Konstruktion& into) {

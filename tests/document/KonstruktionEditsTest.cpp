@@ -13,13 +13,13 @@
 
 namespace {
 
-const wxString Time = "12:00:00";
+const wxString ClockTime = "12:00:00";
 
 struct KonstruktionEdits : DocumentTest {
     FakePrompter prompter;
 
     KonstruktionEdits() {
-        document.SetClock([] { return Time; });
+        document.SetClock([] { return ClockTime; });
     }
 
     // A creation as the commands make it: the parents' texts first, then the new object.
@@ -66,7 +66,7 @@ TEST_F(KonstruktionEdits, CreationStepKeepsTheParentsAsTheyWereAndNamesTheNewObj
     EXPECT_NE(document.GetObject(0)->Save(), textOfA);
     EXPECT_EQ(g->GetParents().size(), 2u);
     EXPECT_TRUE(document.IsModified());
-    EXPECT_EQ(document.GetProtocolText(), Time + "\tGerade erstellen\nErstellt: g\n");
+    EXPECT_EQ(document.GetProtocolText(), ClockTime + "\tGerade erstellen\nErstellt: g\n");
     EXPECT_TRUE(prompter.messages.empty());
 }
 
@@ -91,7 +91,7 @@ TEST_F(KonstruktionEdits, StepForSeveralObjectsNamesThemAll) {
     ProbeObject* c = AddProbe("C", {b});
     document.FinishUndoStepForObjects({b, c});
     EXPECT_EQ(Top().addedObjects, (std::vector<wxString>{"B", "C"}));
-    EXPECT_EQ(document.GetProtocolText(), Time + "\tMakro anwenden\nErstellt: B, C\n");
+    EXPECT_EQ(document.GetProtocolText(), ClockTime + "\tMakro anwenden\nErstellt: B, C\n");
 }
 
 TEST_F(KonstruktionEdits, SettingsRecordsHoldTheTextsBeforeTheChange) {
@@ -109,7 +109,7 @@ TEST_F(KonstruktionEdits, SettingsRecordsHoldTheTextsBeforeTheChange) {
     EXPECT_EQ(GetTagValue("Name", Top().changedObjects[0]), "B");
     EXPECT_EQ(GetTagValue("Name", Top().changedObjects[1]), "A");
     EXPECT_EQ(document.GetProtocolText(),
-              Time + "\tEinstellungen A\n" + Time + "\tEinstellungen mehrere Objekte\n");
+              ClockTime + "\tEinstellungen A\n" + ClockTime + "\tEinstellungen mehrere Objekte\n");
 }
 
 // The clock ticks at every reading: a drag still logs once, since each comparison of two
@@ -160,7 +160,7 @@ TEST_F(KonstruktionEdits, SequenceLogsOnlyItsEndAndTheMovesWithin) {
     EXPECT_EQ(document.GetUndoStack().front().label, "");
     EXPECT_EQ(Top().label, "Achsen");
     EXPECT_EQ(document.GetProtocolText(),
-              Time + "\tBewegung von P\nBewegt: P\n" + Time + "\tAchsen\n");
+              ClockTime + "\tBewegung von P\nBewegt: P\n" + ClockTime + "\tAchsen\n");
 }
 
 TEST_F(KonstruktionEdits, RenameIsRecordedUnderTheUniqueName) {
@@ -178,7 +178,7 @@ TEST_F(KonstruktionEdits, RenameIsRecordedUnderTheUniqueName) {
     EXPECT_EQ(Top().oldName, "A");
     EXPECT_EQ(Top().newName, "P2");
     EXPECT_TRUE(document.IsModified());
-    EXPECT_EQ(document.GetProtocolText(), Time + "\tName aendern\nAlter Name: ANeuer Name: P2\n");
+    EXPECT_EQ(document.GetProtocolText(), ClockTime + "\tName aendern\nAlter Name: ANeuer Name: P2\n");
 }
 
 TEST_F(KonstruktionEdits, RenameWarningsAndRefusals) {
@@ -268,7 +268,7 @@ TEST_F(KonstruktionEdits, DeletionTakesTheDescendantsAlongInOneRecord) {
     }
     std::sort(parents.begin(), parents.end());
     EXPECT_EQ(parents, (std::vector<wxString>{"A", "D"}));
-    EXPECT_EQ(document.GetProtocolText(), Time + "\tObjekte loeschen\nGeloescht: B, C\n");
+    EXPECT_EQ(document.GetProtocolText(), ClockTime + "\tObjekte loeschen\nGeloescht: B, C\n");
 }
 
 TEST_F(KonstruktionEdits, DeletionWithoutRecordOrWithoutObjects) {

@@ -55,6 +55,9 @@ private:
     Map m_map;
 };
 
+// The map of a point that stands where its first parent stands.
+inline std::optional<osg::Vec3f> Same(const std::vector<osg::Vec3f>& p) { return p[0]; }
+
 struct LocusConstruction {
     FakeObjectTree tree;
     FakeDocument document;

@@ -14,8 +14,6 @@ namespace {
 
 using Map = MappedPoint::Map;
 
-std::optional<osg::Vec3f> Same(const std::vector<osg::Vec3f>& p) { return p[0]; }
-
 // A locus of P = map(D) while D runs along the x axis (a curve) or over the plane z = 0 (a
 // surface of count × count samples).
 struct Loci : LocusConstruction {

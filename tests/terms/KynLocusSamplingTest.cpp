@@ -20,8 +20,6 @@
 
 namespace {
 
-std::optional<osg::Vec3f> Same(const std::vector<osg::Vec3f>& p) { return p[0]; }
-
 size_t CountInvalid(const std::vector<bool>& row) {
     return static_cast<size_t>(std::count(row.begin(), row.end(), false));
 }

@@ -14,8 +14,6 @@
 
 namespace {
 
-std::optional<osg::Vec3f> Same(const std::vector<osg::Vec3f>& p) { return p[0]; }
-
 // A free point P traced while D runs on an unbounded line, a segment or a circle.
 struct Drivers : LocusConstruction {
     KynLine* line = Line("g", {0, 0, 0}, {1, 0, 0});

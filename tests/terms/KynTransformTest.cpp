@@ -19,7 +19,7 @@
 
 namespace {
 
-const float HalfPi = static_cast<float>(M_PI / 2);
+const float QuarterTurn = static_cast<float>(M_PI / 2);
 
 using Rows = std::array<std::array<float, 4>, 4>;
 using Build = std::function<KynTransform*(MappingFixture&)>;
@@ -115,7 +115,7 @@ TEST(KynTransform, MatrixOfEveryKind) {
         {"rotation about z through (1, 0, 0) by a vector of length pi/2",
          [](MappingFixture& f) {
              return f.Mapping("D", &KynTransform::DefineAsRotationByVectorLength,
-                              f.Line("g", {1, 0, 0}, {0, 0, 1}), f.Vector("w", {0, HalfPi, 0}));
+                              f.Line("g", {1, 0, 0}, {0, 0, 1}), f.Vector("w", {0, QuarterTurn, 0}));
          },
          {{{0, 1, 0, 1}, {-1, 0, 0, 1}, {0, 0, 1, 0}, {0, 0, 0, 1}}},
          {2, 0, 0},

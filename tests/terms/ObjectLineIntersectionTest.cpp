@@ -12,8 +12,6 @@
 
 namespace {
 
-std::optional<osg::Vec3f> Same(const std::vector<osg::Vec3f>& p) { return p[0]; }
-
 // The x coordinate where the line y = y0, z = z0 meets a sphere of the radius at the origin.
 float Crossing(float radius, float y0, float z0 = 0) {
     return std::sqrt(radius * radius - y0 * y0 - z0 * z0);
