@@ -1,9 +1,13 @@
 # Precompiled headers: each group of targets compiles the outside headers its sources share (the
 # standard library, OSG, wxWidgets, GoogleTest) once, in place of once per source. Only outside
 # headers go in, never the project's own: a precompiled project header would let a layer use a
-# higher layer's classes without including them. Configure with -DZENTRIK_PCH=OFF to check that
-# every source still includes what it uses.
-option(ZENTRIK_PCH "Precompile the outside headers that many sources share" ON)
+# higher layer's classes without including them. They are off by default: with sources compiled
+# in batches, g++'s cost more than they save (each batch loads an image of hundreds of megabytes
+# and instantiates more from it), and clang's, which save a sixth of a cold build, name the build
+# folder inside, so a clone in another folder misses the compiler cache on every source using
+# them. Configure with -DZENTRIK_PCH=ON to use them, and with -DCMAKE_UNITY_BUILD=OFF to check that
+# every source includes what it uses.
+option(ZENTRIK_PCH "Precompile the outside headers that many sources share" OFF)
 
 set(ZENTRIK_PCH_STD
     <algorithm> <cmath> <cstdint> <functional> <map> <memory> <optional> <set> <sstream>
