@@ -9,6 +9,7 @@
 #include "document/Konstruktion.h"
 #include "objects/Einstellungen.h"
 #include "objects/Globals.h"
+#include "objects/TagElements.h"
 #include "objects/TaggedText.h"
 #include "support/FakeDocument.h"
 #include "support/FakeGui.h"
@@ -58,6 +59,12 @@ void RunTaggedText(const std::string& input) {
         Require(values.size() == raw.size());
         AppendTagListRaw(raw, key, text);
     }
+    // Written again from its elements, a text reads the same once more.
+    bool cut = false;
+    const wxString sound = SoundFlatText(text, &cut);
+    Require(SoundFlatText(sound, &cut) == sound && !cut);
+    for (const TagElement& element : ReadTopLevelElements(text))
+        Require(!element.key.empty());
     TextToInt(text);
     TextToLong(text);
     TextToInt64(text);

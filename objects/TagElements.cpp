@@ -1,0 +1,172 @@
+// Top-level elements of a tagged text, and cutting values at the tags they should not hold.
+#include "objects/TagElements.h"
+
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace {
+
+// Texts are read in place, as the wide characters the framework keeps them in.
+#if !wxUSE_UNICODE_WCHAR
+#error "TagElements reads the characters of a wxString in place and needs wide-character strings"
+#endif
+
+using Characters = std::wstring_view;
+constexpr size_t NoPosition = Characters::npos;
+
+// The characters of a text in place, without a copy.
+Characters CharactersOf(const wxString& text) { return Characters(text.wx_str(), text.length()); }
+
+struct FoundTag {
+    size_t begin = 0;
+    size_t end = 0;
+    Characters key;
+    bool closing = false;
+};
+
+bool IsKeyCharacter(wchar_t c) {
+    return (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z') || (c >= L'0' && c <= L'9') ||
+           c == L'_';
+}
+
+// Whether a tag begins at the position (which holds "<"); fills it in when one does.
+bool ReadTagAt(Characters text, size_t at, FoundTag& tag) {
+    size_t pos = at + 1;
+    tag.closing = pos < text.size() && text[pos] == L'/';
+    if (tag.closing)
+        ++pos;
+    const size_t keyStart = pos;
+    while (pos < text.size() && IsKeyCharacter(text[pos]))
+        ++pos;
+    if (pos == keyStart || pos >= text.size() || text[pos] != L'>')
+        return false;
+    tag.begin = at;
+    tag.end = pos + 1;
+    tag.key = text.substr(keyStart, pos - keyStart);
+    return true;
+}
+
+size_t FirstTagBegin(Characters text) {
+    FoundTag tag;
+    for (size_t at = text.find(L'<'); at != NoPosition; at = text.find(L'<', at + 1))
+        if (ReadTagAt(text, at, tag))
+            return at;
+    return NoPosition;
+}
+
+struct FoundElement {
+    Characters key;
+    Characters value;
+};
+
+// Walks the top level of a text element by element. Each search for a close tag runs over the
+// element's value only, and the walk goes on behind it, so a sound text is read in one pass; a
+// key found once without a close tag is not searched for again.
+class ElementWalk {
+public:
+    explicit ElementWalk(Characters text) : m_text(text) {}
+
+    bool Next(FoundElement& element) {
+        for (size_t at = m_text.find(L'<', m_pos); at != NoPosition;
+             at = m_text.find(L'<', m_pos)) {
+            FoundTag tag;
+            if (!ReadTagAt(m_text, at, tag)) {
+                m_pos = at + 1;
+                continue;
+            }
+            m_pos = tag.end;
+            const size_t close = tag.closing ? NoPosition : CloseOf(tag);
+            if (close == NoPosition) {
+                m_strayTags = true;
+                continue;
+            }
+            element.key = tag.key;
+            element.value = m_text.substr(tag.end, close - tag.end);
+            m_pos = close + tag.key.size() + 3;
+            return true;
+        }
+        return false;
+    }
+
+    bool StrayTags() const { return m_strayTags; }
+
+private:
+    size_t CloseOf(const FoundTag& open) {
+        if (!m_unclosed.empty() && m_unclosed.count(std::wstring(open.key)))
+            return NoPosition;
+        const size_t keyEnd = 2 + open.key.size();
+        for (size_t at = m_text.find(L"</", open.end); at != NoPosition;
+             at = m_text.find(L"</", at + 2))
+            if (m_text.compare(at + 2, open.key.size(), open.key) == 0 &&
+                at + keyEnd < m_text.size() && m_text[at + keyEnd] == L'>')
+                return at;
+        m_unclosed.insert(std::wstring(open.key));
+        return NoPosition;
+    }
+
+    Characters m_text;
+    size_t m_pos = 0;
+    bool m_strayTags = false;
+    std::set<std::wstring> m_unclosed;
+};
+
+wxString TextOf(Characters characters) { return wxString(characters.data(), characters.size()); }
+
+} // namespace
+
+std::vector<TagElement> ReadTopLevelElements(const wxString& text, bool* strayTags) {
+    ElementWalk walk(CharactersOf(text));
+    std::vector<TagElement> elements;
+    for (FoundElement element; walk.Next(element);)
+        elements.push_back({TextOf(element.key), TextOf(element.value)});
+    if (strayTags)
+        *strayTags = walk.StrayTags();
+    return elements;
+}
+
+wxString FirstElementValue(const std::vector<TagElement>& elements, const wxString& key) {
+    for (const TagElement& element : elements)
+        if (element.key == key)
+            return element.value;
+    return wxString();
+}
+
+std::vector<wxString> ElementValues(const std::vector<TagElement>& elements, const wxString& key) {
+    std::vector<wxString> values;
+    for (const TagElement& element : elements)
+        if (element.key == key)
+            values.push_back(element.value);
+    return values;
+}
+
+bool HoldsTag(const wxString& text) { return FirstTagBegin(CharactersOf(text)) != NoPosition; }
+
+wxString CutAtFirstTag(const wxString& text) {
+    const size_t tag = FirstTagBegin(CharactersOf(text));
+    return tag == NoPosition ? text : text.substr(0, tag);
+}
+
+wxString SoundFlatText(const wxString& text, bool* cut) {
+    const Characters characters = CharactersOf(text);
+    std::vector<FoundElement> elements;
+    bool taggedValues = false;
+    ElementWalk walk(characters);
+    for (FoundElement element; walk.Next(element);) {
+        const size_t tag = FirstTagBegin(element.value);
+        if (tag != NoPosition) {
+            element.value = element.value.substr(0, tag);
+            taggedValues = true;
+        }
+        elements.push_back(element);
+    }
+    *cut = taggedValues || walk.StrayTags();
+    if (!*cut)
+        return text;
+    wxString sound;
+    for (const FoundElement& element : elements) {
+        const wxString key = TextOf(element.key);
+        sound += "<" + key + ">" + TextOf(element.value) + "</" + key + ">\n";
+    }
+    return sound;
+}

@@ -1,0 +1,36 @@
+// Reading a tagged text element by element at its top level, and keeping tags out of the values
+// that must never hold one (names, labels, term texts, file names).
+#pragma once
+
+#include <vector>
+
+#include <wx/string.h>
+
+// One element at the top level of a tagged text: its key and its value as written.
+struct TagElement {
+    wxString key;
+    wxString value;
+};
+
+// The elements at the top level of a text, in order. Each runs from its open tag to the first
+// close tag of its key behind it, and the next one is looked for behind that close tag, so that
+// nothing inside a value is ever taken for an element of the text itself. Open tags without a
+// close tag and close tags without an open one start no element; *strayTags tells whether the
+// text had any.
+std::vector<TagElement> ReadTopLevelElements(const wxString& text, bool* strayTags = nullptr);
+// The raw value of the first element of the key, "" when there is none.
+wxString FirstElementValue(const std::vector<TagElement>& elements, const wxString& key);
+// The raw values of every element of the key, in order.
+std::vector<wxString> ElementValues(const std::vector<TagElement>& elements, const wxString& key);
+
+// Whether the text holds a tag: "<", an optional "/", a key of letters, digits and "_", ">".
+bool HoldsTag(const wxString& text);
+// The text before its first tag, the whole text when it holds none: a value ends where a tag
+// begins, as it would had the element been closed there.
+wxString CutAtFirstTag(const wxString& text);
+
+// A text that is one flat sequence of elements (an object text), as the plain searches of its
+// readers may take it: when a value holds a tag or a tag stands outside every element, the text
+// is written again from its top-level elements with each value cut at its first tag, and *cut
+// is set; otherwise the text comes back as it is.
+wxString SoundFlatText(const wxString& text, bool* cut);
