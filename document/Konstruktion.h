@@ -129,12 +129,13 @@ public:
     // before any of them joins the list).
     wxString ReserveUniqueName(const wxString& proposed);
     // Gives the object the wanted name, made unique, as one undoable step; answers the name it
-    // bears afterwards. A label that showed the old name shows the new one. A name that would
-    // break the construction file is refused; with warn, a name terms cannot use is warned of,
-    // and refused when terms already use the object.
+    // bears afterwards. A label that showed the old name shows the new one. The name is taken
+    // without white space at its ends, as every reader takes it; a name that would break the
+    // construction file is refused; with warn, a name terms cannot use is warned of, and refused
+    // when terms already use the object.
     wxString RenameObject(KynObject* object, const wxString& wanted, bool warn = true);
-    // Gives the object the label as one undoable settings step; false (and nothing changed) for
-    // a label that would break the construction file.
+    // Gives the object the label, without white space at its ends, as one undoable settings
+    // step; false (and nothing changed) for a label that would break the construction file.
     bool ChangeLabel(KynObject* object, const wxString& label);
     // Reindexes every object's name; for callers that rename objects directly. Names handed out
     // but borne by no object are freed.
@@ -181,9 +182,11 @@ public:
     // A group of the objects at the positions, its members in their order, named "Gruppe"
     // followed by the first number from 0 that no object bears.
     KynGroup* CreateGroup(ObjectIndexList members);
-    // A model shown from the file; added even when the file cannot be read.
+    // A model shown from the file; added even when the file cannot be read. A file name holding
+    // a tag is refused with a message (null).
     KynModel* CreateModel(const wxString& fileName);
-    // A term of the text; the objects the text names become its parents.
+    // A term of the text; the objects the text names become its parents. A text holding a tag
+    // ends before it, and the user is told.
     KynTerm* CreateTerm(const wxString& text);
     // The first object's light casting the shadows of the objects between onto the last one;
     // null, with nothing begun, for fewer than three objects.
@@ -232,8 +235,10 @@ public:
     bool LoadFileText(const wxString& text);
     // One object per text, made by the class its type word names, loaded from the text and
     // appended to the list, neither linked nor realized. An unknown word gives a plain object and
-    // an error in the log.
-    KynObjectList CreateObjectsFromTexts(const std::vector<wxString>& texts);
+    // an error in the log. Objects whose texts had values cut at tags are added to cut.
+    KynObjectList CreateObjectsFromTexts(const std::vector<wxString>& texts, KynObjectList& cut);
+    // One message naming the objects whose texts had values cut at tags; none for none.
+    static void ReportCutTexts(const KynObjectList& cut);
     // Links the objects by the names their texts stored, child links following the parent links,
     // and cuts links that close a cycle. An object naming a parent no object bears loses all its
     // parent links, so that it is undefined rather than built from the wrong parents, and the
@@ -246,11 +251,12 @@ public:
 
     // Macros: description, help texts of the inputs, recursions and the signature of the given
     // objects ("KombinationMakro"): the sum of type times 20 to the power of given number - 1,
-    // wrapping in 64 bits.
+    // wrapping in 64 bits. The description and the help texts are stored as they stand: each ends
+    // before a tag it holds, and the user is told.
     wxString GetMacroDescription() const { return m_macroDescription; }
-    void SetMacroDescription(const wxString& text) { m_macroDescription = text; }
+    void SetMacroDescription(const wxString& text);
     const std::vector<wxString>& GetMacroHelpTexts() const { return m_macroHelpTexts; }
-    void SetMacroHelpTexts(std::vector<wxString> texts) { m_macroHelpTexts = std::move(texts); }
+    void SetMacroHelpTexts(std::vector<wxString> texts);
     std::uint64_t ComputeMacroSignature() const;
     std::uint64_t GetMacroSignature() const { return m_macroSignature; }
     void AddRecursion(const ObjectIndexList& positions);
@@ -356,10 +362,11 @@ private:
     // closing the step.
     template <typename T> T* AddCreated(std::unique_ptr<T> object, const wxString& nameText);
     // One application of a macro: loads the objects it keeps, renamed and linked to the inputs,
-    // appends them to added (and those naming missing parents to orphans) and answers how each
-    // of the macro's names was renamed.
+    // appends them to added (those naming missing parents to orphans, those whose texts had
+    // values cut at tags to cut) and answers how each of the macro's names was renamed.
     RenameMap ApplyMacroOnce(const MacroFile& macro, const std::vector<wxString>& inputNames,
-                             bool deepest, KynObjectList& added, KynObjectList& orphans);
+                             bool deepest, KynObjectList& added, KynObjectList& orphans,
+                             KynObjectList& cut);
 
     osg::ref_ptr<osg::Group> m_rootGroup;
     ViewCanvas* m_canvas = nullptr;

@@ -5,6 +5,7 @@
 #include <wx/intl.h>
 
 #include "document/Konstruktion.h"
+#include "objects/TagElements.h"
 #include "terms/KynSchieberegler.h"
 #include "terms/KynTerm.h"
 
@@ -21,10 +22,18 @@ double NumberOrZero(const wxString& text) {
 KynTerm* Konstruktion::CreateTerm(const wxString& text) {
     BeginUndoStep({}, wxGetTranslation("Term erstellen"));
     auto term = std::make_unique<KynTerm>();
-    term->DefineAsExpression(text);
+    // The text is stored as it stands: a tag in it would end the element early or start others.
+    const wxString storable = CutAtFirstTag(text);
+    term->DefineAsExpression(storable);
     // The build parses the text and links the objects it names, found in this document.
     term->SetDocument(this);
-    return AddCreated(std::move(term), wxGetTranslation("TERM"));
+    KynTerm* created = AddCreated(std::move(term), wxGetTranslation("TERM"));
+    if (storable.length() != text.length())
+        ShowUserMessage(wxString::Format(
+            wxGetTranslation("Der Text des Terms %s darf keine Tags enthalten und endet daher vor "
+                             "dem ersten: %s"),
+            created->GetName(), storable));
+    return created;
 }
 
 KynTerm* Konstruktion::ChooseRadiusTerm() {

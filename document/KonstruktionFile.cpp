@@ -6,11 +6,13 @@
 #include <wx/intl.h>
 
 #include "document/Konstruktion.h"
+#include "document/MacroFile.h"
 #include "document/ObjectFactory.h"
 #include "document/TextFile.h"
 #include "objects/Einstellungen.h"
 #include "objects/Globals.h"
 #include "objects/LinkCycles.h"
+#include "objects/TagElements.h"
 #include "objects/TaggedText.h"
 #include "terms/AngleUnit.h"
 #include "terms/KynTerm.h"
@@ -179,41 +181,47 @@ bool Konstruktion::Load(const wxString& path) {
 bool Konstruktion::LoadFileText(const wxString& text) {
     if (!IsConstructionText(text))
         return false;
-    // Everything is read before the construction is touched.
-    const std::vector<wxString> objectTexts = ReadTagListRaw("objekte", text);
+    // Everything is read before the construction is touched, and only from the file's own
+    // elements: nothing inside an object, a record or a free text counts as one of them.
+    const std::vector<TagElement> elements = ReadTopLevelElements(text);
+    const std::vector<wxString> objectTexts = ElementValues(elements, "objekte");
     std::vector<UndoEvent> records;
-    for (const wxString& recordText : ReadTagList("UndoEvents", text)) {
+    for (const wxString& recordText : ElementValues(elements, "UndoEvents")) {
         records.emplace_back(this, wxGetTranslation("Unbekannt"), UndoEvent::OBJECT_CHANGE);
-        records.back().FromText(recordText);
+        records.back().FromText(TrimWhitespace(recordText));
     }
     std::vector<std::vector<wxString>> recursionNames;
-    for (const wxString& recursion : ReadTagList("Rekursion", text))
-        recursionNames.push_back(ReadTagList("RName", recursion));
+    for (const wxString& recursion : ElementValues(elements, "Rekursion"))
+        recursionNames.push_back(ReadRecursionNames(recursion));
     ConstructionCounters counters;
     for (const auto* group : {&CountersBeforeSignature, &CountersAfterSignature})
         for (const CounterField& counter : *group)
-            counters.*counter.field = TextToInt(GetTagValue(counter.tag, text));
-    std::vector<wxString> helpTexts = ReadTagListUnframed("MakroHilfetexte", text);
+            counters.*counter.field = TextToInt(FirstElementValue(elements, counter.tag));
+    std::vector<wxString> helpTexts;
+    for (const wxString& helpText : ElementValues(elements, "MakroHilfetexte"))
+        helpTexts.push_back(CutAtFirstTag(Unframed(helpText)));
 
-    const wxString settings = GetTagValue("Einstellungen", text);
+    const wxString settings = TrimWhitespace(FirstElementValue(elements, "Einstellungen"));
     if (!settings.empty()) {
         Einstellungen& store = GlobalSettings();
         store.FromText(settings, false);
         ApplyDisplaySettings(store);
         SetAngleUnit(store.BoolValues["UseDegree"]);
     }
-    m_macroDescription = Unframed(GetTagValueRaw("MakroBeschreibung", text));
+    m_macroDescription = CutAtFirstTag(Unframed(FirstElementValue(elements, "MakroBeschreibung")));
     m_macroHelpTexts = std::move(helpTexts);
     m_undoStack = std::move(records);
     m_redoStack.clear();
     // Every entry ends in its own line break; only the one after the opening tag is the writer's.
-    m_protocol = GetTagValueRaw(ProtocolTag, text);
+    m_protocol = FirstElementValue(elements, ProtocolTag);
     if (m_protocol.StartsWith("\n"))
         m_protocol.erase(0, 1);
     m_counters = counters;
 
     ReplaceObjectsAndScene();
-    const KynObjectList objects = CreateObjectsFromTexts(objectTexts);
+    KynObjectList cut;
+    const KynObjectList objects = CreateObjectsFromTexts(objectTexts, cut);
+    ReportCutTexts(cut);
     const KynObjectList orphans = LinkObjectsByName(objects);
     for (KynObject* object : objects)
         RealizeIntoScene(*object);
@@ -239,16 +247,27 @@ void Konstruktion::AppendLoadedObject(KynObject* object) {
     m_index.Append(object);
 }
 
-KynObjectList Konstruktion::CreateObjectsFromTexts(const std::vector<wxString>& texts) {
+KynObjectList Konstruktion::CreateObjectsFromTexts(const std::vector<wxString>& texts,
+                                                   KynObjectList& cut) {
     osg::StateSet* sceneStateSet = m_sceneGroup->getOrCreateStateSet();
     KynObjectList created;
     created.reserve(texts.size());
     for (const wxString& text : texts) {
-        std::unique_ptr<KynObject> object = MakeObjectFromText(text, sceneStateSet);
+        bool textCut = false;
+        std::unique_ptr<KynObject> object = MakeObjectFromText(text, sceneStateSet, &textCut);
+        if (textCut)
+            cut.push_back(object.get());
         created.push_back(object.get());
         AppendLoadedObject(object.release());
     }
     return created;
+}
+
+void Konstruktion::ReportCutTexts(const KynObjectList& cut) {
+    if (!cut.empty())
+        ShowUserMessage(wxGetTranslation("In den Texten dieser Objekte standen Tags, wo keine "
+                                         "hingehoeren; ihre Werte enden vor dem ersten Tag: ") +
+                        NameListText(cut));
 }
 
 KynObjectList Konstruktion::LinkObjectsByName(const KynObjectList& objects) {

@@ -10,6 +10,7 @@
 #include "document/MacroFile.h"
 #include "document/ObjectFactory.h"
 #include "document/TextFile.h"
+#include "objects/TagElements.h"
 
 namespace {
 
@@ -54,6 +55,15 @@ bool AcceptWork(std::uint64_t work) {
                            wxGetTranslation("Frage:"));
 }
 
+// A free text of the macro as it can be stored, the user told when it had to end before a tag.
+wxString StorableMacroText(const wxString& text) {
+    const wxString storable = CutAtFirstTag(text);
+    if (storable.length() != text.length())
+        ShowUserMessage(wxGetTranslation("Beschreibung und Hilfetexte eines Makros duerfen keine "
+                                         "Tags enthalten und enden daher vor dem ersten."));
+    return storable;
+}
+
 } // namespace
 
 void Konstruktion::ApplyMacro(const wxString& path, ObjectIndexList inputs) {
@@ -95,13 +105,14 @@ void Konstruktion::ApplyMacroText(const wxString& text, const wxString& label,
     BusyGuard busy;
     KynObjectList added;
     KynObjectList orphans;
+    KynObjectList cut;
     // Worked last in, first out: each application's recursions run before its siblings'.
     std::vector<PendingApplication> pending{{inputNames, 0}};
     while (!pending.empty()) {
         const PendingApplication application = pending.back();
         pending.pop_back();
         const RenameMap renames = ApplyMacroOnce(macro, application.inputNames,
-                                                 application.level == depth, added, orphans);
+                                                 application.level == depth, added, orphans, cut);
         if (application.level >= depth)
             continue;
         for (const std::vector<wxString>& recursion : macro.recursions) {
@@ -120,13 +131,15 @@ void Konstruktion::ApplyMacroText(const wxString& text, const wxString& label,
         if (object->ParentList().empty())
             object->UpdateDependents();
     MakeUndefined(orphans);
+    ReportCutTexts(cut);
     if (!added.empty())
         FinishUndoStepForObjects(added);
 }
 
 RenameMap Konstruktion::ApplyMacroOnce(const MacroFile& macro,
                                        const std::vector<wxString>& inputNames, bool deepest,
-                                       KynObjectList& added, KynObjectList& orphans) {
+                                       KynObjectList& added, KynObjectList& orphans,
+                                       KynObjectList& cut) {
     RenameMap renames;
     std::vector<std::unique_ptr<KynObject>> kept;
     for (const MacroObjectText& entry : macro.objects) {
@@ -142,8 +155,13 @@ RenameMap Konstruktion::ApplyMacroOnce(const MacroFile& macro,
         // are left out unless it has no inputs.
         const bool dropped =
             (!inputNames.empty() && (given || entry.unneeded)) || (entry.final && !deepest);
-        if (!dropped)
-            kept.push_back(MakeObjectFromText(entry.text, m_sceneGroup->getOrCreateStateSet()));
+        if (dropped)
+            continue;
+        bool textCut = false;
+        kept.push_back(
+            MakeObjectFromText(entry.text, m_sceneGroup->getOrCreateStateSet(), &textCut));
+        if (textCut)
+            cut.push_back(kept.back().get());
     }
     KynObjectList loaded;
     for (std::unique_ptr<KynObject>& object : kept) {
@@ -163,4 +181,14 @@ RenameMap Konstruktion::ApplyMacroOnce(const MacroFile& macro,
 void Konstruktion::RemoveRecursion(unsigned index) {
     if (index < m_recursions.size())
         m_recursions.erase(m_recursions.begin() + index);
+}
+
+void Konstruktion::SetMacroDescription(const wxString& text) {
+    m_macroDescription = StorableMacroText(text);
+}
+
+void Konstruktion::SetMacroHelpTexts(std::vector<wxString> texts) {
+    for (wxString& text : texts)
+        text = StorableMacroText(text);
+    m_macroHelpTexts = std::move(texts);
 }

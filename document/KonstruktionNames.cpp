@@ -3,6 +3,7 @@
 #include <wx/wxcrt.h>
 
 #include "document/Konstruktion.h"
+#include "objects/TaggedText.h"
 
 KynObject* Konstruktion::FindObjectByName(const wxString& name) { return Index().Find(name); }
 
@@ -63,20 +64,24 @@ bool IsStorableAsTagValue(const wxString& text) {
     return text.find_first_of("<>\r\n") == wxString::npos;
 }
 
-void ShowUnstorableTextMessage() {
-    ShowUserMessage(wxGetTranslation("Namen und Beschriftungen duerfen weder \"<\" noch \">\" "
-                                     "noch einen Zeilenumbruch enthalten. Die Eingabe wird "
-                                     "nicht uebernommen!"));
+void ShowUnstorableTextMessage(const KynObject& object) {
+    ShowUserMessage(wxString::Format(
+        wxGetTranslation("Namen und Beschriftungen duerfen weder \"<\" noch \">\" noch einen "
+                         "Zeilenumbruch enthalten. Die Eingabe fuer %s wird nicht uebernommen!"),
+        object.GetName()));
 }
 
 } // namespace
 
-wxString Konstruktion::RenameObject(KynObject* object, const wxString& wanted, bool warn) {
+wxString Konstruktion::RenameObject(KynObject* object, const wxString& wantedText, bool warn) {
     const wxString oldName = object->GetName();
+    // Every reader trims a name: one stored with white space at an end would come back as
+    // another, maybe one that another object bears.
+    const wxString wanted = TrimWhitespace(wantedText);
     if (wanted.empty() || wanted == oldName)
         return wanted.empty() ? wxString() : oldName;
     if (!IsStorableAsTagValue(wanted)) {
-        ShowUnstorableTextMessage();
+        ShowUnstorableTextMessage(*object);
         return oldName;
     }
     const bool labelFollowsName = object->GetLabelString() == oldName;
@@ -105,9 +110,11 @@ wxString Konstruktion::RenameObject(KynObject* object, const wxString& wanted, b
     return newName;
 }
 
-bool Konstruktion::ChangeLabel(KynObject* object, const wxString& label) {
+bool Konstruktion::ChangeLabel(KynObject* object, const wxString& labelText) {
+    // Stored as it will read back.
+    const wxString label = TrimWhitespace(labelText);
     if (!IsStorableAsTagValue(label)) {
-        ShowUnstorableTextMessage();
+        ShowUnstorableTextMessage(*object);
         return false;
     }
     RecordObjectSettingsChange(object);

@@ -8,6 +8,7 @@
 
 #include <wx/intl.h>
 
+#include "objects/TagElements.h"
 #include "objects/TaggedText.h"
 
 namespace {
@@ -38,19 +39,31 @@ int MacroFile::CountInputs() const {
 
 MacroFile ParseMacroText(const wxString& text) {
     MacroFile macro;
-    for (const wxString& objectText : ReadTagListRaw("objekte", text)) {
+    // Like a construction file, only from the file's own elements.
+    const std::vector<TagElement> elements = ReadTopLevelElements(text);
+    for (const wxString& objectText : ElementValues(elements, "objekte")) {
         MacroObjectText object;
         object.text = objectText;
-        object.name = GetTagValue("Name", objectText);
-        object.givenNumber = TextToInt(GetTagValue("ObjGegeben", objectText));
-        object.auxiliary = TextToInt(GetTagValue("Hilfsobjekt", objectText)) != 0;
-        object.unneeded = TextToInt(GetTagValue("ObjUnnoetig", objectText)) != 0;
-        object.final = TextToInt(GetTagValue("ObjFinal", objectText)) != 0;
+        // Read as the object itself will be read when it is made.
+        bool cut = false;
+        const wxString sound = SoundFlatText(objectText, &cut);
+        object.name = GetTagValue("Name", sound);
+        object.givenNumber = TextToInt(GetTagValue("ObjGegeben", sound));
+        object.auxiliary = TextToInt(GetTagValue("Hilfsobjekt", sound)) != 0;
+        object.unneeded = TextToInt(GetTagValue("ObjUnnoetig", sound)) != 0;
+        object.final = TextToInt(GetTagValue("ObjFinal", sound)) != 0;
         macro.objects.push_back(object);
     }
-    for (const wxString& recursion : ReadTagList("Rekursion", text))
-        macro.recursions.push_back(ReadTagList("RName", recursion));
+    for (const wxString& recursion : ElementValues(elements, "Rekursion"))
+        macro.recursions.push_back(ReadRecursionNames(recursion));
     return macro;
+}
+
+std::vector<wxString> ReadRecursionNames(const wxString& recursion) {
+    std::vector<wxString> names;
+    for (const wxString& name : ElementValues(ReadTopLevelElements(recursion), "RName"))
+        names.push_back(TrimWhitespace(CutAtFirstTag(name)));
+    return names;
 }
 
 wxString CheckMacroInputs(const MacroFile& macro, size_t inputCount) {

@@ -31,6 +31,9 @@ struct MacroFile {
 };
 
 MacroFile ParseMacroText(const wxString& text);
+// The names of a "Rekursion" element's value, as construction and macro files store them: each
+// trimmed and ending before a tag.
+std::vector<wxString> ReadRecursionNames(const wxString& recursion);
 
 // Why the macro cannot be applied to that many inputs, in the user's words; empty when it can.
 wxString CheckMacroInputs(const MacroFile& macro, size_t inputCount);

@@ -16,6 +16,7 @@
 #include "objects/KynSphere.h"
 #include "objects/KynTriangle.h"
 #include "objects/KynVector.h"
+#include "objects/TagElements.h"
 #include "objects/TaggedText.h"
 #include "terms/KynAnimation.h"
 #include "terms/KynLight.h"
@@ -60,13 +61,29 @@ std::unique_ptr<KynObject> MakeObjectOfTypeWord(const wxString& word,
     return maker == makers.end() ? nullptr : maker->second(sceneStateSet);
 }
 
-std::unique_ptr<KynObject> MakeObjectFromText(const wxString& text, osg::StateSet* sceneStateSet) {
-    const wxString word = GetTagValue("objekttyp", text);
+bool LoadObjectText(KynObject& object, const wxString& text) {
+    bool cut = false;
+    object.Load(SoundFlatText(text, &cut));
+    return cut;
+}
+
+wxString NameInObjectText(const wxString& text) {
+    bool cut = false;
+    return GetTagValue("Name", SoundFlatText(text, &cut));
+}
+
+std::unique_ptr<KynObject> MakeObjectFromText(const wxString& text, osg::StateSet* sceneStateSet,
+                                              bool* cut) {
+    bool textCut = false;
+    const wxString sound = SoundFlatText(text, &textCut);
+    const wxString word = GetTagValue("objekttyp", sound);
     std::unique_ptr<KynObject> object = MakeObjectOfTypeWord(word, sceneStateSet);
     if (!object) {
         wxLogError("%s ist unbekannt!", word);
         object = std::make_unique<KynObject>();
     }
-    object->Load(text);
+    object->Load(sound);
+    if (cut)
+        *cut = textCut;
     return object;
 }

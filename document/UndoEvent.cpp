@@ -3,6 +3,8 @@
 
 #include <wx/intl.h>
 
+#include "document/ObjectFactory.h"
+#include "objects/TagElements.h"
 #include "objects/TaggedText.h"
 
 namespace {
@@ -18,6 +20,24 @@ wxString NameLine(const char* heading, const std::vector<wxString>& names) {
     for (size_t i = 0; i < names.size(); ++i)
         line << (i ? ", " : "") << names[i];
     return line + "\n";
+}
+
+// A name stored in a record, read as names are read everywhere: trimmed, and ending before a tag
+// that a damaged file put into it.
+wxString NameValue(const wxString& raw) { return TrimWhitespace(CutAtFirstTag(raw)); }
+
+std::vector<wxString> NameValues(const std::vector<TagElement>& elements, const char* key) {
+    std::vector<wxString> names;
+    for (const wxString& raw : ElementValues(elements, key))
+        names.push_back(NameValue(raw));
+    return names;
+}
+
+std::vector<wxString> UnframedValues(const std::vector<TagElement>& elements, const char* key) {
+    std::vector<wxString> values;
+    for (const wxString& raw : ElementValues(elements, key))
+        values.push_back(Unframed(raw));
+    return values;
 }
 
 } // namespace
@@ -42,22 +62,28 @@ wxString UndoEvent::ToText() const {
 }
 
 void UndoEvent::FromText(const wxString& text) {
-    addedObjects = ReadTagList("AddedObjects", text);
+    // Only the record's own elements count: the object texts it holds may carry, in a damaged
+    // file, anything that looks like one of them.
+    const std::vector<TagElement> elements = ReadTopLevelElements(text);
+    addedObjects = NameValues(elements, "AddedObjects");
     // Object texts come back exactly as they were saved, so that saving them again changes no byte.
-    changedObjects = ReadTagListUnframed("ChangedObjects", text);
-    deletedObjects = ReadTagListUnframed("DeletedObjects", text);
-    movedNames = ReadTagList("MotionNamen", text);
-    oldName = GetTagValue("UndoAltname", text);
-    newName = GetTagValue("UndoNeuname", text);
+    changedObjects = UnframedValues(elements, "ChangedObjects");
+    deletedObjects = UnframedValues(elements, "DeletedObjects");
+    movedNames = NameValues(elements, "MotionNamen");
+    oldName = NameValue(FirstElementValue(elements, "UndoAltname"));
+    newName = NameValue(FirstElementValue(elements, "UndoNeuname"));
     positions.clear();
-    for (const wxString& item : ReadTagList(PositionTag, text)) {
+    for (const wxString& item : ElementValues(elements, PositionTag)) {
+        bool cut = false;
+        const wxString sound = SoundFlatText(item, &cut);
         osg::Vec3f position;
         for (int axis = 0; axis < 3; ++axis)
-            position[axis] = float(TextToDouble(GetTagValue(CoordinateTags[axis], item)));
+            position[axis] = float(TextToDouble(GetTagValue(CoordinateTags[axis], sound)));
         positions.push_back(position);
     }
-    type = TextToInt(GetTagValue("UndoTyp", text));
-    label = GetTagValue("UndoName", text);
+    type = TextToInt(FirstElementValue(elements, "UndoTyp"));
+    // A label may end in a blank ("Bewegung "): only the writer's line breaks go.
+    label = CutAtFirstTag(Unframed(FirstElementValue(elements, "UndoName")));
 }
 
 wxString UndoEvent::GetDescription(const wxString& timeOfDay) const {
@@ -66,7 +92,7 @@ wxString UndoEvent::GetDescription(const wxString& timeOfDay) const {
     case OBJECT_CHANGE: {
         std::vector<wxString> deletedNames;
         for (const wxString& deleted : deletedObjects)
-            deletedNames.push_back(GetTagValue("Name", deleted));
+            deletedNames.push_back(NameInObjectText(deleted));
         description += NameLine("Erstellt: ", addedObjects) + NameLine("Geloescht: ", deletedNames);
         break;
     }

@@ -25,7 +25,9 @@ public:
     UndoEvent(Konstruktion* owner, const wxString& label, int type);
 
     wxString ToText() const;
-    // Fills a freshly made record from ToText's form; the tags may come in any order.
+    // Fills a freshly made record from ToText's form; the tags may come in any order, and only
+    // the record's own elements count. Names come back trimmed and ending before any tag a
+    // damaged text put into them; the label keeps blanks at its ends ("Bewegung ").
     void FromText(const wxString& text);
     // The record's entry in the construction protocol: the time of day, a tab and the label,
     // then a line naming what the step created, deleted, renamed or moved.

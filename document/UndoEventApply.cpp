@@ -4,8 +4,8 @@
 #include <wx/intl.h>
 
 #include "document/Konstruktion.h"
+#include "document/ObjectFactory.h"
 #include "objects/KynPoint.h"
-#include "objects/TaggedText.h"
 
 namespace {
 
@@ -34,20 +34,23 @@ void ApplyObjectChange(UndoEvent& record, bool redo) {
         inverse.deletedObjects.push_back(document.GetObject(size_t(position))->Save());
     }
     for (const wxString& text : record.changedObjects)
-        if (KynObject* object = document.FindObjectByName(GetTagValue("Name", text)))
+        if (KynObject* object = document.FindObjectByName(NameInObjectText(text)))
             inverse.changedObjects.push_back(object->Save());
 
     record.removedTreeItems.clear();
     record.removedPositions = document.DeleteObjects(added, &record.removedTreeItems, true);
 
     KynObjectList reloaded;
+    KynObjectList cut;
     for (const wxString& text : record.changedObjects)
-        if (KynObject* object = document.FindObjectByName(GetTagValue("Name", text))) {
-            object->Load(text);
+        if (KynObject* object = document.FindObjectByName(NameInObjectText(text))) {
+            if (LoadObjectText(*object, text))
+                cut.push_back(object);
             object->ApplyHidden();
             reloaded.push_back(object);
         }
-    KynObjectList relinked = document.CreateObjectsFromTexts(record.deletedObjects);
+    KynObjectList relinked = document.CreateObjectsFromTexts(record.deletedObjects, cut);
+    Konstruktion::ReportCutTexts(cut);
     const size_t createdCount = relinked.size();
     for (KynObject* object : relinked)
         inverse.addedObjects.push_back(object->GetName());

@@ -14,14 +14,6 @@ const wxString TrimmedWhitespace = " \t\n\r\v\f";
 wxString OpenTag(const wxString& key) { return "<" + key + ">"; }
 wxString CloseTag(const wxString& key) { return "</" + key + ">"; }
 
-wxString Trim(const wxString& value) {
-    size_t last = value.find_last_not_of(TrimmedWhitespace);
-    if (last == wxString::npos)
-        return wxString();
-    size_t first = value.find_first_not_of(TrimmedWhitespace);
-    return value.substr(first, last - first + 1);
-}
-
 // Reads a number of type T from the start of the text the way a classic-locale stream does.
 template <typename T> T ReadNumber(const wxString& text) {
     std::istringstream in(text.ToStdString());
@@ -39,6 +31,14 @@ template <typename T> wxString WriteNumber(T value) {
 }
 
 } // namespace
+
+wxString TrimWhitespace(const wxString& value) {
+    size_t last = value.find_last_not_of(TrimmedWhitespace);
+    if (last == wxString::npos)
+        return wxString();
+    size_t first = value.find_first_not_of(TrimmedWhitespace);
+    return value.substr(first, last - first + 1);
+}
 
 wxString WriteTag(const wxString& key, const wxString& value) {
     return OpenTag(key) + "\n" + value + "\n" + CloseTag(key) + "\n";
@@ -69,7 +69,7 @@ wxString GetTagValueRaw(const wxString& key, const wxString& text, size_t start)
 }
 
 wxString GetTagValue(const wxString& key, const wxString& text, size_t start) {
-    return Trim(GetTagValueRaw(key, text, start));
+    return TrimWhitespace(GetTagValueRaw(key, text, start));
 }
 
 namespace {
@@ -96,7 +96,7 @@ std::vector<wxString> CollectTagValues(const wxString& key, const wxString& text
 } // namespace
 
 std::vector<wxString> ReadTagList(const wxString& key, const wxString& text) {
-    return CollectTagValues(key, text, Trim);
+    return CollectTagValues(key, text, TrimWhitespace);
 }
 
 std::vector<wxString> ReadTagListRaw(const wxString& key, const wxString& text) {
@@ -109,10 +109,6 @@ wxString Unframed(const wxString& rawValue) {
     if (end > start && rawValue[end - 1] == '\n')
         --end;
     return rawValue.substr(start, end - start);
-}
-
-std::vector<wxString> ReadTagListUnframed(const wxString& key, const wxString& text) {
-    return CollectTagValues(key, text, Unframed);
 }
 
 void AppendTagListRaw(std::vector<wxString>& list, const wxString& key, const wxString& text) {

@@ -10,6 +10,10 @@ wxString WriteTag(const wxString& key, const wxString& value);
 wxString WriteTagList(const wxString& key, const std::vector<wxString>& values);
 bool HasTag(const wxString& key, const wxString& text);
 
+// The text without white space (blank, tab, line breaks, vertical tab, form feed) at either end,
+// as the trimming readers below give a value back.
+wxString TrimWhitespace(const wxString& text);
+
 // Value of the first element of the key at or after start; "" when there is none.
 wxString GetTagValue(const wxString& key, const wxString& text, size_t start = 0);
 wxString GetTagValueRaw(const wxString& key, const wxString& text, size_t start = 0);
@@ -19,7 +23,6 @@ std::vector<wxString> ReadTagListRaw(const wxString& key, const wxString& text);
 // A raw value without the line breaks WriteTag puts after the opening and before the closing
 // tag, and nothing more: a value that ends in a line break of its own (an object text) keeps it.
 wxString Unframed(const wxString& rawValue);
-std::vector<wxString> ReadTagListUnframed(const wxString& key, const wxString& text);
 void AppendTagListRaw(std::vector<wxString>& list, const wxString& key, const wxString& text);
 
 // Numbers in the classic locale whatever the process locale is: doubles with 6 significant

@@ -178,7 +178,8 @@ TEST_F(KonstruktionEdits, RenameIsRecordedUnderTheUniqueName) {
     EXPECT_EQ(Top().oldName, "A");
     EXPECT_EQ(Top().newName, "P2");
     EXPECT_TRUE(document.IsModified());
-    EXPECT_EQ(document.GetProtocolText(), ClockTime + "\tName aendern\nAlter Name: ANeuer Name: P2\n");
+    EXPECT_EQ(document.GetProtocolText(),
+              ClockTime + "\tName aendern\nAlter Name: ANeuer Name: P2\n");
 }
 
 TEST_F(KonstruktionEdits, RenameWarningsAndRefusals) {
@@ -189,7 +190,7 @@ TEST_F(KonstruktionEdits, RenameWarningsAndRefusals) {
     const wxString keptForTerms =
         "Das Objekt kommt bereits in Termen vor, der alte Name wird daher beibehalten!";
     const wxString unstorable = "Namen und Beschriftungen duerfen weder \"<\" noch \">\" noch "
-                                "einen Zeilenumbruch enthalten. Die Eingabe wird nicht "
+                                "einen Zeilenumbruch enthalten. Die Eingabe fuer A wird nicht "
                                 "uebernommen!";
     struct Row {
         wxString wanted;
@@ -207,6 +208,11 @@ TEST_F(KonstruktionEdits, RenameWarningsAndRefusals) {
         {"a>b", true, false, {unstorable}, "A"},
         {"a\nb", true, false, {unstorable}, "A"},
         {"a\rb", true, false, {unstorable}, "A"},
+        // Readers trim names, so the name is taken as it will read back.
+        {" B", true, true, {}, "B"},
+        {"B\t", true, false, {}, "B"},
+        {" A\n", true, false, {}, "A"},
+        {"\ta\nb ", true, false, {unstorable}, "A"},
     };
     for (const Row& row : rows) {
         document.Clear();

@@ -68,8 +68,10 @@ TEST(UndoEvent, TextOfEachKindOfRecord) {
 }
 
 TEST(UndoEvent, TextReadsBackEveryStoredField) {
+    // The label of a move of several points ends in a blank.
     for (const UndoEvent& written :
-         {Creation(), Rename(), Move(), UndoEvent(nullptr, "", UndoEvent::SEQUENCE_BEGIN)}) {
+         {Creation(), Rename(), Move(), UndoEvent(nullptr, "", UndoEvent::SEQUENCE_BEGIN),
+          UndoEvent(nullptr, "Bewegung ", UndoEvent::POINT_MOVE)}) {
         UndoEvent read(nullptr, "Unbekannt", UndoEvent::OBJECT_CHANGE);
         read.FromText(written.ToText());
         SCOPED_TRACE(written.ToText().utf8_string());
@@ -90,6 +92,22 @@ TEST(UndoEvent, MissingTypeAndLabelReadAsObjectChangeWithoutLabel) {
     read.FromText("<UndoTyp>\n4\n</UndoTyp>\n");
     EXPECT_EQ(read.type, UndoEvent::POINT_MOVE);
     EXPECT_EQ(read.label, "");
+}
+
+// A record of a damaged file: the object text it holds carries a type and a label in its name,
+// and an added name runs into a position. Only the record's own elements count, and every name
+// ends before a tag.
+TEST(UndoEvent, DamagedTextIsReadFromTheRecordsOwnElements) {
+    UndoEvent read(nullptr, "Unbekannt", UndoEvent::OBJECT_CHANGE);
+    read.FromText("<ChangedObjects>\n<Name>\nP<UndoTyp>4</UndoTyp><UndoName>x</UndoName>\n"
+                  "</Name>\n</ChangedObjects>\n<AddedObjects>\nQ<PosX>1</PosX>\n</AddedObjects>\n"
+                  "<UndoAltname>\n<UndoTyp>4</UndoTyp>\n</UndoAltname>\n"
+                  "<UndoTyp>\n0\n</UndoTyp>\n<UndoName>\nEinstellungen P\n</UndoName>\n");
+    EXPECT_EQ(read.type, UndoEvent::OBJECT_CHANGE);
+    EXPECT_EQ(read.label, "Einstellungen P");
+    EXPECT_EQ(read.addedObjects, std::vector<wxString>{"Q"});
+    EXPECT_EQ(read.oldName, "");
+    EXPECT_EQ(read.GetDescription("12:00:00"), "12:00:00\tEinstellungen P\nErstellt: Q\n");
 }
 
 TEST(UndoEvent, DescriptionNamesWhatTheStepDid) {

@@ -13,7 +13,7 @@ TextConstruction::TextConstruction(const wxString& fileText) {
             MakeObjectOfTypeWord(GetTagValue("objekttyp", text), cameraStateSet.get());
         if (!object)
             continue;
-        object->Load(text);
+        LoadObjectText(*object, text);
         document.Adopt(std::move(object));
     }
     for (KynObject* object : document.objects) {

@@ -1,0 +1,138 @@
+// What enters the construction as text, from a file, a macro or a command, is stored as it will
+// read back: no value is taken from inside another element, none keeps a tag that would end its
+// element early or start another, and names and labels lose white space at their ends.
+#include "document/UndoEvent.h"
+#include "objects/KynPoint.h"
+#include "support/DocumentFixture.h"
+#include "support/ScratchFiles.h"
+#include "terms/KynTerm.h"
+
+namespace {
+
+const wxString CutMessage = "In den Texten dieser Objekte standen Tags, wo keine hingehoeren; ihre "
+                            "Werte enden vor dem ersten Tag: ";
+
+struct StoredTexts : DocumentTest {
+    FakePrompter prompter;
+    SettingsGuard settings;
+    Konstruktion reloaded;
+
+    StoredTexts() {
+        SettingsGuard::UseDefaults();
+        document.SetClock([] { return wxString("12:00:00"); });
+    }
+
+    // Saves the construction and loads it into the second document, which saves the same bytes.
+    void Reload() {
+        const wxString saved = document.BuildFileText();
+        ASSERT_TRUE(reloaded.LoadFileText(saved));
+        EXPECT_EQ(reloaded.BuildFileText(), saved);
+    }
+    static KynPoint* Point(Konstruktion& in, const wxString& name) {
+        return dynamic_cast<KynPoint*>(in.FindObjectByName(name));
+    }
+    static std::vector<wxString> NamesOf(const KynObjectList& objects) {
+        std::vector<wxString> names;
+        for (const KynObject* object : objects)
+            names.push_back(object->GetName());
+        return names;
+    }
+};
+
+} // namespace
+
+// A name that runs into a position, a font that runs into a font size and a term text that runs
+// into a position: each value ends before the tag, and the object's own elements count.
+TEST_F(StoredTexts, DamagedValuesOfAFileEndBeforeTheirFirstTag) {
+    ASSERT_TRUE(document.Load(TestDataFile("hostile/tags-in-values.txt")));
+    EXPECT_EQ(prompter.messages, std::vector<wxString>{CutMessage + "P, T"});
+    KynPoint* p = Point(document, "P");
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->GetPosition(), osg::Vec3f(1, 2, 3));
+    EXPECT_EQ(p->GetLabel().font, "arial.ttf");
+    EXPECT_DOUBLE_EQ(p->GetLabel().fontSize, 0.5);
+    KynTerm* t = document.FindObjectByName("T")->AsTerm();
+    EXPECT_EQ(t->GetTermString(), "x(P)");
+    EXPECT_EQ(t->GetParents(), KynObjectList{p});
+    EXPECT_DOUBLE_EQ(t->GetValue().GetNumber(), 1.0);
+
+    prompter.messages.clear();
+    Reload();
+    EXPECT_TRUE(prompter.messages.empty());
+    EXPECT_EQ(Point(reloaded, "P")->GetPosition(), osg::Vec3f(1, 2, 3));
+}
+
+// A macro object's name that runs into a position.
+TEST_F(StoredTexts, MacroObjectsAreReadFromTheirOwnElements) {
+    document.ApplyMacroText("<objekte>\n<Name>\nQ<PosX>9</PosX>\n</Name>\n<objekttyp>\nPunkt\n"
+                            "</objekttyp>\n<PosX>\n1\n</PosX>\n</objekte>\n",
+                            "Makro", {});
+    ASSERT_EQ(document.GetObjects().size(), 1u);
+    KynPoint* q = Point(document, "Q");
+    ASSERT_TRUE(q);
+    EXPECT_EQ(q->GetPosition().x(), 1.0f);
+    EXPECT_EQ(prompter.messages, std::vector<wxString>{CutMessage + "Q"});
+}
+
+TEST_F(StoredTexts, CommandsKeepTagsOutOfTheFile) {
+    // The term text would close its element and the object, and add a point of its own.
+    KynTerm* term = document.CreateTerm("1</TermString><PosX>7</PosX></objekte><objekte><Name>Q"
+                                        "</Name><objekttyp>Punkt</objekttyp></objekte>");
+    ASSERT_TRUE(term);
+    EXPECT_EQ(term->GetTermString(), "1");
+    ASSERT_EQ(prompter.messages.size(), 1u);
+    EXPECT_NE(prompter.messages[0].find(term->GetName()), wxString::npos);
+
+    prompter.messages.clear();
+    EXPECT_EQ(document.CreateModel("a<PosX>9</PosX>.osg"), nullptr);
+    EXPECT_EQ(prompter.messages.size(), 1u);
+    EXPECT_EQ(document.GetUndoStack().size(), 1u);
+
+    // Free texts of the file hold nothing the file reader takes for its own elements.
+    document.SetMacroDescription("Punkt<objekte><Name>R</Name><objekttyp>Punkt</objekttyp>"
+                                 "</objekte>");
+    document.SetMacroHelpTexts({"erster</MakroHilfetexte><objekte></objekte>"});
+    EXPECT_EQ(document.GetMacroDescription(), "Punkt");
+    EXPECT_EQ(document.GetMacroHelpTexts(), std::vector<wxString>{"erster"});
+
+    Reload();
+    EXPECT_EQ(NamesOf(reloaded.GetObjects()), std::vector<wxString>{term->GetName()});
+    EXPECT_EQ(reloaded.GetObject(0)->AsTerm()->GetTermString(), "1");
+}
+
+// A file that an older writer let a free text with tags into: the text's tags start no elements.
+TEST_F(StoredTexts, TagsInsideAFreeTextOfAFileStartNoElements) {
+    ASSERT_TRUE(document.LoadFileText(
+        "<objekte>\n<Name>\nA\n</Name>\n<objekttyp>\nPunkt\n</objekttyp>\n</objekte>\n"
+        "<MakroBeschreibung>\nA<objekte><Name>R</Name><objekttyp>Punkt</objekttyp></objekte>"
+        "<Punktezaehler>7</Punktezaehler>\n</MakroBeschreibung>\n"
+        "<Punktezaehler>\n1\n</Punktezaehler>\n"));
+    EXPECT_EQ(NamesOf(document.GetObjects()), std::vector<wxString>{"A"});
+    EXPECT_EQ(document.GetCounters().Punktezaehler, 1);
+    EXPECT_EQ(document.GetMacroDescription(), "A");
+}
+
+// Two points "X" and " X" became two "X" after a reload, and their midpoint lost a parent.
+TEST_F(StoredTexts, NamesAndLabelsAreStoredAsTheyReadBack) {
+    KynPoint* a = document.CreateFreePoint();
+    KynPoint* b = document.CreateFreePoint();
+    EXPECT_EQ(document.RenameObject(a, "X"), "X");
+    EXPECT_EQ(document.RenameObject(b, " X"), "X2");
+    EXPECT_EQ(document.RenameObject(b, "Z\t"), "Z");
+    for (const wxString blanks : {" ", "\t", " \t\n"}) {
+        EXPECT_EQ(document.RenameObject(b, blanks), "");
+        EXPECT_EQ(b->GetName(), "Z");
+    }
+    EXPECT_TRUE(document.ChangeLabel(a, " Ecke "));
+    EXPECT_EQ(a->GetLabelString(), "Ecke");
+    KynObject* m = document.Create(CreationCommand::CreateMidpoint, {0, 1});
+    ASSERT_TRUE(m);
+    document.RecordPointsMove({a, b});
+
+    Reload();
+    EXPECT_EQ(NamesOf(reloaded.FindObjectByName(m->GetName())->GetParents()),
+              (std::vector<wxString>{"X", "Z"}));
+    EXPECT_TRUE(reloaded.FindObjectByName(m->GetName())->IsDefined());
+    EXPECT_EQ(reloaded.FindObjectByName("X")->GetLabelString(), "Ecke");
+    EXPECT_EQ(reloaded.GetUndoStack().back().label, "Bewegung ");
+}
