@@ -41,8 +41,8 @@ struct StoredTexts : DocumentTest {
 
 } // namespace
 
-// A name that runs into a position, a font that runs into a font size and a term text that runs
-// into a position: each value ends before the tag, and the object's own elements count.
+// A name that runs into a position, a font that runs into a size and a term text that runs into a
+// position: each value ends before the tag, and the object's own elements count.
 TEST_F(StoredTexts, DamagedValuesOfAFileEndBeforeTheirFirstTag) {
     ASSERT_TRUE(document.Load(TestDataFile("hostile/tags-in-values.txt")));
     EXPECT_EQ(prompter.messages, std::vector<wxString>{CutMessage + "P, T"});
@@ -50,7 +50,7 @@ TEST_F(StoredTexts, DamagedValuesOfAFileEndBeforeTheirFirstTag) {
     ASSERT_TRUE(p);
     EXPECT_EQ(p->GetPosition(), osg::Vec3f(1, 2, 3));
     EXPECT_EQ(p->GetLabel().font, "arial.ttf");
-    EXPECT_DOUBLE_EQ(p->GetLabel().fontSize, 0.5);
+    EXPECT_FLOAT_EQ(p->GetSize(), 0.2f);
     KynTerm* t = document.FindObjectByName("T")->AsTerm();
     EXPECT_EQ(t->GetTermString(), "x(P)");
     EXPECT_EQ(t->GetParents(), KynObjectList{p});
