@@ -1,17 +1,15 @@
 // Random histories of creating, deleting, renaming, moving, undoing and redoing, checked after
 // every step: names unique, parent and child links mirrored, parents before children, and every
 // undo and redo giving back exactly the object texts from before.
-#include <map>
 #include <random>
 #include <set>
 
 #include "objects/KynPoint.h"
 #include "support/DocumentFixture.h"
+#include "support/LinkChecks.h"
 #include "support/ScratchFiles.h"
 
 namespace {
-
-using Texts = std::map<std::string, std::string>;
 
 struct UndoHistory : DocumentTest {
     FakePrompter prompter;
@@ -21,12 +19,6 @@ struct UndoHistory : DocumentTest {
     // The texts before each step the undo stack holds, and before each one the redo stack holds.
     std::vector<Texts> past, future;
 
-    Texts Snapshot() {
-        Texts texts;
-        for (KynObject* object : document.GetObjects())
-            texts[object->GetName().utf8_string()] = object->Save().utf8_string();
-        return texts;
-    }
     size_t Pick(size_t count) {
         return std::uniform_int_distribution<size_t>(0, count - 1)(random);
     }
@@ -108,19 +100,9 @@ struct UndoHistory : DocumentTest {
     void ExpectSoundConstruction() {
         std::set<wxString> names;
         const KynObjectList& objects = document.GetObjects();
-        for (size_t i = 0; i < objects.size(); ++i) {
-            KynObject* object = objects[i];
+        for (KynObject* object : objects)
             EXPECT_TRUE(names.insert(object->GetName()).second) << object->GetName();
-            for (KynObject* parent : object->GetParents()) {
-                EXPECT_LT(document.PositionOf(parent), int(i));
-                const KynObjectList children = parent->GetChildren();
-                EXPECT_EQ(std::count(children.begin(), children.end(), object), 1);
-            }
-            for (KynObject* child : object->GetChildren()) {
-                const KynObjectList parents = child->GetParents();
-                EXPECT_NE(std::find(parents.begin(), parents.end(), object), parents.end());
-            }
-        }
+        ExpectLinksMirroredInOrder(objects);
     }
 };
 

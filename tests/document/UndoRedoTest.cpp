@@ -2,16 +2,14 @@
 // whole drag and a whole sequence go at once, and the stacks, the protocol and the modified flag
 // follow.
 #include <functional>
-#include <map>
 
 #include "objects/KynLine.h"
 #include "objects/KynPoint.h"
 #include "support/DocumentFixture.h"
+#include "support/LinkChecks.h"
 #include "support/ScratchFiles.h"
 
 namespace {
-
-using Texts = std::map<std::string, std::string>;
 
 struct UndoRedo : DocumentTest {
     FakePrompter prompter;
@@ -42,25 +40,9 @@ struct UndoRedo : DocumentTest {
             point->UpdateDependents();
         }
     }
-    Texts Snapshot() {
-        Texts texts;
-        for (KynObject* object : document.GetObjects())
-            texts[object->GetName().utf8_string()] = object->Save().utf8_string();
-        return texts;
-    }
     void Undo() { document.Undo(removed, removedItems); }
     void Redo() { document.Redo(removed, removedItems); }
-    // Every object stands after its parents, and parent and child name each other.
-    void ExpectConsistentLinks() {
-        for (size_t i = 0; i < document.GetObjects().size(); ++i) {
-            KynObject* object = document.GetObject(i);
-            for (KynObject* parent : object->GetParents()) {
-                EXPECT_LT(document.PositionOf(parent), int(i)) << object->GetName();
-                const KynObjectList children = parent->GetChildren();
-                EXPECT_NE(std::find(children.begin(), children.end(), object), children.end());
-            }
-        }
-    }
+    void ExpectConsistentLinks() { ExpectLinksMirroredInOrder(document.GetObjects()); }
 };
 
 } // namespace

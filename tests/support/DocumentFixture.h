@@ -2,7 +2,9 @@
 // commands link them: named, child of each parent, realized, appended.
 #pragma once
 
+#include <map>
 #include <memory>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -13,6 +15,15 @@
 struct DocumentTest : ::testing::Test {
     FakeObjectTree tree;
     Konstruktion document;
+
+    // Every object's text under its name.
+    using Texts = std::map<std::string, std::string>;
+    Texts Snapshot() {
+        Texts texts;
+        for (KynObject* object : document.GetObjects())
+            texts[object->GetName().utf8_string()] = object->Save().utf8_string();
+        return texts;
+    }
 
     // Appends the object, defined beforehand, under the name.
     template <typename T> T* Add(std::unique_ptr<T> object, const wxString& name) {
