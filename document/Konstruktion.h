@@ -5,10 +5,11 @@
 // KonstruktionOrder.cpp; the coordinate system in KonstruktionAxes.cpp; undoable edits and the
 // construction protocol in KonstruktionEdits.cpp; deleting objects in KonstruktionDelete.cpp;
 // the creation commands in KonstruktionCreate.cpp, by the table in CreationRows.cpp; the undo
-// record in UndoEvent.h; the construction file in KonstruktionFile.cpp; undo and redo
-// in KonstruktionUndo.cpp and UndoEventApply.cpp; document-wide marks, visibility and animation
-// steps in KonstruktionMarks.cpp, colours and sizes from a file's settings and global
-// shadows in KonstruktionAppearance.cpp.
+// record in UndoEvent.h; the construction file in KonstruktionFile.cpp; linking objects rebuilt
+// from their texts in KonstruktionLinks.cpp; undo and redo in KonstruktionUndo.cpp and
+// UndoEventApply.cpp; document-wide marks, visibility and animation steps in
+// KonstruktionMarks.cpp, colours and sizes from a file's settings and global shadows in
+// KonstruktionAppearance.cpp.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,5 @@
 // Konstruktion: the construction file. Writing the whole construction as tagged text, reading it
 // back into a fresh scene, and the object factory that reading and undo share.
-#include <algorithm>
 #include <vector>
 
 #include <wx/intl.h>
@@ -11,7 +10,6 @@
 #include "document/TextFile.h"
 #include "objects/Einstellungen.h"
 #include "objects/Globals.h"
-#include "objects/LinkCycles.h"
 #include "objects/TagElements.h"
 #include "objects/TaggedText.h"
 #include "terms/AngleUnit.h"
@@ -67,37 +65,6 @@ std::uint64_t PowerWrapping(std::uint64_t base, std::uint64_t exponent) {
         if (exponent & 1)
             result *= base;
     return result;
-}
-
-// Names run into a message only up to this many.
-const size_t ReportedNames = 20;
-
-wxString NameListText(const KynObjectList& objects) {
-    wxString text;
-    for (size_t i = 0; i < objects.size() && i < ReportedNames; ++i)
-        text << (i ? ", " : "") << objects[i]->GetName();
-    if (objects.size() > ReportedNames)
-        text << ", ...";
-    return text;
-}
-
-// The parent lists say how each object is built; the child lists only mirror them. A file that
-// lists a child its parent does not, or the other way round, is brought in step with the parent
-// lists, so that every update reaches what depends on it and nothing else.
-void MatchChildLinksToParents(const KynObjectList& objects) {
-    for (KynObject* object : objects) {
-        KynObjectList strayChildren;
-        for (KynObject* child : object->ChildList()) {
-            const KynObjectList& parents = child->ParentList();
-            if (std::find(parents.begin(), parents.end(), object) == parents.end())
-                strayChildren.push_back(child);
-        }
-        for (KynObject* child : strayChildren)
-            object->RemoveChild(child, true);
-    }
-    for (KynObject* object : objects)
-        for (KynObject* parent : object->ParentList())
-            parent->AddChild(object);
 }
 
 } // namespace
@@ -261,39 +228,6 @@ KynObjectList Konstruktion::CreateObjectsFromTexts(const std::vector<wxString>& 
         AppendLoadedObject(object.release());
     }
     return created;
-}
-
-void Konstruktion::ReportCutTexts(const KynObjectList& cut) {
-    if (!cut.empty())
-        ShowUserMessage(wxGetTranslation("In den Texten dieser Objekte standen Tags, wo keine "
-                                         "hingehoeren; ihre Werte enden vor dem ersten Tag: ") +
-                        NameListText(cut));
-}
-
-KynObjectList Konstruktion::LinkObjectsByName(const KynObjectList& objects) {
-    KynObjectList orphans;
-    for (KynObject* object : objects) {
-        const std::vector<wxString> parentNames = object->GetParentNames();
-        if (std::any_of(parentNames.begin(), parentNames.end(),
-                        [this](const wxString& name) { return !FindObjectByName(name); }))
-            orphans.push_back(object);
-        object->ResolveParentLinks(*this);
-        object->ResolveChildLinks(*this);
-    }
-    for (KynObject* orphan : orphans)
-        orphan->SetParents({});
-    MatchChildLinksToParents(objects);
-    CutLinkCycles(objects);
-    if (!orphans.empty())
-        ShowUserMessage(wxGetTranslation("Diese Objekte nennen Eltern, die es nicht gibt, und "
-                                         "bleiben undefiniert: ") +
-                        NameListText(orphans));
-    return orphans;
-}
-
-void Konstruktion::MakeUndefined(const KynObjectList& objects) {
-    for (KynObject* object : objects)
-        object->SetDefined(false, false);
 }
 
 void Konstruktion::RealizeIntoScene(KynObject& object) {

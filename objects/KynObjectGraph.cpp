@@ -344,10 +344,12 @@ void KynObject::SetName(wxString name) {
     wxString oldName = m_name;
     m_name = name;
     // Children may read the name in their own data (terms), so their plans are compiled anew.
+    // Reading an object's text gives it its name again, which changes no reference.
     UpdatePlan::StructureChanged();
     KynObjectList children = m_children;
-    for (KynObject* child : children)
-        child->RenameReference(oldName, name);
+    if (name != oldName)
+        for (KynObject* child : children)
+            child->RenameReference(oldName, name);
     if (m_propertyWindow)
         m_propertyWindow->SetTitle(name);
     if (!m_children.empty())

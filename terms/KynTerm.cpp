@@ -61,6 +61,7 @@ KynTerm::KynTerm() : m_parser(this) {
 void KynTerm::DefineTerm(int termKind, const KynObjectList& parents) {
     const bool marksChanged = SetsChangedMark(FindRow(termKind));
     Define(PointKind::TERM, parents, marksChanged);
+    m_parser.SetNamedObjects(TermParser::NamedObjects::BecomeParents);
     m_termKind = termKind;
     if (!marksChanged)
         m_state->changed = false;
@@ -103,11 +104,18 @@ void KynTerm::Reparse() {
         parent->RemoveChild(this, true);
     m_faulty = false;
     m_parents.clear();
+    m_parser.SetNamedObjects(TermParser::NamedObjects::BecomeParents);
     // The typed parents went with the list; a measurement now finds none.
     m_firstVector = nullptr;
     m_secondVector = nullptr;
     m_segment = nullptr;
     m_parser.Reset();
+}
+
+void KynTerm::TakeParentsFromNames() {
+    m_parser.SetNamedObjects(TermParser::NamedObjects::AmongParents);
+    m_reparsePending = true;
+    TakeTypedParents();
 }
 
 KynAlgObject KynTerm::CallWithArguments(const std::deque<KynAlgObject>& arguments) {

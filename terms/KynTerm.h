@@ -57,6 +57,10 @@ public:
     // A new text drops the parents at once; the next update parses it and links what it names.
     void SetTermString(const wxString& text);
     void Reparse();
+    // The parents were linked by the names the term's object text stored. The next update
+    // parses the text anew, its names standing only for those parents: the term reads what it
+    // read when its text was given, not objects of those names made later.
+    void TakeParentsFromNames();
     wxString GetTermString() const { return m_termText; }
     void SetParameterNames(const std::vector<wxString>& names) { m_parameterNames = names; }
     std::vector<wxString> GetParameterNames() const { return m_parameterNames; }

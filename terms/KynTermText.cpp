@@ -22,7 +22,8 @@ wxString KynTerm::Save() {
     return text;
 }
 
-// The first update after loading parses the text from scratch.
+// The first update after loading parses the text from scratch, its names standing only for the
+// parents, which the document links by the names the text stored.
 bool KynTerm::Load(const wxString& text) {
     KynPoint::Load(text);
     m_kind = PointKind::TERM;
@@ -35,6 +36,7 @@ bool KynTerm::Load(const wxString& text) {
     m_parameterNames = ReadTagList("ParameterNames", text);
     m_state->changed = false;
     m_reparsePending = true;
+    m_parser.SetNamedObjects(TermParser::NamedObjects::AmongParents);
     return true;
 }
 

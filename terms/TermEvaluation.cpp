@@ -128,8 +128,12 @@ KynAlgObject TermParser::CallFunction(const std::string& name,
 void TermParser::ResolveObjectName(const std::string& name) {
     if (objectsByName.find(name) == objectsByName.end()) {
         const ConstructionDocument* document = owner ? owner->GetDocument() : nullptr;
-        KynObject* object =
-            document ? FindTermObject(*document, wxString::FromUTF8(name)) : nullptr;
+        const wxString objectName = wxString::FromUTF8(name);
+        KynObject* object = nullptr;
+        if (document)
+            object = namedObjects == NamedObjects::AmongParents
+                         ? FindTermObjectIn(owner->ParentList(), objectName)
+                         : FindTermObject(*document, objectName);
         // A term never reads itself or what depends on it: that would close a cycle.
         if (object && !IsSelfOrDescendant(object, owner)) {
             objectsByName[name] = object;

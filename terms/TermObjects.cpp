@@ -11,7 +11,11 @@ KynAlgObject VectorValue(const osg::Vec3f& v) { return KynAlgObject(v.x(), v.y()
 } // namespace
 
 KynObject* FindTermObject(const ConstructionDocument& document, const wxString& name) {
-    for (KynObject* object : document.GetObjects()) {
+    return FindTermObjectIn(document.GetObjects(), name);
+}
+
+KynObject* FindTermObjectIn(const KynObjectList& objects, const wxString& name) {
+    for (KynObject* object : objects) {
         const int type = object->GetType();
         if (object->GetName() == name &&
             (type == KYN_POINT || type == KYN_VECTOR || type == KYN_TERM))

@@ -6,11 +6,11 @@
 #include <deque>
 #include <wx/string.h>
 
+#include "objects/KynObject.h"
 #include "objects/TermInterfaces.h"
 #include "terms/KynAlgObject.h"
 
 class ConstructionDocument;
-class KynObject;
 
 // What a term offers the texts of other terms. KynTerm (and so every slider) implements it.
 // The objects read its value through TermValue.
@@ -35,6 +35,8 @@ public:
 // The first object of the document with that exact name that gives a name a value; null when
 // there is none.
 KynObject* FindTermObject(const ConstructionDocument& document, const wxString& name);
+// The same among the objects of the list.
+KynObject* FindTermObjectIn(const KynObjectList& objects, const wxString& name);
 // The value the object gives its name now: a point's position, a vector's direction, a copy of
 // a term's value.
 KynAlgObject TermObjectValue(KynObject* object);

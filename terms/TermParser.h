@@ -31,8 +31,10 @@ public:
         POWER = 300
     };
 
-    // What becomes of the objects that the text names.
-    enum class NamedObjects { BecomeParents, StayUnlinked };
+    // What becomes of the objects that the text names: they become the owner's parents, they
+    // stay unlinked, or a name stands only for one of the owner's parents as they are (the
+    // parents of a term read from its text, linked by the names the text stored).
+    enum class NamedObjects { BecomeParents, StayUnlinked, AmongParents };
 
     // The owner is the term the text belongs to: a name stands for an object of the owner's
     // document, which becomes the owner's parent unless told otherwise. Without an owner (or
@@ -41,6 +43,8 @@ public:
                         NamedObjects named = NamedObjects::BecomeParents);
 
     void SetText(const wxString& newText) { text = newText; }
+    // Takes effect at the next first parse.
+    void SetNamedObjects(NamedObjects named) { namedObjects = named; }
     const wxString& GetText() const { return text; }
 
     // Prepares a first parse of the text: forgets the program, the names and the errors.

@@ -397,6 +397,9 @@ TEST(KynObjectGraph, RenamingTellsChildrenAndPropertyWindow) {
     EXPECT_EQ(window.title, "Z");
     EXPECT_EQ(a->GetRootGroup()->getName(), "Z");
     EXPECT_EQ(log, std::vector<wxString>{"Z"}) << "a renamed parent updates its dependents";
+    // Reading the object's text gives it the same name again: no reference changes.
+    a->SetName("Z");
+    EXPECT_EQ(child->renames, std::vector<wxString>{"A>Z"});
 }
 
 TEST(KynObjectGraph, UsedByTermOnlyThroughNamingTerms) {
