@@ -80,6 +80,8 @@ struct CreationRow {
     // The two parents may come in either order; they are put into the row's order.
     bool eitherOrder;
     ObjectBuilder build;
+    // The construction needs as many objects as places: one object at two places is refused.
+    bool distinctParents = false;
 };
 
 const CreationRow& CreationRowOf(CreationCommand command);

@@ -2,6 +2,8 @@
 // its parents are checked against the command's row before anything changes, then the object is
 // built and defined, named, made a child of each parent, realized, added to the scene and the
 // list, and the step is closed.
+#include <algorithm>
+
 #include <wx/intl.h>
 
 #include "document/CreationRow.h"
@@ -68,6 +70,12 @@ wxString NameTextOf(const CreationRow& row, const KynObjectList& parents) {
     return text;
 }
 
+// Whether one position stands at two places of the list.
+bool RepeatsAPosition(ObjectIndexList positions) {
+    std::sort(positions.begin(), positions.end());
+    return std::adjacent_find(positions.begin(), positions.end()) != positions.end();
+}
+
 } // namespace
 
 bool Konstruktion::AcceptsParents(const CreationRow& row, const ObjectIndexList& positions) const {
@@ -85,6 +93,8 @@ bool Konstruktion::FitParents(const CreationRow& row, ObjectIndexList& positions
         (row.count == CreationRow::Count::Exact && positions.size() != count))
         return false;
     positions.resize(count);
+    if (row.distinctParents && RepeatsAPosition(positions))
+        return false;
     if (AcceptsParents(row, positions))
         return true;
     if (!row.eitherOrder || count != 2)

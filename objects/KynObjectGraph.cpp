@@ -313,14 +313,14 @@ bool KynObject::TakeIfReady(KynObjectList& sorted) {
     return true;
 }
 
+// A parent named at two places (the midpoint of A and A, the scalar product v·v) keeps both:
+// the kind reads its parents by place.
 void KynObject::ResolveParentLinks(ConstructionDocument& document) {
     UpdatePlan::StructureChanged();
     m_parents.clear();
-    for (const wxString& name : m_parentNames) {
-        KynObject* parent = document.FindObjectByName(name);
-        if (parent && !Contains(m_parents, parent))
+    for (const wxString& name : m_parentNames)
+        if (KynObject* parent = document.FindObjectByName(name))
             m_parents.push_back(parent);
-    }
 }
 
 void KynObject::ResolveChildLinks(ConstructionDocument& document) {

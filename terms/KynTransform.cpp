@@ -210,17 +210,7 @@ void KynTransform::Recompute() {
     SetDefined(defined, false);
 }
 
-// Relinking by name after loading keeps a repeated parent once; a mapping composed with itself
-// gets its second parent back, so that it computes, and saves, as the square it was.
-void KynTransform::RestoreRepeatedParent() {
-    if (m_kind == Composition && m_parents.size() == 1 && m_parentNames.size() == 2 &&
-        m_parentNames[0] == m_parentNames[1] && m_parents[0] &&
-        m_parents[0]->GetName() == m_parentNames[0])
-        m_parents.push_back(m_parents[0]);
-}
-
 void KynTransform::Realize() {
-    RestoreRepeatedParent();
     Recompute();
     AddToObjectTree();
 }

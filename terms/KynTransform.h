@@ -98,8 +98,6 @@ private:
     // axis or an angle that is not a number.
     std::optional<osg::Matrixf> RotationAboutFirstParent(std::optional<double> angle) const;
 
-    void RestoreRepeatedParent();
-
     // The four rows of the matrix as the tree shows them.
     std::vector<wxString> RowTexts() const;
     void RefreshRowTexts();

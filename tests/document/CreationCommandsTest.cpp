@@ -522,6 +522,21 @@ const std::vector<RefusedCase> RefusedCases = {
     {C::CreateImageOfLine, {"A", "m"}},
     {C::CreateImageOfTriangle, {"q", "m"}},
     {C::CreateImageOfParallelogram, {"t", "m"}},
+    // One object at two places where the construction needs two.
+    {C::CreateLineThroughTwoPoints, {"A", "A"}},
+    {C::CreateSegmentFromTwoPoints, {"B", "B"}},
+    {C::CreateVectorFromTwoPoints, {"A", "A"}},
+    {C::CreatePlaneThroughThreePoints, {"A", "B", "A"}},
+    {C::CreatePlaneFromPointAndTwoVectors, {"A", "v", "v"}},
+    {C::CreateIntersectionLinePlanePlane, {"e", "e"}},
+    {C::CreateIntersectionPointLineLine, {"g", "g"}},
+    {C::CreateIntersectionPointThreePlanes, {"e", "f", "e"}},
+    {C::CreateFirstIntersectionPointCircleCircle, {"c", "c"}},
+    {C::CreateIntersectionCircleSphereSphere, {"s", "s"}},
+    {C::CreateIntersectionSegmentTriangleTriangle, {"t", "t"}},
+    {C::CreateTriangle, {"A", "B", "B"}},
+    {C::CreateSphereFromCentreAndBoundaryPoint, {"A", "A"}},
+    {C::CreateCircleFromCentreBoundaryPointAndNormal, {"A", "A", "e"}},
 };
 
 void PrintTo(const RefusedCase& c, std::ostream* out) {

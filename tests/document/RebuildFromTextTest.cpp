@@ -1,9 +1,11 @@
 // Objects rebuilt from their texts (undo, redo, loading, applying a macro) come back linked as
-// they were: links mirrored on both sides, and a term linked to what it read when it was made and
-// not to objects made later.
+// they were: links mirrored on both sides, a term linked to what it read when it was made and
+// not to objects made later, and every place of a parent named twice.
 #include <algorithm>
 #include <functional>
 
+#include "objects/KynGroup.h"
+#include "objects/KynLine.h"
 #include "objects/KynPoint.h"
 #include "support/DocumentFixture.h"
 #include "support/LinkChecks.h"
@@ -132,3 +134,97 @@ TEST_F(RebuildFromText, LoadingLinksATermOnlyToWhatItReadWhenItWasMade) {
     Term("Early")->Update();
     EXPECT_EQ(Term("Early")->GetValue().GetNumber(), 3.0);
 }
+
+TEST_F(RebuildFromText, AMacroLinksItsObjectsAsTheMacroHadThem) {
+    // The macro: the given point A, a term reading A and a point Q made after the term, and Q as
+    // the midpoint of A and A.
+    Konstruktion source;
+    KynPoint* a = source.CreateFreePoint();
+    source.RenameObject(a, "A");
+    source.RenameObject(source.CreateTerm("x(Q) + x(A)"), "T");
+    source.RenameObject(source.Create(CreationCommand::CreateMidpoint, {0, 0}), "Q");
+    source.MarkAsGiven({0});
+    const wxString macro = source.BuildFileText();
+
+    FreePoint("X", {5, 0, 0});
+    document.ApplyMacroText(macro, "m", {At("X")});
+    ASSERT_EQ(document.GetObjects().size(), 3u);
+    EXPECT_EQ(ParentNames("T"), std::vector<wxString>{"X"});
+    EXPECT_EQ(ParentNames("Q"), (std::vector<wxString>{"X", "X"}));
+    EXPECT_TRUE(Named("Q")->IsDefined());
+    ExpectLinksMirroredInOrder(document.GetObjects());
+}
+
+namespace {
+
+// An object that names one parent at two places, as a creation command makes it, or as files
+// hold it that were written before such a line was refused.
+struct RepeatedParentCase {
+    const char* name;
+    std::function<KynObject*(RebuildFromText&)> make;
+    std::vector<wxString> parents;
+};
+
+void PrintTo(const RepeatedParentCase& c, std::ostream* out) { *out << c.name; }
+
+const RepeatedParentCase RepeatedParentCases[] = {
+    {"midpoint of A and A",
+     [](RebuildFromText& t) {
+         return t.document.Create(CreationCommand::CreateMidpoint, {t.At("A"), t.At("A")});
+     },
+     {"A", "A"}},
+    {"scalar product v.v",
+     [](RebuildFromText& t) {
+         return t.document.Create(CreationCommand::CreateScalarProductTerm, {t.At("v"), t.At("v")});
+     },
+     {"v", "v"}},
+    {"group with a repeated member",
+     [](RebuildFromText& t) {
+         return t.document.CreateGroup({t.At("A"), t.At("B"), t.At("A")});
+     },
+     {"A", "B", "A"}},
+    {"line through A and A from an older file",
+     [](RebuildFromText& t) {
+         t.document.BeginUndoStep({t.At("A"), t.At("A")}, "Gerade erstellen");
+         auto line = std::make_unique<KynLine>();
+         auto* a = dynamic_cast<KynPoint*>(t.Named("A"));
+         line->DefineByTwoPoints(a, a);
+         KynLine* made = t.Add(std::move(line), "g");
+         t.document.FinishCreationUndoStep(made);
+         return made;
+     },
+     {"A", "A"}},
+};
+
+struct RepeatedParent : RebuildFromText, ::testing::WithParamInterface<RepeatedParentCase> {};
+
+} // namespace
+
+TEST_P(RepeatedParent, KeepsEveryPlaceThroughUndoRedoSaveAndLoad) {
+    FreePoint("A", {0, 0, 0});
+    FreePoint("B", {2, 0, 0});
+    document.Create(CreationCommand::CreateVectorFromTwoPoints, {At("A"), At("B")});
+    document.RenameObject(document.GetObjects().back(), "v");
+    KynObject* made = GetParam().make(*this);
+    ASSERT_NE(made, nullptr);
+    const wxString name = made->GetName();
+    ASSERT_EQ(ParentNames(name), GetParam().parents);
+    const bool defined = made->IsDefined();
+    const Texts after = Snapshot();
+
+    Undo();
+    Redo();
+    EXPECT_EQ(ParentNames(name), GetParam().parents);
+    EXPECT_EQ(Named(name)->IsDefined(), defined);
+    EXPECT_EQ(Snapshot(), after);
+    ExpectLinksMirroredInOrder(document.GetObjects());
+
+    SaveAndLoad();
+    EXPECT_EQ(ParentNames(name), GetParam().parents);
+    EXPECT_EQ(Named(name)->IsDefined(), defined);
+    ExpectLinksMirroredInOrder(document.GetObjects());
+    if (KynTerm* term = Named(name)->AsTerm())
+        EXPECT_EQ(term->GetValue().GetNumber(), 4.0) << "v.v with v of length 2";
+}
+
+INSTANTIATE_TEST_SUITE_P(Objects, RepeatedParent, ::testing::ValuesIn(RepeatedParentCases));

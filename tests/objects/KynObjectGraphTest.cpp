@@ -369,7 +369,8 @@ TEST(KynObjectGraph, RelinkingByName) {
                 "<NamenChildren>\nC\n</NamenChildren>\n");
     loaded.ResolveParentLinks(document);
     loaded.ResolveChildLinks(document);
-    EXPECT_EQ(loaded.GetParents(), (KynObjectList{a, b}));
+    // A parent named twice keeps both places; a name no object bears is left out.
+    EXPECT_EQ(loaded.GetParents(), (KynObjectList{a, a, b}));
     EXPECT_EQ(loaded.GetParentNames(), (std::vector<wxString>{"A", "Gone", "A", "B"}));
     EXPECT_EQ(loaded.GetChildren(), KynObjectList{c});
     EXPECT_EQ(loaded.GetChildNames(), std::vector<wxString>{"C"});

@@ -115,7 +115,8 @@ TEST(KynTransform, MatrixOfEveryKind) {
         {"rotation about z through (1, 0, 0) by a vector of length pi/2",
          [](MappingFixture& f) {
              return f.Mapping("D", &KynTransform::DefineAsRotationByVectorLength,
-                              f.Line("g", {1, 0, 0}, {0, 0, 1}), f.Vector("w", {0, QuarterTurn, 0}));
+                              f.Line("g", {1, 0, 0}, {0, 0, 1}),
+                              f.Vector("w", {0, QuarterTurn, 0}));
          },
          {{{0, 1, 0, 1}, {-1, 0, 0, 1}, {0, 0, 1, 0}, {0, 0, 0, 1}}},
          {2, 0, 0},
@@ -469,7 +470,8 @@ TEST(KynTransform, SaveAndLoadKeepKindAndParents) {
                  "loaded");
 }
 
-// Relinking by name keeps a repeated parent once; a mapping composed with itself stays the square.
+// Relinking by name keeps both places of a repeated parent: a mapping composed with itself stays
+// the square.
 TEST(KynTransform, CompositionWithItselfSurvivesSaveAndLoad) {
     MappingFixture fixture;
     KynTransform* shift = TranslationBy(fixture, {1, 2, 0}, "F");
@@ -479,7 +481,7 @@ TEST(KynTransform, CompositionWithItselfSurvivesSaveAndLoad) {
     KynTransform loaded;
     loaded.Load(twice->Save());
     loaded.ResolveParentLinks(fixture.document);
-    ASSERT_EQ(loaded.GetParents().size(), 1u);
+    EXPECT_EQ(loaded.GetParents(), (KynObjectList{shift, shift}));
     loaded.Realize();
     EXPECT_TRUE(loaded.IsDefined());
     EXPECT_EQ(loaded.MapPoint({}), osg::Vec3f(2, 4, 0));
