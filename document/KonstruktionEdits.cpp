@@ -1,9 +1,34 @@
 // Konstruktion: undoable edits. Creation steps, settings, moves, renames and sequences become
 // records on the undo stack, and their descriptions entries of the construction protocol.
+#include <unordered_set>
+
 #include <wx/intl.h>
 
 #include "document/Konstruktion.h"
 #include "objects/KynPoint.h"
+
+namespace {
+
+// The texts a settings step keeps: those of the objects whose look it may change, each once. A
+// group gives its colour and size to its members, a group among them to its own members.
+std::vector<wxString> SettingsTexts(const KynObjectList& objects) {
+    KynObjectList reach;
+    std::unordered_set<const KynObject*> seen;
+    for (KynObject* object : objects)
+        if (seen.insert(object).second)
+            reach.push_back(object);
+    for (size_t i = 0; i < reach.size(); ++i)
+        if (reach[i]->GetType() == KYN_GROUP)
+            for (KynObject* member : reach[i]->ParentList())
+                if (seen.insert(member).second)
+                    reach.push_back(member);
+    std::vector<wxString> texts;
+    for (KynObject* object : reach)
+        texts.push_back(object->Save());
+    return texts;
+}
+
+} // namespace
 
 void Konstruktion::Log(const UndoEvent& record) {
     m_protocol += record.GetDescription(m_timeOfDay());
@@ -56,15 +81,14 @@ void Konstruktion::FinishUndoStepForObjects(std::vector<KynObject*> objects) {
 void Konstruktion::RecordObjectSettingsChange(KynObject* object) {
     UndoEvent record(this, wxGetTranslation("Einstellungen ") + object->GetName(),
                      UndoEvent::OBJECT_CHANGE);
-    record.changedObjects.push_back(object->Save());
+    record.changedObjects = SettingsTexts({object});
     PushRecord(record, !m_sequenceOpen);
 }
 
 void Konstruktion::RecordObjectsSettingsChange(ObjectIndexList positions) {
     UndoEvent record(this, wxGetTranslation("Einstellungen mehrere Objekte"),
                      UndoEvent::OBJECT_CHANGE);
-    for (int position : positions)
-        record.changedObjects.push_back(m_objects[position]->Save());
+    record.changedObjects = SettingsTexts(ObjectsAt(positions));
     PushRecord(record, !m_sequenceOpen);
 }
 

@@ -26,7 +26,9 @@ template <typename Action> void KynGroup::ForEachMember(Action action) {
 KynGroup::KynGroup() { m_color.a() = 1.0f; }
 
 bool KynGroup::Load(const wxString& text) {
+    m_readingText = true;
     KynObject::Load(text);
+    m_readingText = false;
     m_state->changed = true;
     return true;
 }
@@ -62,7 +64,8 @@ void KynGroup::Realize() {
 
 void KynGroup::SetColor(float r, float g, float b, float a) {
     KynObject::SetColor(r, g, b, a);
-    ForEachMember([&](KynObject* member) { member->SetColor(r, g, b, a); });
+    if (!m_readingText)
+        ForEachMember([&](KynObject* member) { member->SetColor(r, g, b, a); });
 }
 
 void KynGroup::SetSize(float size) {

@@ -30,4 +30,7 @@ private:
     template <typename Action> void ForEachMember(Action action);
 
     bool m_walkingMembers = false;
+    // While the group reads its text, its colour stays its own: each member's text holds the
+    // member's colour.
+    bool m_readingText = false;
 };

@@ -1,6 +1,7 @@
 // Objects rebuilt from their texts (undo, redo, loading, applying a macro) come back linked as
 // they were: links mirrored on both sides, a term linked to what it read when it was made and
-// not to objects made later, and every place of a parent named twice.
+// not to objects made later, every place of a parent named twice, and a group's members in their
+// own colours.
 #include <algorithm>
 #include <functional>
 
@@ -228,3 +229,35 @@ TEST_P(RepeatedParent, KeepsEveryPlaceThroughUndoRedoSaveAndLoad) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Objects, RepeatedParent, ::testing::ValuesIn(RepeatedParentCases));
+
+TEST_F(RebuildFromText, UndoLeavesAGroupsMembersTheirOwnColours) {
+    const osg::Vec4f red(1, 0, 0, 1), blue(0, 0, 1, 1);
+    const struct {
+        const char* name;
+        std::function<void(RebuildFromText&)> edit;
+    } cases[] = {
+        {"grouping the group", [](RebuildFromText& t) { t.document.CreateGroup({t.At("G")}); }},
+        {"colouring the group",
+         [&](RebuildFromText& t) {
+             t.document.RecordObjectSettingsChange(t.Named("G"));
+             t.Named("G")->SetColorVec4(blue);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        document.Clear();
+        FreePoint("P", {0, 0, 0})->SetColorVec4(red);
+        document.RenameObject(document.CreateGroup({At("P")}), "G");
+        const osg::Vec4f groupColour = Named("G")->GetColor();
+        const Texts before = Snapshot();
+        c.edit(*this);
+        const Texts after = Snapshot();
+
+        Undo();
+        EXPECT_EQ(Named("P")->GetColor(), red);
+        EXPECT_EQ(Named("G")->GetColor(), groupColour);
+        EXPECT_EQ(Snapshot(), before);
+        Redo();
+        EXPECT_EQ(Snapshot(), after);
+    }
+}
