@@ -224,8 +224,9 @@ TEST_P(RepeatedParent, KeepsEveryPlaceThroughUndoRedoSaveAndLoad) {
     EXPECT_EQ(ParentNames(name), GetParam().parents);
     EXPECT_EQ(Named(name)->IsDefined(), defined);
     ExpectLinksMirroredInOrder(document.GetObjects());
-    if (KynTerm* term = Named(name)->AsTerm())
+    if (KynTerm* term = Named(name)->AsTerm()) {
         EXPECT_EQ(term->GetValue().GetNumber(), 4.0) << "v.v with v of length 2";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Objects, RepeatedParent, ::testing::ValuesIn(RepeatedParentCases));
