@@ -351,7 +351,10 @@ private:
     // The solids with a radius term: the row's radius term, or the one the user chooses when
     // the list leaves it out.
     KynObject* CreateWithRadiusTerm(CreationCommand command, ObjectIndexList positions);
-    KynTerm* ChooseRadiusTerm();
+    // The user's choice of a radius term, empty texts taken as "1" and "t"; none, with a message,
+    // when it asks for a slider whose range a file cannot hold.
+    std::optional<RadiusAnswer> AskRadius();
+    KynTerm* ChooseRadiusTerm(const RadiusAnswer& answer);
     // One bind or release step: the point's own operation, its label, and for a bind the
     // operation that takes it back when the order cannot follow.
     using PointBinding = bool (*)(KynPoint& point, KynObject& carrier);

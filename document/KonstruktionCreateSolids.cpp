@@ -46,9 +46,12 @@ KynObject* Konstruktion::CreateWithRadiusTerm(CreationCommand command, ObjectInd
         return Create(command, positions);
     if (!AcceptsParents(row, positions))
         return nullptr;
+    const std::optional<RadiusAnswer> answer = AskRadius();
+    if (!answer)
+        return nullptr;
     BeginUndoStep(positions, wxGetTranslation(row.label));
     const UndoEvent solidRecord = m_currentUndoEvent;
-    KynTerm* radius = ChooseRadiusTerm();
+    KynTerm* radius = ChooseRadiusTerm(*answer);
     m_currentUndoEvent = solidRecord;
 
     positions.push_back(PositionOf(radius));

@@ -6,6 +6,7 @@
 
 #include "document/Konstruktion.h"
 #include "objects/TagElements.h"
+#include "objects/TaggedText.h"
 #include "terms/KynSchieberegler.h"
 #include "terms/KynTerm.h"
 
@@ -15,6 +16,18 @@ namespace {
 double NumberOrZero(const wxString& text) {
     double number = 0.0;
     return text.ToCDouble(&number) && std::isfinite(number) ? number : 0.0;
+}
+
+// A new slider's value stands in the middle of its range, which runs from 0 for a positive value;
+// a value of 0 still gets a range to slide over.
+struct SliderRange {
+    double minimum, value, maximum;
+};
+
+SliderRange SliderRangeAround(const wxString& valueText) {
+    const double x = NumberOrZero(valueText);
+    const double halfRange = x != 0.0 ? std::abs(x) : 1.0;
+    return {x - halfRange, x, x + halfRange};
 }
 
 } // namespace
@@ -36,32 +49,42 @@ KynTerm* Konstruktion::CreateTerm(const wxString& text) {
     return created;
 }
 
-KynTerm* Konstruktion::ChooseRadiusTerm() {
-    const RadiusAnswer answer =
+std::optional<RadiusAnswer> Konstruktion::AskRadius() {
+    RadiusAnswer answer =
         Prompter ? Prompter->AskRadius(wxGetTranslation("Radius")) : RadiusAnswer();
-    const wxString value = answer.value.empty() ? wxString("1") : answer.value;
-    const wxString name = answer.name.empty() ? wxString("t") : answer.name;
+    if (answer.value.empty())
+        answer.value = "1";
+    if (answer.name.empty())
+        answer.name = "t";
+    if (answer.choice != RadiusAnswer::NewSlider)
+        return answer;
+    // The file keeps a slider's bounds as floats: bounds beyond them would read back as 0.
+    const SliderRange range = SliderRangeAround(answer.value);
+    if (IsStorableReal(range.minimum) && IsStorableReal(range.maximum))
+        return answer;
+    ShowUserMessage(wxGetTranslation("Der Wert ist zu gross fuer einen Schieberegler: ") +
+                    answer.value);
+    return std::nullopt;
+}
 
+KynTerm* Konstruktion::ChooseRadiusTerm(const RadiusAnswer& answer) {
     if (answer.choice == RadiusAnswer::ExistingTerm)
-        if (KynObject* found = FindObjectByName(name))
+        if (KynObject* found = FindObjectByName(answer.name))
             if (KynTerm* term = found->AsTerm())
                 return term;
     if (answer.choice == RadiusAnswer::NewSlider) {
         KynSchieberegler* slider = CreateSlider();
-        // The value stands in the middle of the range, which runs from 0 for a positive value;
-        // a value of 0 still gets a range to slide over.
-        const double x = NumberOrZero(value);
-        const double halfRange = x != 0.0 ? std::abs(x) : 1.0;
-        slider->SetMin(x - halfRange);
-        slider->SetMax(x + halfRange);
+        const SliderRange range = SliderRangeAround(answer.value);
+        slider->SetMin(range.minimum);
+        slider->SetMax(range.maximum);
         slider->Update();
-        slider->SetValue(x);
-        RenameObject(slider, name, true);
+        slider->SetValue(range.value);
+        RenameObject(slider, answer.name, true);
         slider->Update();
         return slider;
     }
     // A new expression, also when no term bears the name asked for.
-    KynTerm* term = CreateTerm(value);
-    RenameObject(term, name, true);
+    KynTerm* term = CreateTerm(answer.value);
+    RenameObject(term, answer.name, true);
     return term;
 }

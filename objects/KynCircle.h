@@ -75,6 +75,7 @@ public:
     osg::Vec3f GetLabelAnchor(double dx, double dy, double dz) override;
 
 private:
+    bool HasFiniteResult() const override;
     // Centre, normal and radius by the kind. False where the spheres do not cut each other in a
     // circle, the plane misses the sphere, or the parents do not fit the kind; the geometry then
     // stays as it was.

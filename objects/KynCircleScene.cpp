@@ -46,6 +46,8 @@ void KynCircle::GenerateTube() {
     }
 }
 
+bool KynCircle::HasFiniteResult() const { return AllFinite({m_centre, m_normal}, {m_radius}); }
+
 void KynCircle::Realize() {
     ComputeFromParents();
     m_axesValid = false;
@@ -93,7 +95,7 @@ void KynCircle::Realize() {
 // stay as they were drawn until they find one again.
 void KynCircle::Update() {
     ++m_state->updateCounter;
-    if (!ComputeFromParents() || !AllFinite({m_centre, m_normal}, {m_radius})) {
+    if (!ComputeFromParents() || !HasFiniteResult()) {
         SetDefined(false, false);
         return;
     }

@@ -200,12 +200,14 @@ void KynLine::SetSupportAndSpan(const osg::Vec3f& support, const osg::Vec3f& spa
     m_line->second = m_line->first + m_line->span;
 }
 
+bool KynLine::HasFiniteResult() const {
+    return AllFinite({m_line->first, m_line->second, m_line->direction});
+}
+
 void KynLine::Update() {
     CatchUpExportPoints();
     ++m_state->updateCounter;
-    SetDefined(ComputeFromParents() &&
-                   AllFinite({m_line->first, m_line->second, m_line->direction}),
-               false);
+    SetDefined(ComputeFromParents() && HasFiniteResult(), false);
     if (!m_state->batchMode)
         MarkForRefresh();
     // The changed mark is consumed where the shown cylinder is edited, now or at the next flush.

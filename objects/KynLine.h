@@ -109,6 +109,7 @@ public:
 
 protected:
     void TakeExportPoints() const override;
+    bool HasFiniteResult() const override;
 
 private:
     friend class UpdatePlan;

@@ -256,10 +256,14 @@ protected:
     // Moves the material from the object's state set onto the node's own state set, so that
     // the geometry below carries the colour and the own group only the shared render state.
     void MoveMaterialTo(osg::Node& node);
-    // The end the classes' Realize share: the own group becomes the scene node, the object gets
-    // its tree item and, when the class draws one, its label.
+    // The end the classes' Realize share: the own group becomes the scene node, an object whose
+    // first computation is not finite becomes undefined (as its update would make it), and the
+    // object gets its tree item and, when the class draws one, its label.
     enum RealizeLabel { WithoutLabel, WithLabel };
     void FinishRealize(RealizeLabel label);
+    // Whether the numbers the class computed from its parents are all finite; coordinates near
+    // the end of the float range overflow in sums and products. Realize and Update both ask.
+    virtual bool HasFiniteResult() const { return true; }
     // The class's own drawing node as a geode; null when it is none or another kind of node.
     osg::Geode* GetShapeGeode() const {
         return m_shapeNode.valid() ? m_shapeNode->asGeode() : nullptr;

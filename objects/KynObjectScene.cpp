@@ -144,6 +144,8 @@ LabelPlace KynObject::CurrentLabelPlace() {
 
 void KynObject::FinishRealize(RealizeLabel label) {
     m_sceneNode = OwnGroup();
+    if (!HasFiniteResult())
+        SetDefined(false, false);
     AddToObjectTree();
     if (label == WithLabel)
         CreateLabel();

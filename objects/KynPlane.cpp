@@ -145,6 +145,10 @@ osg::Vec3f KynPlane::SquareNormal() const {
     return normal;
 }
 
+bool KynPlane::HasFiniteResult() const {
+    return AllFinite({m_supportPoint, m_normal, m_axisU, m_axisV});
+}
+
 void KynPlane::Realize() {
     CacheParents();
     ComputeFromParents();
@@ -159,7 +163,7 @@ void KynPlane::Update() {
     ++m_state->updateCounter;
     ComputeFromParents();
     SetAxes(FollowingAxis());
-    SetDefined(AllFinite({m_supportPoint, m_normal, m_axisU, m_axisV}), false);
+    SetDefined(HasFiniteResult(), false);
     if (!m_state->batchMode && ObjectTree)
         RefreshTreeItemText();
     // A hidden plane, or one updated while its refresh is suppressed, keeps its polygon and its

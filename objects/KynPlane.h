@@ -63,6 +63,7 @@ public:
     wxString GetKindName() override;
 
 private:
+    bool HasFiniteResult() const override;
     // Takes the parents the kind needs, each as its class.
     void CacheParents();
     // Support point, spanning vectors and normal from the cached parents. Parents that do not

@@ -147,6 +147,7 @@ public:
 
 protected:
     void TakeExportPoints() const override;
+    bool HasFiniteResult() const override;
     // The label and the marker, unless the point is hidden.
     void RefreshSceneParts() override;
     void SyncScenePlaces() override;

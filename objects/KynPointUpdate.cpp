@@ -82,10 +82,12 @@ void KynPoint::UpdateByComputation(Computation compute) {
         FinishUpdate((this->*compute)());
 }
 
+bool KynPoint::HasFiniteResult() const { return AllFinite({m_state->position}); }
+
 void KynPoint::FinishUpdate(bool computed) {
     // The containment test is strict: a point on a segment's end point lies outside it.
     const bool found =
-        computed && AllFinite({m_state->position}) &&
+        computed && HasFiniteResult() &&
         std::all_of(m_segmentParents.begin(), m_segmentParents.end(), [this](KynLine* segment) {
             return segment->SegmentContains(m_state->position);
         });

@@ -107,14 +107,17 @@ void KynSpannedPolygon::Realize() {
     BuildPolygon(DrawnCorners(), m_normal);
     m_exportPoints.assign(m_corners.begin(), m_corners.end());
     FinishRealize(WithLabel);
-    SetDefined(defined, false);
+    SetDefined(defined && HasFiniteResult(), false);
+}
+
+bool KynSpannedPolygon::HasFiniteResult() const {
+    return AllFinite({m_corners[0], m_corners[1], m_corners[2], m_normal});
 }
 
 void KynSpannedPolygon::Update() {
     ++m_state->updateCounter;
     ApplyPendingTexturing();
-    SetDefined(ComputeCorners() && AllFinite({m_corners[0], m_corners[1], m_corners[2], m_normal}),
-               false);
+    SetDefined(ComputeCorners() && HasFiniteResult(), false);
     ReshapePolygon(DrawnCorners(), m_normal);
     m_state->changed = false;
     UpdateLabel();

@@ -55,6 +55,7 @@ protected:
     virtual std::vector<osg::Vec3f> DrawnCorners() const = 0;
 
 private:
+    bool HasFiniteResult() const override;
     void CacheParents();
     // Corners and unit normal from the cached parents; false, leaving them as they were, when
     // the parents do not fit the kind or the mapping sends a corner beyond any finite place.

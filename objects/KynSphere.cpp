@@ -114,6 +114,10 @@ osg::Vec2f KynSphere::GetAngles(const osg::Vec3f& point) const {
 
 osg::ShapeDrawable* KynSphere::Drawable() const { return m_shapeDrawable.get(); }
 
+bool KynSphere::HasFiniteResult() const {
+    return AllFinite({m_centre, m_radiusVector}, {m_radius});
+}
+
 void KynSphere::Realize() {
     ComputeFromParents();
     osg::ref_ptr<osg::Geode> geode = new osg::Geode;
@@ -135,7 +139,7 @@ void KynSphere::Realize() {
 
 void KynSphere::Update() {
     ++m_state->updateCounter;
-    SetDefined(ComputeFromParents() && AllFinite({m_centre, m_radiusVector}, {m_radius}), false);
+    SetDefined(ComputeFromParents() && HasFiniteResult(), false);
     if (!m_state->batchMode && ObjectTree)
         RefreshTreeItemText();
     osg::ShapeDrawable* drawable = Drawable();

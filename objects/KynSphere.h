@@ -59,6 +59,7 @@ public:
     void ReleaseSceneGraph() override;
 
 private:
+    bool HasFiniteResult() const override;
     // Centre, radius and radius vector by the kind. False only for parents that do not fit the
     // kind; kinds without a computation keep what they have.
     bool ComputeFromParents();

@@ -169,6 +169,8 @@ void KynVector::RebuildArrow(osg::Geode& geode) {
     m_shapeDrawable = shaft;
 }
 
+bool KynVector::HasFiniteResult() const { return AllFinite({m_start, m_end, m_direction}); }
+
 void KynVector::Realize() {
     osg::ref_ptr<osg::Geode> geode = new osg::Geode;
     m_shapeNode = geode;
@@ -186,7 +188,7 @@ void KynVector::Realize() {
 void KynVector::Update() {
     ++m_state->updateCounter;
     // Only parents that do not fit the kind (a damaged file) leave a vector undefined.
-    SetDefined(ComputeFromParents() && AllFinite({m_start, m_end, m_direction}), false);
+    SetDefined(ComputeFromParents() && HasFiniteResult(), false);
     if (!m_state->batchMode)
         RefreshRowTexts();
     if (!m_state->batchMode && !m_hidden) {

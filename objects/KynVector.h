@@ -47,6 +47,7 @@ public:
     osg::Vec3f GetEnd() const { return m_end; }
 
 private:
+    bool HasFiniteResult() const override;
     // Start, end and direction by the kind; false, leaving them as they were, when the parents
     // do not fit the kind.
     bool ComputeFromParents();

@@ -145,12 +145,14 @@ namespace {
 // that is no float (beyond its range, or not a number) reads as missing, whatever field it is for.
 template <typename T> T ReadReal(const wxString& text) {
     const T value = ReadNumber<T>(text);
-    const bool isFloat =
-        std::isfinite(value) && std::fabs(value) <= std::numeric_limits<float>::max();
-    return isFloat ? value : T{};
+    return IsStorableReal(value) ? value : T{};
 }
 
 } // namespace
+
+bool IsStorableReal(double value) {
+    return std::isfinite(value) && std::fabs(value) <= std::numeric_limits<float>::max();
+}
 
 float TextToFloat(const wxString& text) { return ReadReal<float>(text); }
 double TextToDouble(const wxString& text) { return ReadReal<double>(text); }

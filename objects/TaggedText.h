@@ -36,6 +36,8 @@ long TextToLong(const wxString& text);
 std::int64_t TextToInt64(const wxString& text);
 float TextToFloat(const wxString& text);
 double TextToDouble(const wxString& text);
+// Whether a real reads back as itself once stored: finite and within the float range.
+bool IsStorableReal(double value);
 
 wxString RemoveAllWhitespace(const wxString& text);
 wxString StripWhitespaceExceptBlanks(const wxString& text);

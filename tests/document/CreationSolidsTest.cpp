@@ -131,6 +131,44 @@ TEST_F(CreationTest, NewSliderRangeHoldsItsValueWhateverTheValue) {
     }
 }
 
+// A file keeps a slider's bounds as floats and reads bounds beyond them as 0.
+TEST_F(CreationTest, NewSliderWhoseRangeAFileCannotHoldIsRefused) {
+    const size_t objects = document.GetObjects().size();
+    for (const char* value : {"1e39", "2e38", "-3e38"}) {
+        SCOPED_TRACE(value);
+        prompter.radiusAnswers.push_back(Answer(RadiusAnswer::NewSlider, value, ""));
+        EXPECT_EQ(document.CreateSphereWithRadiusTerm(Positions({"D"})), nullptr);
+        EXPECT_EQ(prompter.messages.back(),
+                  wxString("Der Wert ist zu gross fuer einen Schieberegler: ") + value);
+    }
+    EXPECT_EQ(prompter.messages.size(), 3u);
+    EXPECT_EQ(document.GetObjects().size(), objects);
+    EXPECT_TRUE(document.GetUndoStack().empty());
+    EXPECT_FALSE(document.IsModified());
+
+    // The widest range that still fits.
+    prompter.radiusAnswers.push_back(Answer(RadiusAnswer::NewSlider, "1.7e38", ""));
+    KynSphere* sphere = document.CreateSphereWithRadiusTerm(Positions({"D"}));
+    ASSERT_NE(sphere, nullptr);
+    auto* slider = dynamic_cast<KynSchieberegler*>(sphere->GetParents().back());
+    ASSERT_NE(slider, nullptr);
+    EXPECT_EQ(TextToDouble(DoubleToText(slider->GetMax())), slider->GetMax());
+}
+
+// A term's value is a double: a radius beyond the float range is no sphere to draw.
+TEST_F(CreationTest, RadiusTermBeyondTheFloatRangeLeavesSphereAndItsPointsUndefined) {
+    prompter.radiusAnswers.push_back(Answer(RadiusAnswer::NewExpression, "1e39", "huge"));
+    KynSphere* sphere = document.CreateSphereWithRadiusTerm(Positions({"D"}));
+    ASSERT_NE(sphere, nullptr);
+    EXPECT_FALSE(sphere->IsDefined());
+    auto* point = dynamic_cast<KynPoint*>(
+        document.Create(CreationCommand::CreatePointOnSphere, {document.PositionOf(sphere)}));
+    ASSERT_NE(point, nullptr);
+    EXPECT_FALSE(point->IsDefined());
+    point->Update();
+    EXPECT_FALSE(point->IsDefined());
+}
+
 TEST_F(CreationTest, RadiusTermCommandsRefuseCentresOfAnotherClass) {
     const size_t objects = document.GetObjects().size();
     EXPECT_EQ(document.CreateSphereWithRadiusTerm(Positions({"g"})), nullptr);
