@@ -6,15 +6,20 @@
 #include "geometry/TriangleIntersection2d.h"
 
 #include <Eigen/Geometry>
+#include <cmath>
+#include <limits>
 
 namespace {
+
+// Rounding to single precision moves a coordinate by at most this share of its size.
+constexpr double kFloatRounding = std::numeric_limits<float>::epsilon() / 2.0;
 
 int SideOf(double value, double tolerance) {
     return value > tolerance ? 1 : (value < -tolerance ? -1 : 0);
 }
 
 // The signed values of a triangle's corners against a plane (a linear function over space), and
-// on which side of it each corner lies; side 0 is within the tolerance of the plane.
+// on which side of it each corner lies; side 0 is within the corner's tolerance of the plane.
 struct Levels {
     double Value[3];
     int Side[3];
@@ -23,12 +28,12 @@ struct Levels {
     bool AllOnOneSide() const { return Side[0] != 0 && Side[0] == Side[1] && Side[1] == Side[2]; }
 };
 
-template <class Height>
-Levels LevelsBy(const Height& height, const Triangle3d& triangle, double tolerance) {
+template <class Height, class Tolerance>
+Levels LevelsBy(const Height& height, const Triangle3d& triangle, const Tolerance& toleranceAt) {
     Levels levels;
     for (int i = 0; i < 3; ++i) {
         levels.Value[i] = height(triangle.V[i]);
-        levels.Side[i] = SideOf(levels.Value[i], tolerance);
+        levels.Side[i] = SideOf(levels.Value[i], toleranceAt(triangle.V[i]));
     }
     return levels;
 }
@@ -85,17 +90,35 @@ bool IsBetterFrame(const Triangle3d& first, const Triangle3d& second) {
 
 // Orthonormal coordinates in the plane of a triangle with area, with its first corner as origin.
 struct PlaneFrame {
-    Eigen::Vector3d Origin, U, V, Normal;
+    Triangle3d Corners;
+    Eigen::Vector3d Area, Origin, U, V, Normal;
 
     explicit PlaneFrame(const Triangle3d& triangle)
-        : Origin(triangle.V[0]), U((triangle.V[1] - triangle.V[0]).normalized()),
-          Normal(AreaNormal(triangle).normalized()) {
+        : Corners(triangle), Area(AreaNormal(triangle)), Origin(triangle.V[0]),
+          U((triangle.V[1] - triangle.V[0]).normalized()), Normal(Area.normalized()) {
         V = Normal.cross(U);
     }
-    // The other triangle's corners against this plane: their distances from it.
+    // How far p may stand off this plane only because p and the three corners were rounded to
+    // single precision: each moved by up to kFloatRounding of its length, and the corners carry
+    // their moves to p weighted by its barycentric coordinates, which grow without bound beyond
+    // the triangle. A thin triangle's plane is that uncertain far from it.
+    double RoundingAt(const Eigen::Vector3d& p) const {
+        double reach = p.norm();
+        for (int i = 0; i < 3; ++i) {
+            const Eigen::Vector3d& a = Corners.V[(i + 1) % 3];
+            const Eigen::Vector3d& b = Corners.V[(i + 2) % 3];
+            const double weight = (b - a).cross(p - a).dot(Area) / Area.squaredNorm();
+            reach += std::abs(weight) * Corners.V[i].norm();
+        }
+        return kFloatRounding * reach;
+    }
+    // The other triangle's corners against this plane: their distances from it, and on it where
+    // they are within the tolerance or within the rounding of the corners.
     Levels LevelsOf(const Triangle3d& other, double tolerance) const {
         return LevelsBy([this](const Eigen::Vector3d& p) { return Normal.dot(p - Origin); }, other,
-                        tolerance);
+                        [this, tolerance](const Eigen::Vector3d& p) {
+                            return std::max(tolerance, RoundingAt(p));
+                        });
     }
     Eigen::Vector2d Project(const Eigen::Vector3d& p) const {
         return Eigen::Vector2d((p - Origin).dot(U), (p - Origin).dot(V));
@@ -135,15 +158,15 @@ Intersection3d IntersectPlaneAndTriangle(const Plane3d& plane, const Triangle3d&
                                          double tolerance) {
     const Levels levels = LevelsBy(
         [&plane](const Eigen::Vector3d& p) { return plane.Normal.dot(p) - plane.Constant; },
-        triangle, tolerance);
+        triangle, [tolerance](const Eigen::Vector3d&) { return tolerance; });
     return ClassifyConvexPoints(LevelPart(triangle, levels),
                                 IntersectionTolerance(Corners(triangle)));
 }
 
 // Each triangle is tested against the other's plane, so the answer does not depend on the order
 // of the two: a triangle wholly on one side of the other's plane meets nothing, and a triangle
-// within the tolerance of the other's plane lies in it. The rest is worked out in one plane,
-// chosen by the triangles themselves.
+// within the tolerance, or the rounding of the corners, of the other's plane lies in it. The rest
+// is worked out in one plane, chosen by the triangles themselves.
 Intersection3d IntersectTriangles(const Triangle3d& first, const Triangle3d& second) {
     std::vector<Eigen::Vector3d> all = Corners(first);
     all.insert(all.end(), second.V, second.V + 3);

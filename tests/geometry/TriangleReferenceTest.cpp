@@ -1,8 +1,10 @@
 // The triangle pair query against a double-precision reference written here (each triangle's
 // edges pierced through the other), on seeded random pairs far from the origin; and on pairs in
 // one plane and pairs touching at a corner, rounded to single precision as the objects hold them,
-// where the answer must not depend on the order of the two triangles.
+// where the answer must not depend on the order of the two triangles; thin pairs in one plane
+// meet as the planar query finds them in that plane.
 #include "geometry/TriangleIntersection.h"
+#include "geometry/TriangleIntersection2d.h"
 
 #include <Eigen/Geometry>
 #include <algorithm>
@@ -226,4 +228,57 @@ TEST(TriangleReference, CornerOnTheOtherPlaneGivesAPointOrNothingInEitherOrder) 
             EXPECT_LT((result.Points[0] - result.Points[1]).norm(), 1e-5 * scale) << Describe(a, b);
         }
     }
+}
+
+// Thin triangles have planes that the rounding of their corners tilts: far from such a triangle
+// the other's corners stand off its plane by more than a millionth of the size, yet both lie in
+// one plane, and they overlap where the planar query finds them overlapping there, never in a cut
+// line.
+TEST(TriangleReference, ThinPairsInOnePlaneMeetAsInThatPlane) {
+    RandomGeometry random(1809);
+    int checked = 0, polygons = 0;
+    for (int trial = 0; trial < 2000; ++trial) {
+        SCOPED_TRACE(trial);
+        const osg::Vec3d centre = random.Place(1e4), normal = random.UnitVector();
+        const osg::Vec3d u = random.PerpendicularTo(normal), v = normal ^ u;
+        Triangle3d pair[2];
+        Triangle2d flat[2];
+        for (int k = 0; k < 2; ++k) {
+            const double size = random.LogUniform(1e-2, 1e2);
+            const double height = size * random.LogUniform(1e-4, 1.0);
+            const osg::Vec3d along = random.PerpendicularTo(normal), across = normal ^ along;
+            const osg::Vec3d middle =
+                centre + (u * random.Uniform(-1, 1) + v * random.Uniform(-1, 1)) * size;
+            const osg::Vec3d corners[3] = {middle - along * size, middle + along * size,
+                                           middle + along * (size * random.Uniform(-1, 1)) +
+                                               across * height};
+            for (int i = 0; i < 3; ++i) {
+                const osg::Vec3d rounded = Wide(Narrow(corners[i]));
+                pair[k].V[i] = ToEigen(rounded);
+                flat[k].V[i] = Eigen::Vector2d((rounded - centre) * u, (rounded - centre) * v);
+            }
+        }
+        const double tolerance = IntersectionTolerance(std::vector<Vector3d>{
+            pair[0].V[0], pair[0].V[1], pair[0].V[2], pair[1].V[0], pair[1].V[1], pair[1].V[2]});
+        const auto hasArea = [tolerance](const Triangle3d& t) {
+            return IsWiderThanTolerance((t.V[1] - t.V[0]).cross(t.V[2] - t.V[0]).norm(),
+                                        LongestEdge(t), tolerance);
+        };
+        if (!hasArea(pair[0]) || !hasArea(pair[1]))
+            continue;
+        ++checked;
+        const Kind inPlane = IntersectTriangles2d(flat[0], flat[1], tolerance).Kind;
+        polygons += inPlane == Kind::Polygon;
+        // Where they overlap they meet in that area; a segment stands only where they touch.
+        // Touching within the tolerance may count as missing, as the planes tell it apart.
+        const bool touching = inPlane == Kind::Point || inPlane == Kind::Segment;
+        for (const Kind kind : {IntersectTriangles(pair[0], pair[1]).Kind,
+                                IntersectTriangles(pair[1], pair[0]).Kind}) {
+            EXPECT_EQ(kind == Kind::Polygon, inPlane == Kind::Polygon)
+                << Describe(pair[0], pair[1]);
+            EXPECT_TRUE(kind != Kind::Segment || touching) << Describe(pair[0], pair[1]);
+        }
+    }
+    EXPECT_GT(checked, 1000);
+    EXPECT_GT(polygons, 100);
 }
