@@ -26,23 +26,36 @@ void Require(bool rule) {
         std::abort();
 }
 
+// Whether the text as a whole is a number ("1e+006", "-0.5", "inf", "-nan") that is not finite;
+// words that only share letters with one ("info", "Banane") are no numbers. The numeric locale
+// is "C" throughout the program.
+bool IsNonFiniteNumber(const wxString& text) {
+    const std::string digits = text.ToStdString();
+    char* end = nullptr;
+    const double value = std::strtod(digits.c_str(), &end);
+    return end != digits.c_str() && *end == '\0' && !std::isfinite(value);
+}
+
 // Numbers are saved as finite values only: a number written as infinite or not a number would
 // not read back as itself.
-void RequireFiniteNumbers(const wxString& saved) {
-    static const char* const NumberKeys[] = {
-        "PosX", "PosY",        "PosZ",          "Rot",       "Alpha",
-        "Size", "EbenePunktX", "EbeneNormaleZ", "LabelPosX", "LabelFontSize"};
-    for (const char* key : NumberKeys)
-        for (const wxString& value : ReadTagList(key, saved))
-            Require(value.Lower().find("nan") == wxString::npos &&
-                    value.Lower().find("inf") == wxString::npos);
-}
+void RequireFiniteNumbers(const wxString& saved) { Require(!SavesNonFiniteNumber(saved)); }
 
 wxString AsText(const std::string& input) {
     return wxString(input.data(), wxConvISO8859_1, input.size());
 }
 
 } // namespace
+
+bool SavesNonFiniteNumber(const wxString& saved) {
+    static const char* const NumberKeys[] = {
+        "PosX", "PosY",        "PosZ",          "Rot",       "Alpha",
+        "Size", "EbenePunktX", "EbeneNormaleZ", "LabelPosX", "LabelFontSize"};
+    for (const char* key : NumberKeys)
+        for (const wxString& value : ReadTagList(key, saved))
+            if (IsNonFiniteNumber(value))
+                return true;
+    return false;
+}
 
 std::string InputText(const uint8_t* data, size_t size) {
     return std::string(reinterpret_cast<const char*>(data), size);
@@ -71,8 +84,7 @@ void RunTaggedText(const std::string& input) {
     Require(std::isfinite(TextToFloat(text)));
     const double real = TextToDouble(text);
     Require(std::isfinite(static_cast<float>(real)));
-    const wxString written = DoubleToText(real);
-    Require(written.find("nan") == wxString::npos && written.find("inf") == wxString::npos);
+    Require(!IsNonFiniteNumber(DoubleToText(real)));
     RemoveAllWhitespace(text);
     StripWhitespaceExceptBlanks(text);
 }

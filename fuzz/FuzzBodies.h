@@ -7,8 +7,14 @@
 #include <cstdint>
 #include <string>
 
+#include <wx/string.h>
+
 // The input as a text: every byte one character, so that no input is lost to decoding.
 std::string InputText(const uint8_t* data, size_t size);
+
+// Whether a saved text gives a number key a value that is a number but not a finite one; values
+// that are words, whatever letters they hold, are no numbers to check.
+bool SavesNonFiniteNumber(const wxString& saved);
 
 // The tagged-text readers and number texts on the input, with keys from the file formats.
 void RunTaggedText(const std::string& input);

@@ -1,10 +1,13 @@
 // Writes the seed corpus of the fuzz targets: a construction holding an object of every class
-// and kind, the same construction scaled towards the ends of the float range, the term texts of
-// the term language's features and the settings block.
+// and kind, the same construction scaled towards the ends of the float range, each object of it
+// alone with the objects it is built on, the term texts of the term language's features and the
+// settings block.
 // Usage: fuzz_seeds CORPUS_FOLDER (fuzz/corpus), which gets one folder per target.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 
 #include "objects/Einstellungen.h"
 #include "objects/KynCircle.h"
@@ -29,9 +32,33 @@
 
 namespace {
 
-// Every class and every kind, built the way the creation commands build them, at the scale: the
-// object texts in construction order.
-std::vector<wxString> EveryKind(float scale) {
+// The object texts of a construction in construction order, and for each object the positions of
+// the objects it is built on, in that order, itself last.
+struct ConstructionTexts {
+    std::vector<wxString> texts;
+    std::vector<std::vector<size_t>> needs;
+};
+
+std::vector<size_t> PositionsNeededBy(KynObject* object,
+                                      const std::map<const KynObject*, size_t>& positions) {
+    std::vector<size_t> needed;
+    std::vector<KynObject*> pending{object};
+    while (!pending.empty()) {
+        KynObject* next = pending.back();
+        pending.pop_back();
+        const size_t position = positions.at(next);
+        if (std::find(needed.begin(), needed.end(), position) != needed.end())
+            continue;
+        needed.push_back(position);
+        const KynObjectList parents = next->GetParents();
+        pending.insert(pending.end(), parents.begin(), parents.end());
+    }
+    std::sort(needed.begin(), needed.end());
+    return needed;
+}
+
+// Every class and every kind, built the way the creation commands build them, at the scale.
+ConstructionTexts EveryKind(float scale) {
     FakeDocument d;
     osg::ref_ptr<osg::StateSet> cameraStateSet = new osg::StateSet;
     KynPoint* o = AddPoint(d, "O", {0, 0, 0});
@@ -174,13 +201,17 @@ std::vector<wxString> EveryKind(float scale) {
     text->DefineAsExpression("1");
     text->SetTermKind(TermKind::TEXT_DISPLAY);
 
-    std::vector<wxString> texts;
+    ConstructionTexts result;
+    std::map<const KynObject*, size_t> positions;
     for (KynObject* object : d.objects) {
         object->Realize();
         object->Update();
-        texts.push_back(object->Save());
+        positions.emplace(object, result.texts.size());
+        result.texts.push_back(object->Save());
     }
-    return texts;
+    for (KynObject* object : d.objects)
+        result.needs.push_back(PositionsNeededBy(object, positions));
+    return result;
 }
 
 const char* const TermTexts[] = {"1+2*3-4/5",
@@ -215,20 +246,23 @@ int main(int argc, char** argv) {
     const std::string folder = argv[1];
     for (const char* target : {"object_texts", "tagged_text", "term_text", "settings_text"})
         std::filesystem::create_directories(folder + "/" + target);
-    // The whole construction is slow to load under the sanitizers, so only three scales of it;
-    // each object alone is a quick input of its class and kind.
+    // The whole construction takes a second to load under the sanitizers, so the object texts
+    // target gets each object with the objects it is built on: small inputs that still compute
+    // their class and kind, thousands of runs in a short fuzzing time. The tagged text readers
+    // are quick and take the whole construction.
     const std::pair<const char*, float> scales[] = {
-        {"every-kind", 1.0f}, {"every-kind-1e19", 1e19f}, {"every-kind-1e-30", 1e-30f}};
-    for (const auto& [name, scale] : scales) {
-        const std::vector<wxString> texts = EveryKind(scale);
-        const wxString construction = ConstructionText(texts);
-        Write(folder + "/object_texts/" + name + ".txt", construction);
-        Write(folder + "/tagged_text/" + name + ".txt", construction);
-        if (scale != 1.0f)
-            continue;
-        for (size_t i = 0; i < texts.size(); ++i)
-            Write(folder + "/object_texts/object-" + std::to_string(i + 1) + ".txt",
-                  ConstructionText({texts[i]}));
+        {"", 1.0f}, {"-1e19", 1e19f}, {"-1e-30", 1e-30f}};
+    for (const auto& [suffix, scale] : scales) {
+        const ConstructionTexts construction = EveryKind(scale);
+        Write(folder + "/tagged_text/every-kind" + suffix + ".txt",
+              ConstructionText(construction.texts));
+        for (size_t i = 0; i < construction.texts.size(); ++i) {
+            std::vector<wxString> texts;
+            for (size_t position : construction.needs[i])
+                texts.push_back(construction.texts[position]);
+            Write(folder + "/object_texts/object-" + std::to_string(i + 1) + suffix + ".txt",
+                  ConstructionText(texts));
+        }
     }
     int number = 0;
     for (const char* term : TermTexts)

@@ -159,6 +159,44 @@ TEST(HostileText, InputsFoundByFuzzingRunCleanly) {
     }
 }
 
+// The fuzz targets' rule that saved numbers are finite reads the numbers: words that share letters
+// with "inf" or "nan" are sound values.
+TEST(HostileText, FuzzTargetsTellNonFiniteNumbersFromWords) {
+    const struct {
+        const char* value;
+        bool nonFinite;
+    } cases[] = {{"1e+006", false}, {"-0.5", false}, {"info", false},    {"Banane", false},
+                 {"nano", false},   {"", false},     {"inf", true},      {"-inf", true},
+                 {"nan", true},     {"-nan", true},  {"Infinity", true}, {"1e999", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(SavesNonFiniteNumber(WriteTag("PosX", c.value)), c.nonFinite);
+        EXPECT_EQ(SavesNonFiniteNumber("<objekte>\n" + WriteTag("Name", "P") +
+                                       WriteTag("LabelFontSize", c.value) + "</objekte>\n"),
+                  c.nonFinite);
+    }
+}
+
+// The object text target's seeds: each a small whole construction, one object with the objects it
+// is built on, within the 20 KiB that scripts/fuzz allows that target's inputs, and sound.
+TEST(HostileText, ObjectTextSeedsAreSmallWholeConstructions) {
+    FakeObjectTree tree;
+    int seeds = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(DataDir / ".." / ".." / "fuzz" /
+                                                                 "corpus" / "object_texts")) {
+        SCOPED_TRACE(entry.path().string());
+        const std::string text = ReadFile(entry.path());
+        EXPECT_LE(text.size(), 20480u);
+        TextConstruction construction(wxString::FromUTF8(text));
+        for (KynObject* object : construction.document.objects)
+            for (const wxString& parent : object->GetParentNames())
+                EXPECT_NE(construction.Find(parent), nullptr) << object->GetName();
+        RunObjectTexts(text);
+        ++seeds;
+    }
+    EXPECT_GT(seeds, 100);
+}
+
 // The damaged files, and the seeds of the construction file target, read by the document itself,
 // their histories taken back and done again.
 TEST(HostileText, DamagedFilesRunThroughTheDocument) {
