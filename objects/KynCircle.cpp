@@ -17,8 +17,6 @@
 
 namespace {
 
-const double TwoPi = 6.283185307179586;
-
 // The start of the first axis for circles without a boundary point: +z, tilted a little where
 // the normal runs along z and +z would have nothing left in the circle's plane.
 osg::Vec3f FixedAxisStart(const osg::Vec3f& normal) {
@@ -199,7 +197,7 @@ double KynCircle::GetParameterOf(osg::Vec3f& point) {
     if (distance == 0.0f)
         return 0.0;
     const float angle = std::acos(std::clamp(offset * m_firstAxis / distance, -1.0f, 1.0f));
-    return offset * m_secondAxis < 0.0f ? TwoPi - angle : angle;
+    return offset * m_secondAxis < 0.0f ? 2 * osg::PI - angle : angle;
 }
 
 // The normal is normalized on a copy: it keeps the length its kind gives it for the objects

@@ -10,8 +10,6 @@
 
 namespace {
 
-const osg::Node::NodeMask AllBits = 0xFFFFFFFF;
-
 // The render attributes every object starts with are never changed afterwards, so objects share
 // them. The scene-graph library erases a state set from an attribute's user list one entry at a
 // time; each shared copy serves a bounded number of state sets, so that deleting n objects stays
@@ -59,7 +57,7 @@ void RemoveFromAllParents(osg::Node* node) {
 
 void KynObject::SetSceneNodeShown(bool shown) {
     if (m_sceneNode.valid())
-        m_sceneNode->setNodeMask(shown ? AllBits : 0);
+        m_sceneNode->setNodeMask(shown ? ~0u : 0u);
 }
 
 void KynObject::MakeOwnScene() {

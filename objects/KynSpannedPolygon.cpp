@@ -15,7 +15,7 @@
 
 namespace {
 
-bool IsFinite(const osg::Vec3f& v) {
+bool AllCoordinatesFinite(const osg::Vec3f& v) {
     return std::isfinite(v.x()) && std::isfinite(v.y()) && std::isfinite(v.z());
 }
 
@@ -71,7 +71,7 @@ bool KynSpannedPolygon::ComputeCorners() {
             return false;
         for (size_t i = 0; i < 3; ++i) {
             corners[i] = m_mapping->MapPoint(m_source->GetExportPoints()[i]);
-            if (!IsFinite(corners[i]))
+            if (!AllCoordinatesFinite(corners[i]))
                 return false;
         }
     } else {

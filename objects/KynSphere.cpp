@@ -19,8 +19,6 @@
 
 namespace {
 
-const double TwoPi = 6.283185307179586;
-
 // The angle whose cosine is the given value; rounding may put it a little beyond ±1.
 float AngleOfCosine(float cosine) { return std::acos(std::clamp(cosine, -1.0f, 1.0f)); }
 
@@ -103,7 +101,7 @@ osg::Vec2f KynSphere::GetAngles(const osg::Vec3f& point) const {
         if (horizontal > 0.0f)
             phi = AngleOfCosine(d.x() / horizontal);
         if (d.y() < 0.0f)
-            phi = static_cast<float>(TwoPi - phi);
+            phi = static_cast<float>(2 * osg::PI - phi);
         theta = AngleOfCosine(d.z() / radius);
     }
     std::ostringstream angleLine;

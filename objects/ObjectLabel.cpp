@@ -11,8 +11,6 @@
 
 namespace {
 
-const osg::Node::NodeMask AllBits = 0xFFFFFFFF;
-
 osg::Vec4 Opaque(const osg::Vec3d& rgb) { return osg::Vec4(rgb.x(), rgb.y(), rgb.z(), 1.0f); }
 
 // Whether the text shows exactly these characters; compared by code point, without building
@@ -72,7 +70,7 @@ void ObjectLabel::Build(const LabelPlace& place) {
     m_anchorGeode = new osg::Geode;
     m_anchorGeode->addDrawable(m_anchorGeometry.get());
     m_group->addChild(m_anchorGeode.get());
-    m_anchorGeode->setNodeMask(showAnchor ? AllBits : 0);
+    m_anchorGeode->setNodeMask(showAnchor ? ~0u : 0u);
     PlaceAnchorLine(place);
     m_showing = true;
     m_anchorShowing = showAnchor;
@@ -103,7 +101,7 @@ void ObjectLabel::Refresh(const LabelPlace& place) {
         m_text->setColor(Opaque(color));
     if (m_text->getBackdropColor() != Opaque(outlineColor))
         m_text->setBackdropColor(Opaque(outlineColor));
-    m_anchorGeode->setNodeMask(showAnchor ? AllBits : 0);
+    m_anchorGeode->setNodeMask(showAnchor ? ~0u : 0u);
     if (showAnchor)
         PlaceAnchorLine(place);
     m_showing = true;

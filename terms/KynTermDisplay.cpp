@@ -11,7 +11,6 @@
 
 namespace {
 
-const osg::Node::NodeMask AllBits = 0xFFFFFFFF;
 constexpr float PixelsPerUnit = 30.0f;
 const osg::Vec3f OverlayOrigin(150.0f, 800.0f, 0.0f);
 
@@ -35,7 +34,7 @@ osg::Node* KynTerm::ShownNode() const { return m_displayHUD ? m_hudNode.get() : 
 
 void KynTerm::SetNodeShown(osg::Node* node, bool shown) {
     if (node)
-        node->setNodeMask(shown ? AllBits : 0);
+        node->setNodeMask(shown ? ~0u : 0u);
 }
 
 void KynTerm::SetShownNodeMask(bool shown) { SetNodeShown(ShownNode(), shown); }

@@ -7,6 +7,7 @@
 #include "objects/KynPoint.h"
 #include "objects/TaggedText.h"
 #include "support/DocumentFixture.h"
+#include "support/ObjectLists.h"
 #include "support/ScratchFiles.h"
 
 namespace {
@@ -46,13 +47,6 @@ struct ConstructionFile : DocumentTest {
         document.GetCounters().Punktezaehler = 3;
     }
 };
-
-std::vector<wxString> NamesOf(const KynObjectList& objects) {
-    std::vector<wxString> names;
-    for (KynObject* object : objects)
-        names.push_back(object->GetName());
-    return names;
-}
 
 } // namespace
 

@@ -66,10 +66,10 @@ std::string TextOf(const osg::Drawable* drawable) {
     return dynamic_cast<const osgText::Text&>(*drawable).getText().createUTF8EncodedString();
 }
 
-const osg::Vec4 Red(1, 0, 0, 1), Green(0, 1, 0, 1), Blue(0, 0, 1, 1);
+const osg::Vec4 AxisRed(1, 0, 0, 1), AxisGreen(0, 1, 0, 1), AxisBlue(0, 0, 1, 1);
 const AxesBox DefaultBox{{-10, -10, -10}, {10, 10, 10}};
 
-std::vector<std::string> Expected(std::initializer_list<const char*> texts) {
+std::vector<std::string> AxisNumbers(std::initializer_list<const char*> texts) {
     return std::vector<std::string>(texts.begin(), texts.end());
 }
 
@@ -149,11 +149,11 @@ TEST(CoordinateAxes, DefaultBoxNumbersEveryUnitAndMarksAllButZero) {
     const AxesContent content(geode.get());
     for (int axis = 0; axis < 3; ++axis)
         EXPECT_EQ(content.Numbers(axis), WholeNumbers(-10, 9)) << "axis " << axis;
-    EXPECT_EQ(content.Marks(Red).size(), 19u);
-    EXPECT_EQ(content.Marks(Green).size(), 19u);
-    EXPECT_EQ(content.Marks(Blue).size(), 19u);
-    EXPECT_EQ(content.Marks(Red).front(), osg::Vec3(-10, 0, 0));
-    for (const osg::Vec3& mark : content.Marks(Blue))
+    EXPECT_EQ(content.Marks(AxisRed).size(), 19u);
+    EXPECT_EQ(content.Marks(AxisGreen).size(), 19u);
+    EXPECT_EQ(content.Marks(AxisBlue).size(), 19u);
+    EXPECT_EQ(content.Marks(AxisRed).front(), osg::Vec3(-10, 0, 0));
+    for (const osg::Vec3& mark : content.Marks(AxisBlue))
         EXPECT_NE(mark, osg::Vec3());
     // Three axes, 57 marks, three cones; three letters and 60 numbers.
     EXPECT_EQ(content.shapes.size(), 3u + 57u + 3u);
@@ -164,7 +164,7 @@ TEST(CoordinateAxes, DefaultBoxNumbersEveryUnitAndMarksAllButZero) {
     auto* xAxis = dynamic_cast<const osg::Cylinder*>(content.shapes[0]->getShape());
     EXPECT_FLOAT_EQ(xAxis->getRadius(), 0.02f);
     EXPECT_FLOAT_EQ(xAxis->getHeight(), 20.0f);
-    EXPECT_EQ(content.shapes[0]->getColor(), Red);
+    EXPECT_EQ(content.shapes[0]->getColor(), AxisRed);
     EXPECT_EQ(TextOf(geode->getDrawable(3)), "X");
     EXPECT_EQ(content.texts[0]->getPosition(), osg::Vec3(10.8f, 0, 0));
     EXPECT_FLOAT_EQ(content.texts[0]->getCharacterHeight(), 1.0f);
@@ -184,15 +184,15 @@ TEST(CoordinateAxes, StepsAndBoxes) {
         std::vector<std::string> numbers;
     };
     const double notANumber = std::numeric_limits<double>::quiet_NaN();
-    const std::vector<std::string> minusTwoToOne = Expected({" -2", " -1", "  0", "  1"});
+    const std::vector<std::string> minusTwoToOne = AxisNumbers({" -2", " -1", "  0", "  1"});
     const Case cases[] = {
-        {"half steps", -2, 1, 0.5, Expected({" -2", "-1.5", " -1", "-0.5", "  0", "0.5"})},
+        {"half steps", -2, 1, 0.5, AxisNumbers({" -2", "-1.5", " -1", "-0.5", "  0", "0.5"})},
         {"negative step", -2, 2, -1, minusTwoToOne},
         {"zero step", -2, 2, 0, minusTwoToOne},
         {"no number", -2, 2, notANumber, minusTwoToOne},
         {"empty axis", 3, 3, 1, {}},
         {"reversed axis", 3, -3, 1, {}},
-        {"step past the end", 0, 1, 5, Expected({"  0"})},
+        {"step past the end", 0, 1, 5, AxisNumbers({"  0"})},
     };
     for (const Case& c : cases) {
         // The x axis as given; y from 1 to 2, so its numbers start off the origin; no z.
@@ -200,7 +200,7 @@ TEST(CoordinateAxes, StepsAndBoxes) {
         EXPECT_EQ(content.Numbers(0), c.numbers) << c.what;
         const size_t marked = std::count_if(c.numbers.begin(), c.numbers.end(),
                                             [](const std::string& n) { return n != "  0"; });
-        EXPECT_EQ(content.Marks(Red).size(), marked) << c.what;
+        EXPECT_EQ(content.Marks(AxisRed).size(), marked) << c.what;
     }
 }
 
@@ -214,7 +214,7 @@ TEST(CoordinateAxes, FineStepsLandOnTheirValues) {
     EXPECT_EQ(numbers[1], "-9.9");
     EXPECT_EQ(numbers[100], "  0");
     EXPECT_EQ(numbers.back(), "9.9");
-    EXPECT_EQ(content.Marks(Red).size(), 199u);
+    EXPECT_EQ(content.Marks(AxisRed).size(), 199u);
 }
 
 // A step that no longer advances a single-precision sum, or a box of billions of units, must
@@ -225,7 +225,7 @@ TEST(CoordinateAxes, TicksPerAxisAreCapped) {
     for (const auto& [box, step] :
          {std::pair{DefaultBox, 1e-7}, std::pair{DefaultBox, 1e-320}, std::pair{huge, 1.0}}) {
         const AxesContent content(BuildAxes(box, step));
-        const std::vector<osg::Vec3> marks = content.Marks(Red);
+        const std::vector<osg::Vec3> marks = content.Marks(AxisRed);
         EXPECT_LE(content.Numbers(0).size(), size_t(MaxTicksPerAxis));
         EXPECT_GE(content.Numbers(0).size(), size_t(MaxTicksPerAxis) / 2);
         ASSERT_FALSE(marks.empty());
@@ -253,5 +253,5 @@ TEST_F(KonstruktionAxes, RebuildReplacesTheGeodeAsTheLastChildWithTheStepSetting
     const osg::Group& scene = *document.GetSceneGroup();
     EXPECT_EQ(scene.getChild(scene.getNumChildren() - 1), geode.get());
     EXPECT_EQ(geode->getNodeMask(), ~0u);
-    EXPECT_EQ(AxesContent(geode.get()).Numbers(0), Expected({" -4", " -2", "  0", "  2"}));
+    EXPECT_EQ(AxesContent(geode.get()).Numbers(0), AxisNumbers({" -4", " -2", "  0", "  2"}));
 }

@@ -5,12 +5,12 @@
 #include "objects/Globals.h"
 #include "objects/KynPlane.h"
 #include "support/DocumentFixture.h"
+#include "support/OverlayText.h"
 #include "terms/KynLight.h"
 #include "terms/KynTerm.h"
 
 namespace {
 
-std::string TextOf(const osgText::Text& text) { return text.getText().createUTF8EncodedString(); }
 
 void ExpectHudCamera(const osg::Camera& camera) {
     EXPECT_EQ(camera.getProjectionMatrix(), osg::Matrix::ortho2D(0, 1280, 0, 1024));

@@ -5,6 +5,7 @@
 #include "objects/KynLine.h"
 #include "objects/KynPoint.h"
 #include "support/DocumentFixture.h"
+#include "support/ObjectLists.h"
 #include "support/ScratchFiles.h"
 
 namespace {
@@ -48,11 +49,6 @@ struct MacroApplication : DocumentTest {
         document.Undo(removed, items);
     }
 };
-
-bool HasChild(KynObject* parent, KynObject* child) {
-    const KynObjectList& children = parent->ChildList();
-    return std::find(children.begin(), children.end(), child) != children.end();
-}
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "document/UndoEvent.h"
 #include "objects/KynPoint.h"
 #include "support/DocumentFixture.h"
+#include "support/ObjectLists.h"
 #include "support/ScratchFiles.h"
 #include "terms/KynTerm.h"
 
@@ -30,12 +31,6 @@ struct StoredTexts : DocumentTest {
     }
     static KynPoint* Point(Konstruktion& in, const wxString& name) {
         return dynamic_cast<KynPoint*>(in.FindObjectByName(name));
-    }
-    static std::vector<wxString> NamesOf(const KynObjectList& objects) {
-        std::vector<wxString> names;
-        for (const KynObject* object : objects)
-            names.push_back(object->GetName());
-        return names;
     }
 };
 

@@ -26,7 +26,7 @@ osg::Vec3f SpannedNormal(const osg::Vec3f& a, const osg::Vec3f& b, const osg::Ve
     return (b - a) ^ (c - a);
 }
 
-struct Case {
+struct RegressionCase {
     const char* what;
     std::function<bool()> holds;
 };
@@ -34,7 +34,7 @@ struct Case {
 } // namespace
 
 TEST(GeometryRegression, ReportedCases) {
-    const Case cases[] = {
+    const RegressionCase cases[] = {
         {"a triangle touching another with a corner, in either order",
          [] {
              const Triangle3d a{{{0, 0, 0}, {3, 0, 1}, {0, 3, 1}}};
@@ -94,6 +94,6 @@ TEST(GeometryRegression, ReportedCases) {
                     std::fabs(cutRadius - std::sqrt(0.75)) < 1e-4;
          }},
     };
-    for (const Case& c : cases)
+    for (const RegressionCase& c : cases)
         EXPECT_TRUE(c.holds()) << c.what;
 }

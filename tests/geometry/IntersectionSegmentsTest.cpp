@@ -8,7 +8,7 @@ namespace {
 
 using Pieces = std::vector<std::optional<SegmentEnds>>;
 
-Eigen::Vector3d V(double x, double y, double z) { return Eigen::Vector3d(x, y, z); }
+Eigen::Vector3d Point3d(double x, double y, double z) { return Eigen::Vector3d(x, y, z); }
 
 Plane3d PlaneOf(Eigen::Vector3d normal, double constant) {
     Plane3d plane;
@@ -19,8 +19,8 @@ Plane3d PlaneOf(Eigen::Vector3d normal, double constant) {
 
 // The parallelogram A (0, 0, 0), B (2, 0, 0), C (2, 1, 0), D (0, 1, 0) as its two triangles,
 // which share the diagonal A C.
-const Triangle3d FirstHalf = {{V(0, 0, 0), V(2, 0, 0), V(2, 1, 0)}};
-const Triangle3d SecondHalf = {{V(0, 0, 0), V(2, 1, 0), V(0, 1, 0)}};
+const Triangle3d FirstHalf = {{Point3d(0, 0, 0), Point3d(2, 0, 0), Point3d(2, 1, 0)}};
+const Triangle3d SecondHalf = {{Point3d(0, 0, 0), Point3d(2, 1, 0), Point3d(0, 1, 0)}};
 
 std::optional<SegmentEnds> CutParallelogram(const Plane3d& plane) {
     return JoinCollinearPieces({SegmentOf(IntersectPlaneAndTriangle(plane, FirstHalf)),
@@ -47,17 +47,17 @@ void ExpectSameSegment(const std::optional<SegmentEnds>& segment, osg::Vec3f fir
 } // namespace
 
 TEST(IntersectionSegments, OnlySegmentsAreTaken) {
-    const Triangle3d other = {{V(1, -1, -1), V(1, 2, -1), V(1, 0, 2)}};
+    const Triangle3d other = {{Point3d(1, -1, -1), Point3d(1, 2, -1), Point3d(1, 0, 2)}};
     ExpectSameSegment(SegmentOf(IntersectTriangles(FirstHalf, other)), {1, 0, 0}, {1, 0.5f, 0},
                       "crossing triangles");
     ExpectSameSegment(SegmentOf(IntersectTriangles(FirstHalf, SecondHalf)), {0, 0, 0}, {2, 1, 0},
                       "halves touching along the diagonal");
     // Triangles in one plane that overlap share an area; touching at a corner gives a point.
-    const Triangle3d overlapping = {{V(0, 0, 0), V(2, 0, 0), V(0, 1, 0)}};
+    const Triangle3d overlapping = {{Point3d(0, 0, 0), Point3d(2, 0, 0), Point3d(0, 1, 0)}};
     EXPECT_FALSE(SegmentOf(IntersectTriangles(FirstHalf, overlapping)));
-    EXPECT_FALSE(SegmentOf(IntersectPlaneAndTriangle(PlaneOf(V(1, 0, 0), 2), SecondHalf)));
-    EXPECT_FALSE(SegmentOf(IntersectPlaneAndTriangle(PlaneOf(V(1, 0, 0), 0), FirstHalf)));
-    EXPECT_FALSE(SegmentOf(IntersectPlaneAndTriangle(PlaneOf(V(0, 0, 1), 0), FirstHalf)));
+    EXPECT_FALSE(SegmentOf(IntersectPlaneAndTriangle(PlaneOf(Point3d(1, 0, 0), 2), SecondHalf)));
+    EXPECT_FALSE(SegmentOf(IntersectPlaneAndTriangle(PlaneOf(Point3d(1, 0, 0), 0), FirstHalf)));
+    EXPECT_FALSE(SegmentOf(IntersectPlaneAndTriangle(PlaneOf(Point3d(0, 0, 1), 0), FirstHalf)));
     EXPECT_FALSE(SegmentOf(Intersection3d()));
 }
 
@@ -67,20 +67,20 @@ TEST(IntersectionSegments, PlaneCutsAParallelogramFromSideToSide) {
         Plane3d plane;
         osg::Vec3f first, second;
     } cases[] = {
-        {"across the diagonal", PlaneOf(V(1, 0, 0), 1), {1, 0, 0}, {1, 1, 0}},
-        {"through the other diagonal", PlaneOf(V(1, 2, 0), 2), {2, 0, 0}, {0, 1, 0}},
+        {"across the diagonal", PlaneOf(Point3d(1, 0, 0), 1), {1, 0, 0}, {1, 1, 0}},
+        {"through the other diagonal", PlaneOf(Point3d(1, 2, 0), 2), {2, 0, 0}, {0, 1, 0}},
         // Both halves meet the plane in the diagonal itself; joining their shared ends used to
         // leave only the point C.
-        {"along the diagonal", PlaneOf(V(1, -2, 0), 0), {0, 0, 0}, {2, 1, 0}},
-        {"along a side", PlaneOf(V(0, 1, 0), 0), {0, 0, 0}, {2, 0, 0}},
-        {"one half only", PlaneOf(V(1, -1, 0), 1.5), {1.5f, 0, 0}, {2, 0.5f, 0}},
+        {"along the diagonal", PlaneOf(Point3d(1, -2, 0), 0), {0, 0, 0}, {2, 1, 0}},
+        {"along a side", PlaneOf(Point3d(0, 1, 0), 0), {0, 0, 0}, {2, 0, 0}},
+        {"one half only", PlaneOf(Point3d(1, -1, 0), 1.5), {1.5f, 0, 0}, {2, 0.5f, 0}},
     };
     for (const Case& c : cases) {
         // Which end comes first follows the query; the segment is the same either way.
         ExpectSameSegment(CutParallelogram(c.plane), c.first, c.second, c.what);
     }
-    EXPECT_FALSE(CutParallelogram(PlaneOf(V(1, 0, 0), 3)));
-    EXPECT_FALSE(CutParallelogram(PlaneOf(V(1, 1, 0), 3)));
+    EXPECT_FALSE(CutParallelogram(PlaneOf(Point3d(1, 0, 0), 3)));
+    EXPECT_FALSE(CutParallelogram(PlaneOf(Point3d(1, 1, 0), 3)));
 }
 
 // However the pieces meet (end to end in either order, repeated, one inside another), their

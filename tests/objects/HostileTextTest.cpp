@@ -15,6 +15,7 @@
 #include "objects/LinkCycles.h"
 #include "objects/TaggedText.h"
 #include "support/FakeGui.h"
+#include "support/ObjectLists.h"
 #include "support/ProbeObject.h"
 #include "support/SourceTree.h"
 #include "support/TextConstruction.h"
@@ -42,13 +43,6 @@ struct HostileFile {
     wxString saved;
     TextConstruction reloaded;
 };
-
-std::vector<wxString> NamesOf(const KynObjectList& objects) {
-    std::vector<wxString> names;
-    for (const KynObject* object : objects)
-        names.push_back(object->GetName());
-    return names;
-}
 
 bool IsFinite(const osg::Vec3f& v) {
     return std::isfinite(v.x()) && std::isfinite(v.y()) && std::isfinite(v.z());

@@ -16,22 +16,16 @@
 #include "support/FakeDocument.h"
 #include "support/PointFixture.h"
 #include "support/ProbeObject.h"
+#include "support/Realized.h"
 #include "support/ScopedGlobal.h"
 #include "support/TermFakes.h"
 #include "support/Tolerance.h"
 
 namespace {
 
-const double Pi = osg::PI;
 const float R = 0.70710678f;
 
-template <typename T> T* Realized(T* object) {
-    object->Realize();
-    object->Update();
-    return object;
-}
-
-wxString KindText(int kind) { return WriteTag("KreisTyp", IntToText(kind)); }
+wxString CircleKindText(int kind) { return WriteTag("KreisTyp", IntToText(kind)); }
 
 // Two spheres about M1 and M2 whose radii are the terms r1 and r2, cut in the circle k.
 struct TwoSpheres {
@@ -184,7 +178,7 @@ TEST(KynCircle, PointKinds) {
         Realized(c.document.AddDefined("E", &KynPlane::DefineByPointAndNormal, c.centre,
                                        static_cast<HasDirectionOrNormal*>(c.alongX)));
     auto made = std::make_unique<KynCircle>();
-    made->Load(KindText(KynCircle::CentreBoundaryPointAndPlane));
+    made->Load(CircleKindText(KynCircle::CentreBoundaryPointAndPlane));
     KynCircle* inPlane =
         Realized(c.document.Add(std::move(made), "p", {c.centre, c.boundary, plane}));
     EXPECT_EQ(inPlane->GetNormal(), osg::Vec3f(1, 0, 0));
@@ -204,7 +198,7 @@ TEST(KynCircle, ParentsThatDoNotFitLeaveTheCircleUndefined) {
     ProbeObject stranger;
     for (int kind = 0; kind <= 5; ++kind) {
         KynCircle circle;
-        circle.Load(KindText(kind));
+        circle.Load(CircleKindText(kind));
         for (const KynObjectList& parents : {KynObjectList{c.centre, &stranger, &stranger},
                                              KynObjectList{&stranger, c.centre}, KynObjectList{}}) {
             circle.SetParents(parents);
@@ -214,7 +208,7 @@ TEST(KynCircle, ParentsThatDoNotFitLeaveTheCircleUndefined) {
     }
     // A kind from a newer or damaged file computes nothing and stays where it is.
     KynCircle circle;
-    circle.Load(KindText(6));
+    circle.Load(CircleKindText(6));
     circle.Update();
     EXPECT_TRUE(circle.IsDefined());
     EXPECT_EQ(circle.GetRadius(), 1.0);
@@ -249,10 +243,10 @@ TEST(KynCircle, AngleParameterAndNearestPoint) {
         double angle;
         osg::Vec3f point;
     } cases[] = {{0, {r, 0, 0}},
-                 {Pi / 2, {0, r, 0}},
-                 {Pi, {-r, 0, 0}},
-                 {3 * Pi / 2, {0, -r, 0}},
-                 {Pi / 4, {r * R, r * R, 0}}};
+                 {osg::PI / 2, {0, r, 0}},
+                 {osg::PI, {-r, 0, 0}},
+                 {3 * osg::PI / 2, {0, -r, 0}},
+                 {osg::PI / 4, {r * R, r * R, 0}}};
     for (const Case& k : cases) {
         double angle = k.angle;
         ExpectNear(circle.GetPointAt(angle), k.point, "point at the angle");
@@ -282,7 +276,7 @@ TEST(KynCircle, NegativeRadiusTurnsHalfWayRound) {
     KynCircle* circle = Realized(c.document.AddDefined(
         "m", &KynCircle::DefineWithRadiusTerm, c.centre,
         static_cast<HasDirectionOrNormal*>(c.normal), static_cast<KynObject*>(radius)));
-    double angle = Pi / 4;
+    double angle = osg::PI / 4;
     ExpectNear(circle->GetPointAt(angle), {0, -2, 0}, "opposite");
 }
 
@@ -397,13 +391,13 @@ TEST(KynCircle, SentenceOfEveryKind) {
     };
     for (const Case& k : cases) {
         KynCircle circle;
-        circle.Load(KindText(k.kind));
+        circle.Load(CircleKindText(k.kind));
         circle.SetName("k");
         circle.SetParents({&a, &b, &c});
         EXPECT_EQ(circle.Describe(), k.sentence + measures) << k.kind;
     }
     KynCircle unknown;
-    unknown.Load(KindText(9));
+    unknown.Load(CircleKindText(9));
     unknown.SetName("k");
     EXPECT_EQ(unknown.Describe(), wxString::FromUTF8("k ist sehr ungewöhnlich!") + measures);
 }
@@ -411,7 +405,7 @@ TEST(KynCircle, SentenceOfEveryKind) {
 TEST(KynCircle, KindsSaveAndLoad) {
     for (int kind : {0, 1, 2, 3, 4, 5, 6}) {
         KynCircle circle;
-        EXPECT_TRUE(circle.Load(KindText(kind)));
+        EXPECT_TRUE(circle.Load(CircleKindText(kind)));
         EXPECT_TRUE(circle.IsChanged());
         EXPECT_EQ(circle.GetKind(), kind);
         EXPECT_EQ(circle.GetKindName(), "Unbekannt");
@@ -424,7 +418,7 @@ TEST(KynCircle, KindsSaveAndLoad) {
         EXPECT_EQ(loaded.Save(), saved);
     }
     KynCircle circle;
-    circle.Load(KindText(4));
+    circle.Load(CircleKindText(4));
     circle.Load("<Name>\nk\n</Name>\n");
     EXPECT_EQ(circle.GetKind(), 0);
 }

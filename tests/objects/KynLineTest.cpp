@@ -20,7 +20,6 @@
 
 namespace {
 
-const double Pi = osg::PI;
 
 // A line of the given kind through two free points A and B, realized and updated.
 struct LineFixture {
@@ -37,7 +36,7 @@ struct LineFixture {
     }
 };
 
-wxString KindText(int kind) { return WriteTag("GeradeTyp", IntToText(kind)); }
+wxString LineKindText(int kind) { return WriteTag("GeradeTyp", IntToText(kind)); }
 
 } // namespace
 
@@ -51,12 +50,12 @@ TEST(KynLine, CurveParameterAndPointOfLinesAndSegments) {
         osg::Vec3f pointAt;
     } cases[] = {
         // The segment runs from 0 at its first point to 2π at its second, unclamped beyond.
-        {segment.line, {2, 5, 0}, Pi, {2, 0, 0}},
+        {segment.line, {2, 5, 0}, osg::PI, {2, 0, 0}},
         {segment.line, {1, -1, 4}, 0.0, {1, 0, 0}},
-        {segment.line, {3, 0, 0}, 2 * Pi, {3, 0, 0}},
-        {segment.line, {0, 3, 0}, -Pi, {0, 0, 0}},
-        {segment.line, {4, 0, 7}, 3 * Pi, {4, 0, 0}},
-        {segment.line, {1.5f, 0, 0}, Pi / 2, {1.5f, 0, 0}},
+        {segment.line, {3, 0, 0}, 2 * osg::PI, {3, 0, 0}},
+        {segment.line, {0, 3, 0}, -osg::PI, {0, 0, 0}},
+        {segment.line, {4, 0, 7}, 3 * osg::PI, {4, 0, 0}},
+        {segment.line, {1.5f, 0, 0}, osg::PI / 2, {1.5f, 0, 0}},
         // The line runs by signed distance from its support point.
         {line.line, {1, 5, 0}, 1.0, {1, 0, 0}},
         {line.line, {-3, 1, 1}, -3.0, {-3, 0, 0}},
@@ -185,7 +184,7 @@ TEST(KynLine, SentenceOfEveryKind) {
     };
     for (const Case& c : cases) {
         KynLine line;
-        line.Load(KindText(c.kind));
+        line.Load(LineKindText(c.kind));
         line.SetName("G");
         line.SetParents({&a, &b, &r});
         EXPECT_EQ(line.Describe(), c.sentence + form) << c.kind;
@@ -193,10 +192,10 @@ TEST(KynLine, SentenceOfEveryKind) {
 
     // Kinds from a damaged file: unknown, or short of parents.
     KynLine line;
-    line.Load(KindText(14));
+    line.Load(LineKindText(14));
     line.SetName("G");
     EXPECT_EQ(line.Describe(), wxString::FromUTF8("G ist sehr ungewöhnlich!"));
-    line.Load(KindText(0));
+    line.Load(LineKindText(0));
     line.SetName("G");
     line.SetParents({&a});
     EXPECT_TRUE(line.Describe().StartsWith("G ist die Gerade durch die Punkte A und .\n"));
@@ -249,7 +248,7 @@ TEST(KynLine, KindsSaveAndLoad) {
                  {-1, "Unbekannt", false}};
     for (const Case& c : cases) {
         KynLine line;
-        EXPECT_TRUE(line.Load(KindText(c.kind)));
+        EXPECT_TRUE(line.Load(LineKindText(c.kind)));
         EXPECT_TRUE(line.IsChanged());
         EXPECT_EQ(line.GetKind(), c.kind);
         EXPECT_EQ(line.GetKindName(), c.name);
@@ -265,7 +264,7 @@ TEST(KynLine, KindsSaveAndLoad) {
     }
 
     KynLine line;
-    line.Load(KindText(5));
+    line.Load(LineKindText(5));
     line.Load("<Name>\nG\n</Name>\n");
     EXPECT_EQ(line.GetKind(), 0);
 }
@@ -335,7 +334,7 @@ TEST(KynLine, ImageKindAndLookFollowTheSource) {
     ProbeObject mapping;
     for (int sourceKind = 0; sourceKind <= 13; ++sourceKind) {
         KynLine source;
-        source.Load(KindText(sourceKind));
+        source.Load(LineKindText(sourceKind));
         source.SetColor(0.1f, 0.2f, 0.3f, 0.4f);
         source.SetSize(0.7f);
         KynLine image;

@@ -10,16 +10,11 @@
 #include "support/FakeDocument.h"
 #include "support/PointFixture.h"
 #include "support/ProbeObject.h"
+#include "support/Realized.h"
 #include "support/TermFakes.h"
 #include "support/Tolerance.h"
 
 namespace {
-
-template <typename T> T* Realized(T* object) {
-    object->Realize();
-    object->Update();
-    return object;
-}
 
 struct Expected {
     osg::Vec3f first, second, direction;
@@ -39,7 +34,7 @@ void ExpectLine(const KynLine& line, const Expected& expected, const char* what)
 }
 
 // A construction with free points, the plane z = 0, a vector and a radius term to build on.
-struct Construction {
+struct LineConstruction {
     TermErrorLog quiet;
     FakeDocument document;
     KynPoint* origin = AddPoint(document, "O", {0, 0, 0});
@@ -53,13 +48,13 @@ struct Construction {
         Realized(document.AddDefined("v", &KynVector::DefineByTwoPoints, origin, tip));
     FakeTerm* radius = document.Add(std::make_unique<FakeTerm>("0.5"), "r");
 
-    Construction() { radius->Update(); }
+    LineConstruction() { radius->Update(); }
 };
 
 } // namespace
 
 TEST(KynLineUpdate, EveryKindFromItsParents) {
-    Construction c;
+    LineConstruction c;
     FakeDocument& d = c.document;
     struct Case {
         const char* what;
@@ -108,7 +103,7 @@ TEST(KynLineUpdate, EveryKindFromItsParents) {
 // The radius follows the term at every update, whatever the size was before, and whatever its
 // sign.
 TEST(KynLineUpdate, CylinderRadiusFollowsItsTerm) {
-    Construction c;
+    LineConstruction c;
     KynLine* cylinder = c.document.AddDefined("z", &KynLine::DefineAsCylinderWithRadiusTerm,
                                               c.origin, c.p, static_cast<KynObject*>(c.radius));
     Realized(cylinder);
@@ -130,7 +125,7 @@ TEST(KynLineUpdate, CylinderRadiusFollowsItsTerm) {
 // Parallel planes meet nowhere; turning one of them makes the line defined again, through the
 // point of the common line nearest to the first plane's support point.
 TEST(KynLineUpdate, PlaneIntersectionUndefinedWhilePlanesAreParallel) {
-    Construction c;
+    LineConstruction c;
     FakeDocument& d = c.document;
     KynPoint* a = AddPoint(d, "A", {0, 0, 1});
     KynPoint* b = AddPoint(d, "B", {1, 0, 1});
@@ -173,7 +168,7 @@ TEST(KynLineUpdate, PlaneIntersectionUndefinedWhilePlanesAreParallel) {
 // A file may name parents of other classes, or too few: the line is then undefined, never a
 // crash, and defined again once the parents fit.
 TEST(KynLineUpdate, ParentsThatDoNotFitTheKindLeaveTheLineUndefined) {
-    Construction c;
+    LineConstruction c;
     ProbeObject stranger;
     // The plane twice fits the kind but is parallel to itself: that line stays undefined.
     struct Case {

@@ -8,16 +8,12 @@
 #include "objects/KynPoint.h"
 #include "support/FakeDocument.h"
 #include "support/FakeGui.h"
+#include "support/ObjectLists.h"
 #include "support/ProbeObject.h"
 #include "support/TestCarriers.h"
 #include "support/Tolerance.h"
 
 namespace {
-
-bool HasChild(KynObject* parent, KynObject* child) {
-    KynObjectList children = parent->GetChildren();
-    return std::find(children.begin(), children.end(), child) != children.end();
-}
 
 // P free at (2, 3, 4); the x axis; the unit circle about the origin in the xy plane; a plane
 // and a sphere stand-in; Q, another free point.

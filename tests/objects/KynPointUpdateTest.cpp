@@ -24,7 +24,7 @@ namespace {
 
 // Builds constructions from free points up. Settle goes through them in construction order as
 // the document does: an object is realized before its first update.
-struct Construction {
+struct PointConstruction {
     FakeDocument document;
     int names = 0;
     std::set<KynObject*> realized;
@@ -87,19 +87,19 @@ void ExpectNear(const osg::Vec3f& actual, const osg::Vec3f& expected, const char
 
 const osg::Vec3f X(1, 0, 0), Y(0, 1, 0), Z(0, 0, 1), O;
 
-struct KindCase {
+struct PointKindCase {
     const char* what;
     bool defined;
     osg::Vec3f position;
-    std::function<KynPoint*(Construction&)> build;
+    std::function<KynPoint*(PointConstruction&)> build;
 };
 
 } // namespace
 
 TEST(KynPointUpdate, EveryKindGivesItsPointOrNone) {
-    using C = Construction;
+    using C = PointConstruction;
     // clang-format off
-    const KindCase cases[] = {
+    const PointKindCase cases[] = {
         {"on a plane: projected", true, {2, 3, 1}, [](C& c) {
              KynPoint* p = c.Define(&KynPoint::DefineOnPlane, c.Plane({0, 0, 1}, Z));
              p->SetPosition({2, 3, 5});
@@ -303,8 +303,8 @@ TEST(KynPointUpdate, EveryKindGivesItsPointOrNone) {
          }},
     };
     // clang-format on
-    for (const KindCase& test : cases) {
-        Construction c;
+    for (const PointKindCase& test : cases) {
+        PointConstruction c;
         KynPoint* p = test.build(c);
         c.Settle();
         EXPECT_EQ(p->IsDefined(), test.defined) << test.what;
@@ -317,7 +317,7 @@ TEST(KynPointUpdate, EveryKindGivesItsPointOrNone) {
 }
 
 TEST(KynPointUpdate, PointOnAPlaneFollowsItsPlaneCoordinates) {
-    Construction c;
+    PointConstruction c;
     KynPlane* plane = c.Plane({0, 0, 1}, Z);
     KynPoint* p = c.Define(&KynPoint::DefineOnPlane, plane);
     p->SetPosition({2, 3, 5});
@@ -336,7 +336,7 @@ TEST(KynPointUpdate, PointOnAPlaneFollowsItsPlaneCoordinates) {
 }
 
 TEST(KynPointUpdate, SegmentParentsHoldThePointStrictlyInside) {
-    Construction c;
+    PointConstruction c;
     KynLine* segment = c.Segment({0, 0, 0}, {2, 0, 0});
     KynPoint* rider = c.Define(&KynPoint::DefineOnLine, segment);
     c.Settle();
@@ -352,7 +352,7 @@ TEST(KynPointUpdate, SegmentParentsHoldThePointStrictlyInside) {
 
     // An intersection on a segment's start or end point lies outside it; inside it counts.
     for (float x : {0.0f, 2.0f, 1.0f}) {
-        Construction d;
+        PointConstruction d;
         KynLine* s = d.Segment({0, 0, 0}, {2, 0, 0});
         KynPoint* p =
             d.Define(&KynPoint::DefineAsLineLineIntersection, s, d.Line({x, -1, 0}, {x, 1, 0}));
@@ -362,7 +362,7 @@ TEST(KynPointUpdate, SegmentParentsHoldThePointStrictlyInside) {
 }
 
 TEST(KynPointUpdate, UndefinedPointKeepsItsStateAndComesBack) {
-    Construction c;
+    PointConstruction c;
     KynLine* first = c.Line(O, X);
     KynPoint* lift = c.Point({0, 0, 0});
     KynLine* second =
@@ -393,7 +393,7 @@ TEST(KynPointUpdate, UndefinedPointKeepsItsStateAndComesBack) {
 
 // A point given by a term follows the term's value: undefined while it is no vector.
 TEST(KynPointUpdate, PointOfATermComesAndGoesWithAVectorValue) {
-    Construction c;
+    PointConstruction c;
     KynTerm* term = c.Term("vec(1, 0, 0)");
     KynPoint* p = c.Define(&KynPoint::DefineByTerm, term);
     c.Settle();
@@ -415,7 +415,7 @@ TEST(KynPointUpdate, PointOfATermComesAndGoesWithAVectorValue) {
 // A construction file can name objects that are missing or of another class; the point is then
 // undefined and nothing reads a parent that is not there.
 TEST(KynPointUpdate, ParentsThatDoNotFitTheKindLeaveThePointUndefined) {
-    Construction c;
+    PointConstruction c;
     KynPoint* a = c.Point({1, 0, 0});
     KynLine* line = c.Line(O, X);
     KynPlane* plane = c.Plane(O, Z);
@@ -489,7 +489,7 @@ TEST(KynPointUpdate, ParentsThatDoNotFitTheKindLeaveThePointUndefined) {
 // Realize gives a first position where the kind has one and never makes the point undefined;
 // the first update decides.
 TEST(KynPointUpdate, RealizeTakesAFirstPositionWithoutDecidingDefinedness) {
-    Construction c;
+    PointConstruction c;
     KynPoint* meet = c.Define(&KynPoint::DefineAsThreePlaneIntersection, c.Plane({1, 0, 0}, X),
                               c.Plane({0, 2, 0}, Y), c.Plane({0, 0, 3}, Z));
     KynPoint* none = c.Define(&KynPoint::DefineAsThreePlaneIntersection, c.Plane({1, 0, 0}, X),
@@ -510,9 +510,9 @@ TEST(KynPointUpdate, RealizeTakesAFirstPositionWithoutDecidingDefinedness) {
 // leave it on the line the planes share, nearest to the first centre, and a kind that merely
 // misses keeps it until the first update decides.
 TEST(KynPointUpdate, RealizeWithoutAPositionStartsWhereTheKindSays) {
-    using C = Construction;
+    using C = PointConstruction;
     const osg::Vec3f loaded(7, 0, 0);
-    const std::vector<KindCase> cases = {
+    const std::vector<PointKindCase> cases = {
         {"three planes without a common point", false, O,
          [](C& c) {
              return c.Define(&KynPoint::DefineAsThreePlaneIntersection, c.Plane(X, X),
@@ -546,8 +546,8 @@ TEST(KynPointUpdate, RealizeWithoutAPositionStartsWhereTheKindSays) {
                              c.Line(Y * 5, Y * 5 + X), c.Sphere(O, 1));
          }},
     };
-    for (const KindCase& test : cases) {
-        Construction c;
+    for (const PointKindCase& test : cases) {
+        PointConstruction c;
         KynPoint* p = test.build(c);
         c.Settle({p});
         p->SetPositionQuiet(loaded);

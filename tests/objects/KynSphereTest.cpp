@@ -14,6 +14,7 @@
 #include "support/FakeDocument.h"
 #include "support/PointFixture.h"
 #include "support/ProbeObject.h"
+#include "support/Realized.h"
 #include "support/ScopedGlobal.h"
 #include "support/TermFakes.h"
 #include "support/Tolerance.h"
@@ -21,13 +22,7 @@
 
 namespace {
 
-const float Pi = static_cast<float>(osg::PI);
-
-template <typename T> T* Realized(T* object) {
-    object->Realize();
-    object->Update();
-    return object;
-}
+const float PiF = static_cast<float>(osg::PI);
 
 // A sphere of kind PP about M (1, 2, 3) through R (1, 2, 5): radius 2.
 struct SphereFixture {
@@ -38,7 +33,7 @@ struct SphereFixture {
         document.AddDefined("K", &KynSphere::DefineByCentreAndBoundaryPoint, centre, boundary));
 };
 
-wxString KindText(int kind) { return WriteTag("KugelTyp", IntToText(kind)); }
+wxString SphereKindText(int kind) { return WriteTag("KugelTyp", IntToText(kind)); }
 
 } // namespace
 
@@ -104,7 +99,7 @@ TEST(KynSphere, KindsWithoutComputationAndParentsThatDoNotFit) {
                            AddPoint(document, "C", {0, 0, 5}), AddPoint(document, "D", {1, 1, 1})};
     // Loading names the object from its text, so the document names it afterwards.
     auto made = std::make_unique<KynSphere>();
-    made->Load(KindText(KynSphere::PPPP));
+    made->Load(SphereKindText(KynSphere::PPPP));
     KynSphere* loaded =
         document.Add(std::move(made), "K", {points[0], points[1], points[2], points[3]});
     Realized(loaded);
@@ -118,7 +113,7 @@ TEST(KynSphere, KindsWithoutComputationAndParentsThatDoNotFit) {
     ProbeObject stranger;
     for (int kind : {KynSphere::PV, KynSphere::PP, KynSphere::CentreAndRadiusTerm}) {
         KynSphere sphere;
-        sphere.Load(KindText(kind));
+        sphere.Load(SphereKindText(kind));
         for (const KynObjectList& parents :
              {KynObjectList{points[0], &stranger}, KynObjectList{&stranger, points[1]},
               KynObjectList{points[0]}}) {
@@ -139,11 +134,11 @@ TEST(KynSphere, PointsByAnglesAndBack) {
         osg::Vec3f point;
     } cases[] = {
         {"top", 0, 0, m + osg::Vec3f(0, 0, 2)},
-        {"equator at x", Pi / 2, 0, m + osg::Vec3f(2, 0, 0)},
-        {"equator at y", Pi / 2, Pi / 2, m + osg::Vec3f(0, 2, 0)},
-        {"equator at -y", Pi / 2, 3 * Pi / 2, m + osg::Vec3f(0, -2, 0)},
-        {"bottom", Pi, 0, m + osg::Vec3f(0, 0, -2)},
-        {"below, towards -x -y", 3 * Pi / 4, 5 * Pi / 4, m + osg::Vec3f(-1, -1, -std::sqrt(2.0f))},
+        {"equator at x", PiF / 2, 0, m + osg::Vec3f(2, 0, 0)},
+        {"equator at y", PiF / 2, PiF / 2, m + osg::Vec3f(0, 2, 0)},
+        {"equator at -y", PiF / 2, 3 * PiF / 2, m + osg::Vec3f(0, -2, 0)},
+        {"bottom", PiF, 0, m + osg::Vec3f(0, 0, -2)},
+        {"below, towards -x -y", 3 * PiF / 4, 5 * PiF / 4, m + osg::Vec3f(-1, -1, -std::sqrt(2.0f))},
     };
     for (const Case& c : cases) {
         ExpectNear(sphere.PointFromAngles(c.theta, c.phi), c.point, c.what);
@@ -165,7 +160,7 @@ TEST(KynSphere, CentreAndPolesHaveDefinedAngles) {
     EXPECT_EQ(sphere.GetAngles(m), osg::Vec2f(0, 0));
     ExpectNear(sphere.NearestPoint(m), m + osg::Vec3f(0, 0, 2), "centre");
     EXPECT_EQ(sphere.GetAngles(m + osg::Vec3f(0, 0, 0.5f)), osg::Vec2f(0, 0));
-    EXPECT_NEAR(sphere.GetAngles(m - osg::Vec3f(0, 0, 7)).x(), Pi, 1e-6);
+    EXPECT_NEAR(sphere.GetAngles(m - osg::Vec3f(0, 0, 7)).x(), PiF, 1e-6);
     EXPECT_EQ(sphere.GetAngles(m - osg::Vec3f(0, 0, 7)).y(), 0.0f);
 
     MovePoint(*fixture.boundary, m);
@@ -270,13 +265,13 @@ TEST(KynSphere, SentenceOfEveryKind) {
     };
     for (const Case& k : cases) {
         KynSphere sphere;
-        sphere.Load(KindText(k.kind));
+        sphere.Load(SphereKindText(k.kind));
         sphere.SetName("K");
         sphere.SetParents({&a, &b, &c, &d});
         EXPECT_EQ(sphere.Describe(), k.sentence + measures) << k.kind;
     }
     KynSphere unknown;
-    unknown.Load(KindText(4));
+    unknown.Load(SphereKindText(4));
     unknown.SetName("K");
     EXPECT_EQ(unknown.Describe(), wxString::FromUTF8("K ist sehr ungewöhnlich!") + measures);
 
@@ -293,7 +288,7 @@ TEST(KynSphere, KindsSaveAndLoad) {
                  {3, "PTERM"}, {4, "Unbekannt"}, {-1, "Unbekannt"}};
     for (const Case& c : cases) {
         KynSphere sphere;
-        EXPECT_TRUE(sphere.Load(KindText(c.kind)));
+        EXPECT_TRUE(sphere.Load(SphereKindText(c.kind)));
         EXPECT_TRUE(sphere.IsChanged());
         EXPECT_EQ(sphere.GetKind(), c.kind);
         EXPECT_EQ(sphere.GetKindName(), c.name);
@@ -307,7 +302,7 @@ TEST(KynSphere, KindsSaveAndLoad) {
         EXPECT_EQ(loaded.Save(), saved);
     }
     KynSphere sphere;
-    sphere.Load(KindText(2));
+    sphere.Load(SphereKindText(2));
     sphere.Load("<Name>\nK\n</Name>\n");
     EXPECT_EQ(sphere.GetKind(), 0);
 }

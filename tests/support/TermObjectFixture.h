@@ -14,6 +14,7 @@
 #include "objects/KynObjectMixins.h"
 #include "support/FakeDocument.h"
 #include "support/FakeGui.h"
+#include "support/OverlayText.h"
 #include "support/PointFixture.h"
 #include "support/ScopedGlobal.h"
 #include "support/TermFakes.h"
@@ -65,7 +66,3 @@ struct TermObjectTest : ::testing::Test {
         return tree.GetItemText(object.GetTreeItem());
     }
 };
-
-inline std::string TextOf(const osgText::Text& text) {
-    return text.getText().createUTF8EncodedString();
-}

@@ -18,7 +18,7 @@
 
 namespace {
 
-struct Case {
+struct KindCase {
     int type;
     int kind;
     // Per parent, one type the place takes and one it refuses.
@@ -28,7 +28,7 @@ struct Case {
 } // namespace
 
 TEST(KindTables, ParentClassesStandInTheOrderOfTheDefineAsOperation) {
-    const Case cases[] = {
+    const KindCase cases[] = {
         {KYN_POINT, PointKind::GERADE_EBENE, {{KYN_LINE, KYN_PLANE}, {KYN_PLANE, KYN_LINE}}},
         {KYN_POINT, PointKind::ABB, {{KYN_POINT, KYN_TRANSFORM}, {KYN_TRANSFORM, KYN_POINT}}},
         {KYN_POINT, PointKind::OSG_INTERSECT, {{KYN_MODEL, -1}, {KYN_LOCUS, KYN_PLANE}}},
@@ -57,7 +57,7 @@ TEST(KindTables, ParentClassesStandInTheOrderOfTheDefineAsOperation) {
          {{KYN_POINT, KYN_LINE}, {KYN_POINT, KYN_LINE}, {KYN_POINT, KYN_LINE}}},
         {KYN_LOCUS, KynLocus::PC, {{KYN_TERM, KYN_LINE}, {KYN_CIRCLE, KYN_PLANE}}},
     };
-    for (const Case& c : cases) {
+    for (const KindCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "type " << c.type << ", kind " << c.kind);
         const KindParents* parents = ParentClassesOf(c.type, c.kind);
         ASSERT_NE(parents, nullptr);

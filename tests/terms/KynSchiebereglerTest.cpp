@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr double Pi = 3.141592653589793;
-
 struct Slider : TermObjectTest {
     KynSchieberegler* slider = Realized(document.Add(std::make_unique<KynSchieberegler>(), "s"));
 
@@ -119,7 +117,7 @@ TEST_F(Slider, EqualBoundsGiveTheirValueWithoutDividingByZero) {
     EXPECT_EQ(slider->GetKnobPosition(), -70.0);
     Drag(1000, 0, true);
     EXPECT_EQ(slider->GetValue().GetNumber(), 5.0);
-    double t = Pi;
+    double t = osg::PI;
     slider->GetPointAt(t);
     EXPECT_EQ(slider->GetValue().GetNumber(), 5.0);
 }
@@ -140,7 +138,7 @@ TEST_F(Slider, CurveParameterSweepsTheValueWithoutMovingTheKnob) {
     const struct {
         double t;
         double value;
-    } cases[] = {{0, -10}, {Pi, 0}, {2 * Pi, 10}, {Pi / 2, -5}};
+    } cases[] = {{0, -10}, {osg::PI, 0}, {2 * osg::PI, 10}, {osg::PI / 2, -5}};
     for (const auto& c : cases) {
         double t = c.t;
         EXPECT_EQ(slider->GetPointAt(t), osg::Vec3f(1, 0, 0));
@@ -194,7 +192,7 @@ TEST_F(Slider, SavesKnobAndBoundsWithSixDigitsAndLoadsThemBack) {
     EXPECT_EQ(loaded.GetKnobPosition(), 12.3457);
     EXPECT_EQ(loaded.GetMin(), -2.5);
     EXPECT_EQ(loaded.GetMax(), 1234570.0);
-    double t = 2 * Pi;
+    double t = 2 * osg::PI;
     loaded.GetPointAt(t);
     EXPECT_NEAR(loaded.GetValue().GetNumber(), 1234570.0, 1e-6) << "range recomputed";
 }
