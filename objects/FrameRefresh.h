@@ -2,8 +2,8 @@
 #pragma once
 
 // With it on, updates only mark what they changed, and FlushPendingRefresh before the next frame
-// refreshes it (the view turns it on); off, the default for callers without frames, they refresh
-// at once. Turning it off flushes what is pending.
+// refreshes it (the application turns it on after start-up); off, the default for callers without
+// frames, they refresh at once. Turning it off flushes what is pending.
 void SetRefreshOncePerFrame(bool once);
 
 // Brings the stored matrices and bounds of the scene parts that follow their objects' places
