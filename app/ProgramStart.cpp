@@ -3,11 +3,13 @@
 
 #include <clocale>
 
+#include <wx/fileconf.h>
 #include <wx/filename.h>
 #include <wx/fs_zip.h>
 #include <wx/icon.h>
 #include <wx/image.h>
 #include <wx/intl.h>
+#include <wx/stdpaths.h>
 
 #include "app/DataFolder.h"
 #include "app/FrameIds.h"
@@ -31,6 +33,15 @@ void LoadSettingsFromConfig(wxConfigBase& config) {
     settings = Einstellungen();
     settings.LoadFromConfig(config);
     ApplyDisplaySettings(settings);
+}
+
+std::unique_ptr<wxConfigBase> MakeUserConfig() {
+    wxStandardPaths::Get().SetFileLayout(wxStandardPaths::FileLayout_XDG);
+    // wxFileConfig writes its file but never makes the folder it lies in, which a fresh home
+    // lacks; writing would then fail on every flush.
+    wxFileName::Mkdir(wxFileName(wxFileConfig::GetLocalFileName("Vornix")).GetPath(),
+                      wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    return std::make_unique<wxFileConfig>("Vornix");
 }
 
 Hauptfenster* StartProgram(const StartRequest& request, wxConfigBase& config,

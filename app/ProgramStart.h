@@ -1,6 +1,7 @@
 // The program's start-up, from the command line to the shown main frame.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include <wx/string.h>
@@ -23,6 +24,10 @@ void AddImageHandlers();
 // The settings as the configuration stores them, the built-in defaults (folders below the data
 // folder) for every value it lacks.
 void LoadSettingsFromConfig(wxConfigBase& config);
+
+// The user's configuration, the file Vornix.conf in the XDG config folder ($XDG_CONFIG_HOME, else
+// ~/.config), which is made if it is missing.
+std::unique_ptr<wxConfigBase> MakeUserConfig();
 
 // Finds the data folder and makes it StartDirectory, registers the image handlers, settles the
 // language (asking once when the configuration holds none), loads the settings from the

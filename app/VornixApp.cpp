@@ -4,7 +4,6 @@
 #include <wx/config.h>
 #include <wx/filefn.h>
 #include <wx/intl.h>
-#include <wx/stdpaths.h>
 
 #include "app/Hauptfenster.h"
 #include "app/Language.h"
@@ -23,9 +22,8 @@ VornixApp::~VornixApp() = default;
 bool VornixApp::OnInit() {
     // The framework's own option parsing is left out: the only argument is a construction file.
     SetAppName("Vornix");
-    // The user's configuration file under the XDG config folder; the framework deletes it.
-    wxStandardPaths::Get().SetFileLayout(wxStandardPaths::FileLayout_XDG);
-    wxConfigBase::Set(new wxConfig("Vornix"));
+    // The framework deletes the configuration at its end.
+    wxConfigBase::Set(MakeUserConfig().release());
     Prompter = m_prompter.get();
 
     StartRequest request;

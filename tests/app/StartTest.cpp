@@ -1,9 +1,14 @@
 // Start-up: the language question on the first start only, the numeric form afterwards, the
-// settings from the configuration, the shown main frame and the construction-file argument.
+// settings from the configuration, the shown main frame, the construction-file argument and the
+// user's configuration kept from the first start in an empty home.
 #include <clocale>
+#include <memory>
+#include <optional>
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/config.h>
+#include <wx/filefn.h>
 #include <wx/intl.h>
 #include <wx/listbox.h>
 #include <wx/statusbr.h>
@@ -21,6 +26,30 @@
 namespace {
 
 wxString StatusText(Hauptfenster& frame) { return frame.MainStatusBar->GetStatusText(0); }
+
+// An environment variable set to the value (or unset) while it lives, as before afterwards.
+class EnvironmentVariable {
+public:
+    EnvironmentVariable(const wxString& name, const std::optional<wxString>& value) : m_name(name) {
+        wxString previous;
+        if (wxGetEnv(name, &previous))
+            m_previous = previous;
+        Put(value);
+    }
+    ~EnvironmentVariable() { Put(m_previous); }
+    EnvironmentVariable(const EnvironmentVariable&) = delete;
+    EnvironmentVariable& operator=(const EnvironmentVariable&) = delete;
+
+private:
+    void Put(const std::optional<wxString>& value) {
+        if (value)
+            wxSetEnv(m_name, *value);
+        else
+            wxUnsetEnv(m_name);
+    }
+    wxString m_name;
+    std::optional<wxString> m_previous;
+};
 
 } // namespace
 
@@ -169,5 +198,42 @@ TEST(StartTest, OpensAConstructionFileNamedAsTheOnlyArgument) {
         EXPECT_EQ(started.frame->Document.GetObjects().size(), c.objects);
         EXPECT_EQ(started.frame->ObjectListBox->GetCount(), c.objects);
         EXPECT_FALSE(started.frame->Document.IsModified());
+    }
+}
+
+TEST(StartTest, TheFirstStartInAnEmptyHomeMakesTheSettingsFolderAndKeepsTheSettings) {
+    struct Case {
+        const char* name;
+        const char* configHome; // below the scratch folder; null leaves the variable unset
+        const char* file;
+    };
+    const Case cases[] = {
+        {"no XDG_CONFIG_HOME", nullptr, "home/.config/Vornix.conf"},
+        {"XDG_CONFIG_HOME", "xdg/settings", "xdg/settings/Vornix.conf"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchFolder scratch;
+        const EnvironmentVariable home("HOME", scratch.Make("home"));
+        const EnvironmentVariable configHome(
+            "XDG_CONFIG_HOME",
+            c.configHome ? std::optional<wxString>(scratch.File(c.configHome)) : std::nullopt);
+        CapturedErrors log;
+        {
+            const std::unique_ptr<wxConfigBase> config = MakeUserConfig();
+            ScriptedPrompter prompter;
+            prompter.choiceAnswers = {2};
+            Started first(*config, prompter);
+            EXPECT_EQ(prompter.asked.size(), 1u);
+        }
+        for (const wxString& error : log.Errors())
+            ADD_FAILURE() << "logged: " << error;
+        EXPECT_TRUE(wxFileExists(scratch.File(c.file)));
+
+        const std::unique_ptr<wxConfigBase> config = MakeUserConfig();
+        ScriptedPrompter prompter;
+        Started second(*config, prompter);
+        EXPECT_TRUE(prompter.asked.empty());
+        EXPECT_EQ(config->ReadLong("Sprache", -2), wxLANGUAGE_GERMAN);
     }
 }
