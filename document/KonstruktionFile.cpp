@@ -150,7 +150,7 @@ bool Konstruktion::LoadFileText(const wxString& text) {
         return false;
     // Everything is read before the construction is touched, and only from the file's own
     // elements: nothing inside an object, a record or a free text counts as one of them.
-    const std::vector<TagElement> elements = ReadTopLevelElements(text);
+    std::vector<TagElement> elements = ReadTopLevelElements(text);
     const std::vector<wxString> objectTexts = ElementValues(elements, "objekte");
     std::vector<UndoEvent> records;
     for (const wxString& recordText : ElementValues(elements, "UndoEvents")) {
@@ -181,6 +181,8 @@ bool Konstruktion::LoadFileText(const wxString& text) {
     m_redoStack.clear();
     // Every entry ends in its own line break; only the one after the opening tag is the writer's.
     m_protocol = FirstElementValue(elements, ProtocolTag);
+    // The elements hold another copy of every object text: they go before the objects are made.
+    std::vector<TagElement>().swap(elements);
     if (m_protocol.StartsWith("\n"))
         m_protocol.erase(0, 1);
     m_counters = counters;
