@@ -1,5 +1,6 @@
-// The main frame's menu bar, built from its table, and the menu commands the frame handles
-// itself: quitting, the about window and the language.
+// Building menus from their tables, the main frame's menu bar and the menus its members point
+// at, and the menu commands the frame handles itself: quitting, the about window, the language,
+// repeated construction and the texts of Undo and Redo.
 #include "app/Hauptfenster.h"
 
 #include <wx/config.h>
@@ -9,51 +10,70 @@
 #include "app/AppPrompter.h"
 #include "app/FrameIds.h"
 #include "app/Language.h"
+#include "app/MenuTable.h"
 #include "dialogs/AboutWindow.h"
 
 namespace {
 
-struct MenuRow {
-    const char* menu; // the menu's title; rows of one menu stand together
-    int id;           // wxID_SEPARATOR for a separator
-    const char* label;
-};
+wxString Translated(const char* text) { return *text ? wxGetTranslation(text) : wxString(); }
 
-const MenuRow MenuRows[] = {
-    {"Datei", NewId, "Neu"},
-    {"Datei", OpenId, "Laden"},
-    {"Datei", SaveId, "Speichern"},
-    {"Datei", SaveAsId, "Speichern unter"},
-    {"Datei", wxID_SEPARATOR, ""},
-    {"Datei", LoadSettingsFromFileId, "Load settings from file"},
-    {"Datei", wxID_SEPARATOR, ""},
-    {"Datei", QuitId, "Ende"},
-    {"Extras", ToggleAnimationsId, "Animation(en) Starten / Stoppen"},
-    {"Extras", ToggleBlinkId, "Ausgewaehlte Objekte blinken"},
-    {"Extras", SwitchLanguageId, "Sprache umschalten"},
-    {"Hilfe", AboutId, "Ueber"},
+// An item keeps the help text it is given, also an empty one: with the framework's standard ids
+// (Open, Save, Undo ...) it would otherwise show the framework's English help in the status bar.
+class MenuItemWithOwnHelp : public wxMenuItem {
+public:
+    MenuItemWithOwnHelp(wxMenu* menu, int id, const wxString& label, const wxString& help,
+                        wxItemKind kind)
+        : wxMenuItem(menu, id, label, help, kind) {
+        m_help = help;
+    }
 };
 
 } // namespace
 
+wxMenu* BuildMenu(const std::vector<MenuRow>& rows, BitmapLookup pictures) {
+    auto* menu = new wxMenu;
+    for (const MenuRow& row : rows) {
+        if (row.kind == wxITEM_SEPARATOR) {
+            menu->AppendSeparator();
+            continue;
+        }
+        const wxString label = Translated(row.label);
+        if (row.submenu) {
+            menu->Append(row.id, label, BuildMenu(*row.submenu, pictures));
+            continue;
+        }
+        auto* item = new MenuItemWithOwnHelp(menu, row.id, label, Translated(row.help), row.kind);
+        if (*row.picture)
+            item->SetBitmap(pictures(row.picture));
+        menu->Append(item);
+        if (row.state == MenuItemState::Disabled)
+            menu->Enable(row.id, false);
+        else if (row.state == MenuItemState::Checked)
+            menu->Check(row.id, true);
+    }
+    return menu;
+}
+
 void Hauptfenster::CreateMenuBar() {
     auto* bar = new wxMenuBar;
-    wxMenu* menu = nullptr;
-    const char* title = nullptr;
-    for (const MenuRow& row : MenuRows) {
-        if (!title || wxStrcmp(title, row.menu) != 0) {
-            if (menu)
-                bar->Append(menu, wxGetTranslation(title));
-            menu = new wxMenu;
-            title = row.menu;
-        }
-        if (row.id == wxID_SEPARATOR)
-            menu->AppendSeparator();
-        else
-            menu->Append(row.id, wxGetTranslation(row.label));
-    }
-    bar->Append(menu, wxGetTranslation(title));
+    for (const MenuBarRow& row : MenuBarRows())
+        bar->Append(BuildMenu(*row.rows, &Hauptfenster::GetBitmapResource),
+                    wxGetTranslation(row.title));
     SetMenuBar(bar);
+}
+
+void Hauptfenster::FindMenuMembers() {
+    const std::pair<wxMenu**, int> members[] = {
+        {&MacroMenu, 10046},     {&PointMenu, 10007},        {&LineMenu, 10006},
+        {&PlaneMenu, 10173},     {&CircleMenu, 10176},       {&SphereMenu, 10181},
+        {&LocusLineMenu, 10183}, {&LocusSurfaceMenu, 10185}, {&VectorMenu, 10189},
+        {&TransformMenu, 10192},
+    };
+    for (const auto& [member, id] : members) {
+        wxMenu* menu = nullptr;
+        GetMenuBar()->FindItem(id, &menu);
+        *member = menu;
+    }
 }
 
 void Hauptfenster::OnQuit(wxCommandEvent&) { Close(); }
@@ -65,4 +85,24 @@ void Hauptfenster::OnSwitchLanguage(wxCommandEvent&) {
     wxConfigBase* config = wxConfigBase::Get(false);
     if (prompter && config && SwitchLanguage(*config, *prompter))
         Refresh();
+}
+
+void Hauptfenster::OnRepeatConstruction(wxCommandEvent&) {
+    // The framework has ticked or cleared the item before the command arrives.
+    RepeatConstruction = GetMenuBar()->IsChecked(RepeatConstructionId);
+}
+
+void Hauptfenster::OnUpdateUndo(wxUpdateUIEvent& event) {
+    wxString label;
+    const bool possible = Document.GetUndoLabel(label);
+    event.Enable(possible);
+    event.SetText(possible ? _("Rueckgaengig: ") + label : _("Rueckgaengig nicht moeglich"));
+}
+
+void Hauptfenster::OnUpdateRedo(wxUpdateUIEvent& event) {
+    wxString label;
+    const bool possible = Document.GetRedoLabel(label);
+    event.Enable(possible);
+    event.SetText(possible ? _("Wiederherstellen: ") + label
+                           : _("Wiederherstellen nicht moeglich"));
 }

@@ -6,13 +6,11 @@
 #include <wx/cshelp.h>
 #include <wx/image.h>
 #include <wx/intl.h>
-#include <wx/log.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
 
 #include "app/FrameIds.h"
 #include "app/myWxToolBar.h"
-#include "objects/Globals.h"
 
 namespace {
 
@@ -52,20 +50,16 @@ const ToolRow SideTools[] = {
 };
 // clang-format on
 
-// The icon from the data folder; a missing or unreadable file gives an empty tile of the
+// The icon the frame's lookup gives; a missing or unreadable file gives an empty tile of the
 // tool bar's size, so the tool is still there.
 wxBitmap ToolIcon(const char* name, int size) {
-    wxImage image;
-    {
-        wxLogNull quiet;
-        image.LoadFile(DataFilePath(name), wxBITMAP_TYPE_PNG);
-    }
-    if (!image.IsOk()) {
-        image.Create(size, size);
-        image.SetAlpha();
-        std::fill_n(image.GetAlpha(), size * size, 0);
-    }
-    return wxBitmap(image);
+    const wxBitmap icon = Hauptfenster::GetBitmapResource(name);
+    if (icon.IsOk())
+        return icon;
+    wxImage tile(size, size);
+    tile.SetAlpha();
+    std::fill_n(tile.GetAlpha(), size * size, 0);
+    return wxBitmap(tile);
 }
 
 void AddTools(wxToolBarBase& toolBar, const ToolRow* begin, const ToolRow* end, int size) {

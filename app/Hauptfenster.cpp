@@ -5,6 +5,7 @@
 #include <wx/intl.h>
 #include <wx/laywin.h>
 #include <wx/listbox.h>
+#include <wx/menu.h>
 #include <wx/sizer.h>
 #include <wx/statusbr.h>
 #include <wx/tooltip.h>
@@ -12,6 +13,7 @@
 
 #include "app/AboutPage.h"
 #include "app/FrameIds.h"
+#include "app/MenuTable.h"
 #include "app/WxObjectTree.h"
 #include "dialogs/AboutWindow.h"
 #include "objects/Globals.h"
@@ -24,6 +26,9 @@ Hauptfenster::Hauptfenster(wxWindow* parent, wxWindowID id, const wxString& titl
     Create(parent, id, title, pos, size, style);
     BindEvents();
     UpdateTitle();
+    ObjectPopupMenu.reset(CreateObjectPopupMenu());
+    VectorPopupMenu.reset(CreateVectorPopupMenu());
+    IntersectionPopupMenu.reset(CreateIntersectionPopupMenu());
     // The given-objects list appears only while a macro's inputs are marked.
     ListColumnSizer->Show(GivenListBox, false);
     InitializeHelp();
@@ -52,25 +57,6 @@ Hauptfenster::~Hauptfenster() {
     // The view refers to the document until it is gone, so the children go before the members.
     Document.SetCanvas(nullptr);
     DestroyChildren();
-}
-
-void Hauptfenster::BindEvents() {
-    Bind(wxEVT_TIMER, &Hauptfenster::OnAnimationTimer, this, AnimationTimerId);
-    Bind(wxEVT_TIMER, &Hauptfenster::OnBlinkTimer, this, BlinkTimerId);
-    Bind(wxEVT_TIMER, &Hauptfenster::OnSplashTimer, this, SplashTimerId);
-    Bind(wxEVT_SASH_DRAGGED, &Hauptfenster::OnSashDragged, this, TreeLayoutWindowId);
-    Bind(wxEVT_CLOSE_WINDOW, &Hauptfenster::OnCloseWindow, this);
-    Bind(wxEVT_MENU, &Hauptfenster::OnNew, this, NewId);
-    Bind(wxEVT_MENU, &Hauptfenster::OnOpen, this, OpenId);
-    Bind(wxEVT_MENU, &Hauptfenster::OnSave, this, SaveId);
-    Bind(wxEVT_MENU, &Hauptfenster::OnSaveAs, this, SaveAsId);
-    Bind(wxEVT_MENU, &Hauptfenster::OnLoadSettingsFromFile, this, LoadSettingsFromFileId);
-    Bind(wxEVT_UPDATE_UI, &Hauptfenster::OnUpdateSave, this, SaveId);
-    Bind(wxEVT_MENU, &Hauptfenster::OnQuit, this, QuitId);
-    Bind(wxEVT_MENU, &Hauptfenster::OnAbout, this, AboutId);
-    Bind(wxEVT_MENU, &Hauptfenster::OnToggleAnimations, this, ToggleAnimationsId);
-    Bind(wxEVT_MENU, &Hauptfenster::OnToggleBlink, this, ToggleBlinkId);
-    Bind(wxEVT_MENU, &Hauptfenster::OnSwitchLanguage, this, SwitchLanguageId);
 }
 
 bool Hauptfenster::Create(wxWindow* parent, wxWindowID id, const wxString& title,

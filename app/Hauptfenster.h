@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include <wx/bitmap.h>
 #include <wx/frame.h>
 #include <wx/html/helpctrl.h>
 #include <wx/timer.h>
@@ -19,6 +20,7 @@ class myWxToolBar;
 class WxObjectTree;
 class wxBoxSizer;
 class wxListBox;
+class wxMenu;
 class wxPanel;
 class wxSashEvent;
 class wxSashLayoutWindow;
@@ -68,6 +70,14 @@ public:
     void OnSwitchLanguage(wxCommandEvent& event);
     // Hides (true) or shows the user tool-bar strip and the side panel.
     void SetFullScreenPanels(bool fullScreen);
+    // "Mehrmals konstruieren": a construction mode starts again after its last step while the
+    // item is ticked.
+    void OnRepeatConstruction(wxCommandEvent& event);
+
+    // The pictures of the menu bar and the tool bars, by their exact file name (case counts),
+    // from the data folder; a name it does not know gives the null bitmap, a file that cannot be
+    // read an empty one.
+    static wxBitmap GetBitmapResource(const wxString& name);
 
     // The document, its view and the controls other windows and the tests reach.
     Konstruktion Document;
@@ -103,11 +113,31 @@ public:
     // The help book below the data folder; its viewer opens only when help is asked for.
     wxHtmlHelpController HelpController;
     wxTimer SplashTimer;
+    bool RepeatConstruction = false;
+
+    // Menus of the menu bar that commands reach directly: the macro menu, which grows by the
+    // macros, and the construction submenus the side panel's buttons pop up. The bar owns them.
+    wxMenu* MacroMenu = nullptr;
+    wxMenu* PointMenu = nullptr;
+    wxMenu* LineMenu = nullptr;
+    wxMenu* PlaneMenu = nullptr;
+    wxMenu* CircleMenu = nullptr;
+    wxMenu* SphereMenu = nullptr;
+    wxMenu* LocusLineMenu = nullptr;
+    wxMenu* LocusSurfaceMenu = nullptr;
+    wxMenu* VectorMenu = nullptr;
+    wxMenu* TransformMenu = nullptr;
+    // The popup menus of an object and of the vector and general-intersection tools.
+    std::unique_ptr<wxMenu> ObjectPopupMenu;
+    std::unique_ptr<wxMenu> VectorPopupMenu;
+    std::unique_ptr<wxMenu> IntersectionPopupMenu;
 
 private:
     void BindEvents();
     void CreateControls();
     void CreateMenuBar();
+    // Points the menu members at the menus of the bar that hold their items.
+    void FindMenuMembers();
     void CreateMainToolBar();
     void CreateSidePanel();
     void CreateSideToolBar();
@@ -125,6 +155,9 @@ private:
     // The current file and its folder, which becomes the working directory.
     void SetConstructionFile(const wxString& path);
     void OnUpdateSave(wxUpdateUIEvent& event);
+    // Undo and Redo name the step they would take back or do again, or say there is none.
+    void OnUpdateUndo(wxUpdateUIEvent& event);
+    void OnUpdateRedo(wxUpdateUIEvent& event);
 
     void OnAnimationTimer(wxTimerEvent& event);
     void OnBlinkTimer(wxTimerEvent& event);

@@ -47,6 +47,7 @@ void Hauptfenster::CreateControls() {
     FrameSizer->Add(WorkAreaSizer, 1, wxEXPAND | wxALL, 0);
     CreateSidePanel();
     WorkAreaSizer->Add(FindWindow(ViewId), 2, wxEXPAND | wxALL, 0);
+    FindMenuMembers();
 }
 
 void Hauptfenster::CreateSidePanel() {

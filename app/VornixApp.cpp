@@ -13,6 +13,7 @@
 
 VornixApp::VornixApp() : m_prompter(std::make_unique<WxPrompter>()) {
     // Key events no window handled end here, whichever window had the focus.
+    Bind(wxEVT_KEY_DOWN, &VornixApp::OnKeyDown, this);
     Bind(wxEVT_KEY_UP, &VornixApp::OnKeyUp, this);
     Bind(wxEVT_IDLE, &VornixApp::OnIdle, this);
 }
@@ -46,12 +47,5 @@ int VornixApp::OnExit() {
 
 void VornixApp::OnIdle(wxIdleEvent& event) {
     FlushPendingRefresh();
-    event.Skip();
-}
-
-void VornixApp::OnKeyUp(wxKeyEvent& event) {
-    // Before the frame exists, the language question may see the key.
-    if (event.GetKeyCode() == WXK_SHIFT && MainFrame)
-        MainFrame->ShiftDown = false;
     event.Skip();
 }

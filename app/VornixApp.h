@@ -1,4 +1,5 @@
-// VornixApp: the application object. It starts the program and keeps the global Shift state.
+// VornixApp: the application object. It starts the program, runs the keyboard shortcuts and keeps
+// the global Shift state (keys in VornixAppKeys.cpp).
 #pragma once
 
 #include <memory>
@@ -18,6 +19,8 @@ public:
     bool OnInit() override;
     int OnExit() override;
 
+    // The program-wide shortcuts (KeyTable.h); keys that are none go on to the focused window.
+    void OnKeyDown(wxKeyEvent& event);
     void OnKeyUp(wxKeyEvent& event);
     // Refreshes what the updates since the last frame marked, once nothing else is waiting.
     void OnIdle(wxIdleEvent& event);

@@ -219,6 +219,9 @@ public:
     // removed are appended to the two lists for the caller to take out of its views.
     void Undo(ObjectIndexList& removedPositions, std::vector<TreeItemId>& removedTreeItems);
     void Redo(ObjectIndexList& removedPositions, std::vector<TreeItemId>& removedTreeItems);
+    // The label of the step Undo (Redo) would take back (do again); false when there is none.
+    bool GetUndoLabel(wxString& label) const;
+    bool GetRedoLabel(wxString& label) const;
     // Only applying a record pushes its inverse with these.
     void PushUndoRecord(UndoEvent record);
     void PushRedoRecord(UndoEvent record);

@@ -78,3 +78,18 @@ void Konstruktion::Redo(ObjectIndexList& removedPositions,
 void Konstruktion::PushUndoRecord(UndoEvent record) { m_undoStack.push_back(std::move(record)); }
 
 void Konstruktion::PushRedoRecord(UndoEvent record) { m_redoStack.push_back(std::move(record)); }
+
+namespace {
+
+bool TopLabel(const std::vector<UndoEvent>& stack, wxString& label) {
+    if (stack.empty())
+        return false;
+    label = stack.back().label;
+    return true;
+}
+
+} // namespace
+
+bool Konstruktion::GetUndoLabel(wxString& label) const { return TopLabel(m_undoStack, label); }
+
+bool Konstruktion::GetRedoLabel(wxString& label) const { return TopLabel(m_redoStack, label); }

@@ -10,6 +10,11 @@ public:
 
     bool IsRecording() const { return m_recording; }
     void SetRecording(bool on) { m_recording = on; }
+    // Records from frame 1 on, over the frames of an earlier recording.
+    void StartAtFirstFrame() {
+        m_nextFrame = 1;
+        m_recording = true;
+    }
     // The number the next frame gets; it counts on across recordings.
     int GetNextFrameNumber() const { return m_nextFrame; }
     wxString GetFolder() const { return m_folder; }

@@ -165,6 +165,26 @@ TEST_F(UndoRedo, EmptyStacksChangeNothing) {
     EXPECT_EQ(document.GetObjects().size(), 3u);
 }
 
+TEST_F(UndoRedo, TheLabelsNameTheTopStepOfEachStack) {
+    const auto labels = [this] {
+        wxString undo = "-", redo = "-";
+        const bool hasUndo = document.GetUndoLabel(undo);
+        const bool hasRedo = document.GetRedoLabel(redo);
+        return std::vector<wxString>{hasUndo ? undo : "none", hasRedo ? redo : "none"};
+    };
+    EXPECT_EQ(labels(), (std::vector<wxString>{"none", "none"}));
+    CreateMidpoint();
+    document.RecordObjectSettingsChange(Point("A"));
+    const wxString settings = document.GetUndoStack().back().label;
+    EXPECT_EQ(labels(), (std::vector<wxString>{settings, "none"}));
+    Undo();
+    EXPECT_EQ(labels(), (std::vector<wxString>{"Mittelpunkt erstellen", settings}));
+    Undo();
+    EXPECT_EQ(labels(), (std::vector<wxString>{"none", "Mittelpunkt erstellen"}));
+    Redo();
+    EXPECT_EQ(labels(), (std::vector<wxString>{"Mittelpunkt erstellen", settings}));
+}
+
 TEST_F(UndoRedo, UndoAndRedoMarkTheConstructionModified) {
     ScratchFolder folder;
     CreateMidpoint();

@@ -1,0 +1,42 @@
+// The main frame's routing table: each event the frame handles, by type and id (or id range),
+// and its handler. Commands whose handlers are not part of the program yet have no row, so
+// choosing them does nothing.
+#include "app/Hauptfenster.h"
+
+#include <wx/sashwin.h>
+
+#include "app/FrameIds.h"
+
+void Hauptfenster::BindEvents() {
+    struct Route {
+        wxEventType type;
+        int id;
+        int lastId; // wxID_ANY, or the end of the range that starts at id
+        wxObjectEventFunction handler;
+    };
+    // clang-format off
+    const Route routes[] = {
+        {wxEVT_CLOSE_WINDOW, wxID_ANY, wxID_ANY, wxCloseEventHandler(Hauptfenster::OnCloseWindow)},
+        {wxEVT_SASH_DRAGGED, TreeLayoutWindowId, wxID_ANY, wxSashEventHandler(Hauptfenster::OnSashDragged)},
+        {wxEVT_TIMER, AnimationTimerId, wxID_ANY, wxTimerEventHandler(Hauptfenster::OnAnimationTimer)},
+        {wxEVT_TIMER, BlinkTimerId, wxID_ANY, wxTimerEventHandler(Hauptfenster::OnBlinkTimer)},
+        {wxEVT_TIMER, SplashTimerId, wxID_ANY, wxTimerEventHandler(Hauptfenster::OnSplashTimer)},
+        {wxEVT_MENU, OpenId, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnOpen)},
+        {wxEVT_MENU, NewId, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnNew)},
+        {wxEVT_MENU, SaveId, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnSave)},
+        {wxEVT_MENU, SaveAsId, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnSaveAs)},
+        {wxEVT_MENU, QuitId, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnQuit)},
+        {wxEVT_MENU, LoadSettingsFromFileId, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnLoadSettingsFromFile)},
+        {wxEVT_MENU, RepeatConstructionId, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnRepeatConstruction)},
+        {wxEVT_MENU, ToggleAnimationsId, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnToggleAnimations)},
+        {wxEVT_MENU, ToggleBlinkId, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnToggleBlink)},
+        {wxEVT_MENU, SwitchLanguageId, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnSwitchLanguage)},
+        {wxEVT_MENU, AboutId, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnAbout)},
+        {wxEVT_UPDATE_UI, SaveId, wxID_ANY, wxUpdateUIEventHandler(Hauptfenster::OnUpdateSave)},
+        {wxEVT_UPDATE_UI, UndoId, wxID_ANY, wxUpdateUIEventHandler(Hauptfenster::OnUpdateUndo)},
+        {wxEVT_UPDATE_UI, RedoId, wxID_ANY, wxUpdateUIEventHandler(Hauptfenster::OnUpdateRedo)},
+    };
+    // clang-format on
+    for (const Route& route : routes)
+        Connect(route.id, route.lastId, route.type, route.handler);
+}

@@ -1,0 +1,111 @@
+// The application's key handlers: keys no window consumed end here, whichever window had the
+// focus. The key table (KeyTable.cpp) decides; this file carries the decision out on the main
+// frame and its view.
+#include "app/VornixApp.h"
+
+#include <wx/textctrl.h>
+
+#include "app/AppPrompter.h"
+#include "app/KeyTable.h"
+#include "objects/Einstellungen.h"
+#include "objects/Globals.h"
+#include "view/TestGLCanvas.h"
+
+namespace {
+
+FocusOwner FocusOwnerIn(const Hauptfenster& frame) {
+    wxWindow* focus = wxWindow::FindFocus();
+    if (!focus || wxGetTopLevelParent(focus) != &frame)
+        return FocusOwner::Outside;
+    return focus == frame.CommandLine ? FocusOwner::CommandLine : FocusOwner::Frame;
+}
+
+// A command as the frame's menu or side-panel button sends it, with the modifier as its integer.
+void SendCommand(Hauptfenster& frame, wxEventType type, int id, int modifier) {
+    wxCommandEvent command(type, id);
+    command.SetInt(modifier);
+    command.SetEventObject(&frame);
+    frame.ProcessWindowEvent(command);
+}
+
+void ToggleFullScreen(Hauptfenster& frame) {
+    const bool fullScreen = !frame.IsFullScreen();
+    frame.SetFullScreenPanels(fullScreen);
+    frame.ShowFullScreen(fullScreen, wxFULLSCREEN_ALL);
+}
+
+void FinishRecording(Hauptfenster& frame) {
+    frame.StopAnimations();
+    AppPrompter* prompter = GetAppPrompter();
+    const wxString target = prompter
+                                ? prompter->ChooseFile(_("Animation speichern"),
+                                                       GlobalSettings().StringValues["SavePicture"],
+                                                       wxEmptyString, "gif", "*", true)
+                                : wxString();
+    frame.Canvas->FinishAnimationRecording(target);
+}
+
+} // namespace
+
+void VornixApp::OnKeyDown(wxKeyEvent& event) {
+    Hauptfenster* frame = MainFrame;
+    if (!frame) {
+        event.Skip();
+        return;
+    }
+    frame->ShiftDown = event.ShiftDown();
+    const KeyDecision decision =
+        DecideKey(event.AltDown(), event.ControlDown(), event.GetKeyCode(), FocusOwnerIn(*frame));
+    switch (decision.action) {
+    case KeyAction::None:
+    case KeyAction::Consume:
+    // The strings file and construction modes come with their own commands; until then these
+    // keys only keep their place in the table.
+    case KeyAction::WriteStrings:
+    case KeyAction::CancelConstruction:
+        break;
+    case KeyAction::Command:
+        SendCommand(*frame, wxEVT_MENU, decision.id, decision.modifier);
+        break;
+    case KeyAction::YieldThenButton:
+        // Only if no other yield runs: a key that arrives while events are being let through
+        // must not start a second, nested run.
+        wxTheApp->Yield(true);
+        SendCommand(*frame, wxEVT_BUTTON, decision.id, decision.modifier);
+        break;
+    case KeyAction::Button:
+        SendCommand(*frame, wxEVT_BUTTON, decision.id, decision.modifier);
+        break;
+    case KeyAction::CopyView:
+        frame->Canvas->CopyViewToClipboard();
+        break;
+    case KeyAction::SmallGif:
+        frame->Canvas->SaveSmallGif();
+        break;
+    case KeyAction::StartRecording:
+        if (event.ShiftDown())
+            frame->RestartAnimations();
+        frame->Canvas->Recorder().StartAtFirstFrame();
+        break;
+    case KeyAction::FinishRecording:
+        FinishRecording(*frame);
+        break;
+    case KeyAction::ToggleFullScreen:
+        ToggleFullScreen(*frame);
+        break;
+    case KeyAction::NextCandidate:
+        frame->Canvas->PickNextCandidate();
+        break;
+    case KeyAction::ViewAll:
+        frame->Canvas->ViewAll();
+        break;
+    }
+    event.Skip(decision.skip);
+}
+
+void VornixApp::OnKeyUp(wxKeyEvent& event) {
+    // Before the frame exists, the language question may see the key.
+    if (event.GetKeyCode() == WXK_SHIFT && MainFrame)
+        MainFrame->ShiftDown = false;
+    event.Skip();
+}

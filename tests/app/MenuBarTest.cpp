@@ -1,0 +1,181 @@
+// The real menu bar and popup menus, item by item, against their tables and against what a user
+// finds at start: titles, ids, labels without mnemonics, kinds, help texts, pictures, disabled and
+// checked items, the menus the frame's members point at, and translated texts.
+#include <set>
+
+#include <gtest/gtest.h>
+#include <wx/menu.h>
+
+#include "FrameFixture.h"
+#include "app/MenuTable.h"
+#include "support/MemoryCatalog.h"
+
+namespace {
+
+void ExpectMenuAsRows(const wxMenu& menu, const std::vector<MenuRow>& rows) {
+    ASSERT_EQ(menu.GetMenuItemCount(), rows.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const MenuRow& row = rows[i];
+        const wxMenuItem* item = menu.FindItemByPosition(i);
+        SCOPED_TRACE(wxString::Format("%zu %s", i, row.label));
+        if (row.kind == wxITEM_SEPARATOR) {
+            EXPECT_TRUE(item->IsSeparator());
+            continue;
+        }
+        EXPECT_EQ(item->GetId(), row.id);
+        EXPECT_EQ(item->GetItemLabel(), row.label);
+        EXPECT_EQ(item->GetHelp(), row.help);
+        EXPECT_EQ(item->GetBitmap().IsOk(), *row.picture != '\0');
+        EXPECT_EQ(item->IsEnabled(), row.state != MenuItemState::Disabled);
+        EXPECT_EQ(item->IsSubMenu(), row.submenu != nullptr);
+        if (row.submenu)
+            ExpectMenuAsRows(*item->GetSubMenu(), *row.submenu);
+        else
+            EXPECT_EQ(item->GetKind(), row.kind);
+    }
+}
+
+// Every item of the menu and its submenus, depth first.
+void CollectItems(const wxMenu& menu, std::vector<const wxMenuItem*>& items) {
+    for (const wxMenuItem* item : menu.GetMenuItems()) {
+        items.push_back(item);
+        if (item->IsSubMenu())
+            CollectItems(*item->GetSubMenu(), items);
+    }
+}
+
+struct MenuBarTest : FrameTest {
+    std::vector<const wxMenuItem*> BarItems() {
+        std::vector<const wxMenuItem*> items;
+        wxMenuBar* bar = frame->GetMenuBar();
+        for (size_t i = 0; i < bar->GetMenuCount(); ++i)
+            CollectItems(*bar->GetMenu(i), items);
+        return items;
+    }
+    template <typename Pick> std::set<int> IdsWhere(Pick pick) {
+        std::set<int> ids;
+        for (const wxMenuItem* item : BarItems())
+            if (!item->IsSeparator() && pick(*item))
+                ids.insert(item->GetId());
+        return ids;
+    }
+};
+
+} // namespace
+
+TEST_F(MenuBarTest, TheBarHoldsItsTablesItemByItem) {
+    wxMenuBar* bar = frame->GetMenuBar();
+    const std::vector<MenuBarRow>& rows = MenuBarRows();
+    ASSERT_EQ(bar->GetMenuCount(), rows.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(rows[i].title);
+        EXPECT_EQ(bar->GetMenuLabel(i), rows[i].title);
+        ExpectMenuAsRows(*bar->GetMenu(i), *rows[i].rows);
+    }
+}
+
+TEST_F(MenuBarTest, AtStartTheBarIsAsAUserFindsIt) {
+    wxMenuBar* bar = frame->GetMenuBar();
+    const std::vector<wxString> titles = {
+        "Datei",  "Bearbeiten", "Neues Objekt", "Makro", "Messen und Rechnen", "Typische Aufgaben",
+        "Extras", "Hilfe"};
+    ASSERT_EQ(bar->GetMenuCount(), titles.size());
+    for (size_t i = 0; i < titles.size(); ++i)
+        EXPECT_EQ(bar->GetMenuLabel(i), titles[i]);
+
+    const std::vector<const wxMenuItem*> items = BarItems();
+    std::multiset<int> ids;
+    for (const wxMenuItem* item : items)
+        if (!item->IsSeparator()) {
+            ids.insert(item->GetId());
+            EXPECT_EQ(item->GetItemLabel(), item->GetItemLabelText()) << "mnemonic or accelerator";
+        }
+    EXPECT_EQ(ids.size(), std::set<int>(ids.begin(), ids.end()).size()) << "an id used twice";
+    EXPECT_EQ(ids.size(), 160u);
+
+    EXPECT_EQ(IdsWhere([](const wxMenuItem& item) { return !item.IsEnabled(); }),
+              (std::set<int>{10177, 10179, 10184, 10187, 10031, 10171}));
+    EXPECT_EQ(IdsWhere([](const wxMenuItem& item) { return item.IsCheck(); }),
+              (std::set<int>{10010, 10064, 10330, 10442}));
+    EXPECT_EQ(IdsWhere([](const wxMenuItem& item) { return item.IsRadio(); }),
+              (std::set<int>{10076, 10094, 10095, 10096, 10069, 10074}));
+    EXPECT_EQ(
+        IdsWhere([](const wxMenuItem& item) { return item.IsCheckable() && item.IsChecked(); }),
+        (std::set<int>{10076, 10074}))
+        << "Anaglyphen and Zentral, nothing else";
+    EXPECT_EQ(IdsWhere([](const wxMenuItem& item) { return item.IsSubMenu(); }),
+              (std::set<int>{10056, 10162, 10111, 10164, 10001, 10002, 10165, 10166, 10167, 10343,
+                             10226, 10075, 10009, 10359, 10377}));
+    EXPECT_EQ(IdsWhere([](const wxMenuItem& item) { return !item.GetHelp().empty(); }),
+              (std::set<int>{5000, 5004, 10025, 10046, 10047, 10048}));
+    EXPECT_EQ(IdsWhere([](const wxMenuItem& item) { return item.GetBitmap().IsOk(); }).size(), 35u);
+    const wxMenu* macro = bar->GetMenu(3);
+    EXPECT_EQ(macro->FindItemByPosition(macro->GetMenuItemCount() - 1)->GetId(), 10325);
+}
+
+TEST_F(MenuBarTest, TheMenuMembersPointAtTheMenusThatHoldTheirItems) {
+    wxMenuBar* bar = frame->GetMenuBar();
+    const auto submenu = [bar](int id) { return bar->FindItem(id)->GetSubMenu(); };
+    const std::pair<wxMenu*, wxMenu*> members[] = {
+        {frame->MacroMenu, bar->GetMenu(3)},    {frame->PointMenu, submenu(10056)},
+        {frame->LineMenu, submenu(10162)},      {frame->PlaneMenu, submenu(10111)},
+        {frame->CircleMenu, submenu(10164)},    {frame->SphereMenu, submenu(10001)},
+        {frame->LocusLineMenu, submenu(10002)}, {frame->LocusSurfaceMenu, submenu(10165)},
+        {frame->VectorMenu, submenu(10166)},    {frame->TransformMenu, submenu(10167)},
+    };
+    for (const auto& [member, menu] : members) {
+        EXPECT_NE(member, nullptr);
+        EXPECT_EQ(member, menu);
+    }
+    EXPECT_EQ(frame->PlaneMenu->FindItemByPosition(0)->GetItemLabel(),
+              "1. Ebene durch drei Punkte");
+    EXPECT_EQ(frame->TransformMenu->GetMenuItemCount(), 12u);
+}
+
+TEST_F(MenuBarTest, ThePopupMenusHoldTheirTables) {
+    ExpectMenuAsRows(*frame->ObjectPopupMenu, ObjectPopupRows());
+    ExpectMenuAsRows(*frame->VectorPopupMenu, VectorPopupRows());
+    ExpectMenuAsRows(*frame->IntersectionPopupMenu, IntersectionPopupRows());
+
+    const wxMenu& object = *frame->ObjectPopupMenu;
+    ASSERT_EQ(object.GetMenuItemCount(), 7u);
+    EXPECT_TRUE(object.FindItem(10201)->IsCheck());
+    EXPECT_TRUE(object.FindItem(10326)->IsCheck());
+    EXPECT_EQ(object.FindItem(10435)->GetItemLabel(), "Delete");
+    for (const wxMenuItem* item : object.GetMenuItems())
+        EXPECT_FALSE(item->GetBitmap().IsOk());
+    for (const wxMenu* popup : {frame->VectorPopupMenu.get(), frame->IntersectionPopupMenu.get()})
+        for (const wxMenuItem* item : popup->GetMenuItems())
+            EXPECT_TRUE(item->GetBitmap().IsOk()) << item->GetItemLabel();
+    EXPECT_EQ(frame->VectorPopupMenu->FindItem(10341)->GetItemLabel(), "Kreuzprodukt");
+    EXPECT_EQ(frame->IntersectionPopupMenu->FindItemByPosition(1)->GetId(), 10347);
+}
+
+TEST_F(MenuBarTest, TitlesLabelsAndHelpTextsAreTranslatedWhenBuilt) {
+    TearDown();
+    MemoryCatalog english({
+        {"Datei", "File"},
+        {"Laden", "Open"},
+        {"Laedt eine Datei, die mit dem Programm erstellt wurde.", "Opens a construction file."},
+        {"Load settings from file", "Load settings from a file"},
+        {"Punkt", "Point"},
+        {"1. Freier Punkt", "1. Free point"},
+        {"Verstecken", "Hide"},
+        {"Delete", "Remove"},
+        {"Vektorsumme", "Vector sum"},
+    });
+    SetUp();
+    wxMenuBar* bar = frame->GetMenuBar();
+    EXPECT_EQ(bar->GetMenuLabel(0), "File");
+    EXPECT_EQ(bar->GetMenuLabel(1), "Bearbeiten") << "a text the catalog lacks stays German";
+    EXPECT_EQ(bar->FindItem(5000)->GetItemLabel(), "Open");
+    EXPECT_EQ(bar->FindItem(5000)->GetHelp(), "Opens a construction file.");
+    EXPECT_EQ(bar->FindItem(10434)->GetItemLabel(), "Load settings from a file");
+    EXPECT_EQ(bar->FindItem(10056)->GetItemLabel(), "Point");
+    EXPECT_EQ(bar->FindItem(10007)->GetItemLabel(), "1. Free point");
+    EXPECT_EQ(frame->ObjectPopupMenu->FindItem(10201)->GetItemLabel(), "Hide");
+    EXPECT_EQ(frame->ObjectPopupMenu->FindItem(10435)->GetItemLabel(), "Remove");
+    EXPECT_EQ(frame->VectorPopupMenu->FindItem(10339)->GetItemLabel(), "Vector sum");
+    TearDown();
+    frame = nullptr;
+}
