@@ -32,6 +32,10 @@ void ToggleFullScreen(Hauptfenster& frame) {
     const bool fullScreen = !frame.IsFullScreen();
     frame.SetFullScreenPanels(fullScreen);
     frame.ShowFullScreen(fullScreen, wxFULLSCREEN_ALL);
+    // The focus may have been in the side panel, which is hidden now; the view keeps the keys
+    // coming, so the same key switches back.
+    if (fullScreen)
+        frame.Canvas->SetFocus();
 }
 
 void FinishRecording(Hauptfenster& frame) {

@@ -1,0 +1,250 @@
+// Routing: every menu and popup id the frame handles reaches its handler, the ones whose commands
+// are still to come and the submenu ids reach nothing; Undo and Redo follow the document's stacks;
+// "Mehrmals konstruieren" follows its check mark.
+#include <set>
+
+#include <gtest/gtest.h>
+#include <wx/menu.h>
+
+#include "FrameFixture.h"
+#include "app/MenuTable.h"
+
+namespace {
+
+// Menu and popup items whose commands the program does not have yet; choosing them does nothing
+// until their commands are built, and each such change takes its ids out of this list.
+const std::set<int> UnboundIds = {
+    // undo and redo
+    5007,
+    5008,
+    // selection: select all, delete, hide, name, show hidden, sort the tree
+    5037,
+    5038,
+    10127,
+    10128,
+    10129,
+    10070,
+    // pictures, exports, description windows, the external viewer, models
+    5032,
+    10025,
+    10209,
+    10065,
+    10328,
+    10356,
+    10376,
+    10211,
+    10168,
+    // binding points, the free point, measuring, sliders, lights, shadows, animations, groups
+    10039,
+    10041,
+    10007,
+    10055,
+    10057,
+    10031,
+    10063,
+    10286,
+    10285,
+    10012,
+    10287,
+    10327,
+    10329,
+    10367,
+    // construction modes: the point, line, plane, circle, sphere, locus, vector and mapping
+    // submenus, the arbitrary-object commands, angles, terms, forms, curves and imports
+    10364,
+    10365,
+    10366,
+    10152,
+    10153,
+    10154,
+    10155,
+    10156,
+    10157,
+    10158,
+    10159,
+    10160,
+    10161,
+    10169,
+    10170,
+    10207,
+    10303,
+    10361,
+    10362,
+    10384,
+    10363,
+    10006,
+    10005,
+    10199,
+    10173,
+    10174,
+    10175,
+    10208,
+    10003,
+    10000,
+    10163,
+    10176,
+    10177,
+    10178,
+    10179,
+    10180,
+    10206,
+    10450,
+    10181,
+    10182,
+    10446,
+    10183,
+    10184,
+    10185,
+    10186,
+    10187,
+    10188,
+    10189,
+    10190,
+    10191,
+    10192,
+    10193,
+    10194,
+    10195,
+    10196,
+    10197,
+    10198,
+    10122,
+    10123,
+    10451,
+    10453,
+    10454,
+    10344,
+    10345,
+    10385,
+    10386,
+    10066,
+    10146,
+    10232,
+    10233,
+    10234,
+    10228,
+    10229,
+    10230,
+    10278,
+    10360,
+    // the sphere equation, coordinate axes and base planes
+    10227,
+    10276,
+    10277,
+    // macros
+    10046,
+    10052,
+    10053,
+    10332,
+    10047,
+    10048,
+    10325,
+    // view: stereo, projection, 2D
+    10064,
+    10076,
+    10094,
+    10095,
+    10096,
+    10069,
+    10074,
+    10330,
+    10442,
+    // the tool-bar editor and the settings dialog
+    10419,
+    5022,
+    // help and tutorials
+    5009,
+    10171,
+    10378,
+    10381,
+    10382,
+    10383,
+    // the object popup menu and the two tool popups
+    10201,
+    10435,
+    10202,
+    10203,
+    10326,
+    10204,
+    10205,
+    10338,
+    10339,
+    10340,
+    10341,
+    10346,
+    10347,
+};
+
+void CollectIds(const std::vector<MenuRow>& rows, std::set<int>& commands,
+                std::set<int>& submenus) {
+    for (const MenuRow& row : rows) {
+        if (row.submenu) {
+            submenus.insert(row.id);
+            CollectIds(*row.submenu, commands, submenus);
+        } else if (row.kind != wxITEM_SEPARATOR) {
+            commands.insert(row.id);
+        }
+    }
+}
+
+struct RoutingTest : FrameTest {
+    bool Handled(int id) {
+        wxCommandEvent event(wxEVT_MENU, id);
+        return frame->ProcessWindowEvent(event);
+    }
+    std::pair<wxString, bool> MenuState(int id) {
+        wxMenuItem* item = frame->GetMenuBar()->FindItem(id);
+        return {item->GetItemLabelText(), item->IsEnabled()};
+    }
+};
+
+} // namespace
+
+TEST_F(RoutingTest, BoundIdsReachTheirHandlersAndTheOthersNothing) {
+    std::set<int> commands, submenus;
+    for (const MenuBarRow& menu : MenuBarRows())
+        CollectIds(*menu.rows, commands, submenus);
+    for (const auto* popup : {&ObjectPopupRows(), &VectorPopupRows(), &IntersectionPopupRows()})
+        CollectIds(*popup, commands, submenus);
+    for (int id : UnboundIds)
+        EXPECT_EQ(commands.count(id), 1u) << id << " is no menu command";
+
+    for (int id : submenus)
+        EXPECT_FALSE(Handled(id)) << id;
+    commands.erase(QuitId); // last: it closes the frame
+    for (int id : commands)
+        EXPECT_EQ(Handled(id), UnboundIds.count(id) == 0) << id;
+    EXPECT_TRUE(Handled(QuitId));
+    EXPECT_TRUE(wxTheApp->IsScheduledForDestruction(frame));
+}
+
+TEST_F(RoutingTest, RepeatedConstructionFollowsTheCheckMark) {
+    wxMenuBar* bar = frame->GetMenuBar();
+    EXPECT_FALSE(frame->RepeatConstruction);
+    for (bool ticked : {true, false, true}) {
+        bar->Check(RepeatConstructionId, ticked); // as the framework does before the command
+        Menu(RepeatConstructionId);
+        EXPECT_EQ(frame->RepeatConstruction, ticked);
+    }
+}
+
+TEST_F(RoutingTest, UndoAndRedoNameTheStepOrSayThereIsNone) {
+    const auto update = [this] { frame->GetMenuBar()->GetMenu(1)->UpdateUI(frame); };
+    update();
+    EXPECT_EQ(MenuState(UndoId), std::make_pair(wxString("Rueckgaengig nicht moeglich"), false));
+    EXPECT_EQ(MenuState(RedoId),
+              std::make_pair(wxString("Wiederherstellen nicht moeglich"), false));
+
+    AddPoint("P");
+    update();
+    EXPECT_EQ(MenuState(UndoId), std::make_pair(wxString("Rueckgaengig: Punkt"), true));
+    EXPECT_EQ(MenuState(RedoId),
+              std::make_pair(wxString("Wiederherstellen nicht moeglich"), false));
+
+    ObjectIndexList removed;
+    std::vector<TreeItemId> removedItems;
+    frame->Document.Undo(removed, removedItems);
+    update();
+    EXPECT_EQ(MenuState(UndoId), std::make_pair(wxString("Rueckgaengig nicht moeglich"), false));
+    EXPECT_EQ(MenuState(RedoId), std::make_pair(wxString("Wiederherstellen: Punkt"), true));
+}
