@@ -70,9 +70,15 @@ void Konstruktion::Clear() {
     m_macroSignature = 0;
 }
 
-void Konstruktion::ReplaceObjectsAndScene() {
+void Konstruktion::TellObjectsGoing(const KynObjectList& objects) {
     if (m_canvas)
-        m_canvas->ForgetObjects(m_objects);
+        m_canvas->ForgetObjects(objects);
+    for (const ForgetListener& listener : m_forgetListeners)
+        listener(objects);
+}
+
+void Konstruktion::ReplaceObjectsAndScene() {
+    TellObjectsGoing(m_objects);
     DeleteAllObjects();
     m_handedOutNames.clear();
     m_firstFreeNumber.clear();

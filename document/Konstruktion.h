@@ -64,6 +64,11 @@ public:
     osg::ref_ptr<osg::Geode> GetAxesGeode() const { return m_axesGeode; }
     ViewCanvas* GetCanvas() const { return m_canvas; }
     void SetCanvas(ViewCanvas* canvas) { m_canvas = canvas; }
+    // Called with the objects about to be deleted (delete, undo, redo, New, load), so that
+    // whoever holds a plain pointer to one of them drops it. Listeners live as long as the
+    // document.
+    using ForgetListener = std::function<void(const KynObjectList&)>;
+    void AddForgetListener(ForgetListener listener) { m_forgetListeners.push_back(std::move(listener)); }
     // The screen-fixed camera over the view: 1280 by 1024 units whatever the window's size.
     static osg::ref_ptr<osg::Camera> CreateHudCamera();
     // The text of the current construction step; the view's text of the object under the mouse.
@@ -104,6 +109,8 @@ public:
     std::vector<wxString> GetObjectNames() const;
     // Names of the macro's given objects by their given number, equal numbers in list order.
     std::vector<wxString> GetGivenObjectNames() const;
+    // One text per recursion: its objects' names, each followed by ", ".
+    std::vector<wxString> GetRecursionDescriptions() const;
     int CountSliders() const;
     // The object whose scene or heads-up node the node is, unless that is the work plane; one
     // lookup, whatever the list's size.
@@ -324,6 +331,8 @@ private:
     // Empties the list and hangs a fresh scene group, heads-up camera and hover text under the
     // root, as New and loading do.
     void ReplaceObjectsAndScene();
+    // Tells the view and the forget listeners that these objects are about to go.
+    void TellObjectsGoing(const KynObjectList& objects);
     void AppendLoadedObject(KynObject* object);
     static std::unique_ptr<KynTerm> CreateHudText(std::optional<osg::Vec3f> pixel = {});
     void AttachObjectNodes(KynObject& object);
@@ -377,6 +386,7 @@ private:
 
     osg::ref_ptr<osg::Group> m_rootGroup;
     ViewCanvas* m_canvas = nullptr;
+    std::vector<ForgetListener> m_forgetListeners;
     osg::ref_ptr<osg::Group> m_sceneGroup;
     osg::ref_ptr<osg::Camera> m_hudCamera;
     osg::ref_ptr<osg::Geode> m_axesGeode;

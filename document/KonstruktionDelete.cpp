@@ -70,13 +70,11 @@ size_t Konstruktion::MarkForDeletionWithDependents(const KynObjectList& objects)
 ObjectIndexList Konstruktion::RemoveMarkedObjects(size_t first, bool invalidateParents,
                                                   std::vector<TreeItemId>* treeItems) {
     // Children go before their parents, so every object still finds the parents it unlinks from.
-    if (m_canvas) {
-        KynObjectList marked;
-        for (size_t i = first; i < m_objects.size(); ++i)
-            if (m_objects[i]->IsMarkedForDeletion())
-                marked.push_back(m_objects[i]);
-        m_canvas->ForgetObjects(marked);
-    }
+    KynObjectList marked;
+    for (size_t i = first; i < m_objects.size(); ++i)
+        if (m_objects[i]->IsMarkedForDeletion())
+            marked.push_back(m_objects[i]);
+    TellObjectsGoing(marked);
     ObjectIndexList removed;
     for (size_t i = m_objects.size(); i-- > first;) {
         KynObject* object = m_objects[i];

@@ -81,6 +81,17 @@ std::vector<wxString> Konstruktion::GetGivenObjectNames() const {
     return names;
 }
 
+std::vector<wxString> Konstruktion::GetRecursionDescriptions() const {
+    std::vector<wxString> descriptions;
+    for (const KynObjectList& recursion : m_recursions) {
+        wxString text;
+        for (KynObject* object : recursion)
+            text += object->GetName() + _(", ");
+        descriptions.push_back(text);
+    }
+    return descriptions;
+}
+
 int Konstruktion::CountSliders() const {
     return static_cast<int>(std::count_if(m_objects.begin(), m_objects.end(), [](KynObject* o) {
         return dynamic_cast<KynSchieberegler*>(o) != nullptr;

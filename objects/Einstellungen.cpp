@@ -2,7 +2,9 @@
 // settings it hands to the globals.
 #include "objects/Einstellungen.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <locale>
 #include <sstream>
 #include <wx/config.h>
@@ -120,12 +122,21 @@ bool Einstellungen::LoadFromConfig(wxConfigBase& config) {
     return FromText(text, true);
 }
 
+int TruncatedIntSetting(double value) {
+    if (std::isnan(value))
+        return 0;
+    const double truncated = std::trunc(value);
+    if (truncated <= std::numeric_limits<int>::min())
+        return std::numeric_limits<int>::min();
+    if (truncated >= std::numeric_limits<int>::max())
+        return std::numeric_limits<int>::max();
+    return static_cast<int>(truncated);
+}
+
 void ApplyDisplaySettings(Einstellungen& settings) {
-    // Clamp before converting: the value may come from any construction file, and a huge or
-    // negative precision would make every number text enormous or fall back to printf's 6.
-    const double decimals = std::trunc(settings.DoubleValues["Nachkommastellen"]);
-    DecimalPlaces = decimals >= MaxDecimalPlaces ? MaxDecimalPlaces
-                    : decimals > 0               ? static_cast<int>(decimals)
-                                                 : 0;
+    // A huge or negative precision would make every number text enormous or fall back to
+    // printf's 6.
+    DecimalPlaces = std::clamp(TruncatedIntSetting(settings.DoubleValues["Nachkommastellen"]), 0,
+                               MaxDecimalPlaces);
     ShowPointLabels = settings.BoolValues["ZeigePunktlabel"];
 }

@@ -68,6 +68,12 @@ TEST_F(KonstruktionObjects, QueriesOverTheList) {
     b->SetGivenNumber(1);
     c->SetGivenNumber(2);
     EXPECT_EQ(document.GetGivenObjectNames(), (std::vector<wxString>{"B", "A", "C"}));
+
+    // Recursions by their objects' names, each name followed by ", ".
+    EXPECT_TRUE(document.GetRecursionDescriptions().empty());
+    document.AddRecursion({2, 0});
+    document.AddRecursion({3});
+    EXPECT_EQ(document.GetRecursionDescriptions(), (std::vector<wxString>{"C, A, ", "D, "}));
 }
 
 TEST_F(KonstruktionObjects, TypeTestsByPosition) {

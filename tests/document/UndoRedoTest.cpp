@@ -231,3 +231,20 @@ TEST_F(UndoRedo, RemovedPositionsAndTreeItemsGoToTheCaller) {
     EXPECT_EQ(removed, ObjectIndexList{3});
     EXPECT_EQ(removedItems, std::vector<TreeItemId>{item});
 }
+
+TEST_F(UndoRedo, ForgetListenersHearOfEveryObjectBeforeItGoes) {
+    std::vector<wxString> gone;
+    document.AddForgetListener([&gone](const KynObjectList& objects) {
+        for (KynObject* object : objects)
+            gone.push_back(object->GetName()); // still alive while the listener runs
+    });
+    CreateMidpoint();
+    Undo();
+    EXPECT_EQ(gone, std::vector<wxString>{"M"});
+    gone.clear();
+    document.DeleteObjects({0}, nullptr, false); // A, and the line g built on it
+    EXPECT_EQ(gone.size(), 2u);
+    gone.clear();
+    document.Clear();
+    EXPECT_EQ(gone, std::vector<wxString>{"B"});
+}

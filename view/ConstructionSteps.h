@@ -1,0 +1,39 @@
+// The state of a construction mode and its step rules for picks from the object list: each step
+// expects an object of one type; picking it advances, picking an already picked object of the
+// step before steps back, and the last step finishes (or starts over when repeating).
+#pragma once
+
+#include <vector>
+
+#include <wx/string.h>
+
+struct ConstructionMode {
+    bool IsConstructing = false;
+    // Per step: the type number (or pick filter kind) expected, and the prompt shown meanwhile.
+    std::vector<int> ExpectedTypes;
+    std::vector<wxString> StepPrompts;
+    int CurrentStep = 0;
+    // The mode starts again after its last step instead of ending.
+    bool RepeatConstruction = false;
+};
+
+class ConstructionSteps {
+public:
+    enum class Outcome {
+        Ignored,     // not the type the step expects: nothing changes
+        Deselected,  // already picked: its row is deselected, the step stays
+        SteppedBack, // already picked for the step before: deselected and one step back
+        Advanced,    // picked; the next step's prompt shows
+        Finished,    // the last pick: build the object (the mode goes on when repeating)
+    };
+
+    ConstructionMode Mode;
+
+    // A pick of an object of plain type `type` from the list; `alreadyPicked` when its row is
+    // selected. Filter kinds (15 and above) and subtypes cannot be satisfied from the list.
+    Outcome PickFromList(int type, bool alreadyPicked);
+
+    // The prompt of the current step; empty when there is none.
+    wxString CurrentPrompt() const;
+    bool StepExpects(int step, int type) const;
+};

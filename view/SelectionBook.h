@@ -1,0 +1,17 @@
+// The frame's one selection as plain data: the signature of the picked objects' types and the
+// merge that keeps pick order when the object list or tree reports what is selected now.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "document/ObjectIndexList.h"
+
+// Sum of type(o_i) * 20^i over the picked objects in pick order, wrapping in 64 bits from the
+// fifteenth object on; macros and tool bars compare it as the same bit pattern.
+std::uint64_t SelectionSignatureOf(const std::vector<int>& types);
+
+// Brings `selection` (pick order) in line with `chosen` (ascending positions the list or tree
+// shows selected): entries no longer chosen leave, keeping the others' order; newly chosen ones
+// follow in ascending order. Returns the entries that left, in their selection order.
+ObjectIndexList MergeSelection(ObjectIndexList& selection, const ObjectIndexList& chosen);
