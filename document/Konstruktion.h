@@ -68,7 +68,9 @@ public:
     // whoever holds a plain pointer to one of them drops it. Listeners live as long as the
     // document.
     using ForgetListener = std::function<void(const KynObjectList&)>;
-    void AddForgetListener(ForgetListener listener) { m_forgetListeners.push_back(std::move(listener)); }
+    void AddForgetListener(ForgetListener listener) {
+        m_forgetListeners.push_back(std::move(listener));
+    }
     // The screen-fixed camera over the view: 1280 by 1024 units whatever the window's size.
     static osg::ref_ptr<osg::Camera> CreateHudCamera();
     // The text of the current construction step; the view's text of the object under the mouse.

@@ -281,10 +281,9 @@ TEST(TruncatedIntSetting, TruncatesTowardZeroAndClampsWhatAnIntCannotHold) {
     const struct {
         double value;
         int result;
-    } cases[] = {{2.5, 2},         {-2.5, -2},        {1, 1},
-                 {3.0, 3},         {1e10, most},      {-1e10, least},
-                 {infinity, most}, {-infinity, least}, {std::nan(""), 0},
-                 {2147483647.9, most}};
+    } cases[] = {{2.5, 2},          {-2.5, -2},          {1, 1},           {3.0, 3},
+                 {1e10, most},      {-1e10, least},      {infinity, most}, {-infinity, least},
+                 {std::nan(""), 0}, {2147483647.9, most}};
     for (const auto& c : cases)
         EXPECT_EQ(TruncatedIntSetting(c.value), c.result) << c.value;
 }
