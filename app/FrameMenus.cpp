@@ -89,7 +89,7 @@ void Hauptfenster::OnSwitchLanguage(wxCommandEvent&) {
 
 void Hauptfenster::OnRepeatConstruction(wxCommandEvent&) {
     // The framework has ticked or cleared the item before the command arrives.
-    RepeatConstruction = GetMenuBar()->IsChecked(RepeatConstructionId);
+    Construction.Mode.RepeatConstruction = GetMenuBar()->IsChecked(RepeatConstructionId);
 }
 
 void Hauptfenster::OnUpdateUndo(wxUpdateUIEvent& event) {

@@ -4,8 +4,10 @@
 #include "app/Hauptfenster.h"
 
 #include <wx/sashwin.h>
+#include <wx/treectrl.h>
 
 #include "app/FrameIds.h"
+#include "view/TestGLCanvas.h"
 
 void Hauptfenster::BindEvents() {
     struct Route {
@@ -32,6 +34,16 @@ void Hauptfenster::BindEvents() {
         {wxEVT_MENU, ToggleBlinkId, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnToggleBlink)},
         {wxEVT_MENU, SwitchLanguageId, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnSwitchLanguage)},
         {wxEVT_MENU, AboutId, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnAbout)},
+        {wxEVT_MENU, SelectAllId, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnSelectAll)},
+        {wxEVT_MENU, HideSelectionMenuId, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnHideSelectionMenu)},
+        {wxEVT_MENU, ShowHiddenId, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnShowHidden)},
+        {wxEVT_MENU, SortTreeByTypeId, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnSortTreeByType)},
+        {wxEVT_BUTTON, HideSelectedButtonId, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnHideSelected)},
+        {wxEVT_CANVAS_PICK, ViewId, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnCanvasPick)},
+        {wxEVT_LISTBOX, ObjectListId, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnObjectListSelected)},
+        {wxEVT_TREE_SEL_CHANGED, ObjectTreeId, wxID_ANY, wxTreeEventHandler(Hauptfenster::OnTreeSelectionChanged)},
+        {wxEVT_TREE_SEL_CHANGING, ObjectTreeId, wxID_ANY, wxTreeEventHandler(Hauptfenster::OnTreeSelectionChanging)},
+        {wxEVT_TREE_ITEM_MENU, ObjectTreeId, wxID_ANY, wxTreeEventHandler(Hauptfenster::OnTreeItemMenu)},
         {wxEVT_UPDATE_UI, SaveId, wxID_ANY, wxUpdateUIEventHandler(Hauptfenster::OnUpdateSave)},
         {wxEVT_UPDATE_UI, UndoId, wxID_ANY, wxUpdateUIEventHandler(Hauptfenster::OnUpdateUndo)},
         {wxEVT_UPDATE_UI, RedoId, wxID_ANY, wxUpdateUIEventHandler(Hauptfenster::OnUpdateRedo)},

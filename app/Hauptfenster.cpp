@@ -1,6 +1,8 @@
 // The main frame's construction order, title, file opening and teardown.
 #include "app/Hauptfenster.h"
 
+#include <algorithm>
+
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/laywin.h>
@@ -29,8 +31,9 @@ Hauptfenster::Hauptfenster(wxWindow* parent, wxWindowID id, const wxString& titl
     ObjectPopupMenu.reset(CreateObjectPopupMenu());
     VectorPopupMenu.reset(CreateVectorPopupMenu());
     IntersectionPopupMenu.reset(CreateIntersectionPopupMenu());
-    // The given-objects list appears only while a macro's inputs are marked.
+    // The view settings below decide whether the button column shows.
     ListColumnSizer->Show(GivenListBox, false);
+    SidePanelRowSizer->Show(ButtonColumnSizer, false);
     InitializeHelp();
 
     AboutWin =
@@ -42,8 +45,14 @@ Hauptfenster::Hauptfenster(wxWindow* parent, wxWindowID id, const wxString& titl
 
     SetFocus();
     CreateObjectTreeRoots();
+    ApplyViewSettings();
+    Canvas->ViewAll();
     m_objectTree = std::make_unique<WxObjectTree>(*ObjectTreeCtrl);
     ObjectTree = m_objectTree.get();
+    Document.AddForgetListener([this](const KynObjectList& objects) {
+        if (std::find(objects.begin(), objects.end(), PopupObject) != objects.end())
+            PopupObject = nullptr;
+    });
     wxToolTip::SetDelay(500);
 }
 

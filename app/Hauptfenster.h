@@ -4,6 +4,7 @@
 // HauptfensterControls.cpp, timers in HauptfensterTimers.cpp, closing in HauptfensterClose.cpp.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include <wx/bitmap.h>
@@ -13,8 +14,10 @@
 
 #include "document/Konstruktion.h"
 #include "document/ObjectIndexList.h"
+#include "view/ConstructionSteps.h"
 
 class AboutWindow;
+class KynObject;
 class TestGLCanvas;
 class myWxToolBar;
 class WxObjectTree;
@@ -24,10 +27,12 @@ class wxMenu;
 class wxPanel;
 class wxSashEvent;
 class wxSashLayoutWindow;
+class wxSpinCtrl;
 class wxStaticText;
 class wxStatusBar;
 class wxTextCtrl;
 class wxTreeCtrlBase;
+class wxTreeEvent;
 
 class Hauptfenster : public wxFrame {
 public:
@@ -53,8 +58,39 @@ public:
     void OnSaveAs(wxCommandEvent& event);
     // Takes only the settings of a chosen construction file; the construction stays.
     void OnLoadSettingsFromFile(wxCommandEvent& event);
-    // The view follows the settings: axes, background colour and projection.
+    // The frame, the view and the document follow the view part of the settings.
     void ApplyViewSettings();
+    // The macro lists with their labels, shown only while they have entries.
+    void RefreshRecursionList();
+    void RefreshGivenList();
+    // The object list anew from the document, one row per object in list order.
+    void RefillObjectList();
+
+    // The one selection of list, tree and view (HauptfensterSelection.cpp).
+    // Signature from Selection, after a command reordered it.
+    void UpdateSelectionSignature();
+    // Selection follows the list's selected rows; with keepVisibility false the objects that
+    // leave get their own visibility back (ending a blink).
+    void SyncSelectionWithList(bool keepVisibility);
+    void DeselectAll();
+    // Status field 0: the selected objects' list texts.
+    void UpdateSelectionStatus();
+    // A pick of the named object in the view (or by a tree click in a construction mode); flag 1
+    // with Shift or Ctrl.
+    void OnCanvasPick(wxCommandEvent& event);
+    void OnObjectListSelected(wxCommandEvent& event);
+    void OnTreeSelectionChanged(wxTreeEvent& event);
+    void OnTreeSelectionChanging(wxTreeEvent& event);
+    void OnTreeItemMenu(wxTreeEvent& event);
+    // "Bearbeiten": select all, hide or show the selection, show the hidden objects; sorting.
+    void OnSelectAll(wxCommandEvent& event);
+    void OnHideSelectionMenu(wxCommandEvent& event);
+    // Flips each selected object's hidden flag, all in one undo step.
+    void OnHideSelected(wxCommandEvent& event);
+    void OnShowHidden(wxCommandEvent& event);
+    void OnSortTreeByType(wxCommandEvent& event);
+    // Builds the object of a construction mode whose last step was picked.
+    virtual void ExecuteConstruction();
 
     // Animations: restart from their start values, stop where they are, or toggle between both.
     void RestartAnimations();
@@ -99,9 +135,19 @@ public:
     wxListBox* GivenListBox = nullptr;
     wxStaticText* RecursionLabel = nullptr;
     wxListBox* RecursionListBox = nullptr;
+    wxBoxSizer* ButtonColumnSizer = nullptr;
+    wxSpinCtrl* DensitySpin = nullptr;
     wxTextCtrl* CommandLine = nullptr;
 
+    // List positions of the selected objects in pick order, and their types' signature.
     ObjectIndexList Selection;
+    std::uint64_t Signature = 0;
+    // Set while the handlers change the list's and tree's selection themselves.
+    bool SyncingSelection = false;
+    // The object a popup menu was opened on; dropped when the object is deleted.
+    KynObject* PopupObject = nullptr;
+    // The running construction mode and its step rules.
+    ConstructionSteps Construction;
     wxString KonstruktionsDatei;
     wxString KonstruktionsVerzeichnis;
     bool ShiftDown = false;
@@ -113,7 +159,6 @@ public:
     // The help book below the data folder; its viewer opens only when help is asked for.
     wxHtmlHelpController HelpController;
     wxTimer SplashTimer;
-    bool RepeatConstruction = false;
 
     // Menus of the menu bar that commands reach directly: the macro menu, which grows by the
     // macros, and the construction submenus the side panel's buttons pop up. The bar owns them.
@@ -142,6 +187,19 @@ private:
     void CreateSidePanel();
     void CreateSideToolBar();
     void CreateObjectTreeRoots();
+    void CreateButtonColumn();
+    // Pauses the view's redraw on paint while the pointer is over a tool bar.
+    void OnToolBarEnter(wxMouseEvent& event);
+    void OnToolBarLeave(wxMouseEvent& event);
+    // Selects the tree items of Selection anew and sums its signature; keepAuxiliaryCollapsed
+    // closes a "Hilfsobjekte" branch again that selecting opened.
+    void SelectTreeItemsOfSelection(bool keepAuxiliaryCollapsed);
+    // The list's selected rows become exactly the entries of Selection.
+    void SelectListRowsOfSelection();
+    // The object of a list row; none for a position the list does not show.
+    KynObject* ListedObject(int position) const;
+    // Field 1 and the view's prompt show the current step's prompt.
+    void ShowStepPrompt();
     // Draws the view at once, not at the next paint.
     void RenderView();
     // Saves to the current file, or asks for one first; false when nothing was written.

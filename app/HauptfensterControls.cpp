@@ -5,6 +5,7 @@
 #include <wx/intl.h>
 #include <wx/laywin.h>
 #include <wx/listbox.h>
+#include <wx/menu.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -14,6 +15,7 @@
 #include "app/FrameIds.h"
 #include "objects/Einstellungen.h"
 #include "objects/Globals.h"
+#include "terms/AngleUnit.h"
 #include "view/TestGLCanvas.h"
 
 // The generic tree control needs the tree declarations first.
@@ -25,8 +27,6 @@ void Hauptfenster::CreateControls() {
     // The 3D view of the frame's construction, in the settings' colours and projection.
     Canvas = new TestGLCanvas(Document, this, ViewId);
     Document.SetCanvas(&Canvas->Interaction());
-    ApplyViewSettings();
-    Canvas->ViewAll();
 
     CreateMenuBar();
 
@@ -48,6 +48,11 @@ void Hauptfenster::CreateControls() {
     CreateSidePanel();
     WorkAreaSizer->Add(FindWindow(ViewId), 2, wxEXPAND | wxALL, 0);
     FindMenuMembers();
+
+    for (wxWindow* toolBar : {static_cast<wxWindow*>(MainToolBar), FindWindow(SideToolBarId)}) {
+        toolBar->Bind(wxEVT_ENTER_WINDOW, &Hauptfenster::OnToolBarEnter, this);
+        toolBar->Bind(wxEVT_LEAVE_WINDOW, &Hauptfenster::OnToolBarLeave, this);
+    }
 }
 
 void Hauptfenster::CreateSidePanel() {
@@ -94,6 +99,7 @@ void Hauptfenster::CreateSidePanel() {
                                      0, nullptr, wxLB_SINGLE, wxDefaultValidator, "listBox");
     ListColumnSizer->Add(RecursionListBox, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
     RecursionListBox->Hide();
+    CreateButtonColumn();
 
     auto* commandRow = new wxBoxSizer(wxHORIZONTAL);
     SidePanelSizer->Add(commandRow, 0, wxEXPAND | wxALL, 5);
@@ -118,9 +124,77 @@ void Hauptfenster::SetFullScreenPanels(bool fullScreen) {
     Layout();
 }
 
+void Hauptfenster::OnToolBarEnter(wxMouseEvent& event) {
+    Canvas->m_paintEnabled = false;
+    event.Skip();
+}
+
+void Hauptfenster::OnToolBarLeave(wxMouseEvent& event) {
+    Canvas->m_paintEnabled = true;
+    event.Skip();
+}
+
+namespace {
+
+// Fills a macro list and shows it with its label while it has entries, unless the whole list
+// column is hidden: a window shown inside a hidden sizer would stand where the column was.
+void RefreshMacroList(wxListBox& list, wxStaticText& label, const std::vector<wxString>& texts,
+                      wxBoxSizer& column, bool columnShown) {
+    list.Clear();
+    for (const wxString& text : texts)
+        list.Append(text);
+    const bool show = columnShown && !texts.empty();
+    column.Show(&label, show);
+    column.Show(&list, show);
+    column.Layout();
+}
+
+} // namespace
+
+void Hauptfenster::RefreshRecursionList() {
+    RefreshMacroList(*RecursionListBox, *RecursionLabel, Document.GetRecursionDescriptions(),
+                     *ListColumnSizer, SidePanelRowSizer->IsShown(ListColumnSizer));
+}
+
+void Hauptfenster::RefreshGivenList() {
+    RefreshMacroList(*GivenListBox, *GivenLabel, Document.GetGivenObjectNames(), *ListColumnSizer,
+                     SidePanelRowSizer->IsShown(ListColumnSizer));
+}
+
+void Hauptfenster::RefillObjectList() {
+    ObjectListBox->Clear();
+    wxArrayString texts;
+    for (const wxString& name : Document.GetObjectNames())
+        texts.Add(name);
+    if (!texts.empty())
+        ObjectListBox->InsertItems(texts, 0);
+}
+
 void Hauptfenster::ApplyViewSettings() {
     Einstellungen& settings = GlobalSettings();
+    ApplyDisplaySettings(settings);
+    SidePanelRowSizer->Show(ButtonColumnSizer, settings.BoolValues["ZeigeKnopfleiste"]);
+    SidePanelRowSizer->Show(ListColumnSizer, settings.BoolValues["ZeigeListe"]);
+    Canvas->Interaction().SetRotationAllowed(!settings.BoolValues["RotationVerbieten"]);
+    RefreshRecursionList();
+    RefreshGivenList();
+    Layout();
+    auto box = [&settings](const char* key) {
+        return TruncatedIntSetting(settings.DoubleValues[key]);
+    };
+    Document.RebuildCoordinateSystem(box("xmin"), box("xmax"), box("ymin"), box("ymax"),
+                                     box("zmin"), box("zmax"));
     Document.ShowAxes(settings.BoolValues["ZeigeKoordinatensystem"]);
+    SetAngleUnit(settings.BoolValues["UseDegree"]);
     Canvas->SetClearColor(osg::Vec4f(settings.Vec3Values["Hintergrundfarbe"], 1));
-    Canvas->SetProjectionMode(static_cast<int>(settings.DoubleValues["Projektion"]));
+    Canvas->Interaction().Set2DMode(settings.BoolValues["2D"]);
+    Canvas->Render();
+    const double projection = settings.DoubleValues["Projektion"];
+    Canvas->SetProjectionMode(TruncatedIntSetting(projection));
+    if (wxMenuBar* bar = GetMenuBar())
+        if (wxMenuItem* item =
+                bar->FindItem(projection == 1 ? ParallelProjectionId : CentralProjectionId))
+            item->Check();
+    Document.UpdateAllObjects();
+    Canvas->Render();
 }

@@ -35,15 +35,6 @@ std::vector<wxTreeItemId> ObjectItems(wxTreeCtrlBase& tree) {
     return items;
 }
 
-void FillObjectList(wxListBox& list, const std::vector<wxString>& names) {
-    list.Clear();
-    wxArrayString texts;
-    for (const wxString& name : names)
-        texts.Add(name);
-    if (!texts.empty())
-        list.InsertItems(texts, 0);
-}
-
 } // namespace
 
 bool Hauptfenster::MaySaveBefore(const wxString& question) {
@@ -173,7 +164,7 @@ void Hauptfenster::LoadConstructionFile(const wxString& path) {
         ObjectTreeCtrl->Delete(item);
     Selection.clear();
     SetConstructionFile(path);
-    FillObjectList(*ObjectListBox, Document.GetObjectNames());
+    RefillObjectList();
     ApplyViewSettings();
     GlobalSettings().StringValues["LoadKonstruktion"] = KonstruktionsVerzeichnis;
     Canvas->ViewAll();

@@ -65,6 +65,9 @@ public:
     ProjectionMode GetProjectionMode() const { return m_projectionMode; }
     void SetProjectionMode(ProjectionMode mode) { m_projectionMode = mode; }
     bool Is2DMode() const { return m_mode2D; }
+    // Without it a rotating drag leaves no spin after the button is released.
+    void SetRotationAllowed(bool allowed) { m_rotationAllowed = allowed; }
+    bool IsRotationAllowed() const { return m_rotationAllowed; }
     void Set2DMode(bool on) { m_mode2D = on; }
     // The camera's matrices as the window draws with them.
     osg::Matrixd ViewMatrix() const;

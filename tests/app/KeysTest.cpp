@@ -181,7 +181,7 @@ TEST_F(KeyPressTest, EnterInTheCommandLineLeavesTheCheckItemOfTheSameIdAlone) {
     frame->CommandLine->ChangeValue("P=Punkt(1,2,3)");
     keyboard.Char(WXK_RETURN);
     Deliver();
-    EXPECT_FALSE(frame->RepeatConstruction);
+    EXPECT_FALSE(frame->Construction.Mode.RepeatConstruction);
     EXPECT_FALSE(frame->GetMenuBar()->IsChecked(RepeatConstructionId));
     EXPECT_EQ(received, std::vector<wxString>{});
 }

@@ -17,13 +17,9 @@ const std::set<int> UnboundIds = {
     // undo and redo
     5007,
     5008,
-    // selection: select all, delete, hide, name, show hidden, sort the tree
-    5037,
+    // selection: delete, name
     5038,
-    10127,
     10128,
-    10129,
-    10070,
     // pictures, exports, description windows, the external viewer, models
     5032,
     10025,
@@ -220,11 +216,11 @@ TEST_F(RoutingTest, BoundIdsReachTheirHandlersAndTheOthersNothing) {
 
 TEST_F(RoutingTest, RepeatedConstructionFollowsTheCheckMark) {
     wxMenuBar* bar = frame->GetMenuBar();
-    EXPECT_FALSE(frame->RepeatConstruction);
+    EXPECT_FALSE(frame->Construction.Mode.RepeatConstruction);
     for (bool ticked : {true, false, true}) {
         bar->Check(RepeatConstructionId, ticked); // as the framework does before the command
         Menu(RepeatConstructionId);
-        EXPECT_EQ(frame->RepeatConstruction, ticked);
+        EXPECT_EQ(frame->Construction.Mode.RepeatConstruction, ticked);
     }
 }
 

@@ -36,6 +36,12 @@ void GuiEnvironment::SetUp() {
     ASSERT_TRUE(wxEntryStart(argc, argv)) << "no display";
     // Log messages go to the test output, never into a message box that waits for a click.
     delete wxLog::SetActiveTarget(new wxLogStderr);
+    // A failed framework assertion fails the test instead of waiting in a dialog.
+    wxSetAssertHandler([](const wxString& file, int line, const wxString& function,
+                          const wxString& condition, const wxString& message) {
+        ADD_FAILURE_AT(file.utf8_str(), line)
+            << "wx assertion in " << function << ": " << condition << " " << message;
+    });
     StartDirectory = TestDataFolder();
     m_config = std::make_unique<TempConfig>();
     wxConfigBase::Set(&m_config->Get());

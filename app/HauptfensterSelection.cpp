@@ -1,0 +1,296 @@
+// The main frame's one selection, kept in step across the object list, the object tree and the
+// view's picks; the selection commands of "Bearbeiten" and sorting the tree by type.
+#include "app/Hauptfenster.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include <wx/app.h>
+#include <wx/intl.h>
+#include <wx/listbox.h>
+#include <wx/menu.h>
+#include <wx/statusbr.h>
+#include <wx/treectrl.h>
+
+#include "app/AppPrompter.h"
+#include "app/FrameIds.h"
+#include "app/WxObjectTree.h"
+#include "terms/KynTerm.h"
+#include "view/SelectionBook.h"
+#include "view/TestGLCanvas.h"
+
+namespace {
+
+ObjectIndexList SelectedRows(const wxListBox& list) {
+    wxArrayInt rows;
+    list.GetSelections(rows);
+    ObjectIndexList positions(rows.begin(), rows.end());
+    std::sort(positions.begin(), positions.end());
+    return positions;
+}
+
+} // namespace
+
+KynObject* Hauptfenster::ListedObject(int position) const {
+    return position >= 0 && position < static_cast<int>(ObjectListBox->GetCount())
+               ? Document.GetObject(position)
+               : nullptr;
+}
+
+void Hauptfenster::UpdateSelectionSignature() {
+    std::vector<int> types;
+    types.reserve(Selection.size());
+    for (int position : Selection)
+        if (KynObject* object = Document.GetObject(position))
+            types.push_back(object->GetType());
+    Signature = SelectionSignatureOf(types);
+}
+
+void Hauptfenster::SyncSelectionWithList(bool keepVisibility) {
+    SyncingSelection = true;
+    const ObjectIndexList removed = MergeSelection(Selection, SelectedRows(*ObjectListBox));
+    if (!keepVisibility)
+        Document.RestoreVisibility(removed);
+    UpdateSelectionStatus();
+    SelectTreeItemsOfSelection(true);
+    SyncingSelection = false;
+}
+
+void Hauptfenster::SelectTreeItemsOfSelection(bool keepAuxiliaryCollapsed) {
+    const wxTreeItemId auxiliaryRoot = WxObjectTree::ToItem(AuxiliaryRootItem);
+    const bool auxiliaryCollapsed =
+        auxiliaryRoot.IsOk() && !ObjectTreeCtrl->IsExpanded(auxiliaryRoot);
+    bool auxiliarySelected = false;
+    ObjectTreeCtrl->UnselectAll();
+    for (int position : Selection) {
+        KynObject* object = Document.GetObject(position);
+        if (!object)
+            continue;
+        object->SelectTreeItem();
+        auxiliarySelected = auxiliarySelected || object->IsAuxiliary();
+    }
+    UpdateSelectionSignature();
+    if (keepAuxiliaryCollapsed && auxiliaryCollapsed && auxiliarySelected)
+        ObjectTreeCtrl->Collapse(auxiliaryRoot);
+}
+
+void Hauptfenster::SelectListRowsOfSelection() {
+    ObjectListBox->DeselectAll();
+    for (int position : Selection)
+        if (ListedObject(position))
+            ObjectListBox->SetSelection(position);
+}
+
+void Hauptfenster::DeselectAll() {
+    ObjectListBox->DeselectAll();
+    SyncSelectionWithList(false);
+}
+
+void Hauptfenster::UpdateSelectionStatus() {
+    wxString text = _("Ausgewaehlte Objekte: ");
+    const wxString separator = _(" ");
+    for (int position : Selection)
+        if (ListedObject(position))
+            text += ObjectListBox->GetString(position) + separator;
+    MainStatusBar->SetStatusText(text, 0);
+}
+
+void Hauptfenster::ShowStepPrompt() {
+    const wxString prompt = Construction.CurrentPrompt();
+    MainStatusBar->SetStatusText(prompt, 1);
+    if (KynTerm* term = Document.GetPromptTerm()) {
+        term->SetTermString(prompt);
+        term->Update();
+    }
+    Update();
+    Refresh();
+}
+
+void Hauptfenster::ExecuteConstruction() {}
+
+void Hauptfenster::OnCanvasPick(wxCommandEvent& event) {
+    const int position = Document.FindObjectIndexByName(event.GetString());
+    KynObject* object = ListedObject(position);
+    if (Construction.Mode.IsConstructing) {
+        if (!object)
+            return SyncSelectionWithList(false);
+        const bool picked = ObjectListBox->IsSelected(position);
+        using Outcome = ConstructionSteps::Outcome;
+        switch (Construction.PickFromList(object->GetType(), picked)) {
+        case Outcome::Ignored:
+            return;
+        case Outcome::Deselected:
+            break;
+        case Outcome::SteppedBack:
+            ObjectListBox->Deselect(position);
+            ShowStepPrompt();
+            break;
+        case Outcome::Advanced:
+            ObjectListBox->SetSelection(position);
+            ShowStepPrompt();
+            break;
+        case Outcome::Finished:
+            ObjectListBox->SetSelection(position);
+            ExecuteConstruction();
+            if (Construction.Mode.IsConstructing) {
+                ObjectListBox->DeselectAll();
+                ShowStepPrompt();
+            }
+            break;
+        }
+    } else {
+        if (event.GetInt() != 1)
+            ObjectListBox->DeselectAll();
+        if (object) {
+            if (ObjectListBox->IsSelected(position))
+                ObjectListBox->Deselect(position);
+            else
+                ObjectListBox->SetSelection(position);
+        }
+    }
+    SyncSelectionWithList(false);
+}
+
+void Hauptfenster::OnObjectListSelected(wxCommandEvent& event) {
+    if (!Construction.Mode.IsConstructing)
+        return SyncSelectionWithList(false);
+    // The list shows the mode's picks; a click only adds the next one.
+    SelectListRowsOfSelection();
+    if (!event.IsSelection()) {
+        if (AppPrompter* prompter = GetAppPrompter())
+            prompter->ShowMessage(_("Das Aufheben der Auswahl mit Strg und / oder Shift sowie "
+                                    "Mehrfachselektionen sind in diesem Modus nicht moeglich!"),
+                                  "Message");
+    } else if (KynObject* object = ListedObject(event.GetInt())) {
+        const int position = event.GetInt();
+        using Outcome = ConstructionSteps::Outcome;
+        switch (Construction.PickFromList(object->GetType(), ObjectListBox->IsSelected(position))) {
+        case Outcome::Ignored:
+            break;
+        case Outcome::Deselected:
+            ObjectListBox->Deselect(position);
+            break;
+        case Outcome::SteppedBack:
+            ObjectListBox->Deselect(position);
+            ShowStepPrompt();
+            break;
+        case Outcome::Advanced:
+            ObjectListBox->SetSelection(position);
+            ShowStepPrompt();
+            break;
+        case Outcome::Finished:
+            ObjectListBox->SetSelection(position);
+            if (Construction.Mode.IsConstructing)
+                ShowStepPrompt();
+            ExecuteConstruction();
+            break;
+        }
+    }
+    SyncSelectionWithList(false);
+}
+
+void Hauptfenster::OnTreeSelectionChanged(wxTreeEvent&) {
+    if (SyncingSelection)
+        return;
+    SyncingSelection = true;
+    wxArrayTreeItemIds items;
+    ObjectTreeCtrl->GetSelections(items);
+    std::vector<TreeItemId> ids;
+    ids.reserve(items.size());
+    for (const wxTreeItemId& item : items)
+        ids.push_back(WxObjectTree::ToId(item));
+    ObjectIndexList chosen = Document.GetIndicesOfTreeItems(ids);
+    std::sort(chosen.begin(), chosen.end());
+    MergeSelection(Selection, chosen);
+    UpdateSelectionStatus();
+    SelectTreeItemsOfSelection(false);
+    SelectListRowsOfSelection();
+    SyncingSelection = false;
+}
+
+void Hauptfenster::OnTreeSelectionChanging(wxTreeEvent& event) {
+    if (SyncingSelection)
+        return;
+    if (!Construction.Mode.IsConstructing) {
+        event.Skip();
+        return;
+    }
+    // In a mode a tree click is a pick, never a change of the tree's own selection.
+    SyncingSelection = true;
+    std::fputs("Selection Changing\n", stdout);
+    event.Veto();
+    wxTheApp->ProcessPendingEvents();
+    const wxTreeItemId item = event.GetItem();
+    const int position = Document.FindObjectIndexByTreeItem(WxObjectTree::ToId(item));
+    KynObject* object = ListedObject(position);
+    SyncingSelection = false;
+    if (object && !ObjectTreeCtrl->IsSelected(item)) {
+        wxCommandEvent pick(wxEVT_CANVAS_PICK, ViewId);
+        pick.SetString(object->GetName());
+        OnCanvasPick(pick);
+    }
+}
+
+void Hauptfenster::OnTreeItemMenu(wxTreeEvent& event) {
+    KynObject* object =
+        Document.GetObject(Document.FindObjectIndexByTreeItem(WxObjectTree::ToId(event.GetItem())));
+    if (!object)
+        return;
+    PopupObject = object;
+    PopupMenu(ObjectPopupMenu.get());
+}
+
+void Hauptfenster::OnSelectAll(wxCommandEvent&) {
+    for (unsigned row = 0; row < ObjectListBox->GetCount(); ++row)
+        ObjectListBox->SetSelection(row);
+    SyncSelectionWithList(false);
+}
+
+void Hauptfenster::OnHideSelectionMenu(wxCommandEvent& event) { OnHideSelected(event); }
+
+void Hauptfenster::OnHideSelected(wxCommandEvent&) {
+    if (Selection.empty())
+        return;
+    Document.RecordObjectsSettingsChange(Selection);
+    for (int position : Selection)
+        if (KynObject* object = Document.GetObject(position))
+            object->SetHidden(!object->IsHidden());
+    Canvas->Render();
+}
+
+void Hauptfenster::OnShowHidden(wxCommandEvent& event) {
+    const ObjectIndexList hidden = Document.GetHiddenObjectIndices();
+    ObjectListBox->DeselectAll();
+    SyncSelectionWithList(false);
+    for (int position : hidden)
+        if (ListedObject(position))
+            ObjectListBox->SetSelection(position);
+    SyncSelectionWithList(false);
+    OnHideSelected(event);
+}
+
+void Hauptfenster::OnSortTreeByType(wxCommandEvent&) {
+    ObjectTreeCtrl->UnselectAll();
+    SyncSelectionWithList(false);
+    const KynObjectList& objects = Document.GetObjects();
+    // Objects of no listed type get no item back; they let go of theirs first, so that none keeps
+    // an item the tree no longer has.
+    for (KynObject* object : objects)
+        if (object->GetType() < KYN_POINT || object->GetType() > KYN_GROUP)
+            object->RemoveFromObjectTree();
+    wxTreeCtrlBase& tree = *ObjectTreeCtrl;
+    tree.Freeze();
+    tree.DeleteChildren(WxObjectTree::ToItem(ObjectsRootItem));
+    tree.DeleteChildren(WxObjectTree::ToItem(AuxiliaryRootItem));
+    for (auto object = objects.rbegin(); object != objects.rend(); ++object)
+        if ((*object)->GetType() == KYN_GROUP)
+            (*object)->AppendTreeItem();
+    std::vector<KynObjectList> byType(KYN_ANIMATION + 1);
+    for (KynObject* object : objects)
+        if (object->GetType() >= KYN_POINT && object->GetType() <= KYN_ANIMATION)
+            byType[object->GetType()].push_back(object);
+    for (const KynObjectList& ofType : byType)
+        for (KynObject* object : ofType)
+            object->AddToObjectTree();
+    tree.Thaw();
+}
