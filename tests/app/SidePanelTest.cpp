@@ -1,0 +1,160 @@
+// The side panel's controls in the real frame (the button column, the density control, the tree
+// window, the macro lists) and the view settings carried over to frame, view and globals.
+#include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/laywin.h>
+#include <wx/listbox.h>
+#include <wx/sizer.h>
+#include <wx/spinctrl.h>
+#include <wx/stattext.h>
+
+#include "FrameFixture.h"
+#include "objects/Einstellungen.h"
+#include "support/gui/ViewPixels.h"
+#include "terms/AngleUnit.h"
+
+namespace {
+
+// The view settings a test changes, put back afterwards.
+struct SidePanelTest : FrameTest {
+    const Einstellungen saved = GlobalSettings();
+    void TearDown() override {
+        GlobalSettings() = saved;
+        ApplyDisplaySettings(GlobalSettings());
+        SetAngleUnit(GlobalSettings().BoolValues["UseDegree"]);
+        FrameTest::TearDown();
+    }
+    void Apply(const char* flag, bool on) {
+        GlobalSettings().BoolValues[flag] = on;
+        frame->ApplyViewSettings();
+    }
+    bool Shown(int id) { return frame->FindWindow(id)->IsShown(); }
+};
+
+} // namespace
+
+TEST_F(SidePanelTest, TheButtonColumnHoldsItsRowsInOrder) {
+    struct Row {
+        int id;
+        const char* label;
+    };
+    const Row rows[] = {
+        {10133, "(Ebene)\n"},       {10134, "Parallelogramm"},    {10135, "&Dreieck"},
+        {10136, "&Vektor"},         {10137, "Gerade"},            {10212, "Strecke"},
+        {10138, "(Abhaengiger Punkt)"}, {10139, "&Freier Punkt"}, {10140, "&Kugel\n"},
+        {10141, "K&reis\n "},       {10142, "Modell"},            {10143, "&Normale"},
+        {10144, "&Ortsflaeche"},    {10015, "V1 &+  V2"},         {10017, "V1 &- V2"},
+        {10148, "Abbildung"},       {10021, "Farbe"},             {10030, "Dicke"},
+        {10023, "Textur"},          {10149, "Texturkoordinaten"}, {10097, "(Anbinden)"},
+        {10098, "(Abloesen)"},      {10150, "Ve&rstecken"},       {10018, "Ausgewaehlte\nObjekte Loeschen"},
+    };
+    std::vector<std::pair<int, wxString>> found;
+    int lines = 0;
+    for (wxSizerItem* item : frame->ButtonColumnSizer->GetChildren()) {
+        if (auto* button = dynamic_cast<wxButton*>(item->GetWindow()))
+            found.emplace_back(button->GetId(), button->GetLabel());
+        else if (item->GetWindow())
+            ++lines;
+    }
+    ASSERT_EQ(found.size(), std::size(rows));
+    for (size_t i = 0; i < found.size(); ++i) {
+        EXPECT_EQ(found[i].first, rows[i].id) << i;
+        EXPECT_EQ(found[i].second, rows[i].label) << i;
+    }
+    EXPECT_EQ(lines, 3);
+    EXPECT_EQ(frame->FindWindow(10133)->GetToolTipText(),
+              "Konstruiert eine Ebene aus\na) Drei Punkten\nb) Punkt und Normalenvektor\nc) Punkt "
+              "und Normale (Gerade)\nd) Stuetzpunkt und zwei Richtungsvektoren");
+    EXPECT_EQ(frame->FindWindow(10212)->GetToolTipText(), "");
+
+    EXPECT_EQ(frame->DensitySpin->GetValue(), 70);
+    EXPECT_EQ(frame->DensitySpin->GetMin(), 0);
+    EXPECT_EQ(frame->DensitySpin->GetMax(), 100);
+    EXPECT_EQ(frame->TreeLayoutWindow->GetMinSize(), wxSize(240, 100));
+}
+
+TEST_F(SidePanelTest, ColumnsFollowTheSettingsAndShowingOneShowsAllItsRows) {
+    Apply("ZeigeKnopfleiste", false);
+    EXPECT_FALSE(frame->SidePanelRowSizer->IsShown(frame->ButtonColumnSizer));
+    EXPECT_FALSE(Shown(10150));
+    Apply("ZeigeKnopfleiste", true);
+    EXPECT_TRUE(frame->SidePanelRowSizer->IsShown(frame->ButtonColumnSizer));
+    for (int id : {10150, 10030, 10023, 10149})
+        EXPECT_TRUE(Shown(id)) << id;
+
+    Apply("ZeigeListe", true);
+    EXPECT_TRUE(frame->ObjectListBox->IsShown());
+    Apply("ZeigeListe", false);
+    EXPECT_FALSE(frame->ObjectListBox->IsShown());
+}
+
+TEST_F(SidePanelTest, MacroListsShowOnlyWithEntriesAndOnlyInAShownColumn) {
+    Apply("ZeigeListe", true);
+    EXPECT_FALSE(frame->RecursionListBox->IsShown());
+    EXPECT_FALSE(frame->GivenLabel->IsShown());
+    KynPoint* a = AddPoint("A");
+    AddPoint("B");
+    frame->Document.AddRecursion({0, 1});
+    a->SetGivenNumber(1);
+    frame->RefreshRecursionList();
+    frame->RefreshGivenList();
+    EXPECT_TRUE(frame->RecursionListBox->IsShown());
+    EXPECT_TRUE(frame->RecursionLabel->IsShown());
+    EXPECT_EQ(frame->RecursionListBox->GetString(0), "A, B, ");
+    EXPECT_TRUE(frame->GivenListBox->IsShown());
+    EXPECT_EQ(frame->GivenListBox->GetString(0), "A");
+
+    // With the list column off, refreshing does not bring them back on their own.
+    Apply("ZeigeListe", false);
+    frame->RefreshRecursionList();
+    frame->RefreshGivenList();
+    for (wxWindow* window : {static_cast<wxWindow*>(frame->RecursionListBox),
+                             static_cast<wxWindow*>(frame->RecursionLabel),
+                             static_cast<wxWindow*>(frame->GivenListBox)})
+        EXPECT_FALSE(window->IsShown()) << window->GetName();
+
+    frame->Document.RemoveRecursion(0);
+    Apply("ZeigeListe", true);
+    EXPECT_FALSE(frame->RecursionListBox->IsShown());
+    EXPECT_TRUE(frame->GivenListBox->IsShown());
+}
+
+TEST_F(SidePanelTest, TheViewTakesTheSpareWidth) {
+    frame->SetClientSize(1200, 800);
+    frame->Layout();
+    const int side = frame->SidePanel->GetSize().x;
+    EXPECT_GE(frame->TreeLayoutWindow->GetSize().x, 240);
+    EXPECT_GE(frame->Canvas->GetSize().x, 1200 - side - 4);
+}
+
+TEST_F(SidePanelTest, ViewSettingsReachTheViewAndTheGlobals) {
+    Einstellungen& settings = GlobalSettings();
+    settings.Vec3Values["Hintergrundfarbe"] = osg::Vec3f(0, 0, 1);
+    settings.DoubleValues["Nachkommastellen"] = 4.7;
+    settings.BoolValues["UseDegree"] = true;
+    settings.BoolValues["RotationVerbieten"] = true;
+    settings.DoubleValues["Projektion"] = 1;
+    frame->ApplyViewSettings();
+    EXPECT_EQ(DecimalPlaces, 4);
+    EXPECT_TRUE(IsDegreeSettingOn());
+    EXPECT_NEAR(RadiansToAngle, 180 / osg::PI, 1e-9);
+    EXPECT_FALSE(frame->Canvas->Interaction().IsRotationAllowed());
+    EXPECT_EQ(frame->Canvas->Interaction().GetProjectionMode(), ProjectionMode::PARALLEL);
+    frame->Document.ShowAxes(false);
+    const wxImage picture = frame->Canvas->ReadView();
+    ASSERT_TRUE(picture.IsOk());
+    EXPECT_TRUE(Near(At(picture, 2, 2), Colour{0, 0, 255}, 2));
+
+    // A projection from a file beyond the int range reads as the largest one, central.
+    const struct {
+        double value;
+        ProjectionMode mode;
+    } projections[] = {{2.9, ProjectionMode::PARALLEL_2D},
+                       {1e300, ProjectionMode::PERSPECTIVE},
+                       {std::nan(""), ProjectionMode::PERSPECTIVE}};
+    for (const auto& p : projections) {
+        settings.DoubleValues["Projektion"] = p.value;
+        frame->ApplyViewSettings();
+        EXPECT_EQ(frame->Canvas->Interaction().GetProjectionMode(), p.mode) << p.value;
+    }
+}
