@@ -1,12 +1,14 @@
 // Figures for the side panel with many objects, in the real frame on a display (run under
 // Xvfb): refilling the object list from the document, selecting all with the synchronisation
 // that follows (signature, status text, tree selection), and sorting the tree by type.
+#include <cstdio>
 #include <memory>
 
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
 #include <wx/init.h>
 #include <wx/listbox.h>
+#include <wx/log.h>
 #include <wx/treectrl.h>
 
 #include "app/FrameIds.h"
@@ -73,7 +75,7 @@ void BM_SortTreeByType(benchmark::State& state) {
 }
 
 void Sizes(benchmark::internal::Benchmark* run) {
-    run->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
+    run->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 }
 
 } // namespace
@@ -90,6 +92,15 @@ int main(int argc, char** argv) {
     char* wxArgv[] = {name, nullptr};
     if (!wxEntryStart(wxArgc, wxArgv))
         return 1;
+    // Log messages go to the output, never into a message box that waits for a click.
+    delete wxLog::SetActiveTarget(new wxLogStderr);
+    // A framework assertion is reported, never left waiting in a dialog.
+    wxSetAssertHandler([](const wxString& file, int line, const wxString& function,
+                          const wxString& condition, const wxString& message) {
+        std::fprintf(stderr, "wx assertion %s:%d %s: %s %s\n", file.utf8_str().data(), line,
+                     function.utf8_str().data(), condition.utf8_str().data(),
+                     message.utf8_str().data());
+    });
     StartDirectory = wxString::FromUTF8(ProgramDataDir().string());
     benchmark::RunSpecifiedBenchmarks();
     wxEntryCleanup();

@@ -4,6 +4,7 @@
 #include <wx/button.h>
 #include <wx/laywin.h>
 #include <wx/listbox.h>
+#include <wx/menu.h>
 #include <wx/sizer.h>
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
@@ -145,6 +146,8 @@ TEST_F(SidePanelTest, ViewSettingsReachTheViewAndTheGlobals) {
     ASSERT_TRUE(picture.IsOk());
     EXPECT_TRUE(Near(At(picture, 2, 2), Colour{0, 0, 255}, 2));
 
+    EXPECT_TRUE(frame->GetMenuBar()->IsChecked(ParallelProjectionId));
+
     // A projection from a file beyond the int range reads as the largest one, central.
     const struct {
         double value;
@@ -156,5 +159,6 @@ TEST_F(SidePanelTest, ViewSettingsReachTheViewAndTheGlobals) {
         settings.DoubleValues["Projektion"] = p.value;
         frame->ApplyViewSettings();
         EXPECT_EQ(frame->Canvas->Interaction().GetProjectionMode(), p.mode) << p.value;
+        EXPECT_TRUE(frame->GetMenuBar()->IsChecked(CentralProjectionId)) << p.value;
     }
 }
