@@ -73,7 +73,11 @@ void KynObject::RemoveChild(KynObject* child, bool invalidate) {
 }
 
 void KynObject::EraseChild(KynObject* child) {
-    EraseFirst(m_children, child);
+    // A child stands in the list once. It is looked for from the back: undoing a creation takes
+    // away the child added last, which then costs no walk over its siblings.
+    auto it = std::find(m_children.rbegin(), m_children.rend(), child);
+    if (it != m_children.rend())
+        m_children.erase(std::next(it).base());
     m_childIndex.Removed(child);
     UpdatePlan::StructureChanged();
 }
