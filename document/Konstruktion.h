@@ -125,6 +125,10 @@ public:
     // the object tree and their parents' child lists.
     void DeleteObjectsWithDependents(const KynObjectList& objects);
     void UpdateAllObjects();
+    // Updates the objects and everything that depends on them, in list order.
+    void UpdateWithDependents(const KynObjectList& objects);
+    // Whether each of the objects stands behind every parent it has in the list.
+    bool StandBehindTheirParents(const KynObjectList& objects);
     // Puts parents before children, keeping the order wherever it already does; false (and the
     // list unchanged) when a cycle or a parent outside the list makes that impossible.
     bool SortTopologically();
@@ -150,11 +154,14 @@ public:
     // Reindexes every object's name; for callers that rename objects directly. Names handed out
     // but borne by no object are freed.
     void RebuildNameIndex();
+    // Frees the names handed out for objects to come; for callers that changed the list through
+    // the index.
+    void ForgetHandedOutNames();
 
     // Undoable edits. A creation step opens with BeginUndoStep (the parents' texts before the
-    // step) and closes with one of the Finish calls. Every edit marks the construction modified
-    // and appends its description to the protocol unless a sequence is open; moves log once
-    // per drag instead.
+    // step, without their children's names) and closes with one of the Finish calls. Every edit
+    // marks the construction modified and appends its description to the protocol unless a sequence
+    // is open; moves log once per drag instead.
     void BeginUndoStep(ObjectIndexList parents, const wxString& label);
     void FinishCreationUndoStep(KynObject* object);
     void FinishUndoStepForObjects(std::vector<KynObject*> objects);

@@ -60,8 +60,10 @@ void Konstruktion::PushMoveRecord(const UndoEvent& record) {
 void Konstruktion::BeginUndoStep(ObjectIndexList parents, const wxString& label) {
     m_modified = true;
     m_currentUndoEvent = UndoEvent(this, label, UndoEvent::OBJECT_CHANGE);
+    // The step gives each parent one child more, which undoing takes away again; the record keeps
+    // the rest of the parent, so that it does not grow with the parent's children.
     for (int position : parents)
-        m_currentUndoEvent.changedObjects.push_back(m_objects[position]->Save());
+        m_currentUndoEvent.changedObjects.push_back(m_objects[position]->SaveWithoutChildNames());
 }
 
 void Konstruktion::FinishCreationUndoStep(KynObject* object) {

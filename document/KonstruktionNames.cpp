@@ -125,6 +125,10 @@ bool Konstruktion::ChangeLabel(KynObject* object, const wxString& labelText) {
 
 void Konstruktion::RebuildNameIndex() {
     m_index.Rebuild(m_objects);
+    ForgetHandedOutNames();
+}
+
+void Konstruktion::ForgetHandedOutNames() {
     m_handedOutNames.clear();
     ForgetFreedNames();
 }

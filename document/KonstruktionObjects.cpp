@@ -128,3 +128,29 @@ void Konstruktion::UpdateAllObjects() {
     for (KynObject* object : m_objects)
         object->Update();
 }
+
+// Visits only the objects and their descendants, so it costs what they are, not the list.
+void Konstruktion::UpdateWithDependents(const KynObjectList& objects) {
+    KynObjectSet reached(objects.begin(), objects.end());
+    for (KynObject* object : objects)
+        object->CollectDescendants(reached);
+    std::vector<std::pair<int, KynObject*>> inOrder;
+    for (KynObject* object : reached) {
+        const int position = PositionOf(object);
+        if (position >= 0)
+            inOrder.emplace_back(position, object);
+    }
+    std::sort(inOrder.begin(), inOrder.end());
+    for (const auto& positioned : inOrder)
+        positioned.second->Update();
+}
+
+bool Konstruktion::StandBehindTheirParents(const KynObjectList& objects) {
+    for (KynObject* object : objects) {
+        const int position = PositionOf(object);
+        for (KynObject* parent : object->ParentList())
+            if (PositionOf(parent) >= position)
+                return false;
+    }
+    return true;
+}

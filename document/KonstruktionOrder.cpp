@@ -128,11 +128,16 @@ KynObject* Konstruktion::FindEqualObject(KynObject* object) const {
     }
     if (IsNeverDuplicatePoint(*object) || object->ParentList().empty())
         return nullptr;
-    // An equal object has the same parents, so it is a child of the first one: every creation
-    // asks this, and the first parent's children are far fewer than the whole list.
+    // An equal object has the same parents, so it is a child of each of them: every creation asks
+    // this, and the parent with the fewest children offers far fewer candidates than the list.
+    // Many objects on one parent (a segment from one point to each of many others) then cost no
+    // walk over their siblings.
     const KynObjectList& parents = object->ParentList();
-    const KynObjectList& candidates = parents.front() ? parents.front()->ChildList() : m_objects;
-    for (KynObject* other : candidates)
+    const KynObjectList* candidates = &m_objects;
+    for (KynObject* parent : parents)
+        if (parent && (candidates == &m_objects || parent->ChildList().size() < candidates->size()))
+            candidates = &parent->ChildList();
+    for (KynObject* other : *candidates)
         if (other != object && other->GetType() == object->GetType() &&
             other->GetKind() == object->GetKind() && TermKindOf(*other) == TermKindOf(*object) &&
             other->ParentList() == parents)

@@ -6,6 +6,7 @@
 #include "document/Konstruktion.h"
 #include "document/ObjectFactory.h"
 #include "objects/KynPoint.h"
+#include "objects/TaggedText.h"
 
 namespace {
 
@@ -16,9 +17,18 @@ void Push(Konstruktion& document, const UndoEvent& inverse, bool redo) {
         document.PushRedoRecord(inverse);
 }
 
+// The object's text in the form the record keeps it: without the children's names where the
+// record's text has none (a creation step keeps its parents so), else whole.
+wxString CurrentTextLike(KynObject& object, const wxString& recorded) {
+    return HasTag("NamenChildren", recorded) ? object.Save() : object.SaveWithoutChildNames();
+}
+
 // Deletes what the step added, reloads what it changed from the texts before the step and
 // re-creates what it deleted. Stops, with nothing changed and nothing pushed, when an added
 // object is gone: a later step must have deleted it, and its texts no longer fit.
+// An object whose text is as recorded is left as it is; one whose text names no children keeps
+// the children it has. Only what the step re-created or reloaded, and what depends on it, is
+// updated, so undoing one creation costs what that object is, not the construction.
 void ApplyObjectChange(UndoEvent& record, bool redo) {
     Konstruktion& document = *record.owner;
     document.InvalidateAllDependentLists();
@@ -33,22 +43,30 @@ void ApplyObjectChange(UndoEvent& record, bool redo) {
         added.push_back(position);
         inverse.deletedObjects.push_back(document.GetObject(size_t(position))->Save());
     }
-    for (const wxString& text : record.changedObjects)
-        if (KynObject* object = document.FindObjectByName(NameInObjectText(text)))
-            inverse.changedObjects.push_back(object->Save());
+    std::vector<bool> asRecorded;
+    for (const wxString& text : record.changedObjects) {
+        KynObject* object = document.FindObjectByName(NameInObjectText(text));
+        if (object)
+            inverse.changedObjects.push_back(CurrentTextLike(*object, text));
+        asRecorded.push_back(object && inverse.changedObjects.back() == text);
+    }
 
     record.removedTreeItems.clear();
     record.removedPositions = document.DeleteObjects(added, &record.removedTreeItems, true);
 
     KynObjectList reloaded;
     KynObjectList cut;
-    for (const wxString& text : record.changedObjects)
+    for (size_t i = 0; i < record.changedObjects.size(); ++i) {
+        const wxString& text = record.changedObjects[i];
+        if (asRecorded[i])
+            continue;
         if (KynObject* object = document.FindObjectByName(NameInObjectText(text))) {
             if (LoadObjectText(*object, text))
                 cut.push_back(object);
             object->ApplyHidden();
             reloaded.push_back(object);
         }
+    }
     KynObjectList relinked = document.CreateObjectsFromTexts(record.deletedObjects, cut);
     Konstruktion::ReportCutTexts(cut);
     const size_t createdCount = relinked.size();
@@ -59,8 +77,9 @@ void ApplyObjectChange(UndoEvent& record, bool redo) {
     document.InvalidateAllDependentLists();
     for (size_t i = 0; i < createdCount; ++i)
         document.RealizeIntoScene(*relinked[i]);
-    document.SortTopologically();
-    document.UpdateAllObjects();
+    if (!document.StandBehindTheirParents(relinked))
+        document.SortTopologically();
+    document.UpdateWithDependents(relinked);
     Konstruktion::MakeUndefined(orphans);
     Push(document, inverse, redo);
 }
@@ -104,8 +123,11 @@ void ApplyMove(UndoEvent& record, bool redo) {
 void UndoEvent::Apply(bool redo) {
     switch (type) {
     case OBJECT_CHANGE:
+        // The index follows the objects the step removes and appends, under the names their texts
+        // give them.
         ApplyObjectChange(*this, redo);
-        break;
+        owner->ForgetHandedOutNames();
+        return;
     case RENAME:
         ApplyRename(*this, redo);
         break;

@@ -2,6 +2,7 @@
 #include "objects/KynGroup.h"
 
 #include "objects/Globals.h"
+#include "objects/SceneChildren.h"
 #include "objects/TaggedText.h"
 
 namespace {
@@ -77,8 +78,7 @@ void KynGroup::SetSize(float size) {
 }
 
 void KynGroup::DetachFromScene(osg::Group* sceneGroup, bool invalidateParents) {
-    if (m_sceneNode.valid() && sceneGroup && sceneGroup->containsNode(m_sceneNode.get())) {
-        sceneGroup->removeChild(m_sceneNode.get());
+    if (m_sceneNode.valid() && sceneGroup && RemoveSceneChild(*sceneGroup, *m_sceneNode)) {
         for (unsigned i = 0; i < OwnGroup()->getNumChildren(); ++i)
             sceneGroup->addChild(OwnGroup()->getChild(i));
     }

@@ -56,6 +56,9 @@ public:
     virtual ~KynObject();
     virtual bool Load(const wxString& text);
     virtual wxString Save();
+    // The saved text without the names of the children: what a step that only adds or removes
+    // children keeps of the object, the same size however many children it has.
+    wxString SaveWithoutChildNames();
     virtual wxString ExportAsList();
     virtual int GetType() const;
     virtual bool IsFree() const;
@@ -303,6 +306,7 @@ protected:
     wxString m_name;
     std::vector<wxString> m_childNames;
     std::vector<wxString> m_parentNames;
+    bool m_savesChildNames = true;
     KynObjectList m_children;
     KynObjectList m_parents;
     // The scene references: the node that carries the class's own drawing (its geode, or the

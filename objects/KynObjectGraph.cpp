@@ -73,7 +73,14 @@ void KynObject::RemoveChild(KynObject* child, bool invalidate) {
 }
 
 void KynObject::EraseChild(KynObject* child) {
-    EraseFirst(m_children, child);
+    // A child stands in the list once, and the index says whether it does at all: a deleted
+    // object lets go of its parents twice. It is looked for from the back: undoing a creation
+    // takes away the child added last, which then costs no walk over its siblings.
+    if (!m_childIndex.Contains(m_children, child))
+        return;
+    auto it = std::find(m_children.rbegin(), m_children.rend(), child);
+    if (it != m_children.rend())
+        m_children.erase(std::next(it).base());
     m_childIndex.Removed(child);
     UpdatePlan::StructureChanged();
 }

@@ -7,6 +7,7 @@
 #include "objects/Globals.h"
 #include "objects/KynObject.h"
 #include "objects/ProjectiveShadow.h"
+#include "objects/SceneChildren.h"
 
 namespace {
 
@@ -113,10 +114,10 @@ osg::Vec3f KynObject::GetLabelAnchor(double, double, double) { return GetAnchorP
 
 void KynObject::DetachFromScene(osg::Group* sceneGroup, bool invalidateParents) {
     if (sceneGroup) {
-        if (m_sceneNode.valid() && sceneGroup->containsNode(m_sceneNode.get()))
-            sceneGroup->removeChild(m_sceneNode.get());
-        if (m_hudNode.valid() && sceneGroup->containsNode(m_hudNode.get()))
-            sceneGroup->removeChild(m_hudNode.get());
+        if (m_sceneNode.valid())
+            RemoveSceneChild(*sceneGroup, *m_sceneNode);
+        if (m_hudNode.valid())
+            RemoveSceneChild(*sceneGroup, *m_hudNode);
     }
     for (KynObject* parent : m_parents)
         parent->RemoveChild(this, invalidateParents);

@@ -47,9 +47,11 @@ const TagField<KynObject> KynObject::StoredMarks[] = {
 
 wxString KynObject::Save() {
     wxString text = WriteTag("Name", m_name);
-    m_childNames = NamesOf(m_children);
+    if (m_savesChildNames) {
+        m_childNames = NamesOf(m_children);
+        text += WriteTagList("NamenChildren", m_childNames);
+    }
     m_parentNames = NamesOf(m_parents);
-    text += WriteTagList("NamenChildren", m_childNames);
     text += WriteTagList("NamenParents", m_parentNames);
     text += WriteTag("Rot", DoubleToText(m_color.r()));
     text += WriteTag("Gruen", DoubleToText(m_color.g()));
@@ -69,6 +71,13 @@ wxString KynObject::Save() {
     text += WriteTag("TextureMultY", IntToText(m_texture.repeatY));
     text += WriteTagFields(m_label, LabelFields);
     text += WriteTagList("TypischeEingabeterme", m_typicalInputTerms);
+    return text;
+}
+
+wxString KynObject::SaveWithoutChildNames() {
+    m_savesChildNames = false;
+    const wxString text = Save();
+    m_savesChildNames = true;
     return text;
 }
 

@@ -192,3 +192,28 @@ TEST_F(PointBindingTest, ReleaseIsRefusedWhileALocusRidesOnTheCarrier) {
     EXPECT_TRUE(document.ReleasePointFromPoint(Positions({"G"})));
     EXPECT_EQ(G->GetKind(), PointKind::FREE);
 }
+
+// Undo and redo reload the point from its texts; what is built on it follows it each time.
+TEST_F(PointBindingTest, UndoAndRedoOfABindingMoveWhatIsBuiltOnThePoint) {
+    auto* midpoint = dynamic_cast<KynPoint*>(Create(CreationCommand::CreateMidpoint, {"F", "C"}));
+    ASSERT_NE(midpoint, nullptr);
+    midpoint->Update();
+    const osg::Vec3f c = dynamic_cast<KynPoint*>(Named("C"))->GetPosition();
+    auto expectMidpointFollows = [&] {
+        EXPECT_TRUE(ComponentsNear(midpoint->GetPosition(), (F->GetPosition() + c) / 2));
+    };
+    canvas.pickPoint = {0, 0, 0};
+    ASSERT_TRUE(document.BindPointToLine({document.PositionOf(F), document.PositionOf(L)}));
+    expectMidpointFollows();
+    const osg::Vec3f bound = F->GetPosition();
+
+    ObjectIndexList removed;
+    std::vector<TreeItemId> items;
+    document.Undo(removed, items);
+    EXPECT_TRUE(ComponentsNear(F->GetPosition(), {5, 5, 5}));
+    expectMidpointFollows();
+    document.Redo(removed, items);
+    EXPECT_TRUE(ComponentsNear(F->GetPosition(), bound));
+    expectMidpointFollows();
+    EXPECT_GT(document.PositionOf(midpoint), document.PositionOf(F));
+}
