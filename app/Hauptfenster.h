@@ -20,6 +20,7 @@ class AboutWindow;
 class KynObject;
 class TestGLCanvas;
 class myWxToolBar;
+class ObjectListView;
 class WxObjectTree;
 class wxBoxSizer;
 class wxListBox;
@@ -130,7 +131,7 @@ public:
     wxSashLayoutWindow* TreeLayoutWindow = nullptr;
     wxTreeCtrlBase* ObjectTreeCtrl = nullptr;
     wxBoxSizer* ListColumnSizer = nullptr;
-    wxListBox* ObjectListBox = nullptr;
+    ObjectListView* ObjectListBox = nullptr;
     wxStaticText* GivenLabel = nullptr;
     wxListBox* GivenListBox = nullptr;
     wxStaticText* RecursionLabel = nullptr;

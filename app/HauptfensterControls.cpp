@@ -13,6 +13,7 @@
 #include <wx/textctrl.h>
 
 #include "app/FrameIds.h"
+#include "app/ObjectListView.h"
 #include "objects/Einstellungen.h"
 #include "objects/Globals.h"
 #include "terms/AngleUnit.h"
@@ -80,8 +81,7 @@ void Hauptfenster::CreateSidePanel() {
 
     ListColumnSizer = new wxBoxSizer(wxVERTICAL);
     SidePanelRowSizer->Add(ListColumnSizer, 0, wxEXPAND | wxALL, 5);
-    ObjectListBox = new wxListBox(SidePanel, ObjectListId, wxDefaultPosition, wxDefaultSize, 0,
-                                  nullptr, wxLB_EXTENDED, wxDefaultValidator, "listBox");
+    ObjectListBox = new ObjectListView(SidePanel, ObjectListId);
     ObjectListBox->SetToolTip(_("Hier werden alle Elemente der Konstruktion angezeigt. Mit einem "
                                 "Doppelklick kann man bei Punkten die Koordinaten aendern."));
     ListColumnSizer->Add(ObjectListBox, 1, wxALIGN_CENTER_HORIZONTAL | wxLEFT | wxRIGHT | wxBOTTOM,
@@ -161,14 +161,7 @@ void Hauptfenster::RefreshGivenList() {
                      SidePanelRowSizer->IsShown(ListColumnSizer));
 }
 
-void Hauptfenster::RefillObjectList() {
-    ObjectListBox->Clear();
-    wxArrayString texts;
-    for (const wxString& name : Document.GetObjectNames())
-        texts.Add(name);
-    if (!texts.empty())
-        ObjectListBox->InsertItems(texts, 0);
-}
+void Hauptfenster::RefillObjectList() { ObjectListBox->SetRows(Document.GetObjectNames()); }
 
 void Hauptfenster::ApplyViewSettings() {
     Einstellungen& settings = GlobalSettings();

@@ -109,7 +109,7 @@ void Hauptfenster::OnNew(wxCommandEvent&) {
     Document.SetModified(false);
     for (const wxTreeItemId& item : ObjectItems(*ObjectTreeCtrl))
         ObjectTreeCtrl->Delete(item);
-    ObjectListBox->Clear();
+    RefillObjectList();
     UpdateTitle();
     Selection.clear();
     if (wxConfigBase* config = wxConfigBase::Get(false))

@@ -7,29 +7,17 @@
 
 #include <wx/app.h>
 #include <wx/intl.h>
-#include <wx/listbox.h>
 #include <wx/menu.h>
 #include <wx/statusbr.h>
 #include <wx/treectrl.h>
 
 #include "app/AppPrompter.h"
 #include "app/FrameIds.h"
+#include "app/ObjectListView.h"
 #include "app/WxObjectTree.h"
 #include "terms/KynTerm.h"
 #include "view/SelectionBook.h"
 #include "view/TestGLCanvas.h"
-
-namespace {
-
-ObjectIndexList SelectedRows(const wxListBox& list) {
-    wxArrayInt rows;
-    list.GetSelections(rows);
-    ObjectIndexList positions(rows.begin(), rows.end());
-    std::sort(positions.begin(), positions.end());
-    return positions;
-}
-
-} // namespace
 
 KynObject* Hauptfenster::ListedObject(int position) const {
     return position >= 0 && position < static_cast<int>(ObjectListBox->GetCount())
@@ -48,7 +36,7 @@ void Hauptfenster::UpdateSelectionSignature() {
 
 void Hauptfenster::SyncSelectionWithList(bool keepVisibility) {
     SyncingSelection = true;
-    const ObjectIndexList removed = MergeSelection(Selection, SelectedRows(*ObjectListBox));
+    const ObjectIndexList removed = MergeSelection(Selection, ObjectListBox->GetSelections());
     if (!keepVisibility)
         Document.RestoreVisibility(removed);
     UpdateSelectionStatus();
@@ -241,8 +229,7 @@ void Hauptfenster::OnTreeItemMenu(wxTreeEvent& event) {
 }
 
 void Hauptfenster::OnSelectAll(wxCommandEvent&) {
-    for (unsigned row = 0; row < ObjectListBox->GetCount(); ++row)
-        ObjectListBox->SetSelection(row);
+    ObjectListBox->SelectAll();
     SyncSelectionWithList(false);
 }
 

@@ -85,7 +85,9 @@ private:
     void OnPaint(wxPaintEvent& event);
     void OnSize(wxSizeEvent& event);
     void OnEraseBackground(wxEraseEvent&) {}
-    void OnEnterWindow(wxMouseEvent&) {}
+    // The pointer over the view is over no tool bar, even when a tool bar missed its leave
+    // event (the window moved under a resting pointer): paint redraws again.
+    void OnEnterWindow(wxMouseEvent&) { m_paintEnabled = true; }
     void OnLeaveWindow(wxMouseEvent& event);
     void OnLeftDown(wxMouseEvent& event);
     void OnLeftUp(wxMouseEvent& event);

@@ -13,6 +13,7 @@
 
 #include "app/FrameIds.h"
 #include "app/Hauptfenster.h"
+#include "app/ObjectListView.h"
 #include "document/CreationCommand.h"
 #include "objects/Einstellungen.h"
 #include "objects/Globals.h"

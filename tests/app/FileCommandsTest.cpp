@@ -8,6 +8,7 @@
 #include <wx/treectrl.h>
 
 #include "FrameFixture.h"
+#include "app/ObjectListView.h"
 
 namespace {
 

@@ -1,10 +1,11 @@
 // The frame's one selection through the real object list and tree: pick order, ranges in list
 // order, the status text, list and tree in step both ways, a construction mode fed by the list
 // and the tree, and the selection commands of "Bearbeiten".
+#include "app/ObjectListView.h"
 #include <gtest/gtest.h>
-#include <wx/listbox.h>
 #include <wx/statusbr.h>
 #include <wx/treectrl.h>
+#include <wx/uiaction.h>
 
 #include "AppTestEnvironment.h"
 #include "app/FrameIds.h"
@@ -77,11 +78,7 @@ struct SelectionTest : ::testing::Test {
         std::sort(texts.begin(), texts.end());
         return texts;
     }
-    ObjectIndexList ListSelection() {
-        wxArrayInt rows;
-        frame->ObjectListBox->GetSelections(rows);
-        return ObjectIndexList(rows.begin(), rows.end());
-    }
+    ObjectIndexList ListSelection() { return frame->ObjectListBox->GetSelections(); }
     void Menu(int id) {
         wxCommandEvent event(wxEVT_MENU, id);
         frame->ProcessWindowEvent(event);
@@ -231,4 +228,38 @@ TEST_F(SelectionTest, ThePopupObjectGoesWithItsObjectAndRowlessEventsChangeNothi
     ListClick({0}, 17);
     EXPECT_EQ(frame->Construction.Mode.CurrentStep, 0);
     EXPECT_EQ(frame->Selection, ObjectIndexList{0});
+}
+
+// Real clicks through the display server reach the list as a user's would.
+TEST_F(SelectionTest, CtrlAndShiftClicksInTheListKeepPickOrderAndListOrder) {
+    frame->SetClientSize(900, 700);
+    frame->Layout();
+    frame->Raise();
+    wxUIActionSimulator mouse;
+    auto deliver = [] {
+        for (int i = 0; i < 5; ++i)
+            wxTheApp->Yield();
+    };
+    auto click = [&](int row, int modifier) {
+        wxRect rect;
+        ASSERT_TRUE(frame->ObjectListBox->GetItemRect(row, rect));
+        mouse.MouseMove(frame->ObjectListBox->ClientToScreen(rect.GetPosition() + wxPoint(5, 3)));
+        deliver();
+        if (modifier != WXK_NONE)
+            mouse.KeyDown(modifier);
+        mouse.MouseClick();
+        if (modifier != WXK_NONE)
+            mouse.KeyUp(modifier);
+        deliver();
+    };
+    click(1, WXK_NONE);
+    click(0, WXK_CONTROL);
+    EXPECT_EQ(frame->Selection, (ObjectIndexList{1, 0}));
+    EXPECT_EQ(frame->Signature, 21u);
+    click(1, WXK_CONTROL); // deselects B
+    EXPECT_EQ(frame->Selection, ObjectIndexList{0});
+    click(3, WXK_SHIFT); // the range from A to g joins in list order
+    EXPECT_EQ(ListSelection(), (ObjectIndexList{0, 1, 2, 3}));
+    EXPECT_EQ(frame->Selection, (ObjectIndexList{0, 1, 2, 3}));
+    EXPECT_EQ(frame->MainStatusBar->GetStatusText(0), "Ausgewaehlte Objekte: A B C g ");
 }

@@ -10,6 +10,7 @@
 #include <wx/stattext.h>
 
 #include "FrameFixture.h"
+#include "app/ObjectListView.h"
 #include "objects/Einstellungen.h"
 #include "support/gui/ViewPixels.h"
 #include "terms/AngleUnit.h"
@@ -40,14 +41,30 @@ TEST_F(SidePanelTest, TheButtonColumnHoldsItsRowsInOrder) {
         const char* label;
     };
     const Row rows[] = {
-        {10133, "(Ebene)\n"},       {10134, "Parallelogramm"},    {10135, "&Dreieck"},
-        {10136, "&Vektor"},         {10137, "Gerade"},            {10212, "Strecke"},
-        {10138, "(Abhaengiger Punkt)"}, {10139, "&Freier Punkt"}, {10140, "&Kugel\n"},
-        {10141, "K&reis\n "},       {10142, "Modell"},            {10143, "&Normale"},
-        {10144, "&Ortsflaeche"},    {10015, "V1 &+  V2"},         {10017, "V1 &- V2"},
-        {10148, "Abbildung"},       {10021, "Farbe"},             {10030, "Dicke"},
-        {10023, "Textur"},          {10149, "Texturkoordinaten"}, {10097, "(Anbinden)"},
-        {10098, "(Abloesen)"},      {10150, "Ve&rstecken"},       {10018, "Ausgewaehlte\nObjekte Loeschen"},
+        {10133, "(Ebene)\n"},
+        {10134, "Parallelogramm"},
+        {10135, "&Dreieck"},
+        {10136, "&Vektor"},
+        {10137, "Gerade"},
+        {10212, "Strecke"},
+        {10138, "(Abhaengiger Punkt)"},
+        {10139, "&Freier Punkt"},
+        {10140, "&Kugel\n"},
+        {10141, "K&reis\n "},
+        {10142, "Modell"},
+        {10143, "&Normale"},
+        {10144, "&Ortsflaeche"},
+        {10015, "V1 &+  V2"},
+        {10017, "V1 &- V2"},
+        {10148, "Abbildung"},
+        {10021, "Farbe"},
+        {10030, "Dicke"},
+        {10023, "Textur"},
+        {10149, "Texturkoordinaten"},
+        {10097, "(Anbinden)"},
+        {10098, "(Abloesen)"},
+        {10150, "Ve&rstecken"},
+        {10018, "Ausgewaehlte\nObjekte Loeschen"},
     };
     std::vector<std::pair<int, wxString>> found;
     int lines = 0;

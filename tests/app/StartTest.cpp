@@ -18,6 +18,7 @@
 #include "AppTestEnvironment.h"
 #include "app/FrameIds.h"
 #include "app/Hauptfenster.h"
+#include "app/ObjectListView.h"
 #include "app/ProgramStart.h"
 #include "dialogs/AboutWindow.h"
 #include "objects/Einstellungen.h"
