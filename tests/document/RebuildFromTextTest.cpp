@@ -48,7 +48,7 @@ struct RebuildFromText : DocumentTest {
     void SaveAndLoad() {
         const wxString saved = document.BuildFileText();
         ASSERT_TRUE(document.LoadFileText(saved));
-        EXPECT_EQ(document.BuildFileText(), saved);
+        EXPECT_EQ(document.BuildFileText().utf8_string(), saved.utf8_string());
     }
     // Deletes the object and checks that no other object keeps it among its links.
     void DeleteAndExpectForgotten(const wxString& name) {
@@ -260,5 +260,71 @@ TEST_F(RebuildFromText, UndoLeavesAGroupsMembersTheirOwnColours) {
         EXPECT_EQ(Snapshot(), before);
         Redo();
         EXPECT_EQ(Snapshot(), after);
+    }
+}
+
+// A point bound to a carrier is stored with its place on it: loading puts it back at that place,
+// not at the place its stored position projects to, which differs by rounding or, on a carrier
+// that has fallen together (a line through two equal points, a sphere of no radius), by all of it.
+// A moved point stands where its place, as the file keeps it, puts it: saving the loaded
+// construction writes the same text again.
+TEST_F(RebuildFromText, ABoundPointKeepsItsPlaceOnItsCarrierThroughSaveAndLoad) {
+    const struct {
+        const char* name;
+        CreationCommand carrier, point;
+        std::vector<const char*> carrierParents;
+    } cases[] = {
+        {"line",
+         CreationCommand::CreateLineThroughTwoPoints,
+         CreationCommand::CreatePointOnLine,
+         {"A", "B"}},
+        {"circle",
+         CreationCommand::CreateCircleFromCentreBoundaryPointAndNormal,
+         CreationCommand::CreatePointOnCircle,
+         {"A", "B", "n"}},
+        {"plane",
+         CreationCommand::CreatePlaneThroughThreePoints,
+         CreationCommand::CreatePointOnPlane,
+         {"A", "B", "C"}},
+        {"sphere",
+         CreationCommand::CreateSphereFromCentreAndBoundaryPoint,
+         CreationCommand::CreatePointOnSphere,
+         {"A", "B"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        document.Clear();
+        const osg::Vec3f a(0.1f, 0.2f, 0.3f), b(3.7f, -1.3f, 0.3f);
+        FreePoint("A", a);
+        FreePoint("B", b);
+        FreePoint("C", {0.4f, 2.9f, 0.3f});
+        FreePoint("D", {0.1f, 0.2f, 1.3f});
+        document.RenameObject(
+            document.Create(CreationCommand::CreateVectorFromTwoPoints, {At("A"), At("D")}), "n");
+        ObjectIndexList carrierParents;
+        for (const char* parent : c.carrierParents)
+            carrierParents.push_back(At(parent));
+        KynObject* carrier = document.Create(c.carrier, carrierParents);
+        ASSERT_NE(carrier, nullptr);
+        auto* p = dynamic_cast<KynPoint*>(document.Create(c.point, {document.PositionOf(carrier)}));
+        ASSERT_NE(p, nullptr);
+        document.RenameObject(p, "P");
+        document.RecordPointMove(p);
+        p->SetPosition({1.37f, 0.61f, 0.93f});
+        p->UpdateDependents();
+        const osg::Vec3f placed = dynamic_cast<KynPoint*>(Named("P"))->GetPosition();
+
+        SaveAndLoad();
+        EXPECT_EQ(dynamic_cast<KynPoint*>(Named("P"))->GetPosition(), placed);
+
+        // The carrier falls together while B stands on A, and comes back when B goes back.
+        for (const osg::Vec3f& place : {a, b}) {
+            auto* moved = dynamic_cast<KynPoint*>(Named("B"));
+            document.RecordPointMove(moved);
+            moved->SetPosition(place);
+            moved->UpdateDependents();
+            SaveAndLoad();
+        }
+        EXPECT_EQ(dynamic_cast<KynPoint*>(Named("P"))->GetPosition(), placed);
     }
 }
