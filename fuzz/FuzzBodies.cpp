@@ -2,6 +2,7 @@
 #include "fuzz/FuzzBodies.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 #include <wx/log.h>
@@ -11,6 +12,7 @@
 #include "objects/Globals.h"
 #include "objects/TagElements.h"
 #include "objects/TaggedText.h"
+#include "support/CommandHistory.h"
 #include "support/FakeDocument.h"
 #include "support/FakeGui.h"
 #include "support/TextConstruction.h"
@@ -166,4 +168,19 @@ void RunSettingsText(const std::string& input) {
     settings.FromText(AsText(input), false);
     Einstellungen again;
     again.FromText(settings.ToText(), false);
+}
+
+void RunCommandHistory(const std::string& input) {
+    FakeObjectTree tree;
+    FakePrompter prompter;
+    wxLogNull quiet;
+    Konstruktion document;
+    ByteChoices choices(input);
+    // A few dozen objects and steps keep an input to milliseconds, so that a short run tries
+    // thousands of histories.
+    CommandHistory history(document, choices, 24);
+    const Faults faults = history.Run(64);
+    if (!faults.empty())
+        std::fputs(FaultText(faults).c_str(), stderr);
+    Require(faults.empty());
 }
