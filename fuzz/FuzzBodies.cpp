@@ -17,11 +17,17 @@
 #include "support/FakeGui.h"
 #include "support/TextConstruction.h"
 #include "terms/KynTerm.h"
+#include "terms/TermDiagnostics.h"
 
 namespace {
 
 const char* const Keys[] = {"objekte", "Name",      "NamenChildren", "NamenParents",
                             "PosX",    "objekttyp", "Einstellungen", "DoubleValues"};
+
+class SilentTermTrace : public StandardTermDiagnostics {
+public:
+    void Trace(const std::string&) override {}
+};
 
 void Require(bool rule) {
     if (!rule)
@@ -171,15 +177,19 @@ void RunSettingsText(const std::string& input) {
 }
 
 void RunCommandHistory(const std::string& input) {
+    // Terms of hostile names trace their parsing; the trace is not under test and slows a run.
+    SilentTermTrace silent;
+    TermDiagnostics* const diagnostics = SetTermDiagnostics(&silent);
     FakeObjectTree tree;
     FakePrompter prompter;
     wxLogNull quiet;
     Konstruktion document;
     ByteChoices choices(input);
-    // A few dozen objects and steps keep an input to milliseconds, so that a short run tries
-    // thousands of histories.
-    CommandHistory history(document, choices, 24);
+    // A few dozen objects and steps, and saving only where the history saves and at its end,
+    // keep an input short, so that a short run tries many histories.
+    CommandHistory history(document, choices, 24, CommandHistory::SaveChecks::AtSaveAndEnd);
     const Faults faults = history.Run(64);
+    SetTermDiagnostics(diagnostics);
     if (!faults.empty())
         std::fputs(FaultText(faults).c_str(), stderr);
     Require(faults.empty());

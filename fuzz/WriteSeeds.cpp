@@ -270,11 +270,11 @@ int main(int argc, char** argv) {
     for (const char* term : TermTexts)
         Write(folder + "/term_text/term-" + std::to_string(++number) + ".txt", term);
     Write(folder + "/settings_text/defaults.txt", Einstellungen().ToText());
-    // A command history takes a byte or two per choice: a few hundred bytes make a history of
-    // dozens of steps.
+    // A command history takes a byte or two per choice: 64 bytes make a history of a dozen
+    // steps or so, short enough that a short fuzzing time tries many.
     for (unsigned seed = 1; seed <= 8; ++seed) {
         std::mt19937 random(seed);
-        std::string choices(256, '\0');
+        std::string choices(64, '\0');
         for (char& choice : choices)
             choice = char(random() & 0xff);
         std::ofstream(folder + "/command_history/random-" + std::to_string(seed),

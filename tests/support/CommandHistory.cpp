@@ -91,8 +91,9 @@ const CommandHistory::Command CommandHistory::Commands[] = {
     {"save and load", &CommandHistory::SaveAndLoad, false, 1},
 };
 
-CommandHistory::CommandHistory(Konstruktion& document, ChoiceSource& choices, size_t maxObjects)
-    : m_document(document), m_choices(choices), m_maxObjects(maxObjects) {
+CommandHistory::CommandHistory(Konstruktion& document, ChoiceSource& choices, size_t maxObjects,
+                               SaveChecks saveChecks)
+    : m_document(document), m_choices(choices), m_maxObjects(maxObjects), m_saveChecks(saveChecks) {
     // The protocol's times would make runs of one history differ.
     m_document.SetClock([] { return wxString("12:00:00"); });
 }
@@ -112,7 +113,10 @@ Faults CommandHistory::Step() {
     else
         (this->*picked->run)();
     Faults faults = m_faults;
-    for (const std::string& fault : ConstructionFaults(m_document))
+    const bool saves =
+        m_saveChecks == SaveChecks::EveryStep || picked->run == &CommandHistory::SaveAndLoad;
+    for (const std::string& fault :
+         saves ? ConstructionFaults(m_document) : InMemoryFaults(m_document))
         faults.push_back(fault);
     for (std::string& fault : faults)
         fault = std::string("after ") + picked->name + ": " + fault;
@@ -127,12 +131,16 @@ Faults CommandHistory::Run(size_t steps) {
             return faults;
         }
     }
-    return {};
+    Faults faults = ConstructionFaults(m_document);
+    if (!faults.empty())
+        faults.insert(faults.begin(), "at the end");
+    return faults;
 }
 
 void CommandHistory::Restart() {
     m_past.clear();
     m_future.clear();
+    m_texts.reset();
 }
 
 CommandHistory::Texts CommandHistory::Snapshot() const {
@@ -143,6 +151,12 @@ CommandHistory::Texts CommandHistory::Snapshot() const {
     for (KynObject* object : m_document.GetObjects())
         texts[object->GetName()] = object->Save();
     return texts;
+}
+
+const CommandHistory::Texts& CommandHistory::Current() {
+    if (!m_texts)
+        m_texts = Snapshot();
+    return *m_texts;
 }
 
 KynObject* CommandHistory::PickObject(bool (*fits)(KynObject*)) {
@@ -172,13 +186,14 @@ wxString CommandHistory::PickName() {
 }
 
 void CommandHistory::Edit(void (CommandHistory::*edit)()) {
-    const Texts before = Snapshot();
+    const Texts before = Current();
     const std::vector<UndoEvent>& stack = m_document.GetUndoStack();
     const size_t records = stack.size();
     // A move right after a move of the same points is undone with it, as one drag.
     const bool joinsDrag =
         edit == &CommandHistory::Move && records > 0 && stack.back().type == UndoEvent::POINT_MOVE;
     (this->*edit)();
+    m_texts.reset();
     if (stack.size() == records)
         return;
     const bool joined = joinsDrag && stack[records - 1].movedNames == stack.back().movedNames;
@@ -276,15 +291,15 @@ void CommandHistory::MovePoint(KynObject* object) {
 void CommandHistory::Undo() {
     if (m_document.GetUndoStack().empty())
         return;
-    Texts before = Snapshot();
+    Texts before = Current();
     m_document.Undo(m_removed, m_removedItems);
+    m_texts = Snapshot();
     // Steps loaded with the file were made before the history began: their texts are unknown
     // until they are undone.
     if (!m_past.empty()) {
-        const Texts after = Snapshot();
-        if (after != m_past.back())
+        if (*m_texts != m_past.back())
             m_faults.push_back("undo does not give back the texts before the step: " +
-                               FirstChanged(m_past.back(), after));
+                               FirstChanged(m_past.back(), *m_texts));
         m_past.pop_back();
     }
     m_future.push_back(std::move(before));
@@ -293,27 +308,26 @@ void CommandHistory::Undo() {
 void CommandHistory::Redo() {
     if (m_future.empty())
         return;
-    Texts before = Snapshot();
+    Texts before = Current();
     m_document.Redo(m_removed, m_removedItems);
-    const Texts after = Snapshot();
-    if (after != m_future.back())
+    m_texts = Snapshot();
+    if (*m_texts != m_future.back())
         m_faults.push_back("redo does not give back the texts after the step: " +
-                           FirstChanged(m_future.back(), after));
+                           FirstChanged(m_future.back(), *m_texts));
     m_future.pop_back();
     m_past.push_back(std::move(before));
 }
 
 void CommandHistory::SaveAndLoad() {
     const wxString saved = m_document.BuildFileText();
-    const Texts before = Snapshot();
-    if (!m_document.LoadFileText(saved)) {
+    const Texts before = Current();
+    const bool loaded = m_document.LoadFileText(saved);
+    m_texts = Snapshot();
+    if (!loaded)
         m_faults.push_back("the saved text does not load");
-        return;
-    }
-    const Texts after = Snapshot();
-    if (after != before)
+    else if (*m_texts != before)
         m_faults.push_back("loading does not give back the saved texts: " +
-                           FirstChanged(before, after));
+                           FirstChanged(before, *m_texts));
     // Loading keeps the steps to undo and drops those to redo.
     m_future.clear();
 }

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -59,13 +60,21 @@ private:
 
 class CommandHistory {
 public:
+    // When the whole construction is saved, loaded into a fresh document and saved again: after
+    // every step, or only after saving and loading and at the end of a run, the other rules
+    // still checked after every step. Saving the construction and its undo records costs most
+    // of a step, so the fuzz target saves less often and tries more histories.
+    enum class SaveChecks { EveryStep, AtSaveAndEnd };
+
     // No step creates an object once the construction holds maxObjects.
-    CommandHistory(Konstruktion& document, ChoiceSource& choices, size_t maxObjects = 24);
+    CommandHistory(Konstruktion& document, ChoiceSource& choices, size_t maxObjects = 24,
+                   SaveChecks saveChecks = SaveChecks::EveryStep);
 
     // Runs one step the source picks and checks the construction after it; answers the faults,
     // each naming the step.
     Faults Step();
-    // Up to `steps` steps, until the first fault or until the source runs out.
+    // Up to `steps` steps, until the first fault or until the source runs out; then the whole
+    // construction is checked once more.
     Faults Run(size_t steps);
     // The undo texts start afresh, for a construction the caller replaced.
     void Restart();
@@ -82,6 +91,8 @@ public:
 private:
     using Texts = std::map<wxString, wxString>;
     Texts Snapshot() const;
+    // The texts after the last step, taken when first asked for.
+    const Texts& Current();
 
     size_t Pick(size_t count) { return m_choices.Pick(count); }
     // An object that fits, now and then any object, so that commands meet wrong parents; null
@@ -116,10 +127,12 @@ private:
     Konstruktion& m_document;
     ChoiceSource& m_choices;
     size_t m_maxObjects;
+    SaveChecks m_saveChecks;
     // The texts before each step the undo stack holds, and before each one the redo stack holds.
     std::vector<Texts> m_past, m_future;
     ObjectIndexList m_removed;
     std::vector<TreeItemId> m_removedItems;
+    std::optional<Texts> m_texts;
     // The free point the step made.
     KynObject* m_created = nullptr;
     // Faults of the running step beyond the construction's rules.

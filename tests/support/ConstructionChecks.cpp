@@ -175,10 +175,15 @@ Faults SaveLoadSaveFaults(Konstruktion& document) {
     return faults;
 }
 
-Faults ConstructionFaults(Konstruktion& document) {
+Faults InMemoryFaults(Konstruktion& document) {
     Faults faults = NameFaults(document.GetObjects());
     Append(faults, LinkFaults(document.GetObjects()));
     Append(faults, NonFiniteFaults(document.GetObjects()));
+    return faults;
+}
+
+Faults ConstructionFaults(Konstruktion& document) {
+    Faults faults = InMemoryFaults(document);
     // Saving a construction whose links are broken would read freed objects.
     if (faults.empty())
         Append(faults, SaveLoadSaveFaults(document));

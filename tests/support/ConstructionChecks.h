@@ -24,6 +24,8 @@ Faults NonFiniteFaults(const KynObjectList& objects);
 // The saved text does not load into a fresh document, or that document saves other bytes or
 // breaks the link rules.
 Faults SaveLoadSaveFaults(Konstruktion& document);
+// The rules on the construction as it stands: names, links and numbers.
+Faults InMemoryFaults(Konstruktion& document);
 // All of the above.
 Faults ConstructionFaults(Konstruktion& document);
 
