@@ -2,6 +2,8 @@
 // names unique, parent and child links mirrored, parents before children, no defined object at a
 // coordinate that is not finite, save, load and save giving the same bytes, every undo and redo
 // giving back exactly the object texts from before, and loading the texts that were saved.
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 
 #include "support/CommandHistory.h"
@@ -29,32 +31,42 @@ std::vector<std::filesystem::path> ConstructionFiles() {
     return files;
 }
 
+// One seed or file a test, so that they run side by side.
+struct RandomHistory : UndoHistory, ::testing::WithParamInterface<unsigned> {};
+struct FileUnderRandomSteps : UndoHistory, ::testing::WithParamInterface<std::filesystem::path> {};
+
 } // namespace
 
-TEST_F(UndoHistory, RandomHistoriesKeepTheConstructionSoundAndUndoExact) {
-    for (unsigned seed = 1; seed <= 6; ++seed) {
-        SCOPED_TRACE(seed);
-        ASSERT_TRUE(document.Load(TestDataFile("constructions/points-and-line.kynsave")));
-        RandomChoices choices(seed);
-        CommandHistory history(document, choices);
-        const Faults faults = history.Run(150);
-        EXPECT_TRUE(faults.empty()) << FaultText(faults);
-    }
+TEST_P(RandomHistory, KeepsTheConstructionSoundAndUndoExact) {
+    ASSERT_TRUE(document.Load(TestDataFile("constructions/points-and-line.kynsave")));
+    RandomChoices choices(GetParam());
+    CommandHistory history(document, choices);
+    const Faults faults = history.Run(150);
+    EXPECT_TRUE(faults.empty()) << FaultText(faults);
 }
 
-TEST_F(UndoHistory, ConstructionFilesAreSoundAndStaySoundUnderRandomSteps) {
-    for (const std::filesystem::path& file : ConstructionFiles()) {
-        SCOPED_TRACE(file.string());
-        if (!document.Load(wxString::FromUTF8(file.string())))
-            continue;
-        EXPECT_TRUE(ConstructionFaults(document).empty())
-            << FaultText(ConstructionFaults(document));
-        RandomChoices choices(7);
-        CommandHistory history(document, choices, 64);
-        const Faults faults = history.Run(24);
-        EXPECT_TRUE(faults.empty()) << FaultText(faults);
-    }
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomHistory, ::testing::Range(1u, 7u));
+
+TEST_P(FileUnderRandomSteps, IsSoundAndStaysSound) {
+    if (!document.Load(wxString::FromUTF8(GetParam().string())))
+        GTEST_SKIP() << "refused";
+    EXPECT_TRUE(ConstructionFaults(document).empty()) << FaultText(ConstructionFaults(document));
+    RandomChoices choices(7);
+    CommandHistory history(document, choices, 64);
+    const Faults faults = history.Run(24);
+    EXPECT_TRUE(faults.empty()) << FaultText(faults);
 }
+
+INSTANTIATE_TEST_SUITE_P(ExamplesAndFixtures, FileUnderRandomSteps,
+                         ::testing::ValuesIn(ConstructionFiles()),
+                         [](const ::testing::TestParamInfo<std::filesystem::path>& info) {
+                             std::string name = info.param.parent_path().filename().string() + "_" +
+                                                info.param.filename().string();
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c)))
+                                     c = '_';
+                             return name;
+                         });
 
 TEST_F(UndoHistory, ExamplesBuiltByTheirCommandsAreSound) {
     for (const ExampleConstruction& example : ExampleConstructions()) {
