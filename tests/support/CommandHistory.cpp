@@ -1,8 +1,6 @@
 // The steps of a command history and the checks after each.
 #include "support/CommandHistory.h"
 
-#include <cfloat>
-
 #include "document/Konstruktion.h"
 #include "objects/KynLine.h"
 #include "objects/KynPoint.h"
@@ -33,8 +31,9 @@ const char* const HostileNames[] = {"<Name>Q</Name>",
                                     "&lt;"};
 
 // Coordinates of moved points: small ones, and ones near the ends of the float range, whose sums
-// and products overflow.
-const float Coordinates[] = {0, 1, -2, 3.5f, -7, 1e-30f, 1e19f, -1e30f, 3e38f, FLT_MAX};
+// and products overflow. Each is written with the six digits a file keeps: a free point at a
+// place those digits cannot hold comes back a little elsewhere, and what is built on it too.
+const float Coordinates[] = {0, 1, -2, 3.5f, -7, 1e-30f, 1e19f, -1e30f, 3e38f, 3.40282e38f};
 
 // Term texts around the name of an object, or alone.
 const struct {
@@ -135,12 +134,6 @@ Faults CommandHistory::Run(size_t steps) {
     if (!faults.empty())
         faults.insert(faults.begin(), "at the end");
     return faults;
-}
-
-void CommandHistory::Restart() {
-    m_past.clear();
-    m_future.clear();
-    m_texts.reset();
 }
 
 CommandHistory::Texts CommandHistory::Snapshot() const {

@@ -45,10 +45,11 @@ private:
     std::mt19937 m_random;
 };
 
-// The bytes of an input, one per choice (two for more than 256 ways); 0 once they are used up.
+// The bytes of an input, which must outlive it, one per choice (two for more than 256 ways); 0
+// once they are used up.
 class ByteChoices final : public ChoiceSource {
 public:
-    ByteChoices(const std::string& bytes) : m_bytes(bytes) {}
+    explicit ByteChoices(const std::string& bytes) : m_bytes(bytes) {}
     size_t Pick(size_t count) override;
     bool Exhausted() const override { return m_next >= m_bytes.size(); }
 
@@ -76,8 +77,6 @@ public:
     // Up to `steps` steps, until the first fault or until the source runs out; then the whole
     // construction is checked once more.
     Faults Run(size_t steps);
-    // The undo texts start afresh, for a construction the caller replaced.
-    void Restart();
 
     // One kind of step, whether it is an edit that records an undo step, and how often the
     // source picks it.
