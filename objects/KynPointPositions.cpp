@@ -43,9 +43,11 @@ void PlaneRow(KynPlane& plane, double row[4]) {
 
 // A bound point's place on its carrier as the construction file keeps it. A moved point takes its
 // place rounded so and stands where that place puts it: after saving and loading it stands there
-// again, and the construction saves the same text. A place that is not finite is kept as 0, as
-// the file keeps it: the point goes to the carrier's start.
-double StoredPlace(double place) { return TextToDouble(DoubleToText(place)); }
+// again, and the construction saves the same text. A place that is not finite is kept: the point
+// it gives is undefined.
+double StoredPlace(double place) {
+    return std::isfinite(place) ? TextToDouble(DoubleToText(place)) : place;
+}
 osg::Vec2f StoredPlace(const osg::Vec2f& place) {
     return {float(StoredPlace(place.x())), float(StoredPlace(place.y()))};
 }
