@@ -46,8 +46,8 @@ bool FileBefore(const wxString& a, const wxString& b) {
 
 MakroDirTraverser::MakroDirTraverser(const wxString& root, std::vector<wxString>& files,
                                      std::vector<wxString>& folders)
-    : m_files(files), m_folders(folders) {
-    m_entered.insert(CanonicalPath(root));
+    : m_files(files), m_folders(folders), m_root(CanonicalPath(root)) {
+    m_entered.insert(m_root);
 }
 
 wxDirTraverseResult MakroDirTraverser::OnFile(const wxString& path) {
@@ -56,7 +56,14 @@ wxDirTraverseResult MakroDirTraverser::OnFile(const wxString& path) {
 }
 
 wxDirTraverseResult MakroDirTraverser::OnDir(const wxString& path) {
-    if (!m_entered.insert(CanonicalPath(path)).second)
+    // A link to a folder inside the macro folder adds nothing the walk does not meet anyway;
+    // a folder met twice otherwise is entered once.
+    const std::string canonical = CanonicalPath(path);
+    std::error_code error;
+    if (std::filesystem::is_symlink(std::filesystem::path(path.utf8_string()), error) &&
+        (canonical == m_root || canonical.rfind(m_root + "/", 0) == 0))
+        return wxDIR_IGNORE;
+    if (!m_entered.insert(canonical).second)
         return wxDIR_IGNORE;
     m_folders.push_back(path);
     return wxDIR_CONTINUE;

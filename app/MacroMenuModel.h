@@ -18,8 +18,9 @@ constexpr int FirstMacroFolderId = 16000;
 constexpr int MaxMacroItems = FirstMacroFolderId - FirstMacroItemId;
 constexpr int MaxMacroFolders = 17000 - FirstMacroFolderId;
 
-// Collects the full paths of the macro files and of the folders below the walked folder. A folder
-// reached again through a symbolic link is not entered twice, so a link cycle ends the walk.
+// Collects the full paths of the macro files and of the folders below the walked folder. Links to
+// folders inside it are not followed and no folder is entered twice, so a link cycle ends the
+// walk.
 class MakroDirTraverser : public wxDirTraverser {
 public:
     MakroDirTraverser(const wxString& root, std::vector<wxString>& files,
@@ -30,6 +31,7 @@ public:
 private:
     std::vector<wxString>& m_files;
     std::vector<wxString>& m_folders;
+    std::string m_root;
     std::set<std::string> m_entered;
 };
 
