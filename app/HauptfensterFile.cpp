@@ -176,7 +176,6 @@ void Hauptfenster::LoadConstructionFile(const wxString& path) {
     Selection.clear();
     SetConstructionFile(path);
     RefillObjectList();
-    SyncSelectionWithList(false);
     // The macro lists of the loaded construction follow with the view settings.
     ApplyViewSettings();
     GlobalSettings().StringValues["LoadKonstruktion"] = KonstruktionsVerzeichnis;

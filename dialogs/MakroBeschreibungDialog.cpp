@@ -78,7 +78,7 @@ void MakroBeschreibungDialog::StoreHelpText() {
         m_helpTexts[m_current] = text;
 }
 
-void MakroBeschreibungDialog::ShowHelpText(const wxString& text) {
+void MakroBeschreibungDialog::ShowHelpText(wxString text) {
     m_helpText->ChangeValue(text);
     StoreHelpText();
 }
@@ -89,12 +89,17 @@ void MakroBeschreibungDialog::OnPrevious(wxCommandEvent&) {
     if (m_current <= 0)
         return;
     --m_current;
-    ShowHelpText(m_helpTexts[m_current]);
+    ShowHelpText(m_helpTexts[size_t(m_current)]);
 }
 
 void MakroBeschreibungDialog::OnNext(wxCommandEvent&) {
     ++m_current;
-    if (m_current >= int(m_helpTexts.size()))
-        m_helpTexts.emplace_back();
-    ShowHelpText(m_helpTexts[m_current]);
+    if (m_current < int(m_helpTexts.size())) {
+        ShowHelpText(m_helpTexts[size_t(m_current)]);
+        return;
+    }
+    // Past the end an empty text is added, and showing it adds the current input's own (so
+    // that a step from an empty list leaves two entries).
+    m_helpTexts.emplace_back();
+    ShowHelpText(wxString());
 }

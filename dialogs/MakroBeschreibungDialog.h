@@ -31,7 +31,7 @@ private:
     // The field's text becomes the current input's help text, appended when the list is short.
     void StoreHelpText();
     // Shows the current input's text and stores it back, as a typed change would.
-    void ShowHelpText(const wxString& text);
+    void ShowHelpText(wxString text);
     void OnHelpTextChanged(wxCommandEvent& event);
     void OnPrevious(wxCommandEvent& event);
     void OnNext(wxCommandEvent& event);
