@@ -40,16 +40,16 @@ struct FrameTest : ::testing::Test {
 
     // Objects made by the document's commands, each one undo step, and listed: free points, and
     // lines through two of them ("G:P,P2"); the names are those the document gives.
-    void Build(std::initializer_list<const char*> specs) {
+    void Build(std::initializer_list<const char*> entries) {
         Konstruktion& document = frame->Document;
-        for (wxString spec : specs) {
-            const wxString name = spec.BeforeFirst(':');
+        for (wxString entry : entries) {
+            const wxString name = entry.BeforeFirst(':');
             KynObject* object = nullptr;
-            if (spec.Contains(":"))
+            if (entry.Contains(":"))
                 object = document.Create(
                     CreationCommand::CreateLineThroughTwoPoints,
-                    {document.FindObjectIndexByName(spec.AfterFirst(':').BeforeFirst(',')),
-                     document.FindObjectIndexByName(spec.AfterLast(','))});
+                    {document.FindObjectIndexByName(entry.AfterFirst(':').BeforeFirst(',')),
+                     document.FindObjectIndexByName(entry.AfterLast(','))});
             else
                 object = document.CreateFreePoint();
             ASSERT_TRUE(object);
