@@ -87,14 +87,28 @@ void Hauptfenster::ShowStepPrompt() {
     const wxString prompt = Construction.CurrentPrompt();
     MainStatusBar->SetStatusText(prompt, 1);
     if (KynTerm* term = Document.GetPromptTerm()) {
-        term->SetTermString(prompt);
+        term->SetTermString(prompt + _(" (Abbruch mit ESC)"));
         term->Update();
     }
     Update();
     Refresh();
 }
 
-void Hauptfenster::ExecuteConstruction() {}
+void Hauptfenster::ExecuteConstruction() {
+    // The mode ends with the picks as the selection; of the modes only picking a macro's inputs
+    // builds anything yet.
+    SyncSelectionWithList(true);
+    if (!Construction.Mode.RepeatConstruction)
+        BlinkTimer.Stop();
+    Document.RestoreVisibility(Selection);
+    MainStatusBar->SetStatusText(wxEmptyString, 1);
+    if (KynTerm* term = Document.GetPromptTerm()) {
+        term->SetTermString(wxEmptyString);
+        term->Update();
+    }
+    if (ConstructionCode == MacroInputsCode)
+        ApplyMacroToPicks();
+}
 
 void Hauptfenster::OnCanvasPick(wxCommandEvent& event) {
     const int position = Document.FindObjectIndexByName(event.GetString());
