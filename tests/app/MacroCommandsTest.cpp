@@ -10,6 +10,7 @@
 #include <wx/textctrl.h>
 
 #include "FrameFixture.h"
+#include "app/ObjectListView.h"
 #include "app/MacroMenuModel.h"
 #include "dialogs/MakroBeschreibungDialog.h"
 #include "support/ScratchFiles.h"

@@ -8,13 +8,16 @@
 #include <wx/treectrl.h>
 
 #include "FrameFixture.h"
+#include "app/ObjectListView.h"
 
 namespace {
 
 struct UndoCommandsTest : FrameTest {
     std::vector<wxString> ListRows() {
-        const wxArrayString rows = frame->ObjectListBox->GetStrings();
-        return std::vector<wxString>(rows.begin(), rows.end());
+        std::vector<wxString> rows;
+        for (unsigned row = 0; row < frame->ObjectListBox->GetCount(); ++row)
+            rows.push_back(frame->ObjectListBox->GetString(row));
+        return rows;
     }
     size_t TreeItems() {
         return frame->ObjectTreeCtrl->GetChildrenCount(frame->ObjectTreeCtrl->GetRootItem(), true) -
