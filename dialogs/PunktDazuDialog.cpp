@@ -10,19 +10,12 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "dialogs/rules/DialogMappings.h"
 #include "document/Konstruktion.h"
-#include "objects/Einstellungen.h"
 #include "objects/KynPoint.h"
 #include "view/TestGLCanvas.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(PunktDazuDialog, wxDialog);
-
-namespace {
-
-// The arrow buttons count tenths.
-int TenthsOf(double coordinate) { return TruncatedToInt(coordinate * 10); }
-
-} // namespace
 
 PunktDazuDialog::PunktDazuDialog(wxWindow* parent, wxWindowID id, const wxString& caption,
                                  const wxPoint& pos, const wxSize& size, long style) {
@@ -119,7 +112,7 @@ void PunktDazuDialog::OnSpin(wxSpinEvent& event) {
     Row* row = RowOf(event.GetId());
     if (!row)
         return;
-    *row->coordinate = event.GetPosition() / 10.0f;
+    *row->coordinate = static_cast<float>(FromTenths(event.GetPosition()));
     m_skipNextText = true;
     row->text->SetValue(wxString::Format("%f", *row->coordinate));
     // A text control that sends no event for an unchanged text leaves the flag set.
