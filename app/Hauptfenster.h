@@ -14,7 +14,8 @@
 
 #include "document/Konstruktion.h"
 #include "document/ObjectIndexList.h"
-#include "view/ConstructionSteps.h"
+#include "view/ConstructionModeController.h"
+#include "view/ConstructionModeHost.h"
 
 class AboutWindow;
 class KynObject;
@@ -35,7 +36,7 @@ class wxTextCtrl;
 class wxTreeCtrlBase;
 class wxTreeEvent;
 
-class Hauptfenster : public wxFrame {
+class Hauptfenster : public wxFrame, private ConstructionModeHost {
 public:
     Hauptfenster(wxWindow* parent, wxWindowID id, const wxString& title,
                  const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
@@ -90,8 +91,19 @@ public:
     void OnHideSelected(wxCommandEvent& event);
     void OnShowHidden(wxCommandEvent& event);
     void OnSortTreeByType(wxCommandEvent& event);
+
+    // Construction modes (ConstructionModeFrame.cpp). The head every start runs; then the
+    // caller fills kinds, code and prompts and shows the prompt.
+    void BeginConstructionMode();
+    // Field 1 and the view show the current step's prompt; the selection blinks.
+    void ShowConstructionPrompt();
+    // ESC: the mode ends; the selection stays.
+    void CancelConstructionMode();
+    // The mode of the starter with the command id; false for an id that starts none.
+    bool StartConstruction(int id);
+    void OnConstructionStarter(wxCommandEvent& event);
     // Builds the object of a construction mode whose last step was picked.
-    virtual void ExecuteConstruction();
+    void ExecuteConstruction() override;
 
     // Animations: restart from their start values, stop where they are, or toggle between both.
     void RestartAnimations();
@@ -147,8 +159,8 @@ public:
     bool SyncingSelection = false;
     // The object a popup menu was opened on; dropped when the object is deleted.
     KynObject* PopupObject = nullptr;
-    // The running construction mode and its step rules.
-    ConstructionSteps Construction;
+    // The running construction mode and its decisions.
+    ConstructionModeController Construction{Document, *this};
     wxString KonstruktionsDatei;
     wxString KonstruktionsVerzeichnis;
     bool ShiftDown = false;
@@ -199,8 +211,21 @@ private:
     void SelectListRowsOfSelection();
     // The object of a list row; none for a position the list does not show.
     KynObject* ListedObject(int position) const;
-    // Field 1 and the view's prompt show the current step's prompt.
-    void ShowStepPrompt();
+    // ConstructionModeHost.
+    void ShowPrompt(const wxString& status, const wxString& view) override;
+    void StartBlinking() override;
+    void StopBlinking() override;
+    bool IsBlinking() const override;
+    bool IsRowSelected(int position) const override;
+    void SelectRow(int position) override;
+    void DeselectRow(int position) override;
+    void DeselectAllRows() override;
+    void AppendRow(const wxString& name) override;
+    void SyncSelection() override { SyncSelectionWithList(false); }
+    const ObjectIndexList& SelectedObjects() const override { return Selection; }
+    std::uint64_t SelectionSignature() const override { return Signature; }
+    void Render() override { RenderView(); }
+    osg::Vec3f PickPoint() const override;
     // Draws the view at once, not at the next paint.
     void RenderView();
     // Saves to the current file, or asks for one first; false when nothing was written.
