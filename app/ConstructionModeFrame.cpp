@@ -27,7 +27,9 @@ bool Hauptfenster::StartConstruction(int id) {
     return true;
 }
 
-void Hauptfenster::OnConstructionStarter(wxCommandEvent& event) { StartConstruction(event.GetId()); }
+void Hauptfenster::OnConstructionStarter(wxCommandEvent& event) {
+    StartConstruction(event.GetId());
+}
 
 void Hauptfenster::ShowPrompt(const wxString& status, const wxString& view) {
     MainStatusBar->SetStatusText(status, 1);
@@ -43,9 +45,7 @@ void Hauptfenster::StartBlinking() { BlinkTimer.Start(BlinkPeriodMs); }
 void Hauptfenster::StopBlinking() { BlinkTimer.Stop(); }
 bool Hauptfenster::IsBlinking() const { return BlinkTimer.IsRunning(); }
 
-bool Hauptfenster::IsRowSelected(int position) const {
-    return ObjectListBox->IsSelected(position);
-}
+bool Hauptfenster::IsRowSelected(int position) const { return ObjectListBox->IsSelected(position); }
 
 void Hauptfenster::SelectRow(int position) {
     if (ListedObject(position))

@@ -6,9 +6,10 @@
 
 struct ConstructionCode {
     enum class Action {
-        Create,            // the command; with a second one, both in turn (two intersection points)
-        ChooseByFlatSecond, // the first command when the second picked object is flat, else the second
-        CrossProduct,      // the command only for two vectors; the vector is not updated
+        Create, // the command; with a second one, both in turn (two intersection points)
+        ChooseByFlatSecond, // the first command when the second picked object is flat, else the
+                            // second
+        CrossProduct,       // the command only for two vectors; the vector is not updated
     };
 
     int code;

@@ -39,8 +39,8 @@ bool KindAccepts(KynObject& object, int kind) {
     case StepKind::Directed:
         return dynamic_cast<HasDirectionOrNormal*>(&object) != nullptr;
     case StepKind::Carrier:
-        return type == KYN_LINE || type == KYN_CIRCLE || type == KYN_PLANE ||
-               type == KYN_SPHERE || type == KYN_POINT;
+        return type == KYN_LINE || type == KYN_CIRCLE || type == KYN_PLANE || type == KYN_SPHERE ||
+               type == KYN_POINT;
     case StepKind::CurveDriver:
         return object.GetKindName() == "SCHIEBEREGLER" ||
                IsPointOfKind(object, PointKind::ONLINE, PointKind::ONCIRCLE);

@@ -7,12 +7,12 @@ class KynObject;
 
 namespace StepKind {
 enum : int {
-    LineOrCircle = 15,    // a line, segment or circle
-    AnyObject = 16,       // whatever was picked
-    Directed = 17,        // an object with a direction or a normal
-    Carrier = 18,         // a line, circle, plane, sphere or point
-    CurveDriver = 20,     // a slider, or a point bound to a line or a circle
-    SurfaceDriver = 21,   // a point bound to a plane or a sphere
+    LineOrCircle = 15,  // a line, segment or circle
+    AnyObject = 16,     // whatever was picked
+    Directed = 17,      // an object with a direction or a normal
+    Carrier = 18,       // a line, circle, plane, sphere or point
+    CurveDriver = 20,   // a slider, or a point bound to a line or a circle
+    SurfaceDriver = 21, // a point bound to a plane or a sphere
 };
 } // namespace StepKind
 

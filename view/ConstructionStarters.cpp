@@ -146,7 +146,8 @@ const std::vector<ConstructionStarter> Starters = {
 const std::vector<ConstructionStarter>& ConstructionStarters() { return Starters; }
 
 const ConstructionStarter* FindConstructionStarter(int id) {
-    const auto row = std::find_if(Starters.begin(), Starters.end(),
-                                  [id](const ConstructionStarter& starter) { return starter.id == id; });
+    const auto row =
+        std::find_if(Starters.begin(), Starters.end(),
+                     [id](const ConstructionStarter& starter) { return starter.id == id; });
     return row == Starters.end() ? nullptr : &*row;
 }

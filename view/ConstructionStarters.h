@@ -10,7 +10,8 @@ struct ConstructionStarter {
     enum class Entry {
         Menu,         // its menu entry or tool starts the mode
         Disabled,     // its menu entry is created disabled and nothing enables it
-        AfterCommand, // a command that first looks at the selection starts it when that does not fit
+        AfterCommand, // a command that first looks at the selection starts it when that does not
+                      // fit
     };
 
     int id;

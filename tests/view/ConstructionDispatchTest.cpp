@@ -78,9 +78,9 @@ TEST_F(DispatchTest, NormalAndParallelChooseLineOrPlaneByAFlatSecondObject) {
         const char* second;
         int type;
     } cases[] = {
-        {64, "e", KYN_LINE},  {64, "t", KYN_LINE},  {64, "c", KYN_LINE}, {64, "g", KYN_PLANE},
-        {64, "v", KYN_PLANE}, {65, "e", KYN_PLANE}, {65, "q", KYN_PLANE}, {65, "g", KYN_LINE},
-        {65, "v", KYN_LINE},
+        {64, "e", KYN_LINE},  {64, "t", KYN_LINE},  {64, "c", KYN_LINE},
+        {64, "g", KYN_PLANE}, {64, "v", KYN_PLANE}, {65, "e", KYN_PLANE},
+        {65, "q", KYN_PLANE}, {65, "g", KYN_LINE},  {65, "v", KYN_LINE},
     };
     for (const auto& c : cases) {
         const size_t before = Count();

@@ -20,11 +20,14 @@ TEST_F(ConstructionModeTest, EachKindTakesItsTypeOrWhatItsFilterLetsThrough) {
     // The filter kinds each object passes; a plain kind (1 to 14, and 19, which no filter uses)
     // takes exactly the objects of that type.
     const std::map<const char*, std::set<int>> filtersPassed = {
-        {"A", {16, 18}},          {"PL", {16, 18, 20}},     {"PC", {16, 18, 20}},
-        {"PE", {16, 18, 21}},     {"PS", {16, 18, 21}},     {"g", {15, 16, 17, 18}},
-        {"e", {16, 17, 18}},      {"c", {15, 16, 17, 18}},  {"s", {16, 18}},
-        {"v", {16, 17}},          {"m", {16}},              {"t", {16, 17}},
-        {"q", {16, 17}},          {"r", {16, 20}},          {"T", {16}},
+        {"A", {16, 18}},      {"PL", {16, 18, 20}},
+        {"PC", {16, 18, 20}}, {"PE", {16, 18, 21}},
+        {"PS", {16, 18, 21}}, {"g", {15, 16, 17, 18}},
+        {"e", {16, 17, 18}},  {"c", {15, 16, 17, 18}},
+        {"s", {16, 18}},      {"v", {16, 17}},
+        {"m", {16}},          {"t", {16, 17}},
+        {"q", {16, 17}},      {"r", {16, 20}},
+        {"T", {16}},
     };
     const std::set<int> filters = {15, 16, 17, 18, 20, 21};
     for (const auto& [name, passed] : filtersPassed) {
@@ -166,7 +169,7 @@ TEST_F(ConstructionModeTest, OutsideAModeAPickReplacesTheSelectionAndAToggleAdds
         bool toggle;
         std::initializer_list<const char*> selected;
     } picks[] = {
-        {"A", false, {"A"}},     {"g", false, {"g"}},          {"e", true, {"g", "e"}},
+        {"A", false, {"A"}},          {"g", false, {"g"}},     {"e", true, {"g", "e"}},
         {"A", true, {"g", "e", "A"}}, {"g", true, {"e", "A"}}, {"gone", true, {"e", "A"}},
         {"gone", false, {}},
     };
