@@ -1,10 +1,13 @@
-// The questions only the application asks (a choice from a list, yes/no/cancel), added to the
-// core's prompter so that one object answers every question and tests script all of them.
+// The questions only the application asks (a choice from a list, yes/no/cancel, files and
+// folders), added to the core's prompter so that one object answers every question and tests
+// script all of them.
 #pragma once
 
 #include <vector>
 
 #include "objects/GuiServices.h"
+
+class wxDialog;
 
 class AppPrompter : public UserPrompter {
 public:
@@ -19,6 +22,10 @@ public:
     virtual wxString ChooseFile(const wxString& message, const wxString& folder,
                                 const wxString& defaultName, const wxString& extension,
                                 const wxString& wildcard, bool save) = 0;
+    // A folder the user picks; empty when the user cancels.
+    virtual wxString ChooseFolder(const wxString& message) = 0;
+    // Runs the dialog modally and answers the id it ended with.
+    virtual int RunModal(wxDialog& dialog) = 0;
 };
 
 // The installed prompter when it can ask the application's questions, else null.

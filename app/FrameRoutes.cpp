@@ -7,6 +7,7 @@
 #include <wx/treectrl.h>
 
 #include "app/FrameIds.h"
+#include "app/MacroMenuModel.h"
 #include "view/ConstructionCodes.h"
 #include "view/ConstructionStarters.h"
 #include "view/TestGLCanvas.h"
@@ -46,6 +47,18 @@ void Hauptfenster::BindEvents() {
         {wxEVT_TREE_SEL_CHANGED, ObjectTreeId, wxID_ANY, wxTreeEventHandler(Hauptfenster::OnTreeSelectionChanged)},
         {wxEVT_TREE_SEL_CHANGING, ObjectTreeId, wxID_ANY, wxTreeEventHandler(Hauptfenster::OnTreeSelectionChanging)},
         {wxEVT_TREE_ITEM_MENU, ObjectTreeId, wxID_ANY, wxTreeEventHandler(Hauptfenster::OnTreeItemMenu)},
+        {wxEVT_MENU, UndoId, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnUndo)},
+        {wxEVT_MENU, RedoId, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnRedo)},
+        {wxEVT_MENU, MarkAsGivenId, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnMarkAsGiven)},
+        {wxEVT_MENU, MarkAsFinalId, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnMarkAsFinal)},
+        {wxEVT_MENU, AddRecursionId, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnAddRecursion)},
+        {wxEVT_MENU, EditMacroDescriptionId, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnEditMacroDescription)},
+        {wxEVT_LISTBOX_DCLICK, RecursionListId, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnRecursionListDoubleClick)},
+        {wxEVT_MENU, PlayMacroId, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnPlayMacro)},
+        {wxEVT_MENU, ChooseMacroDirId, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnChooseMacroDir)},
+        {wxEVT_MENU, RefreshMacroMenuId, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnRefreshMacroMenu)},
+        // Every macro item, however many the macro folder gives.
+        {wxEVT_MENU, FirstMacroItemId, FirstMacroItemId + MaxMacroItems - 1, wxCommandEventHandler(Hauptfenster::OnMacroMenuItem)},
         {wxEVT_UPDATE_UI, SaveId, wxID_ANY, wxUpdateUIEventHandler(Hauptfenster::OnUpdateSave)},
         {wxEVT_UPDATE_UI, UndoId, wxID_ANY, wxUpdateUIEventHandler(Hauptfenster::OnUpdateUndo)},
         {wxEVT_UPDATE_UI, RedoId, wxID_ANY, wxUpdateUIEventHandler(Hauptfenster::OnUpdateRedo)},

@@ -28,6 +28,7 @@ Hauptfenster::Hauptfenster(wxWindow* parent, wxWindowID id, const wxString& titl
     Create(parent, id, title, pos, size, style);
     BindEvents();
     UpdateTitle();
+    BuildMacroMenu(ConfiguredMacroFolder());
     ObjectPopupMenu.reset(CreateObjectPopupMenu());
     VectorPopupMenu.reset(CreateVectorPopupMenu());
     IntersectionPopupMenu.reset(CreateIntersectionPopupMenu());
@@ -50,9 +51,15 @@ Hauptfenster::Hauptfenster(wxWindow* parent, wxWindowID id, const wxString& titl
     m_objectTree = std::make_unique<WxObjectTree>(*ObjectTreeCtrl);
     ObjectTree = m_objectTree.get();
     Document.AddForgetListener([this](const KynObjectList& objects) {
-        if (std::find(objects.begin(), objects.end(), PopupObject) != objects.end())
+        const auto going = [&objects](KynObject* object) {
+            return std::find(objects.begin(), objects.end(), object) != objects.end();
+        };
+        if (going(PopupObject))
             PopupObject = nullptr;
+        m_heldObjects.erase(std::remove_if(m_heldObjects.begin(), m_heldObjects.end(), going),
+                            m_heldObjects.end());
     });
+    KindWords = TranslatedKindWords();
     wxToolTip::SetDelay(500);
 }
 

@@ -12,6 +12,7 @@
 #include <wx/html/helpctrl.h>
 #include <wx/timer.h>
 
+#include "app/MacroPlayback.h"
 #include "document/Konstruktion.h"
 #include "document/ObjectIndexList.h"
 #include "view/ConstructionModeController.h"
@@ -67,6 +68,35 @@ public:
     void RefreshGivenList();
     // The object list anew from the document, one row per object in list order.
     void RefillObjectList();
+
+    // "Rueckgaengig" and "Wiederherstellen" (HauptfensterUndo.cpp): refused while a construction
+    // mode runs; afterwards list, tree, selection and view show the construction again.
+    void OnUndo(wxCommandEvent& event);
+    void OnRedo(wxCommandEvent& event);
+
+    // Macro marks (HauptfensterMacroMarks.cpp): the selection becomes the macro's inputs in pick
+    // order, its results, or one recursion; a double click in the recursion list deletes one
+    // after asking; the description and help texts are edited in a dialog.
+    void OnMarkAsGiven(wxCommandEvent& event);
+    void OnMarkAsFinal(wxCommandEvent& event);
+    void OnAddRecursion(wxCommandEvent& event);
+    void OnRecursionListDoubleClick(wxCommandEvent& event);
+    void OnEditMacroDescription(wxCommandEvent& event);
+
+    // The macro menu and playback (HauptfensterMacroMenu.cpp). The macro items of the folder
+    // replace those of the last build.
+    void BuildMacroMenu(wxString folder);
+    // The folder the configuration names, else the standard macros of the data folder.
+    wxString ConfiguredMacroFolder() const;
+    void OnRefreshMacroMenu(wxCommandEvent& event);
+    void OnChooseMacroDir(wxCommandEvent& event);
+    void OnPlayMacro(wxCommandEvent& event);
+    void OnMacroMenuItem(wxCommandEvent& event);
+    // Applies the macro at once when the selection has its input types in its order, else asks
+    // for each input in a construction mode.
+    void PlayMacro(const wxString& path, std::int64_t signature);
+    // The end of picking a macro's inputs: the macro is applied to them and the list refilled.
+    void ApplyMacroToPicks() override;
 
     // The one selection of list, tree and view (HauptfensterSelection.cpp).
     // Signature from Selection, after a command reordered it.
@@ -161,6 +191,17 @@ public:
     KynObject* PopupObject = nullptr;
     // The running construction mode and its decisions.
     ConstructionModeController Construction{Document, *this};
+    // The selection's signature when the macro's inputs were last marked; recursions repeat it.
+    std::uint64_t GivenSignature = 0;
+    // The words the prompts use for an object of each type.
+    KindWordList KindWords;
+    // The macro file of each macro item (id 15000 + i) and its input signature as read when the
+    // menu was built; the macro whose inputs are being picked.
+    std::vector<wxString> MacroFiles;
+    std::vector<std::int64_t> MacroSignatures;
+    wxString CurrentMacroFile;
+    // Folder and macro names and help texts met while building the macro menu.
+    std::vector<wxString> TranslatableTexts;
     wxString KonstruktionsDatei;
     wxString KonstruktionsVerzeichnis;
     bool ShiftDown = false;
@@ -222,12 +263,19 @@ private:
     void DeselectAllRows() override;
     void AppendRow(const wxString& name) override;
     void SyncSelection() override { SyncSelectionWithList(false); }
-    const ObjectIndexList& SelectedObjects() const override { return Selection; }
+    const ObjectIndexList& PickedPositions() const override { return Selection; }
     std::uint64_t SelectionSignature() const override { return Signature; }
     void Render() override { RenderView(); }
     osg::Vec3f PickPoint() const override;
     // Draws the view at once, not at the next paint.
     void RenderView();
+    // Undo (redo false) or redo one step, guarded against failures of the document.
+    void TakeBackStep(bool redo);
+    // After a command replaced the list's objects: the list anew, the selection on the objects it
+    // held that are still there, tree and signature following.
+    void RefillListKeepingSelection(const KynObjectList& selected);
+    // The objects of Selection, in pick order.
+    KynObjectList SelectedObjects() const;
     // Saves to the current file, or asks for one first; false when nothing was written.
     bool SaveConstruction();
     bool SaveConstructionAs();
@@ -253,4 +301,8 @@ private:
 
     // The tree as the construction objects see it, installed while the frame lives.
     std::unique_ptr<WxObjectTree> m_objectTree;
+    // Objects a command keeps hold of across a document change; deleted ones leave it.
+    KynObjectList m_heldObjects;
+    // The number of folder submenus the last macro menu build made.
+    int m_macroFolderCount = 0;
 };

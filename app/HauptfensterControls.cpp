@@ -173,7 +173,7 @@ void Hauptfenster::ApplyViewSettings() {
     RefreshGivenList();
     Layout();
     auto box = [&settings](const char* key) {
-        return TruncatedIntSetting(settings.DoubleValues[key]);
+        return TruncatedToInt(settings.DoubleValues[key]);
     };
     Document.RebuildCoordinateSystem(box("xmin"), box("xmax"), box("ymin"), box("ymax"),
                                      box("zmin"), box("zmax"));
@@ -183,7 +183,7 @@ void Hauptfenster::ApplyViewSettings() {
     Canvas->Interaction().Set2DMode(settings.BoolValues["2D"]);
     Canvas->Render();
     const double projection = settings.DoubleValues["Projektion"];
-    Canvas->SetProjectionMode(TruncatedIntSetting(projection));
+    Canvas->SetProjectionMode(TruncatedToInt(projection));
     if (wxMenuBar* bar = GetMenuBar())
         if (wxMenuItem* item =
                 bar->FindItem(projection == 1 ? ParallelProjectionId : CentralProjectionId))

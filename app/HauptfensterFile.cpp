@@ -8,7 +8,6 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
-#include <wx/listbox.h>
 #include <wx/statusbr.h>
 #include <wx/treectrl.h>
 
@@ -104,6 +103,7 @@ void Hauptfenster::OnNew(wxCommandEvent&) {
     if (!MaySaveBefore(_("Das aktuelle Dokument wurde geaendert, moechten Sie es vorher "
                          "speichern?")))
         return;
+    Canvas->Interaction().Clear2DViewObjects();
     KonstruktionsDatei.clear();
     Document.Clear();
     Document.SetModified(false);
@@ -111,9 +111,13 @@ void Hauptfenster::OnNew(wxCommandEvent&) {
         ObjectTreeCtrl->Delete(item);
     RefillObjectList();
     UpdateTitle();
+    Signature = 0;
+    GivenSignature = 0;
     Selection.clear();
+    SyncSelectionWithList(false);
     if (wxConfigBase* config = wxConfigBase::Get(false))
         LoadSettingsFromConfig(*config);
+    // The macro lists, now empty, follow with the view settings.
     ApplyViewSettings();
     Canvas->ViewAll();
     RenderView();
@@ -123,7 +127,11 @@ void Hauptfenster::OnOpen(wxCommandEvent&) {
     if (!MaySaveBefore(_("Das aktuelle Dokument wurde geaendert, moechten Sie es vorher "
                          "speichern?")))
         return;
-    LoadConstructionFile(ChooseFileToOpen());
+    const wxString path = ChooseFileToOpen();
+    if (path.empty())
+        return;
+    Canvas->Interaction().Clear2DViewObjects();
+    LoadConstructionFile(path);
 }
 
 wxString Hauptfenster::ChooseFileToOpen() {
@@ -162,9 +170,13 @@ void Hauptfenster::LoadConstructionFile(const wxString& path) {
     Document.SetModified(false);
     for (const wxTreeItemId& item : oldItems)
         ObjectTreeCtrl->Delete(item);
+    // The marking of the given objects stays: recursions keep being checked against the types
+    // last marked in this run.
+    Signature = 0;
     Selection.clear();
     SetConstructionFile(path);
     RefillObjectList();
+    // The macro lists of the loaded construction follow with the view settings.
     ApplyViewSettings();
     GlobalSettings().StringValues["LoadKonstruktion"] = KonstruktionsVerzeichnis;
     Canvas->ViewAll();

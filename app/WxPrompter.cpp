@@ -2,6 +2,8 @@
 #include "app/WxPrompter.h"
 
 #include <wx/choicdlg.h>
+#include <wx/dialog.h>
+#include <wx/dirdlg.h>
 #include <wx/filedlg.h>
 #include <wx/msgdlg.h>
 #include <wx/numdlg.h>
@@ -53,3 +55,7 @@ wxString WxPrompter::ChooseFile(const wxString& message, const wxString& folder,
     return wxFileSelector(message, folder, defaultName, extension, wildcard,
                           save ? wxFD_SAVE : wxFD_OPEN);
 }
+
+wxString WxPrompter::ChooseFolder(const wxString& message) { return wxDirSelector(message); }
+
+int WxPrompter::RunModal(wxDialog& dialog) { return dialog.ShowModal(); }

@@ -17,4 +17,6 @@ public:
     wxString ChooseFile(const wxString& message, const wxString& folder,
                         const wxString& defaultName, const wxString& extension,
                         const wxString& wildcard, bool save) override;
+    wxString ChooseFolder(const wxString& message) override;
+    int RunModal(wxDialog& dialog) override;
 };

@@ -71,6 +71,8 @@ void Konstruktion::Clear() {
 }
 
 void Konstruktion::TellObjectsGoing(const KynObjectList& objects) {
+    for (KynObject* object : objects)
+        object->CloseDialogs();
     if (m_canvas)
         m_canvas->ForgetObjects(objects);
     for (const ForgetListener& listener : m_forgetListeners)

@@ -2,6 +2,7 @@
 #include "fuzz/FuzzBodies.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 #include <wx/log.h>
@@ -11,15 +12,22 @@
 #include "objects/Globals.h"
 #include "objects/TagElements.h"
 #include "objects/TaggedText.h"
+#include "support/CommandHistory.h"
 #include "support/FakeDocument.h"
 #include "support/FakeGui.h"
 #include "support/TextConstruction.h"
 #include "terms/KynTerm.h"
+#include "terms/TermDiagnostics.h"
 
 namespace {
 
 const char* const Keys[] = {"objekte", "Name",      "NamenChildren", "NamenParents",
                             "PosX",    "objekttyp", "Einstellungen", "DoubleValues"};
+
+class SilentTermTrace : public StandardTermDiagnostics {
+public:
+    void Trace(const std::string&) override {}
+};
 
 void Require(bool rule) {
     if (!rule)
@@ -166,4 +174,23 @@ void RunSettingsText(const std::string& input) {
     settings.FromText(AsText(input), false);
     Einstellungen again;
     again.FromText(settings.ToText(), false);
+}
+
+void RunCommandHistory(const std::string& input) {
+    // Terms of hostile names trace their parsing; the trace is not under test and slows a run.
+    SilentTermTrace silent;
+    TermDiagnostics* const diagnostics = SetTermDiagnostics(&silent);
+    FakeObjectTree tree;
+    FakePrompter prompter;
+    wxLogNull quiet;
+    Konstruktion document;
+    ByteChoices choices(input);
+    // A few dozen objects and steps, and saving only where the history saves and at its end,
+    // keep an input short, so that a short run tries many histories.
+    CommandHistory history(document, choices, 24, CommandHistory::SaveChecks::AtSaveAndEnd);
+    const Faults faults = history.Run(64);
+    SetTermDiagnostics(diagnostics);
+    if (!faults.empty())
+        std::fputs(FaultText(faults).c_str(), stderr);
+    Require(faults.empty());
 }

@@ -1,6 +1,7 @@
 // What each fuzz target does with one input. The targets call these, and the core tests replay
 // every input a fuzz run ever found through the same functions. Each aborts when a result breaks
-// a rule the program relies on (a saved number that is not finite, a term value that is not).
+// a rule the program relies on (a saved number that is not finite, a term value that is not, a
+// construction whose links or saved text break after a command).
 #pragma once
 
 #include <cstddef>
@@ -31,3 +32,6 @@ void RunMacroFile(const std::string& input);
 void RunTermText(const std::string& input);
 // The input as the settings block of a construction file.
 void RunSettingsText(const std::string& input);
+// The input's bytes as the choices of a command history on a small construction, checked after
+// every step (support/CommandHistory.h).
+void RunCommandHistory(const std::string& input);

@@ -1,13 +1,14 @@
 // Writes the seed corpus of the fuzz targets: a construction holding an object of every class
 // and kind, the same construction scaled towards the ends of the float range, each object of it
-// alone with the objects it is built on, the term texts of the term language's features and the
-// settings block.
+// alone with the objects it is built on, the term texts of the term language's features, the
+// settings block and random choices for command histories.
 // Usage: fuzz_seeds CORPUS_FOLDER (fuzz/corpus), which gets one folder per target.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <random>
 
 #include "objects/Einstellungen.h"
 #include "objects/KynCircle.h"
@@ -244,7 +245,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string folder = argv[1];
-    for (const char* target : {"object_texts", "tagged_text", "term_text", "settings_text"})
+    for (const char* target :
+         {"object_texts", "tagged_text", "term_text", "settings_text", "command_history"})
         std::filesystem::create_directories(folder + "/" + target);
     // The whole construction takes a second to load under the sanitizers, so the object texts
     // target gets each object with the objects it is built on: small inputs that still compute
@@ -268,5 +270,16 @@ int main(int argc, char** argv) {
     for (const char* term : TermTexts)
         Write(folder + "/term_text/term-" + std::to_string(++number) + ".txt", term);
     Write(folder + "/settings_text/defaults.txt", Einstellungen().ToText());
+    // A command history takes a byte or two per choice: 64 bytes make a history of a dozen
+    // steps or so, short enough that a short fuzzing time tries many.
+    for (unsigned seed = 1; seed <= 8; ++seed) {
+        std::mt19937 random(seed);
+        std::string choices(64, '\0');
+        for (char& choice : choices)
+            choice = char(random() & 0xff);
+        std::ofstream(folder + "/command_history/random-" + std::to_string(seed),
+                      std::ios::binary)
+            << choices;
+    }
     return 0;
 }

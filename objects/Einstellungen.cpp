@@ -122,7 +122,7 @@ bool Einstellungen::LoadFromConfig(wxConfigBase& config) {
     return FromText(text, true);
 }
 
-int TruncatedIntSetting(double value) {
+int TruncatedToInt(double value) {
     if (std::isnan(value))
         return 0;
     const double truncated = std::trunc(value);
@@ -136,7 +136,7 @@ int TruncatedIntSetting(double value) {
 void ApplyDisplaySettings(Einstellungen& settings) {
     // A huge or negative precision would make every number text enormous or fall back to
     // printf's 6.
-    DecimalPlaces = std::clamp(TruncatedIntSetting(settings.DoubleValues["Nachkommastellen"]), 0,
+    DecimalPlaces = std::clamp(TruncatedToInt(settings.DoubleValues["Nachkommastellen"]), 0,
                                MaxDecimalPlaces);
     ShowPointLabels = settings.BoolValues["ZeigePunktlabel"];
 }

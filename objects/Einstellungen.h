@@ -43,9 +43,9 @@ private:
     void ReplaceZeroValues();
 };
 
-// A real setting the program uses as an integer, truncated toward zero. Settings come from any
-// construction file, so values beyond the int range are clamped and a non-finite one reads 0.
-int TruncatedIntSetting(double value);
+// A real the program uses as an integer (a setting from any construction file, a typed number),
+// truncated toward zero; values beyond the int range are clamped and a non-finite one reads 0.
+int TruncatedToInt(double value);
 
 // Highest number of decimals shown; keeps a runaway "Nachkommastellen" from building huge texts.
 constexpr int MaxDecimalPlaces = 15;

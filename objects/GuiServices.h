@@ -41,11 +41,13 @@ public:
     virtual void ForgetRowOwner(TreeItemId item) = 0;
 };
 
-// A settings dialog attached to an object; it follows the object's name.
+// A settings dialog attached to an object; it follows the object's name, and closes and lets go
+// of the object when the object is about to be deleted.
 class PropertyWindow {
 public:
     virtual ~PropertyWindow() = default;
     virtual void SetTitle(const wxString& title) = 0;
+    virtual void ObjectGone() = 0;
 };
 
 // The 3D view, reduced to what the document asks of it.

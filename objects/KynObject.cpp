@@ -1,6 +1,8 @@
 // Life cycle of KynObject and the base answers of its virtual operations.
 #include "objects/KynObject.h"
 
+#include <utility>
+
 #include "objects/Globals.h"
 #include "objects/UpdatePlan.h"
 
@@ -14,10 +16,18 @@ KynObject::KynObject() = default;
 // are the document's to undo before deleting. A row left for the caller to delete afterwards
 // forgets its owner.
 KynObject::~KynObject() {
+    CloseDialogs();
     if (ObjectTree && m_treeItem.IsOk())
         ObjectTree->ForgetRowOwner(m_treeItem);
     ForgetPendingRefresh();
     UpdatePlan::StructureChanged();
+}
+
+void KynObject::CloseDialogs() {
+    // Each dialog is unlinked before it hears, so that it cannot reach the object again.
+    for (PropertyWindow** dialog : {&m_editDialog, &m_colourDialog})
+        if (PropertyWindow* window = std::exchange(*dialog, nullptr))
+            window->ObjectGone();
 }
 
 int KynObject::GetType() const { return KYN_OTHER; }

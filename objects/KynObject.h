@@ -121,7 +121,14 @@ public:
     osg::Vec4f GetColor() const { return m_color; }
     float GetSize() const { return m_size; }
     TreeItemId GetTreeItem() const { return m_treeItem; }
-    void SetPropertyWindow(PropertyWindow* window) { m_propertyWindow = window; }
+    // The object's own settings dialog and its colour dialog, each retitled on rename and closed
+    // when the object goes.
+    void SetEditDialog(PropertyWindow* window) { m_editDialog = window; }
+    PropertyWindow* GetEditDialog() const { return m_editDialog; }
+    void SetColourDialog(PropertyWindow* window) { m_colourDialog = window; }
+    PropertyWindow* GetColourDialog() const { return m_colourDialog; }
+    // Tells both dialogs the object is going; they close and let go of it.
+    void CloseDialogs();
     const std::vector<osg::Vec3f>& GetExportPoints() const {
         CatchUpExportPoints();
         return m_exportPoints;
@@ -320,7 +327,8 @@ protected:
     osg::ref_ptr<osg::Material> m_material;
     osg::ref_ptr<osg::Node> m_hudNode;
     osg::ref_ptr<osg::ShapeDrawable> m_shapeDrawable;
-    PropertyWindow* m_propertyWindow = nullptr;
+    PropertyWindow* m_editDialog = nullptr;
+    PropertyWindow* m_colourDialog = nullptr;
     osg::Vec4f m_color{0.5f, 0.5f, 0.5f, 0.5f};
     float m_size = 0.02f;
     bool m_markedForDeletion = false;

@@ -357,8 +357,9 @@ void KynObject::SetName(wxString name) {
     if (name != oldName)
         for (KynObject* child : children)
             child->RenameReference(oldName, name);
-    if (m_propertyWindow)
-        m_propertyWindow->SetTitle(name);
+    for (PropertyWindow* dialog : {m_editDialog, m_colourDialog})
+        if (dialog)
+            dialog->SetTitle(name);
     if (!m_children.empty())
         UpdateDependents();
     if (m_ownGroup.valid())

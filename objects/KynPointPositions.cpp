@@ -10,6 +10,7 @@
 #include "objects/KynPoint.h"
 #include "objects/KynSphere.h"
 #include "objects/KynVector.h"
+#include "objects/TaggedText.h"
 #include "objects/TermInterfaces.h"
 #include "objects/Trace.h"
 
@@ -40,17 +41,33 @@ void PlaneRow(KynPlane& plane, double row[4]) {
     row[3] = n * plane.GetSupportPoint();
 }
 
+// A bound point's place on its carrier as the construction file keeps it. A moved point takes its
+// place rounded so and stands where that place puts it: after saving and loading it stands there
+// again, and the construction saves the same text. A place that is not finite is kept: the point
+// it gives is undefined.
+double StoredPlace(double place) {
+    return std::isfinite(place) ? TextToDouble(DoubleToText(place)) : place;
+}
+osg::Vec2f StoredPlace(const osg::Vec2f& place) {
+    return {float(StoredPlace(place.x())), float(StoredPlace(place.y()))};
+}
+
 } // namespace
 
 // On a plane: a moved point (changed mark set) is projected onto the plane and its plane
-// coordinates follow; otherwise the point follows its coordinates as the plane moves.
+// coordinates follow; otherwise the point follows its coordinates as the plane moves. Following
+// leaves the mark clear: set, it would have the next computation (the first update after
+// loading, or any after a place that was not finite) take the coordinates anew from the
+// position, which rounding moves and a plane fallen together loses.
 bool KynPoint::ComputeOnPlane() {
     if (m_state->changed) {
-        SetPosition(m_carrierPlane->ProjectPoint(m_state->position));
-        m_surfaceCoordinates = m_carrierPlane->GetPlaneCoordinates(m_state->position);
-    } else {
+        const osg::Vec3f foot = m_carrierPlane->ProjectPoint(m_state->position);
+        m_surfaceCoordinates = StoredPlace(m_carrierPlane->GetPlaneCoordinates(foot));
         SetPosition(m_carrierPlane->PointFromPlaneCoordinates(m_surfaceCoordinates.x(),
                                                               m_surfaceCoordinates.y()));
+    } else {
+        SetPositionQuiet(m_carrierPlane->PointFromPlaneCoordinates(m_surfaceCoordinates.x(),
+                                                                   m_surfaceCoordinates.y()));
     }
     return true;
 }
@@ -58,10 +75,13 @@ bool KynPoint::ComputeOnPlane() {
 // The same on a line or circle, with the line parameter or the angle.
 bool KynPoint::ComputeOnCurve() {
     if (m_state->changed) {
-        SetPosition(m_carrierCurve->GetNearestPoint(m_state->position));
-        m_curveParameter = m_carrierCurve->GetParameterOf(m_state->position);
-    } else {
+        // A line without direction answers the not-found marker as its nearest point, and
+        // parameter 0 for any point: the point stands on its support point.
+        osg::Vec3f foot = m_carrierCurve->GetNearestPoint(m_state->position);
+        m_curveParameter = StoredPlace(m_carrierCurve->GetParameterOf(foot));
         SetPosition(m_carrierCurve->GetPointAt(m_curveParameter));
+    } else {
+        SetPositionQuiet(m_carrierCurve->GetPointAt(m_curveParameter));
     }
     return true;
 }
@@ -251,10 +271,12 @@ bool KynPoint::ComputeCirclePlaneIntersection() {
 // On a sphere: as on a plane, with the polar angle and the azimuth as coordinates.
 bool KynPoint::ComputeOnSphere() {
     if (m_state->changed) {
-        SetPosition(m_carrierSphere->NearestPoint(m_state->position));
-        m_surfaceCoordinates = m_carrierSphere->GetAngles(m_state->position);
-    } else {
+        const osg::Vec3f foot = m_carrierSphere->NearestPoint(m_state->position);
+        m_surfaceCoordinates = StoredPlace(m_carrierSphere->GetAngles(foot));
         SetPosition(
+            m_carrierSphere->PointFromAngles(m_surfaceCoordinates.x(), m_surfaceCoordinates.y()));
+    } else {
+        SetPositionQuiet(
             m_carrierSphere->PointFromAngles(m_surfaceCoordinates.x(), m_surfaceCoordinates.y()));
     }
     return true;

@@ -25,10 +25,17 @@ void KynPoint::Realize() {
 // Realize never makes the point undefined: where the kind finds no position, the point stays where
 // it is until the first update decides, except where a solve of its parents failed: then it starts
 // at the origin, so that where it stood before (a loaded position, say) is not kept and stored.
+// A point bound to a carrier that found its place on it keeps that place from now on, as one
+// loaded with its place does: its first update follows the carrier rather than projecting the
+// point anew, so that undoing a move of the carrier gives it back where it was made.
 void KynPoint::TakeFirstPosition() {
     const bool known = m_kind >= 0 && m_kind < PointKind::Count;
-    if (!ComputeByKind() && known && ParentsFit() && StartsAtOriginUnsolved())
+    const bool computed = ComputeByKind();
+    if (!computed && known && ParentsFit() && StartsAtOriginUnsolved())
         SetPosition(osg::Vec3f());
+    const bool bound = IsOnCurve() || m_kind == PointKind::ONPLANE || m_kind == PointKind::ONSPHERE;
+    if (computed && bound && HasFiniteResult())
+        m_state->changed = false;
 }
 
 // The marker's drawable carries the colour, so the shared state set keeps no material.

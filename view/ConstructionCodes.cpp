@@ -1,5 +1,5 @@
 // The dispatcher's code table. Codes whose actions are the selection-dependent constructions,
-// macros, binding and the user tool bars' preselection have no row yet: they build nothing.
+// binding and the user tool bars' preselection have no row yet: they build nothing.
 #include "view/ConstructionCodes.h"
 
 #include <algorithm>
@@ -63,6 +63,7 @@ const std::vector<ConstructionCode> Codes = {
     {44, A::Create, C::CreateRotationByTerm},
     {45, A::Create, C::CreateTranslationByVector},
     {46, A::Create, C::CreateLinearMapFromThreeVectors},
+    {54, A::PlayMacro, C::Count},
     {64, A::ChooseByFlatSecond, C::CreatePerpendicularOrParallelLine, C::CreatePlaneFromPointAndNormal},
     {65, A::ChooseByFlatSecond, C::CreatePlaneFromPointAndNormal, C::CreatePerpendicularOrParallelLine},
 };

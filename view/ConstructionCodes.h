@@ -10,6 +10,7 @@ struct ConstructionCode {
         ChooseByFlatSecond, // the first command when the second picked object is flat, else the
                             // second
         CrossProduct,       // the command only for two vectors; the vector is not updated
+        PlayMacro,          // the macro whose inputs were picked (no command)
     };
 
     int code;

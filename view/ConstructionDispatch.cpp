@@ -21,7 +21,7 @@ void ConstructionModeController::Dispatch() {
     m_host.SyncSelection();
     if (!Mode.RepeatConstruction)
         m_host.StopBlinking();
-    m_document.RestoreVisibility(m_host.SelectedObjects());
+    m_document.RestoreVisibility(m_host.PickedPositions());
     m_host.Render();
     m_host.ShowPrompt(wxString(), wxString());
     const ConstructionCode* row = FindConstructionCode(Mode.Code);
@@ -33,7 +33,7 @@ void ConstructionModeController::Dispatch() {
 }
 
 void ConstructionModeController::Build(const ConstructionCode& row) {
-    const ObjectIndexList picked = m_host.SelectedObjects();
+    const ObjectIndexList picked = m_host.PickedPositions();
     if (row.endsSubtypeTest)
         Mode.CheckSubtypes = false;
     using Action = ConstructionCode::Action;
@@ -66,6 +66,9 @@ void ConstructionModeController::Build(const ConstructionCode& row) {
         built = made != nullptr;
         break;
     }
+    case Action::PlayMacro:
+        m_host.ApplyMacroToPicks(); // it shows the list anew and draws
+        break;
     }
     if (built)
         m_host.Render();

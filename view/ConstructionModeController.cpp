@@ -105,6 +105,6 @@ void ConstructionModeController::Cancel() {
     if (!m_host.IsBlinking())
         return;
     m_host.StopBlinking();
-    m_document.RestoreVisibility(m_host.SelectedObjects());
+    m_document.RestoreVisibility(m_host.PickedPositions());
     m_host.Render();
 }

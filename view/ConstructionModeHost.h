@@ -28,7 +28,7 @@ public:
     virtual void AppendRow(const wxString& name) = 0;
     // The selection follows the list's rows; objects that leave it show as they are again.
     virtual void SyncSelection() = 0;
-    virtual const ObjectIndexList& SelectedObjects() const = 0;
+    virtual const ObjectIndexList& PickedPositions() const = 0;
     virtual std::uint64_t SelectionSignature() const = 0;
 
     virtual void Render() = 0;
@@ -36,4 +36,6 @@ public:
     virtual osg::Vec3f PickPoint() const = 0;
     // Builds what the mode collected (the controller's Dispatch, unless replaced).
     virtual void ExecuteConstruction() = 0;
+    // Applies the macro whose inputs the mode picked to the selection, and shows the list anew.
+    virtual void ApplyMacroToPicks() = 0;
 };

@@ -54,6 +54,7 @@ public:
     bool FinishAnimationRecording(const wxString& target);
 
     ViewInteraction& Interaction() { return m_interaction; }
+    Konstruktion& GetDocument() { return m_document; }
     void SetProjectionMode(int mode);
     void SetClearColor(const osg::Vec4f& colour);
     void ViewAll() { m_interaction.ViewAll(); }

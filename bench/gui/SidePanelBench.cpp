@@ -76,7 +76,7 @@ void BM_SortTreeByType(benchmark::State& state) {
 }
 
 void Sizes(benchmark::internal::Benchmark* run) {
-    run->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+    run->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "AppTestEnvironment.h"
 
 #include <gtest/gtest.h>
+#include <wx/dialog.h>
 #include <wx/dir.h>
 
 #include "app/Language.h"
@@ -73,4 +74,18 @@ wxString ScriptedPrompter::ChooseFile(const wxString& message, const wxString&, 
     const wxString answer = fileAnswers.front();
     fileAnswers.pop_front();
     return answer;
+}
+
+wxString ScriptedPrompter::ChooseFolder(const wxString& message) {
+    asked.push_back("folder|" + message);
+    if (folderAnswers.empty())
+        return wxString();
+    const wxString answer = folderAnswers.front();
+    folderAnswers.pop_front();
+    return answer;
+}
+
+int ScriptedPrompter::RunModal(wxDialog& dialog) {
+    asked.push_back("dialog|" + dialog.GetTitle());
+    return dialogScript ? dialogScript(dialog) : int(wxID_CANCEL);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -31,6 +32,8 @@ public:
     wxString ChooseFile(const wxString& message, const wxString& folder,
                         const wxString& defaultName, const wxString& extension,
                         const wxString& wildcard, bool save) override;
+    wxString ChooseFolder(const wxString& message) override;
+    int RunModal(wxDialog& dialog) override;
 
     // Every question and message in order, as "caption|text".
     std::vector<wxString> asked;
@@ -41,6 +44,10 @@ public:
     std::deque<Answer> yesNoCancelAnswers;
     // The files chosen in turn; an empty text cancels, as does running out.
     std::deque<wxString> fileAnswers;
+    // The folders chosen in turn; an empty text cancels, as does running out.
+    std::deque<wxString> folderAnswers;
+    // Plays the user's part in a modal dialog and answers how it ended; none cancels.
+    std::function<int(wxDialog&)> dialogScript;
 };
 
 // Starts the program as if from the data folder; the frame goes when the test ends.

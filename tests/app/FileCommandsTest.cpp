@@ -135,3 +135,31 @@ TEST_F(FileCommandsTest, LoadingSettingsFromAFileKeepsTheConstructionAndItsFile)
         EXPECT_EQ(frame->GetTitle(), "Zentrik Toplex");
     }
 }
+
+TEST_F(FileCommandsTest, NewAndOpenStartWithoutSelectionAndWithTheFilesMacroLists) {
+    const wxString withRecursion =
+        wxString::FromUTF8((TestDataDir() / "macros" / "halving-one-recursion.kynsave").string());
+    Build({"P", "P2"});
+    Select({"P", "P2"});
+    Menu(MarkAsGivenId);
+    ASSERT_EQ(frame->GivenSignature, 21u);
+    prompter.yesNoCancelAnswers = {AppPrompter::No};
+    Menu(NewId);
+    EXPECT_TRUE(frame->Selection.empty());
+    EXPECT_EQ(frame->Signature, 0u);
+    EXPECT_EQ(frame->GivenSignature, 0u);
+    EXPECT_EQ(frame->GivenListBox->GetCount(), 0u);
+
+    Build({"P", "P2"});
+    Select({"P2"});
+    frame->GivenSignature = 1;
+    prompter.yesNoCancelAnswers = {AppPrompter::No};
+    prompter.fileAnswers = {withRecursion};
+    Menu(OpenId);
+    EXPECT_TRUE(frame->Selection.empty());
+    EXPECT_EQ(frame->Signature, 0u);
+    // Recursions keep being checked against the types marked last in this run.
+    EXPECT_EQ(frame->GivenSignature, 1u);
+    EXPECT_EQ(frame->RecursionListBox->GetCount(), frame->Document.GetRecursions().size());
+    EXPECT_GT(frame->RecursionListBox->GetCount(), 0u);
+}

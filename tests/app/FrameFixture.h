@@ -10,6 +10,7 @@
 #include "app/Hauptfenster.h"
 #include "objects/Globals.h"
 #include "objects/KynPoint.h"
+#include "view/TestGLCanvas.h"
 
 struct FrameTest : ::testing::Test {
     ScriptedPrompter prompter;
@@ -35,6 +36,40 @@ struct FrameTest : ::testing::Test {
         frame->Document.AddObject(point);
         frame->Document.FinishCreationUndoStep(point);
         return point;
+    }
+
+    // Objects made by the document's commands, each one undo step, and listed: free points, and
+    // lines through two of them ("G:P,P2"); the names are those the document gives.
+    void Build(std::initializer_list<const char*> entries) {
+        Konstruktion& document = frame->Document;
+        for (wxString entry : entries) {
+            const wxString name = entry.BeforeFirst(':');
+            KynObject* object = nullptr;
+            if (entry.Contains(":"))
+                object = document.Create(
+                    CreationCommand::CreateLineThroughTwoPoints,
+                    {document.FindObjectIndexByName(entry.AfterFirst(':').BeforeFirst(',')),
+                     document.FindObjectIndexByName(entry.AfterLast(','))});
+            else
+                object = document.CreateFreePoint();
+            ASSERT_TRUE(object);
+            ASSERT_EQ(object->GetName(), name);
+        }
+        frame->RefillObjectList();
+    }
+
+    // A pick in the view with Shift held: outside a construction mode the object joins the
+    // selection (or leaves it), in a mode it is the next step's pick.
+    void Pick(const wxString& name) {
+        wxCommandEvent event(wxEVT_CANVAS_PICK, ViewId);
+        event.SetString(name);
+        event.SetInt(1);
+        frame->ProcessWindowEvent(event);
+    }
+    void Select(std::initializer_list<const char*> names) {
+        frame->DeselectAll();
+        for (const char* name : names)
+            Pick(name);
     }
 
     // The menu command as the menu bar sends it.

@@ -4,6 +4,7 @@
 #include <set>
 
 #include <gtest/gtest.h>
+#include <wx/config.h>
 #include <wx/menu.h>
 
 #include "FrameFixture.h"
@@ -45,6 +46,15 @@ void CollectItems(const wxMenu& menu, std::vector<const wxMenuItem*>& items) {
 }
 
 struct MenuBarTest : FrameTest {
+    // The bar as its tables make it: the macro folder holds no macros.
+    void SetUp() override {
+        wxConfigBase::Get()->Write("MakroDir", TestDataFolder() + "/keine-Makros");
+        FrameTest::SetUp();
+    }
+    void TearDown() override {
+        FrameTest::TearDown();
+        wxConfigBase::Get()->DeleteEntry("MakroDir");
+    }
     std::vector<const wxMenuItem*> BarItems() {
         std::vector<const wxMenuItem*> items;
         wxMenuBar* bar = frame->GetMenuBar();

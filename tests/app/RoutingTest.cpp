@@ -14,9 +14,6 @@ namespace {
 // Menu and popup items whose commands the program does not have yet; choosing them does nothing
 // until their commands are built, and each such change takes its ids out of this list.
 const std::set<int> UnboundIds = {
-    // undo and redo
-    5007,
-    5008,
     // selection: delete, name
     5038,
     10128,
@@ -92,14 +89,6 @@ const std::set<int> UnboundIds = {
     10227,
     10276,
     10277,
-    // macros
-    10046,
-    10052,
-    10053,
-    10332,
-    10047,
-    10048,
-    10325,
     // view: stereo, projection, 2D
     10064,
     10076,

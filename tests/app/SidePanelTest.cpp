@@ -10,6 +10,7 @@
 #include <wx/stattext.h>
 
 #include "FrameFixture.h"
+#include "app/myWxToolBar.h"
 #include "app/ObjectListView.h"
 #include "objects/Einstellungen.h"
 #include "support/gui/ViewPixels.h"
@@ -85,6 +86,11 @@ TEST_F(SidePanelTest, TheButtonColumnHoldsItsRowsInOrder) {
               "und Normale (Gerade)\nd) Stuetzpunkt und zwei Richtungsvektoren");
     EXPECT_EQ(frame->FindWindow(10212)->GetToolTipText(), "");
 
+    // The settings' defaults leave the column hidden, its three property rows with it.
+    EXPECT_FALSE(frame->SidePanelRowSizer->IsShown(frame->ButtonColumnSizer));
+    for (int id : {10030, 10023, 10149, 10150})
+        EXPECT_FALSE(Shown(id)) << id;
+
     EXPECT_EQ(frame->DensitySpin->GetValue(), 70);
     EXPECT_EQ(frame->DensitySpin->GetMin(), 0);
     EXPECT_EQ(frame->DensitySpin->GetMax(), 100);
@@ -135,6 +141,18 @@ TEST_F(SidePanelTest, MacroListsShowOnlyWithEntriesAndOnlyInAShownColumn) {
     Apply("ZeigeListe", true);
     EXPECT_FALSE(frame->RecursionListBox->IsShown());
     EXPECT_TRUE(frame->GivenListBox->IsShown());
+}
+
+TEST_F(SidePanelTest, ThePointerOverAToolBarPausesTheViewsRedrawOnPaint) {
+    for (wxWindow* toolBar : {static_cast<wxWindow*>(frame->MainToolBar),
+                              frame->FindWindow(SideToolBarId)}) {
+        wxMouseEvent enter(wxEVT_ENTER_WINDOW);
+        toolBar->ProcessWindowEvent(enter);
+        EXPECT_FALSE(frame->Canvas->m_paintEnabled);
+        wxMouseEvent leave(wxEVT_LEAVE_WINDOW);
+        toolBar->ProcessWindowEvent(leave);
+        EXPECT_TRUE(frame->Canvas->m_paintEnabled);
+    }
 }
 
 TEST_F(SidePanelTest, TheViewTakesTheSpareWidth) {

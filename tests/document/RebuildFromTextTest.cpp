@@ -48,7 +48,7 @@ struct RebuildFromText : DocumentTest {
     void SaveAndLoad() {
         const wxString saved = document.BuildFileText();
         ASSERT_TRUE(document.LoadFileText(saved));
-        EXPECT_EQ(document.BuildFileText(), saved);
+        EXPECT_EQ(document.BuildFileText().utf8_string(), saved.utf8_string());
     }
     // Deletes the object and checks that no other object keeps it among its links.
     void DeleteAndExpectForgotten(const wxString& name) {
@@ -262,3 +262,103 @@ TEST_F(RebuildFromText, UndoLeavesAGroupsMembersTheirOwnColours) {
         EXPECT_EQ(Snapshot(), after);
     }
 }
+
+namespace {
+
+// A point bound to each kind of carrier, built on free points A, B, C and the vector n from A.
+struct BoundPointCase {
+    const char* name;
+    CreationCommand carrier, point;
+    std::vector<const char*> carrierParents;
+};
+
+const BoundPointCase BoundPointCases[] = {
+    {"line",
+     CreationCommand::CreateLineThroughTwoPoints,
+     CreationCommand::CreatePointOnLine,
+     {"A", "B"}},
+    {"circle",
+     CreationCommand::CreateCircleFromCentreBoundaryPointAndNormal,
+     CreationCommand::CreatePointOnCircle,
+     {"A", "B", "n"}},
+    {"plane",
+     CreationCommand::CreatePlaneThroughThreePoints,
+     CreationCommand::CreatePointOnPlane,
+     {"A", "B", "C"}},
+    {"sphere",
+     CreationCommand::CreateSphereFromCentreAndBoundaryPoint,
+     CreationCommand::CreatePointOnSphere,
+     {"A", "B"}},
+};
+
+const osg::Vec3f BoundPointA(0.1f, 0.2f, 0.3f), BoundPointB(3.7f, -1.3f, 0.3f);
+
+struct BoundPoint : RebuildFromText, ::testing::WithParamInterface<BoundPointCase> {
+    // Builds the carrier and the point P on it, as the creation commands make them.
+    KynPoint* MakePointOnCarrier() {
+        FreePoint("A", BoundPointA);
+        FreePoint("B", BoundPointB);
+        FreePoint("C", {0.4f, 2.9f, 0.3f});
+        FreePoint("D", {0.1f, 0.2f, 1.3f});
+        document.RenameObject(
+            document.Create(CreationCommand::CreateVectorFromTwoPoints, {At("A"), At("D")}), "n");
+        ObjectIndexList carrierParents;
+        for (const char* parent : GetParam().carrierParents)
+            carrierParents.push_back(At(parent));
+        KynObject* carrier = document.Create(GetParam().carrier, carrierParents);
+        if (!carrier)
+            return nullptr;
+        auto* p = dynamic_cast<KynPoint*>(
+            document.Create(GetParam().point, {document.PositionOf(carrier)}));
+        if (p)
+            document.RenameObject(p, "P");
+        return p;
+    }
+    void Move(const wxString& name, const osg::Vec3f& place) {
+        auto* moved = dynamic_cast<KynPoint*>(Named(name));
+        document.RecordPointMove(moved);
+        moved->SetPosition(place);
+        moved->UpdateDependents();
+    }
+    osg::Vec3f PlaceOfP() { return dynamic_cast<KynPoint*>(Named("P"))->GetPosition(); }
+};
+
+void PrintTo(const BoundPointCase& c, std::ostream* out) { *out << c.name; }
+
+} // namespace
+
+// A point bound to a carrier is stored with its place on it: loading puts it back at that place,
+// not at the place its stored position projects to, which differs by rounding or, on a carrier
+// that has fallen together (a line through two equal points, a sphere of no radius), by all of it.
+// A moved point stands where its place, as the file keeps it, puts it: saving the loaded
+// construction writes the same text again.
+TEST_P(BoundPoint, KeepsItsPlaceOnItsCarrierThroughSaveAndLoad) {
+    ASSERT_NE(MakePointOnCarrier(), nullptr);
+    Move("P", {1.37f, 0.61f, 0.93f});
+    const osg::Vec3f placed = PlaceOfP();
+
+    SaveAndLoad();
+    EXPECT_EQ(PlaceOfP(), placed);
+
+    // The carrier falls together while B stands on A, and comes back when B goes back.
+    for (const osg::Vec3f& place : {BoundPointA, BoundPointB}) {
+        Move("B", place);
+        SaveAndLoad();
+    }
+    EXPECT_EQ(PlaceOfP(), placed);
+}
+
+// A new bound point follows its carrier from its first place on it, as one loaded or made again
+// by redo does: undoing a move of the carrier gives it back that place.
+TEST_P(BoundPoint, FollowsItsCarrierFromItsFirstPlace) {
+    ASSERT_NE(MakePointOnCarrier(), nullptr);
+    const Texts made = Snapshot();
+    Move("B", BoundPointA);
+    Undo();
+    EXPECT_EQ(Snapshot(), made);
+    Move("B", {2.9f, 1.7f, -0.4f});
+    Undo();
+    EXPECT_EQ(Snapshot(), made);
+}
+
+INSTANTIATE_TEST_SUITE_P(Carriers, BoundPoint, ::testing::ValuesIn(BoundPointCases));

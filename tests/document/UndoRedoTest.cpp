@@ -238,9 +238,17 @@ TEST_F(UndoRedo, ForgetListenersHearOfEveryObjectBeforeItGoes) {
         for (KynObject* object : objects)
             gone.push_back(object->GetName()); // still alive while the listener runs
     });
-    CreateMidpoint();
+    // The midpoint's open dialog closes and lets go of it.
+    struct Dialog : PropertyWindow {
+        KynObject* object = nullptr;
+        void SetTitle(const wxString&) override {}
+        void ObjectGone() override { object = nullptr; }
+    } dialog;
+    dialog.object = CreateMidpoint();
+    dialog.object->SetEditDialog(&dialog);
     Undo();
     EXPECT_EQ(gone, std::vector<wxString>{"M"});
+    EXPECT_EQ(dialog.object, nullptr);
     gone.clear();
     document.DeleteObjects({0}, nullptr, false); // A, and the line g built on it
     EXPECT_EQ(gone.size(), 2u);

@@ -275,7 +275,7 @@ TEST_F(EinstellungenTest, DisplaySettingsReachTheGlobalsWithinSaneBounds) {
     EXPECT_TRUE(ShowPointLabels);
 }
 
-TEST(TruncatedIntSetting, TruncatesTowardZeroAndClampsWhatAnIntCannotHold) {
+TEST(TruncatedToInt, TruncatesTowardZeroAndClampsWhatAnIntCannotHold) {
     constexpr int most = std::numeric_limits<int>::max(), least = std::numeric_limits<int>::min();
     const double infinity = std::numeric_limits<double>::infinity();
     const struct {
@@ -285,5 +285,5 @@ TEST(TruncatedIntSetting, TruncatesTowardZeroAndClampsWhatAnIntCannotHold) {
                  {1e10, most},      {-1e10, least},      {infinity, most}, {-infinity, least},
                  {std::nan(""), 0}, {2147483647.9, most}};
     for (const auto& c : cases)
-        EXPECT_EQ(TruncatedIntSetting(c.value), c.result) << c.value;
+        EXPECT_EQ(TruncatedToInt(c.value), c.result) << c.value;
 }

@@ -141,7 +141,8 @@ TEST(HostileText, InputsFoundByFuzzingRunCleanly) {
         {"construction_file", RunConstructionFile},
         {"macro_file", RunMacroFile},
         {"term_text", RunTermText},
-        {"settings_text", RunSettingsText}};
+        {"settings_text", RunSettingsText},
+        {"command_history", RunCommandHistory}};
     for (const auto& [name, run] : targets) {
         const std::filesystem::path folder = DataDir / "fuzz" / name;
         if (!std::filesystem::is_directory(folder))

@@ -385,17 +385,21 @@ TEST(KynObjectGraph, RenamingTellsChildrenAndPropertyWindow) {
     };
     struct Window : PropertyWindow {
         wxString title;
+        bool gone = false;
         void SetTitle(const wxString& t) override { title = t; }
-    } window;
+        void ObjectGone() override { gone = true; }
+    } window, colours;
     std::vector<wxString> log;
     FakeDocument document;
     ProbeObject* a = document.Add(MakeProbe(&log), "A");
     Child* child = document.Add(std::make_unique<Child>(), "B", {a});
-    a->SetPropertyWindow(&window);
+    a->SetEditDialog(&window);
+    a->SetColourDialog(&colours);
     a->Realize();
     a->SetName("Z");
     EXPECT_EQ(child->renames, std::vector<wxString>{"A>Z"});
     EXPECT_EQ(window.title, "Z");
+    EXPECT_EQ(colours.title, "Z");
     EXPECT_EQ(a->GetRootGroup()->getName(), "Z");
     EXPECT_EQ(log, std::vector<wxString>{"Z"}) << "a renamed parent updates its dependents";
     // Reading the object's text gives it the same name again: no reference changes.

@@ -36,7 +36,7 @@ public:
             types.push_back(m_document.GetObject(position)->GetType());
         signature = SelectionSignatureOf(types);
     }
-    const ObjectIndexList& SelectedObjects() const override { return selection; }
+    const ObjectIndexList& PickedPositions() const override { return selection; }
     std::uint64_t SelectionSignature() const override { return signature; }
     void Render() override { ++renders; }
     osg::Vec3f PickPoint() const override { return pickPoint; }
@@ -45,6 +45,8 @@ public:
         if (dispatcher)
             dispatcher->Dispatch();
     }
+
+    void ApplyMacroToPicks() override { macroPlayedOn.push_back(selection); }
 
     ConstructionModeController* dispatcher = nullptr;
     wxString status, view;
@@ -57,6 +59,7 @@ public:
     int renders = 0;
     osg::Vec3f pickPoint;
     std::vector<ObjectIndexList> executed;
+    std::vector<ObjectIndexList> macroPlayedOn;
 
 private:
     Konstruktion& m_document;

@@ -2,8 +2,6 @@
 // and a slider-driven animation.
 #include "support/ExampleConstructions.h"
 
-#include <initializer_list>
-
 #include "document/CreationCommand.h"
 #include "document/Konstruktion.h"
 #include "objects/KynCircle.h"
@@ -14,43 +12,16 @@
 #include "terms/KynAnimation.h"
 #include "terms/KynSchieberegler.h"
 
+#include "support/DocumentSteps.h"
+
 namespace {
 
 const osg::Vec4f Red(0.9f, 0.1f, 0.1f, 1);
 const osg::Vec4f Blue(0.1f, 0.2f, 0.9f, 1);
 const osg::Vec4f Green(0.1f, 0.7f, 0.1f, 1);
 
-// The document's commands with objects in place of list positions.
-class Steps {
-public:
-    explicit Steps(Konstruktion& document) : m_document(document) {}
-
-    KynPoint* Point(float x, float y, float z) {
-        KynPoint* point = m_document.CreateFreePoint();
-        point->SetPosition({x, y, z});
-        point->Update();
-        return point;
-    }
-
-    template <typename T = KynObject>
-    T* Make(CreationCommand command, std::initializer_list<KynObject*> parents) {
-        ObjectIndexList positions;
-        for (KynObject* parent : parents)
-            positions.push_back(m_document.PositionOf(parent));
-        return dynamic_cast<T*>(m_document.Create(command, positions));
-    }
-
-    void Colour(KynObject* object, const osg::Vec4f& colour) {
-        m_document.RecordObjectSettingsChange(object);
-        object->SetColorVec4(colour);
-    }
-
-private:
-    Konstruktion& m_document;
-};
-
 void BuildCube(Konstruktion& document) {
-    Steps steps(document);
+    DocumentSteps steps(document);
     const float s = 2;
     KynPoint* corners[8];
     for (int i = 0; i < 8; ++i)
@@ -74,7 +45,7 @@ void BuildCube(Konstruktion& document) {
 }
 
 void BuildSphereAndPlane(Konstruktion& document) {
-    Steps steps(document);
+    DocumentSteps steps(document);
     KynPoint* centre = steps.Point(0, 0, 0);
     KynPoint* boundary = steps.Point(0, 0, 3);
     auto* ball = steps.Make<KynSphere>(CreationCommand::CreateSphereFromCentreAndBoundaryPoint,
@@ -89,7 +60,7 @@ void BuildSphereAndPlane(Konstruktion& document) {
 }
 
 // A circle about the z axis through the centre and the boundary point.
-KynCircle* CircleAbout(Steps& steps, KynPoint* centre, KynPoint* boundary) {
+KynCircle* CircleAbout(DocumentSteps& steps, KynPoint* centre, KynPoint* boundary) {
     auto* axis = steps.Make<KynVector>(CreationCommand::CreateVectorFromTwoPoints,
                                        {centre, steps.Point(0, 0, 1)});
     return steps.Make<KynCircle>(CreationCommand::CreateCircleFromCentreBoundaryPointAndNormal,
@@ -97,7 +68,7 @@ KynCircle* CircleAbout(Steps& steps, KynPoint* centre, KynPoint* boundary) {
 }
 
 void BuildLocus(Konstruktion& document) {
-    Steps steps(document);
+    DocumentSteps steps(document);
     KynPoint* centre = steps.Point(0, 0, 0);
     KynCircle* circle = CircleAbout(steps, centre, steps.Point(3, 0, 0));
     steps.Colour(circle, Blue);
@@ -108,7 +79,7 @@ void BuildLocus(Konstruktion& document) {
 }
 
 void BuildAnimation(Konstruktion& document) {
-    Steps steps(document);
+    DocumentSteps steps(document);
     KynSchieberegler* radius = document.CreateSlider();
     radius->SetMin(1);
     radius->SetMax(4);

@@ -5,6 +5,20 @@
 
 #include "objects/Globals.h"
 
+namespace {
+
+template <typename Index, typename Key>
+void EraseIndexEntry(Index& index, const Key& key, std::uintptr_t row) {
+    const auto [first, last] = index.equal_range(key);
+    for (auto entry = first; entry != last; ++entry)
+        if (entry->second == row) {
+            index.erase(entry);
+            return;
+        }
+}
+
+} // namespace
+
 FakeObjectTree::FakeObjectTree() {
     TreeItemId hidden = AppendItem(TreeItemId(), "Nicht angezeigt", nullptr);
     objectsRoot = AppendItem(hidden, "Objekte", nullptr);
@@ -23,6 +37,9 @@ FakeObjectTree::~FakeObjectTree() {
 TreeItemId FakeObjectTree::AppendItem(TreeItemId parent, const wxString& text, KynObject* owner) {
     TreeItemId id{m_nextId++};
     items[id.value] = Item{parent, text, owner};
+    if (owner)
+        m_rowsByOwner.emplace(owner, id.value);
+    m_rowsByParent.emplace(parent.value, id.value);
     return id;
 }
 
@@ -39,21 +56,29 @@ void FakeObjectTree::ForgetRowOwner(TreeItemId item) {
     auto row = items.find(item.value);
     if (row == items.end() || !row->second.owner)
         return;
-    KynObject* const owner = row->second.owner;
-    for (auto& entry : items)
-        if (entry.second.owner == owner)
-            entry.second.owner = nullptr;
+    const auto [first, last] = m_rowsByOwner.equal_range(row->second.owner);
+    for (auto entry = first; entry != last; ++entry) {
+        auto owned = items.find(entry->second);
+        if (owned != items.end())
+            owned->second.owner = nullptr;
+    }
+    m_rowsByOwner.erase(first, last);
 }
 
 // Like the real control, deleting an item deletes the items below it.
 void FakeObjectTree::Delete(TreeItemId item) {
+    auto row = items.find(item.value);
+    if (row == items.end())
+        return;
     std::vector<std::uintptr_t> below;
-    for (const auto& [id, entry] : items)
-        if (entry.parent == item)
-            below.push_back(id);
+    const auto [firstBelow, lastBelow] = m_rowsByParent.equal_range(item.value);
+    for (auto entry = firstBelow; entry != lastBelow; ++entry)
+        below.push_back(entry->second);
     for (std::uintptr_t id : below)
         Delete(TreeItemId{id});
-    items.erase(item.value);
+    EraseIndexEntry(m_rowsByOwner, row->second.owner, item.value);
+    EraseIndexEntry(m_rowsByParent, row->second.parent.value, item.value);
+    items.erase(row);
 }
 
 wxString FakeObjectTree::GetItemText(TreeItemId item) const {

@@ -5,6 +5,7 @@
 #include <deque>
 #include <map>
 #include <set>
+#include <unordered_map>
 #include <vector>
 
 #include "objects/GuiServices.h"
@@ -40,6 +41,10 @@ public:
 
 private:
     std::uintptr_t m_nextId = 1;
+    // The rows of each owner and below each row, so that forgetting an owner or deleting a row
+    // reads only the rows concerned: long histories leave many rows behind.
+    std::unordered_multimap<KynObject*, std::uintptr_t> m_rowsByOwner;
+    std::unordered_multimap<std::uintptr_t, std::uintptr_t> m_rowsByParent;
 };
 
 class FakePrompter : public UserPrompter {

@@ -108,7 +108,7 @@ TEST_F(DispatchTest, ARefusedCreationAppendsNothingAndDrawsOnlyTheShownAgainSele
 }
 
 TEST_F(DispatchTest, CodesWithoutAnActionKeepTheSelection) {
-    for (int code : {23, 53, 54, 66, 67, 70, 76, 79, 1000, -1}) {
+    for (int code : {23, 53, 66, 67, 70, 76, 79, 1000, -1}) {
         const size_t before = Count();
         host.rows.clear();
         host.SyncSelection();
@@ -118,4 +118,10 @@ TEST_F(DispatchTest, CodesWithoutAnActionKeepTheSelection) {
         EXPECT_TRUE(host.appended.empty()) << code;
         EXPECT_EQ(host.status, "") << code;
     }
+}
+
+TEST_F(DispatchTest, AMacrosPickedInputsGoToItsPlaybackAndThenLeaveTheSelection) {
+    Build(54, {"A", "g"});
+    EXPECT_EQ(host.macroPlayedOn, std::vector<ObjectIndexList>{At({"A", "g"})});
+    EXPECT_TRUE(host.selection.empty());
 }

@@ -1,0 +1,26 @@
+// The standard macros under data/StandardMakros, built through the document's commands the way a
+// user records a macro: the construction, its inputs marked as given in order, its result marked
+// final, a description and one help text per input. A test compares the files with what these
+// builders save (writing them anew when ZENTRIK_WRITE_EXAMPLES is set) and plays each.
+#pragma once
+
+#include <vector>
+
+#include <osg/Vec3f>
+
+class Konstruktion;
+class KynObject;
+
+struct StandardMacro {
+    const char* fileName; // below data/StandardMakros
+    void (*build)(Konstruktion& document);
+    // The input points to play the macro on, and whether the object it made fits them.
+    std::vector<osg::Vec3f> inputs;
+    bool (*fits)(KynObject& result, const std::vector<osg::Vec3f>& inputs);
+};
+
+const std::vector<StandardMacro>& StandardMacros();
+
+// Builds the macro into an empty document with a fixed clock, so that the saved text depends on
+// nothing but the builder.
+void BuildStandardMacro(const StandardMacro& macro, Konstruktion& document);
