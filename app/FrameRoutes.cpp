@@ -8,6 +8,8 @@
 
 #include "app/FrameIds.h"
 #include "app/MacroMenuModel.h"
+#include "view/ConstructionCodes.h"
+#include "view/ConstructionStarters.h"
 #include "view/TestGLCanvas.h"
 
 void Hauptfenster::BindEvents() {
@@ -64,4 +66,10 @@ void Hauptfenster::BindEvents() {
     // clang-format on
     for (const Route& route : routes)
         Connect(route.id, route.lastId, route.type, route.handler);
+    // A starter's entry starts its mode once the code it ends in builds something; the commands
+    // that look at the selection first start theirs themselves.
+    for (const ConstructionStarter& starter : ConstructionStarters())
+        if (starter.entry == ConstructionStarter::Entry::Menu && FindConstructionCode(starter.code))
+            Connect(starter.id, wxEVT_MENU,
+                    wxCommandEventHandler(Hauptfenster::OnConstructionStarter));
 }

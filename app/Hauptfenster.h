@@ -15,7 +15,8 @@
 #include "app/MacroPlayback.h"
 #include "document/Konstruktion.h"
 #include "document/ObjectIndexList.h"
-#include "view/ConstructionSteps.h"
+#include "view/ConstructionModeController.h"
+#include "view/ConstructionModeHost.h"
 
 class AboutWindow;
 class KynObject;
@@ -36,7 +37,7 @@ class wxTextCtrl;
 class wxTreeCtrlBase;
 class wxTreeEvent;
 
-class Hauptfenster : public wxFrame {
+class Hauptfenster : public wxFrame, private ConstructionModeHost {
 public:
     Hauptfenster(wxWindow* parent, wxWindowID id, const wxString& title,
                  const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
@@ -95,7 +96,7 @@ public:
     // for each input in a construction mode.
     void PlayMacro(const wxString& path, std::int64_t signature);
     // The end of picking a macro's inputs: the macro is applied to them and the list refilled.
-    void ApplyMacroToPicks();
+    void ApplyMacroToPicks() override;
 
     // The one selection of list, tree and view (HauptfensterSelection.cpp).
     // Signature from Selection, after a command reordered it.
@@ -120,8 +121,19 @@ public:
     void OnHideSelected(wxCommandEvent& event);
     void OnShowHidden(wxCommandEvent& event);
     void OnSortTreeByType(wxCommandEvent& event);
+
+    // Construction modes (ConstructionModeFrame.cpp). The head every start runs; then the
+    // caller fills kinds, code and prompts and shows the prompt.
+    void BeginConstructionMode();
+    // Field 1 and the view show the current step's prompt; the selection blinks.
+    void ShowConstructionPrompt();
+    // ESC: the mode ends; the selection stays.
+    void CancelConstructionMode();
+    // The mode of the starter with the command id; false for an id that starts none.
+    bool StartConstruction(int id);
+    void OnConstructionStarter(wxCommandEvent& event);
     // Builds the object of a construction mode whose last step was picked.
-    virtual void ExecuteConstruction();
+    void ExecuteConstruction() override;
 
     // Animations: restart from their start values, stop where they are, or toggle between both.
     void RestartAnimations();
@@ -177,9 +189,8 @@ public:
     bool SyncingSelection = false;
     // The object a popup menu was opened on; dropped when the object is deleted.
     KynObject* PopupObject = nullptr;
-    // The running construction mode and its step rules, and what it builds.
-    ConstructionSteps Construction;
-    int ConstructionCode = 0;
+    // The running construction mode and its decisions.
+    ConstructionModeController Construction{Document, *this};
     // The selection's signature when the macro's inputs were last marked; recursions repeat it.
     std::uint64_t GivenSignature = 0;
     // The words the prompts use for an object of each type.
@@ -241,8 +252,21 @@ private:
     void SelectListRowsOfSelection();
     // The object of a list row; none for a position the list does not show.
     KynObject* ListedObject(int position) const;
-    // Field 1 and the view's prompt show the current step's prompt.
-    void ShowStepPrompt();
+    // ConstructionModeHost.
+    void ShowPrompt(const wxString& status, const wxString& view) override;
+    void StartBlinking() override;
+    void StopBlinking() override;
+    bool IsBlinking() const override;
+    bool IsRowSelected(int position) const override;
+    void SelectRow(int position) override;
+    void DeselectRow(int position) override;
+    void DeselectAllRows() override;
+    void AppendRow(const wxString& name) override;
+    void SyncSelection() override { SyncSelectionWithList(false); }
+    const ObjectIndexList& PickedPositions() const override { return Selection; }
+    std::uint64_t SelectionSignature() const override { return Signature; }
+    void Render() override { RenderView(); }
+    osg::Vec3f PickPoint() const override;
     // Draws the view at once, not at the next paint.
     void RenderView();
     // Undo (redo false) or redo one step, guarded against failures of the document.

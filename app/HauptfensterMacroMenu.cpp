@@ -132,12 +132,8 @@ void Hauptfenster::PlayMacro(const wxString& path, std::int64_t signature) {
     }
     CurrentMacroFile = path;
     ConstructionMode& mode = Construction.Mode;
-    mode.ExpectedTypes.clear();
-    mode.IsConstructing = true;
-    mode.CurrentStep = 0;
-    ConstructionCode = MacroInputsCode;
-    DeselectAll();
-    mode.StepPrompts.clear();
+    BeginConstructionMode();
+    mode.Code = MacroInputsCode;
     if (inputs == 0) {
         mode.IsConstructing = false;
         ExecuteConstruction();
@@ -146,8 +142,7 @@ void Hauptfenster::PlayMacro(const wxString& path, std::int64_t signature) {
     MacroInputSteps steps = MacroInputStepsOf(inputs, text, KindWords);
     mode.ExpectedTypes = std::move(steps.expectedTypes);
     mode.StepPrompts = std::move(steps.prompts);
-    ShowStepPrompt();
-    BlinkTimer.Start(BlinkPeriodMs);
+    ShowConstructionPrompt();
 }
 
 void Hauptfenster::ApplyMacroToPicks() {

@@ -15,7 +15,6 @@
 #include "app/FrameIds.h"
 #include "app/ObjectListView.h"
 #include "app/WxObjectTree.h"
-#include "terms/KynTerm.h"
 #include "view/SelectionBook.h"
 #include "view/TestGLCanvas.h"
 
@@ -83,74 +82,8 @@ void Hauptfenster::UpdateSelectionStatus() {
     MainStatusBar->SetStatusText(text, 0);
 }
 
-void Hauptfenster::ShowStepPrompt() {
-    const wxString prompt = Construction.CurrentPrompt();
-    MainStatusBar->SetStatusText(prompt, 1);
-    if (KynTerm* term = Document.GetPromptTerm()) {
-        term->SetTermString(prompt + _(" (Abbruch mit ESC)"));
-        term->Update();
-    }
-    Update();
-    Refresh();
-}
-
-void Hauptfenster::ExecuteConstruction() {
-    // The mode ends with the picks as the selection; of the modes only picking a macro's inputs
-    // builds anything yet.
-    SyncSelectionWithList(true);
-    if (!Construction.Mode.RepeatConstruction)
-        BlinkTimer.Stop();
-    Document.RestoreVisibility(Selection);
-    MainStatusBar->SetStatusText(wxEmptyString, 1);
-    if (KynTerm* term = Document.GetPromptTerm()) {
-        term->SetTermString(wxEmptyString);
-        term->Update();
-    }
-    if (ConstructionCode == MacroInputsCode)
-        ApplyMacroToPicks();
-}
-
 void Hauptfenster::OnCanvasPick(wxCommandEvent& event) {
-    const int position = Document.FindObjectIndexByName(event.GetString());
-    KynObject* object = ListedObject(position);
-    if (Construction.Mode.IsConstructing) {
-        if (!object)
-            return SyncSelectionWithList(false);
-        const bool picked = ObjectListBox->IsSelected(position);
-        using Outcome = ConstructionSteps::Outcome;
-        switch (Construction.PickFromList(object->GetType(), picked)) {
-        case Outcome::Ignored:
-            return;
-        case Outcome::Deselected:
-            break;
-        case Outcome::SteppedBack:
-            ObjectListBox->Deselect(position);
-            ShowStepPrompt();
-            break;
-        case Outcome::Advanced:
-            ObjectListBox->SetSelection(position);
-            ShowStepPrompt();
-            break;
-        case Outcome::Finished:
-            ObjectListBox->SetSelection(position);
-            ExecuteConstruction();
-            if (Construction.Mode.IsConstructing) {
-                ObjectListBox->DeselectAll();
-                ShowStepPrompt();
-            }
-            break;
-        }
-    } else {
-        if (event.GetInt() != 1)
-            ObjectListBox->DeselectAll();
-        if (object) {
-            if (ObjectListBox->IsSelected(position))
-                ObjectListBox->Deselect(position);
-            else
-                ObjectListBox->SetSelection(position);
-        }
-    }
-    SyncSelectionWithList(false);
+    Construction.Pick(event.GetString(), event.GetInt() == 1);
 }
 
 void Hauptfenster::OnObjectListSelected(wxCommandEvent& event) {
@@ -174,16 +107,16 @@ void Hauptfenster::OnObjectListSelected(wxCommandEvent& event) {
             break;
         case Outcome::SteppedBack:
             ObjectListBox->Deselect(position);
-            ShowStepPrompt();
+            Construction.ShowStepPrompt();
             break;
         case Outcome::Advanced:
             ObjectListBox->SetSelection(position);
-            ShowStepPrompt();
+            Construction.ShowStepPrompt();
             break;
         case Outcome::Finished:
             ObjectListBox->SetSelection(position);
             if (Construction.Mode.IsConstructing)
-                ShowStepPrompt();
+                Construction.ShowStepPrompt();
             ExecuteConstruction();
             break;
         }

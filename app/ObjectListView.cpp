@@ -27,6 +27,16 @@ void ObjectListView::SetRows(std::vector<wxString> rows) {
     Refresh();
 }
 
+void ObjectListView::Append(const wxString& row) {
+    m_rows.push_back(row);
+    if (row.length() > m_longestRow) {
+        m_longestRow = row.length();
+        InvalidateBestSize();
+    }
+    SetItemCount(static_cast<long>(m_rows.size()));
+    Refresh();
+}
+
 wxString ObjectListView::OnGetItemText(long item, long) const {
     return item >= 0 && item < static_cast<long>(m_rows.size()) ? m_rows[item] : wxString();
 }

@@ -14,6 +14,8 @@ public:
     ObjectListView(wxWindow* parent, wxWindowID id);
 
     void SetRows(std::vector<wxString> rows);
+    // One more row at the end; the selection stays.
+    void Append(const wxString& row);
     unsigned GetCount() const { return static_cast<unsigned>(m_rows.size()); }
     const wxString& GetString(unsigned row) const { return m_rows[row]; }
 

@@ -63,10 +63,12 @@ void VornixApp::OnKeyDown(wxKeyEvent& event) {
     switch (decision.action) {
     case KeyAction::None:
     case KeyAction::Consume:
-    // The strings file and construction modes come with their own commands; until then these
-    // keys only keep their place in the table.
+    // The strings file comes with its own command; until then the key only keeps its place in
+    // the table.
     case KeyAction::WriteStrings:
+        break;
     case KeyAction::CancelConstruction:
+        frame->CancelConstructionMode();
         break;
     case KeyAction::Command:
         SendCommand(*frame, wxEVT_MENU, decision.id, decision.modifier);

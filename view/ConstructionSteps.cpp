@@ -1,4 +1,4 @@
-// Step rules of a construction mode for list picks.
+// Step rules of a construction mode, shared by list and view picks.
 #include "view/ConstructionSteps.h"
 
 bool ConstructionSteps::StepExpects(int step, int type) const {
@@ -13,7 +13,11 @@ wxString ConstructionSteps::CurrentPrompt() const {
 }
 
 ConstructionSteps::Outcome ConstructionSteps::PickFromList(int type, bool alreadyPicked) {
-    if (!Mode.IsConstructing || !StepExpects(Mode.CurrentStep, type))
+    return TakeStep(StepExpects(Mode.CurrentStep, type), type, alreadyPicked);
+}
+
+ConstructionSteps::Outcome ConstructionSteps::TakeStep(bool fits, int type, bool alreadyPicked) {
+    if (!Mode.IsConstructing || !fits)
         return Outcome::Ignored;
     if (alreadyPicked) {
         if (Mode.CurrentStep > 0 && StepExpects(Mode.CurrentStep - 1, type)) {

@@ -1,6 +1,7 @@
-// The state of a construction mode and its step rules for picks from the object list: each step
-// expects an object of one type; picking it advances, picking an already picked object of the
-// step before steps back, and the last step finishes (or starts over when repeating).
+// The state of a construction mode and its step rules: each step expects an object of one kind;
+// picking it advances, picking an already picked object of the step before steps back, and the
+// last step finishes (or starts over when repeating). List picks and view picks share the rules
+// and differ only in which objects fit a step.
 #pragma once
 
 #include <vector>
@@ -15,6 +16,11 @@ struct ConstructionMode {
     int CurrentStep = 0;
     // The mode starts again after its last step instead of ending.
     bool RepeatConstruction = false;
+    // What the dispatcher builds once the last step is picked (0 to 78).
+    int Code = 0;
+    // While set, a step of a plain type also tests the construction kind against its subtype.
+    bool CheckSubtypes = false;
+    std::vector<int> Subtypes;
 };
 
 class ConstructionSteps {
@@ -36,4 +42,8 @@ public:
     // The prompt of the current step; empty when there is none.
     wxString CurrentPrompt() const;
     bool StepExpects(int step, int type) const;
+
+protected:
+    // The step rules for an object of type `type` that fits the current step or not.
+    Outcome TakeStep(bool fits, int type, bool alreadyPicked);
 };

@@ -21,7 +21,8 @@ wxBEGIN_EVENT_TABLE(TestGLCanvas, wxGLCanvas) EVT_SIZE(TestGLCanvas::OnSize)
                                     namespace {
 
     MouseKeys KeysOf(const wxMouseEvent& event) {
-        return MouseKeys{event.ShiftDown(), event.ControlDown(), event.AltDown()};
+        return MouseKeys{event.ShiftDown(), event.ControlDown(), event.AltDown(),
+                         event.LeftIsDown()};
     }
 
 } // namespace

@@ -43,6 +43,9 @@ struct MouseKeys {
     bool shift = false;
     bool ctrl = false;
     bool alt = false;
+    // The left button is down. A pick may open a modal question that takes the button's
+    // release; the next motion then reports it up, and the drag the press began ends there.
+    bool leftHeld = true;
 };
 
 enum class CursorShape { UNCHANGED, ARROW, HAND, RIGHT_ARROW };
@@ -123,6 +126,8 @@ private:
     osg::Matrixd DragView() const;
     std::optional<View2DFrame> Frame2D() const;
     void StartDrag(KynObject* object);
+    // No point or object follows the mouse any more.
+    void EndDrag();
     void DragStep(int x, int y, MouseKeys keys);
     void MoveDraggedPoint(const osg::Vec3d& target, const ScreenAxes& axes, int dy, MouseKeys keys);
     void MoveDraggedObject(const osg::Vec3d& target, const PickRay& ray, const ScreenAxes& axes,

@@ -80,13 +80,20 @@ void ViewInteraction::StartDrag(KynObject* object) {
 }
 
 void ViewInteraction::LeftUp() {
-    m_rotating = m_draggingPoint = m_draggingObject = false;
-    m_draggedPoint = nullptr;
-    m_draggedObject = nullptr;
+    m_rotating = false;
+    EndDrag();
     m_host.Render();
 }
 
+void ViewInteraction::EndDrag() {
+    m_draggingPoint = m_draggingObject = false;
+    m_draggedPoint = nullptr;
+    m_draggedObject = nullptr;
+}
+
 void ViewInteraction::Motion(int x, int y, MouseKeys keys) {
+    if (!keys.leftHeld && (m_draggingPoint || m_draggingObject))
+        EndDrag();
     if (x != m_lastX || y != m_lastY)
         m_pickCandidate = 0;
     if (!IsInteracting()) {

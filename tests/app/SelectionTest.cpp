@@ -15,6 +15,7 @@
 #include "objects/Globals.h"
 #include "objects/KynGroup.h"
 #include "objects/KynPoint.h"
+#include "support/RunningMode.h"
 
 namespace {
 
@@ -127,7 +128,7 @@ TEST_F(SelectionTest, AnAuxiliaryObjectChosenInTheListLeavesItsBranchCollapsed) 
 
 TEST_F(SelectionTest, InAModeTheListAndTreeFeedTheStepsAndTheLastPickBuilds) {
     ConstructionMode& mode = frame->Construction.Mode;
-    mode = {true, {1, 1}, {"ersten Punkt", "zweiten Punkt"}, 0, false};
+    mode = RunningMode({1, 1}, {"ersten Punkt", "zweiten Punkt"});
 
     // A tree click is vetoed and handled as a pick of its object.
     frame->ObjectTreeCtrl->SelectItem(ItemOf("A"));
@@ -224,7 +225,7 @@ TEST_F(SelectionTest, ThePopupObjectGoesWithItsObjectAndRowlessEventsChangeNothi
     ListClick({0}, 0);
     frame->ObjectTreeCtrl->SelectItem(WxObjectTree::ToItem(ObjectsRootItem));
     EXPECT_EQ(frame->Selection, ObjectIndexList{0});
-    frame->Construction.Mode = {true, {1}, {"Punkt"}, 0, false};
+    frame->Construction.Mode = RunningMode({1}, {"Punkt"});
     ListClick({0}, 17);
     EXPECT_EQ(frame->Construction.Mode.CurrentStep, 0);
     EXPECT_EQ(frame->Selection, ObjectIndexList{0});

@@ -9,6 +9,7 @@
 
 #include "FrameFixture.h"
 #include "app/ObjectListView.h"
+#include "support/RunningMode.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ TEST_F(UndoCommandsTest, BothAreRefusedWhileAnObjectIsBeingConstructed) {
     for (const auto& [id, word] : cases) {
         SCOPED_TRACE(word);
         prompter.asked.clear();
-        frame->Construction.Mode = {true, {1}, {"Punkt"}, 0, false};
+        frame->Construction.Mode = RunningMode({1}, {"Punkt"});
         Menu(id);
         EXPECT_EQ(prompter.asked,
                   std::vector<wxString>{wxString::Format(

@@ -2,6 +2,7 @@
 // picks.
 #include <gtest/gtest.h>
 
+#include "support/RunningMode.h"
 #include "view/ConstructionSteps.h"
 #include "view/SelectionBook.h"
 
@@ -50,7 +51,7 @@ TEST(SelectionBook, MergeKeepsPickOrderAndAppendsNewOnesInListOrder) {
 TEST(ConstructionSteps, ListPicksAdvanceStepBackAndFinish) {
     using Outcome = ConstructionSteps::Outcome;
     ConstructionSteps steps;
-    steps.Mode = {true, {1, 1, 3}, {"erster Punkt", "zweiter Punkt", "Ebene"}, 0, false};
+    steps.Mode = RunningMode({1, 1, 3}, {"erster Punkt", "zweiter Punkt", "Ebene"});
     EXPECT_EQ(steps.PickFromList(3, false), Outcome::Ignored); // a plane first: not this step
     EXPECT_EQ(steps.PickFromList(1, false), Outcome::Advanced);
     EXPECT_EQ(steps.CurrentPrompt(), "zweiter Punkt");
@@ -70,7 +71,7 @@ TEST(ConstructionSteps, ListPicksAdvanceStepBackAndFinish) {
 TEST(ConstructionSteps, RepeatStartsOverAndFilterKindsNeverMatchFromTheList) {
     using Outcome = ConstructionSteps::Outcome;
     ConstructionSteps steps;
-    steps.Mode = {true, {6, 6}, {"v1", "v2"}, 0, true};
+    steps.Mode = RunningMode({6, 6}, {"v1", "v2"}, true);
     EXPECT_EQ(steps.PickFromList(6, false), Outcome::Advanced);
     EXPECT_EQ(steps.PickFromList(6, false), Outcome::Finished);
     EXPECT_TRUE(steps.Mode.IsConstructing);
@@ -78,7 +79,7 @@ TEST(ConstructionSteps, RepeatStartsOverAndFilterKindsNeverMatchFromTheList) {
     EXPECT_EQ(steps.CurrentPrompt(), "v1");
 
     // A step that expects a pick filter (a kind of 15 and above) takes no plain type.
-    steps.Mode = {true, {16}, {"Linie"}, 0, false};
+    steps.Mode = RunningMode({16}, {"Linie"});
     for (int type = 1; type <= 14; ++type)
         EXPECT_EQ(steps.PickFromList(type, false), Outcome::Ignored) << type;
 }

@@ -314,3 +314,19 @@ TEST_F(DragTest, LazyRenderingAsksForARepaint) {
     GlobalSettings().DoubleValues["LazyRendering"] = 0;
     EXPECT_EQ(host.repaints, 2);
 }
+
+TEST_F(DragTest, ADragWhoseReleaseAQuestionTookEndsAtTheNextMotion) {
+    KynPoint* a = AddFreePoint("A", {0, 0, 0});
+    const Pixel p = ScreenOf({0, 0, 0});
+    view.Motion(p.x, p.y, {});
+    view.LeftDown(p.x, p.y, {});
+    ASSERT_TRUE(view.IsDraggingPoint());
+    // The pick handler asked something; the button came up meanwhile, unseen by the view.
+    MouseKeys released;
+    released.leftHeld = false;
+    view.Motion(p.x + 30, p.y + 30, released);
+    view.Motion(p.x + 60, p.y, {});
+    EXPECT_FALSE(view.IsInteracting());
+    EXPECT_EQ(a->GetPosition(), osg::Vec3f(0, 0, 0));
+    EXPECT_EQ(MoveRecords(), 0u);
+}

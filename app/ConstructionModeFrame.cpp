@@ -1,0 +1,64 @@
+// The main frame's side of construction modes: starting a mode from its menu entry or tool, the
+// prompt in the status bar and the view, blinking, the object list's rows, and ESC. The
+// decisions are the ConstructionModeController's.
+#include "app/Hauptfenster.h"
+
+#include <wx/statusbr.h>
+
+#include "app/FrameIds.h"
+#include "app/ObjectListView.h"
+#include "terms/KynTerm.h"
+#include "view/ConstructionStarters.h"
+#include "view/TestGLCanvas.h"
+
+void Hauptfenster::BeginConstructionMode() { Construction.Begin(); }
+
+void Hauptfenster::ShowConstructionPrompt() { Construction.ShowConstructionPrompt(); }
+
+void Hauptfenster::CancelConstructionMode() { Construction.Cancel(); }
+
+void Hauptfenster::ExecuteConstruction() { Construction.Dispatch(); }
+
+bool Hauptfenster::StartConstruction(int id) {
+    const ConstructionStarter* starter = FindConstructionStarter(id);
+    if (!starter || starter->entry == ConstructionStarter::Entry::Disabled)
+        return false;
+    Construction.Start(*starter);
+    return true;
+}
+
+void Hauptfenster::OnConstructionStarter(wxCommandEvent& event) {
+    StartConstruction(event.GetId());
+}
+
+void Hauptfenster::ShowPrompt(const wxString& status, const wxString& view) {
+    MainStatusBar->SetStatusText(status, 1);
+    if (KynTerm* term = Document.GetPromptTerm()) {
+        term->SetTermString(view);
+        term->Update();
+    }
+    Update();
+    Refresh();
+}
+
+void Hauptfenster::StartBlinking() { BlinkTimer.Start(BlinkPeriodMs); }
+void Hauptfenster::StopBlinking() { BlinkTimer.Stop(); }
+bool Hauptfenster::IsBlinking() const { return BlinkTimer.IsRunning(); }
+
+bool Hauptfenster::IsRowSelected(int position) const { return ObjectListBox->IsSelected(position); }
+
+void Hauptfenster::SelectRow(int position) {
+    if (ListedObject(position))
+        ObjectListBox->SetSelection(position);
+}
+
+void Hauptfenster::DeselectRow(int position) {
+    if (ListedObject(position))
+        ObjectListBox->Deselect(position);
+}
+
+void Hauptfenster::DeselectAllRows() { ObjectListBox->DeselectAll(); }
+
+void Hauptfenster::AppendRow(const wxString& name) { ObjectListBox->Append(name); }
+
+osg::Vec3f Hauptfenster::PickPoint() const { return Canvas->GetPickPoint(); }
