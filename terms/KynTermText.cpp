@@ -40,11 +40,15 @@ bool KynTerm::Load(const wxString& text) {
     return true;
 }
 
+// A renamed parent stays the same parent: the text takes the new name and is read again among
+// the parents the term has. Letting them go and linking them anew would move the term behind its
+// siblings in each parent's children, and undoing the rename could not give the order back.
 void KynTerm::RenameReference(wxString oldName, wxString newName) {
     if (m_termKind != TermKind::STRINGTERM)
         return;
     m_parser.RenameName(oldName, newName);
-    SetTermString(m_parser.GetText());
+    m_termText = m_parser.GetText();
+    TakeParentsFromNames();
     Update();
 }
 

@@ -100,6 +100,28 @@ TEST_F(UndoRedo, EveryKindOfStepIsUndoneAndRedoneToTheSameTexts) {
     }
 }
 
+// A term naming A, then a midpoint of A: renaming A rewrites the term's text, and the term keeps
+// its place among A's children, so that undoing the rename gives A's text back.
+TEST_F(UndoRedo, RenamingAnObjectATermNamesKeepsTheOrderOfItsChildren) {
+    ASSERT_NE(document.CreateTerm("x(A)"), nullptr);
+    CreateMidpoint();
+    KynObject* a = Point("A");
+    const Texts before = Snapshot();
+    const std::vector<wxString> children = a->GetChildNames();
+    ASSERT_EQ(children, (std::vector<wxString>{"g", "TERM", "M"}));
+
+    document.RenameObject(a, "C");
+    a->Save();
+    EXPECT_EQ(a->GetChildNames(), children);
+    const Texts after = Snapshot();
+    Undo();
+    EXPECT_EQ(Snapshot(), before);
+    ExpectConsistentLinks();
+    Redo();
+    EXPECT_EQ(Snapshot(), after);
+    ExpectConsistentLinks();
+}
+
 TEST_F(UndoRedo, UndoingADeletionBringsBackTheObjectsLinkedAndUpdated) {
     CreateMidpoint();
     Point("M")->SetHidden(true);
