@@ -248,9 +248,14 @@ TEST_F(SelectionTest, CtrlAndShiftClicksInTheListKeepPickOrderAndListOrder) {
         deliver();
         if (modifier != WXK_NONE)
             mouse.KeyDown(modifier);
+        const ObjectIndexList before = frame->Selection;
         mouse.MouseClick();
         if (modifier != WXK_NONE)
             mouse.KeyUp(modifier);
+        // Every click here changes the selection; on a busy machine the display server's events
+        // take a while to arrive.
+        for (int wait = 0; wait < 80 && frame->Selection == before; ++wait)
+            RunEventsFor(25);
         deliver();
     };
     click(1, WXK_NONE);
