@@ -85,14 +85,19 @@ wxString Konstruktion::RenameObject(KynObject* object, const wxString& wantedTex
         return oldName;
     }
     const bool labelFollowsName = object->GetLabelString() == oldName;
-    if (warn && !IsIdentifier(wanted)) {
-        ShowUserMessage(wxGetTranslation(
-            "Achtung! Der Name enthaelt ungueltige Zeichen wie etwa Leerzeichen oder "
-            "Sonderzeichen. Sie koennen daher dieses Objekt nicht in Termen verwenden! Falls Sie "
-            "das Objekt in Termen verwenden moechten, muessen Sie den Namen aendern!"));
-        if (object->IsUsedByTerm()) {
+    if (!IsIdentifier(wanted)) {
+        if (warn)
             ShowUserMessage(wxGetTranslation(
-                "Das Objekt kommt bereits in Termen vor, der alte Name wird daher beibehalten!"));
+                "Achtung! Der Name enthaelt ungueltige Zeichen wie etwa Leerzeichen oder "
+                "Sonderzeichen. Sie koennen daher dieses Objekt nicht in Termen verwenden! Falls "
+                "Sie das Objekt in Termen verwenden moechten, muessen Sie den Namen aendern!"));
+        // A term could not read the new name, so its text would no longer parse and could not
+        // be given back by undo: the old name stays, with or without the messages.
+        if (object->IsUsedByTerm()) {
+            if (warn)
+                ShowUserMessage(wxGetTranslation(
+                    "Das Objekt kommt bereits in Termen vor, der alte Name wird daher "
+                    "beibehalten!"));
             return oldName;
         }
     }

@@ -203,7 +203,9 @@ TEST_F(KonstruktionEdits, RenameWarningsAndRefusals) {
         {"Punkt_2", true, true, {}, "Punkt_2"},
         {"mit Blank", true, false, {notForTerms}, "mit Blank"},
         {"2P", true, true, {notForTerms, keptForTerms}, "A"},
-        {"mit Blank", false, true, {}, "mit Blank"},
+        // Without the messages too: a term naming the object could not read the new name.
+        {"mit Blank", false, true, {}, "A"},
+        {"mit Blank", false, false, {}, "mit Blank"},
         {"a<b", false, false, {unstorable}, "A"},
         {"a>b", true, false, {unstorable}, "A"},
         {"a\nb", true, false, {unstorable}, "A"},
