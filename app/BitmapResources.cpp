@@ -13,8 +13,8 @@
 
 namespace {
 
-// The menu bar's pictures, then the tool icons.
-const char* const FramePictureNames[] = {
+// The point submenu's pictures, which both lookups know.
+const char* const PointPictureNames[] = {
     "SchnittpunktGeradeGerade.png",
     "SchnittpunkteGeradeKreis.png",
     "SchnittpunkteKreisKreis.png",
@@ -27,6 +27,10 @@ const char* const FramePictureNames[] = {
     "PunktAufKugel.png",
     "PunktAusTerm.png",
     "Mittelpunkt.png",
+};
+
+// The menu bar's other pictures, then the tool icons.
+const char* const FramePictureNames[] = {
     "GeradeDurchZweiPunkte.png",
     "Schnittgerade.png",
     "normale2.png",
@@ -73,33 +77,19 @@ const char* const FramePictureNames[] = {
     "GruppeKlein.png",
 };
 
-// The point menu's pictures, then those of the two tool popups.
+// The pictures of the two tool popups, beside the point pictures of the point menu.
 const char* const PopupPictureNames[] = {
-    "SchnittpunktGeradeGerade.png",
-    "SchnittpunkteGeradeKreis.png",
-    "SchnittpunkteKreisKreis.png",
-    "SchnittpunkteGeradeKugel.png",
-    "SchnittGeradeEbene.png",
-    "SchnittDreiEbenen.png",
-    "PunktAufGerade.png",
-    "PunktAufEbene.png",
-    "PunktAufKreis.png",
-    "PunktAufKugel.png",
-    "PunktAusTerm.png",
-    "Mittelpunkt.png",
-    "vektor.png",
-    "vektorsumme.png",
-    "vektordifferenz.png",
-    "Kreuzprodukt.png",
-    "SchnittAllgemeinKlein.PNG",
-    "SchnittAllgemeinGeradeKlein.PNG",
+    "vektor.png",       "vektorsumme.png",           "vektordifferenz.png",
+    "Kreuzprodukt.png", "SchnittAllgemeinKlein.PNG", "SchnittAllgemeinGeradeKlein.PNG",
 };
 
-template <size_t N> wxBitmap KnownPicture(const char* const (&names)[N], const wxString& name) {
-    if (std::none_of(std::begin(names), std::end(names),
-                     [&name](const char* known) { return name == known; }))
-        return wxNullBitmap;
-    // A missing or unreadable picture leaves its item without one; the program goes on quietly.
+template <size_t N> bool Lists(const char* const (&names)[N], const wxString& name) {
+    return std::any_of(std::begin(names), std::end(names),
+                       [&name](const char* known) { return name == known; });
+}
+
+// A missing or unreadable picture leaves its item without one; the program goes on quietly.
+wxBitmap LoadPicture(const wxString& name) {
     wxLogNull quiet;
     wxImage image;
     if (!image.LoadFile(DataFilePath(name), wxBITMAP_TYPE_PNG))
@@ -110,9 +100,11 @@ template <size_t N> wxBitmap KnownPicture(const char* const (&names)[N], const w
 } // namespace
 
 wxBitmap Hauptfenster::GetBitmapResource(const wxString& name) {
-    return KnownPicture(FramePictureNames, name);
+    return Lists(PointPictureNames, name) || Lists(FramePictureNames, name) ? LoadPicture(name)
+                                                                            : wxNullBitmap;
 }
 
 wxBitmap GetPopupBitmapResource(const wxString& name) {
-    return KnownPicture(PopupPictureNames, name);
+    return Lists(PointPictureNames, name) || Lists(PopupPictureNames, name) ? LoadPicture(name)
+                                                                            : wxNullBitmap;
 }

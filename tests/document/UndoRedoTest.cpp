@@ -21,6 +21,15 @@ struct UndoRedo : DocumentTest {
         document.Load(TestDataFile("constructions/points-and-line.kynsave"));
     }
 
+    // One undo gives back the texts before the step, one redo those after it, links mirrored.
+    void UndoAndRedoGiveBack(const Texts& before, const Texts& after) {
+        Undo();
+        EXPECT_EQ(Snapshot(), before);
+        ExpectConsistentLinks();
+        Redo();
+        EXPECT_EQ(Snapshot(), after);
+        ExpectConsistentLinks();
+    }
     KynPoint* Point(const wxString& name) {
         return dynamic_cast<KynPoint*>(document.FindObjectByName(name));
     }
@@ -85,12 +94,7 @@ TEST_F(UndoRedo, EveryKindOfStepIsUndoneAndRedoneToTheSameTexts) {
         const Texts after = Snapshot();
         ASSERT_NE(before, after);
 
-        Undo();
-        EXPECT_EQ(Snapshot(), before);
-        ExpectConsistentLinks();
-        Redo();
-        EXPECT_EQ(Snapshot(), after);
-        ExpectConsistentLinks();
+        UndoAndRedoGiveBack(before, after);
         EXPECT_TRUE(document.GetRedoStack().empty());
         Undo();
         EXPECT_EQ(Snapshot(), before);
@@ -114,12 +118,7 @@ TEST_F(UndoRedo, RenamingAnObjectATermNamesKeepsTheOrderOfItsChildren) {
     a->Save();
     EXPECT_EQ(a->GetChildNames(), children);
     const Texts after = Snapshot();
-    Undo();
-    EXPECT_EQ(Snapshot(), before);
-    ExpectConsistentLinks();
-    Redo();
-    EXPECT_EQ(Snapshot(), after);
-    ExpectConsistentLinks();
+    UndoAndRedoGiveBack(before, after);
 }
 
 TEST_F(UndoRedo, UndoingADeletionBringsBackTheObjectsLinkedAndUpdated) {
