@@ -43,13 +43,16 @@ void PlaneRow(KynPlane& plane, double row[4]) {
 
 // A bound point's place on its carrier as the construction file keeps it. A moved point takes its
 // place rounded so and stands where that place puts it: after saving and loading it stands there
-// again, and the construction saves the same text. A place that is not finite is kept: the point
-// it gives is undefined.
-double StoredPlace(double place) {
-    return std::isfinite(place) ? TextToDouble(DoubleToText(place)) : place;
+// again, and the construction saves the same text. A place that is not finite (its computation
+// overflowed) cannot be kept in a file, which would give the point another place after loading:
+// the point keeps the place it had.
+double StoredPlace(double place, double kept) {
+    return std::isfinite(place) ? TextToDouble(DoubleToText(place)) : kept;
 }
-osg::Vec2f StoredPlace(const osg::Vec2f& place) {
-    return {float(StoredPlace(place.x())), float(StoredPlace(place.y()))};
+osg::Vec2f StoredPlace(const osg::Vec2f& place, const osg::Vec2f& kept) {
+    if (!std::isfinite(place.x()) || !std::isfinite(place.y()))
+        return kept;
+    return {float(StoredPlace(place.x(), kept.x())), float(StoredPlace(place.y(), kept.y()))};
 }
 
 } // namespace
@@ -57,12 +60,13 @@ osg::Vec2f StoredPlace(const osg::Vec2f& place) {
 // On a plane: a moved point (changed mark set) is projected onto the plane and its plane
 // coordinates follow; otherwise the point follows its coordinates as the plane moves. Following
 // leaves the mark clear: set, it would have the next computation (the first update after
-// loading, or any after a place that was not finite) take the coordinates anew from the
-// position, which rounding moves and a plane fallen together loses.
+// loading) take the coordinates anew from the position, which rounding moves and a plane fallen
+// together loses.
 bool KynPoint::ComputeOnPlane() {
     if (m_state->changed) {
         const osg::Vec3f foot = m_carrierPlane->ProjectPoint(m_state->position);
-        m_surfaceCoordinates = StoredPlace(m_carrierPlane->GetPlaneCoordinates(foot));
+        m_surfaceCoordinates =
+            StoredPlace(m_carrierPlane->GetPlaneCoordinates(foot), m_surfaceCoordinates);
         SetPosition(m_carrierPlane->PointFromPlaneCoordinates(m_surfaceCoordinates.x(),
                                                               m_surfaceCoordinates.y()));
     } else {
@@ -78,7 +82,7 @@ bool KynPoint::ComputeOnCurve() {
         // A line without direction answers the not-found marker as its nearest point, and
         // parameter 0 for any point: the point stands on its support point.
         osg::Vec3f foot = m_carrierCurve->GetNearestPoint(m_state->position);
-        m_curveParameter = StoredPlace(m_carrierCurve->GetParameterOf(foot));
+        m_curveParameter = StoredPlace(m_carrierCurve->GetParameterOf(foot), m_curveParameter);
         SetPosition(m_carrierCurve->GetPointAt(m_curveParameter));
     } else {
         SetPositionQuiet(m_carrierCurve->GetPointAt(m_curveParameter));
@@ -272,7 +276,7 @@ bool KynPoint::ComputeCirclePlaneIntersection() {
 bool KynPoint::ComputeOnSphere() {
     if (m_state->changed) {
         const osg::Vec3f foot = m_carrierSphere->NearestPoint(m_state->position);
-        m_surfaceCoordinates = StoredPlace(m_carrierSphere->GetAngles(foot));
+        m_surfaceCoordinates = StoredPlace(m_carrierSphere->GetAngles(foot), m_surfaceCoordinates);
         SetPosition(
             m_carrierSphere->PointFromAngles(m_surfaceCoordinates.x(), m_surfaceCoordinates.y()));
     } else {

@@ -4,6 +4,7 @@
 // own colours.
 #include <algorithm>
 #include <functional>
+#include <limits>
 
 #include "objects/KynGroup.h"
 #include "objects/KynLine.h"
@@ -359,6 +360,20 @@ TEST_P(BoundPoint, FollowsItsCarrierFromItsFirstPlace) {
     Move("B", {2.9f, 1.7f, -0.4f});
     Undo();
     EXPECT_EQ(Snapshot(), made);
+}
+
+// A move however far leaves the point defined at a place the file keeps: where the place on the
+// carrier overflows, the point keeps the place it had. It loads where it was saved.
+TEST_P(BoundPoint, StaysAtAPlaceTheFileKeepsWhenMovedFarOff) {
+    ASSERT_NE(MakePointOnCarrier(), nullptr);
+    const float far = std::numeric_limits<float>::max();
+    Move("P", {far, -far, far});
+    const osg::Vec3f placed = PlaceOfP();
+    EXPECT_TRUE(Named("P")->IsDefined());
+
+    SaveAndLoad();
+    EXPECT_EQ(PlaceOfP(), placed);
+    EXPECT_TRUE(Named("P")->IsDefined());
 }
 
 INSTANTIATE_TEST_SUITE_P(Carriers, BoundPoint, ::testing::ValuesIn(BoundPointCases));

@@ -46,9 +46,10 @@ TEST_P(RandomHistory, KeepsTheConstructionSoundAndUndoExact) {
 }
 
 // Beyond the first six: 113 and 132 rename a point that a term names and that has a child made
-// after the term, and undo the rename.
+// after the term, and undo the rename; 8 and 221 make a point on a line whose points lie so far
+// out that its place overflows.
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomHistory,
-                         ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u, 68u, 113u, 132u));
+                         ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u, 8u, 68u, 113u, 132u, 221u));
 
 TEST_P(FileUnderRandomSteps, IsSoundAndStaysSound) {
     if (!document.Load(wxString::FromUTF8(GetParam().string())))
