@@ -109,6 +109,8 @@ T* Konstruktion::AddCreated(std::unique_ptr<T> object, const wxString& nameText)
     for (KynObject* parent : object->GetParents())
         parent->AddChild(object.get());
     object->Realize();
+    // Realizing leaves the defined state to the first update: a new object takes it at once.
+    object->Update();
     T* created = object.release();
     AddObject(created);
     FinishCreationUndoStep(created);

@@ -57,12 +57,17 @@ osg::Vec2f StoredPlace(const osg::Vec2f& place, const osg::Vec2f& kept) {
 
 } // namespace
 
+// A bound point has no place on a carrier that is undefined: only a new point meets one, since an
+// update spreads the carrier's state to its points and leaves them be.
+
 // On a plane: a moved point (changed mark set) is projected onto the plane and its plane
 // coordinates follow; otherwise the point follows its coordinates as the plane moves. Following
 // leaves the mark clear: set, it would have the next computation (the first update after
 // loading) take the coordinates anew from the position, which rounding moves and a plane fallen
 // together loses.
 bool KynPoint::ComputeOnPlane() {
+    if (!m_carrierPlane->IsDefined())
+        return false;
     if (m_state->changed) {
         const osg::Vec3f foot = m_carrierPlane->ProjectPoint(m_state->position);
         m_surfaceCoordinates =
@@ -78,6 +83,8 @@ bool KynPoint::ComputeOnPlane() {
 
 // The same on a line or circle, with the line parameter or the angle.
 bool KynPoint::ComputeOnCurve() {
+    if (!m_carrierCurve->IsDefined())
+        return false;
     if (m_state->changed) {
         // A line without direction answers the not-found marker as its nearest point, and
         // parameter 0 for any point: the point stands on its support point.
@@ -274,6 +281,8 @@ bool KynPoint::ComputeCirclePlaneIntersection() {
 
 // On a sphere: as on a plane, with the polar angle and the azimuth as coordinates.
 bool KynPoint::ComputeOnSphere() {
+    if (!m_carrierSphere->IsDefined())
+        return false;
     if (m_state->changed) {
         const osg::Vec3f foot = m_carrierSphere->NearestPoint(m_state->position);
         m_surfaceCoordinates = StoredPlace(m_carrierSphere->GetAngles(foot), m_surfaceCoordinates);
