@@ -1,8 +1,9 @@
-// The questions only the application asks (a choice from a list, yes/no/cancel, files and
-// folders), added to the core's prompter so that one object answers every question and tests
-// script all of them.
+// The questions only the application asks (a choice from a list, yes/no/cancel, a line of
+// text, files and folders), added to the core's prompter so that one object answers every question
+// and tests script all of them.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "objects/GuiServices.h"
@@ -17,6 +18,9 @@ public:
     virtual int AskChoice(const wxString& message, const wxString& caption,
                           const std::vector<wxString>& choices) = 0;
     virtual Answer AskYesNoCancel(const wxString& text, const wxString& caption) = 0;
+    // A line of text the user types, starting from the value; none when the user cancels.
+    virtual std::optional<wxString> AskText(const wxString& message, const wxString& caption,
+                                            const wxString& value) = 0;
     // A file the user picks for opening (save false) or saving, starting in the folder; empty
     // when the user cancels. Saving asks no question about an existing file.
     virtual wxString ChooseFile(const wxString& message, const wxString& folder,

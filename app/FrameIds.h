@@ -18,6 +18,7 @@ enum FrameId {
     RepeatConstructionId = 10010, // the check item; the command line's events are of other types
     DensitySpinId = 10008,
     AboutWindowId = 10019,
+    TutorialWindowId = 10019,
     OpenId = 5000,
     NewId = 5002,
     SaveId = 5003,
@@ -27,6 +28,8 @@ enum FrameId {
     QuitId = 5006,
     LoadSettingsFromFileId = 10434,
     AboutId = 5014,
+    HelpContentsId = 5009,
+    HelpKeywordId = 10171,
     ToggleAnimationsId = 10067,
     ToggleBlinkId = 10072,
     SwitchLanguageId = 10024,

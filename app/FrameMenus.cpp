@@ -11,7 +11,6 @@
 #include "app/FrameIds.h"
 #include "app/Language.h"
 #include "app/MenuTable.h"
-#include "dialogs/AboutWindow.h"
 
 namespace {
 
@@ -77,8 +76,6 @@ void Hauptfenster::FindMenuMembers() {
 }
 
 void Hauptfenster::OnQuit(wxCommandEvent&) { Close(); }
-
-void Hauptfenster::OnAbout(wxCommandEvent&) { AboutWin->Show(); }
 
 void Hauptfenster::OnSwitchLanguage(wxCommandEvent&) {
     AppPrompter* prompter = GetAppPrompter();

@@ -3,10 +3,12 @@
 // choosing them does nothing.
 #include "app/Hauptfenster.h"
 
+#include <wx/cshelp.h>
 #include <wx/sashwin.h>
 #include <wx/treectrl.h>
 
 #include "app/FrameIds.h"
+#include "app/HelpTables.h"
 #include "app/MacroMenuModel.h"
 #include "view/ConstructionCodes.h"
 #include "view/ConstructionStarters.h"
@@ -37,6 +39,9 @@ void Hauptfenster::BindEvents() {
         {wxEVT_MENU, ToggleBlinkId, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnToggleBlink)},
         {wxEVT_MENU, SwitchLanguageId, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnSwitchLanguage)},
         {wxEVT_MENU, AboutId, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnAbout)},
+        {wxEVT_HELP, wxID_ANY, wxID_ANY, wxHelpEventHandler(Hauptfenster::OnHelp)},
+        {wxEVT_MENU, HelpContentsId, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnHelpContents)},
+        {wxEVT_MENU, HelpKeywordId, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnHelpKeyword)},
         {wxEVT_MENU, SelectAllId, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnSelectAll)},
         {wxEVT_MENU, HideSelectionMenuId, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnHideSelectionMenu)},
         {wxEVT_MENU, ShowHiddenId, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnShowHidden)},
@@ -66,6 +71,8 @@ void Hauptfenster::BindEvents() {
     // clang-format on
     for (const Route& route : routes)
         Connect(route.id, route.lastId, route.type, route.handler);
+    for (const TutorialRow& tutorial : TutorialTable())
+        Connect(tutorial.id, wxEVT_MENU, wxCommandEventHandler(Hauptfenster::OnTutorial));
     // A starter's entry starts its mode once the code it ends in builds something; the commands
     // that look at the selection first start theirs themselves.
     for (const ConstructionStarter& starter : ConstructionStarters())

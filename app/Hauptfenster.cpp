@@ -13,8 +13,8 @@
 #include <wx/tooltip.h>
 #include <wx/treectrl.h>
 
-#include "app/AboutPage.h"
 #include "app/FrameIds.h"
+#include "app/HelpViewer.h"
 #include "app/MenuTable.h"
 #include "app/WxObjectTree.h"
 #include "dialogs/AboutWindow.h"
@@ -40,7 +40,7 @@ Hauptfenster::Hauptfenster(wxWindow* parent, wxWindowID id, const wxString& titl
     AboutWin =
         new AboutWindow(this, AboutWindowId, _("About Window"), wxDefaultPosition, wxSize(800, 600),
                         wxCAPTION | wxRESIZE_BORDER | wxFRAME_FLOAT_ON_PARENT);
-    AboutWin->SetPage(AboutPageHtml());
+    AboutWin->SetPage(Document.GetAboutHtml());
     AboutWin->Show();
     SplashTimer.StartOnce(SplashDurationMs);
 
@@ -93,6 +93,8 @@ void Hauptfenster::InitializeHelp() {
     // The controller tries the book's name with each format it reads (zip, htb, hhp); a missing
     // book is reported only when help is asked for.
     HelpController.Initialize(DataFilePath("Dokumentation/" + _("htmlhelp.chm")));
+    m_helpViewer = std::make_unique<HtmlHelpViewer>(HelpController);
+    Help = m_helpViewer.get();
 }
 
 void Hauptfenster::UpdateTitle() {

@@ -19,6 +19,8 @@
 #include "view/ConstructionModeHost.h"
 
 class AboutWindow;
+class HelpViewer;
+class TutoriumWindow;
 class KynObject;
 class TestGLCanvas;
 class myWxToolBar;
@@ -146,6 +148,11 @@ public:
     // Menu commands: "Ende", "Ueber", "Sprache umschalten".
     void OnQuit(wxCommandEvent& event);
     void OnAbout(wxCommandEvent& event);
+    void OnHelp(wxHelpEvent& event);
+    void OnHelpContents(wxCommandEvent& event);
+    void OnHelpKeyword(wxCommandEvent& event);
+    // Any of the tutorials, by the command's id.
+    void OnTutorial(wxCommandEvent& event);
     void OnSwitchLanguage(wxCommandEvent& event);
     // Hides (true) or shows the user tool-bar strip and the side panel.
     void SetFullScreenPanels(bool fullScreen);
@@ -210,8 +217,12 @@ public:
     bool BlinkVisible = false;
     int BlinkTicks = 0;
     AboutWindow* AboutWin = nullptr;
+    // The tutorial window, made when a tutorial is first chosen.
+    TutoriumWindow* TutorialWin = nullptr;
     // The help book below the data folder; its viewer opens only when help is asked for.
     wxHtmlHelpController HelpController;
+    // What help requests go to: the controller's viewer, or a test's recorder.
+    HelpViewer* Help = nullptr;
     wxTimer SplashTimer;
 
     // Menus of the menu bar that commands reach directly: the macro menu, which grows by the
@@ -301,6 +312,7 @@ private:
 
     // The tree as the construction objects see it, installed while the frame lives.
     std::unique_ptr<WxObjectTree> m_objectTree;
+    std::unique_ptr<HelpViewer> m_helpViewer;
     // Objects a command keeps hold of across a document change; deleted ones leave it.
     KynObjectList m_heldObjects;
     // The number of folder submenus the last macro menu build made.

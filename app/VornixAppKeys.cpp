@@ -3,6 +3,7 @@
 // frame and its view.
 #include "app/VornixApp.h"
 
+#include <wx/event.h>
 #include <wx/textctrl.h>
 
 #include "app/AppPrompter.h"
@@ -38,6 +39,15 @@ void ToggleFullScreen(Hauptfenster& frame) {
         frame.Canvas->SetFocus();
 }
 
+// The help key asks for help on the focused window, as the framework's help request does where the
+// platform sends one for F1; the request travels up to the frame.
+void RequestHelp(wxWindow& focus) {
+    wxHelpEvent request(wxEVT_HELP, focus.GetId(), wxGetMousePosition(),
+                        wxHelpEvent::Origin_Keyboard);
+    request.SetEventObject(&focus);
+    focus.GetEventHandler()->ProcessEvent(request);
+}
+
 void FinishRecording(Hauptfenster& frame) {
     frame.StopAnimations();
     AppPrompter* prompter = GetAppPrompter();
@@ -58,6 +68,11 @@ void VornixApp::OnKeyDown(wxKeyEvent& event) {
         return;
     }
     frame->ShiftDown = event.ShiftDown();
+    if (event.GetKeyCode() == WXK_F1 && !event.AltDown() && !event.ControlDown() &&
+        FocusOwnerIn(*frame) != FocusOwner::Outside) {
+        RequestHelp(*wxWindow::FindFocus());
+        return;
+    }
     const KeyDecision decision =
         DecideKey(event.AltDown(), event.ControlDown(), event.GetKeyCode(), FocusOwnerIn(*frame));
     switch (decision.action) {

@@ -7,6 +7,7 @@
 #include <wx/filedlg.h>
 #include <wx/msgdlg.h>
 #include <wx/numdlg.h>
+#include <wx/textdlg.h>
 #include <wx/utils.h>
 
 AppPrompter* GetAppPrompter() { return dynamic_cast<AppPrompter*>(Prompter); }
@@ -47,6 +48,15 @@ AppPrompter::Answer WxPrompter::AskYesNoCancel(const wxString& text, const wxStr
     default:
         return Cancel;
     }
+}
+
+std::optional<wxString> WxPrompter::AskText(const wxString& message, const wxString& caption,
+                                            const wxString& value) {
+    wxTextEntryDialog dialog(nullptr, message, caption, value);
+    dialog.Centre();
+    if (dialog.ShowModal() != wxID_OK)
+        return std::nullopt;
+    return dialog.GetValue();
 }
 
 wxString WxPrompter::ChooseFile(const wxString& message, const wxString& folder,

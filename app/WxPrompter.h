@@ -14,6 +14,8 @@ public:
     int AskChoice(const wxString& message, const wxString& caption,
                   const std::vector<wxString>& choices) override;
     Answer AskYesNoCancel(const wxString& text, const wxString& caption) override;
+    std::optional<wxString> AskText(const wxString& message, const wxString& caption,
+                                    const wxString& value) override;
     wxString ChooseFile(const wxString& message, const wxString& folder,
                         const wxString& defaultName, const wxString& extension,
                         const wxString& wildcard, bool save) override;

@@ -1,9 +1,10 @@
-// AboutWindow: a captioned window showing the about page; it serves as the start-up splash too.
+// AboutWindow: a captioned window showing the about page with an "&OK" button that hides it. It
+// serves as the start-up splash too; its owner shows it again.
 #pragma once
 
 #include <wx/frame.h>
 
-class wxHtmlWindow;
+class MyHtmlCtrl;
 
 class AboutWindow : public wxFrame {
 public:
@@ -11,8 +12,8 @@ public:
                 const wxSize& size, long style);
 
     void SetPage(const wxString& html);
-    wxHtmlWindow* GetHtml() const { return m_html; }
+    MyHtmlCtrl* GetHtml() const { return m_html; }
 
 private:
-    wxHtmlWindow* m_html = nullptr;
+    MyHtmlCtrl* m_html = nullptr;
 };

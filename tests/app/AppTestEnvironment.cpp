@@ -66,6 +66,16 @@ AppPrompter::Answer ScriptedPrompter::AskYesNoCancel(const wxString& text,
     return answer;
 }
 
+std::optional<wxString> ScriptedPrompter::AskText(const wxString& message, const wxString& caption,
+                                                  const wxString&) {
+    asked.push_back(caption + "|" + message);
+    if (textAnswers.empty())
+        return std::nullopt;
+    const std::optional<wxString> answer = textAnswers.front();
+    textAnswers.pop_front();
+    return answer;
+}
+
 wxString ScriptedPrompter::ChooseFile(const wxString& message, const wxString&, const wxString&,
                                       const wxString&, const wxString&, bool) {
     asked.push_back("file|" + message);

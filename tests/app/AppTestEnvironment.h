@@ -29,6 +29,8 @@ public:
     int AskChoice(const wxString& message, const wxString& caption,
                   const std::vector<wxString>& choices) override;
     Answer AskYesNoCancel(const wxString& text, const wxString& caption) override;
+    std::optional<wxString> AskText(const wxString& message, const wxString& caption,
+                                    const wxString& value) override;
     wxString ChooseFile(const wxString& message, const wxString& folder,
                         const wxString& defaultName, const wxString& extension,
                         const wxString& wildcard, bool save) override;
@@ -42,6 +44,8 @@ public:
     // Yes or No in turn; running out answers No.
     std::deque<bool> yesNoAnswers;
     std::deque<Answer> yesNoCancelAnswers;
+    // The texts typed in turn; none cancels, as does running out.
+    std::deque<std::optional<wxString>> textAnswers;
     // The files chosen in turn; an empty text cancels, as does running out.
     std::deque<wxString> fileAnswers;
     // The folders chosen in turn; an empty text cancels, as does running out.

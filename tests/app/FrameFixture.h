@@ -8,17 +8,30 @@
 #include "AppTestEnvironment.h"
 #include "app/FrameIds.h"
 #include "app/Hauptfenster.h"
+#include "app/HelpViewer.h"
 #include "objects/Globals.h"
 #include "objects/KynPoint.h"
 #include "view/TestGLCanvas.h"
 
+// What the frame asks of the help book, in order: "section:name", "context:N" or "contents".
+struct HelpRecorder : HelpViewer {
+    std::vector<wxString> asked;
+    void ShowSection(const wxString& name) override { asked.push_back("section:" + name); }
+    void ShowContext(int context) override {
+        asked.push_back(wxString::Format("context:%d", context));
+    }
+    void ShowContents() override { asked.push_back("contents"); }
+};
+
 struct FrameTest : ::testing::Test {
     ScriptedPrompter prompter;
+    HelpRecorder help;
     Hauptfenster* frame = nullptr;
 
     void SetUp() override {
         StartDirectory = TestDataFolder();
         frame = new Hauptfenster(nullptr, MainFrameId, "Hauptfenster");
+        frame->Help = &help;
         frame->Show();
     }
     void TearDown() override {

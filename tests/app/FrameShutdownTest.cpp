@@ -15,25 +15,16 @@
 
 namespace {
 
-// The build's data folder, seen through links, with a help book beside it.
-struct DataFolderWithHelp {
+// The build's data folder, seen through links, without its help book.
+struct DataFolderWithoutHelp {
     ScratchFolder folder;
 
-    DataFolderWithHelp() {
+    DataFolderWithoutHelp() {
         for (const auto& entry :
              std::filesystem::directory_iterator(TestDataFolder().utf8_string()))
-            std::filesystem::create_directory_symlink(entry.path(),
-                                                      folder.path / entry.path().filename());
-        folder.Make("Dokumentation");
-        WriteBytes(folder.File("Dokumentation/htmlhelp.hhp"),
-                   "[OPTIONS]\nTitle=Zentrik Toplex Hilfe\nContents file=inhalt.hhc\n"
-                   "Default topic=index.html\n\n[FILES]\nindex.html\n");
-        WriteBytes(folder.File("Dokumentation/inhalt.hhc"),
-                   "<html><body><ul><li><object type=\"text/sitemap\">"
-                   "<param name=\"Name\" value=\"Zentrik Toplex\">"
-                   "<param name=\"Local\" value=\"index.html\"></object></ul></body></html>");
-        WriteBytes(folder.File("Dokumentation/index.html"),
-                   "<html><body><h1>Zentrik Toplex</h1></body></html>");
+            if (entry.path().filename() != "Dokumentation")
+                std::filesystem::create_directory_symlink(entry.path(),
+                                                          folder.path / entry.path().filename());
     }
 };
 
@@ -58,10 +49,10 @@ struct FrameShutdownTest : FrameTest {
 } // namespace
 
 TEST_F(FrameShutdownTest, TheHelpBookComesFromTheDataFolderAndAMissingOneIsNotReported) {
-    DataFolderWithHelp withHelp;
+    DataFolderWithoutHelp withoutHelp;
     const std::pair<wxString, std::vector<wxString>> cases[] = {
-        {withHelp.folder.Path(), {"Zentrik Toplex Hilfe"}},
-        {TestDataFolder(), {}},
+        {TestDataFolder(), {"Zentrik Toplex Hilfe"}},
+        {withoutHelp.folder.Path(), {}},
     };
     for (const auto& [dataFolder, titles] : cases) {
         SCOPED_TRACE(dataFolder);
@@ -75,8 +66,7 @@ TEST_F(FrameShutdownTest, TheHelpBookComesFromTheDataFolderAndAMissingOneIsNotRe
 }
 
 TEST_F(FrameShutdownTest, QuittingStopsTheTimersAndClosesTheHelpViewer) {
-    DataFolderWithHelp withHelp;
-    Restart(withHelp.folder.Path());
+    Restart(TestDataFolder());
     frame->HelpController.DisplayContents();
     wxFrame* viewer = frame->HelpController.GetFrame();
     ASSERT_NE(viewer, nullptr);

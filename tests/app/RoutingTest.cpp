@@ -102,13 +102,6 @@ const std::set<int> UnboundIds = {
     // the tool-bar editor and the settings dialog
     10419,
     5022,
-    // help and tutorials
-    5009,
-    10171,
-    10378,
-    10381,
-    10382,
-    10383,
     // the object popup menu and the two tool popups
     10201,
     10435,

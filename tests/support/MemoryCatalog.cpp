@@ -16,6 +16,25 @@ void PutWord(std::string& out, std::uint32_t word) {
         out.push_back(static_cast<char>((word >> (8 * i)) & 0xFF));
 }
 
+class MemoryLoader : public wxTranslationsLoader {
+public:
+    explicit MemoryLoader(std::string data) : m_data(std::move(data)) {}
+    wxMsgCatalog* LoadCatalog(const wxString& domain, const wxString&) override {
+        return wxMsgCatalog::CreateFromData(
+            wxScopedCharBuffer::CreateNonOwned(m_data.data(), m_data.size()), domain);
+    }
+    wxArrayString GetAvailableTranslations(const wxString&) const override {
+        wxArrayString languages;
+        languages.Add("en");
+        return languages;
+    }
+
+private:
+    std::string m_data;
+};
+
+} // namespace
+
 // Header, the two tables of (length, offset) and the texts, each closed by a zero byte.
 std::string CompiledCatalog(MemoryCatalog::Pairs pairs) {
     pairs.insert(pairs.begin(), {"", "Content-Type: text/plain; charset=UTF-8\n"});
@@ -37,25 +56,6 @@ std::string CompiledCatalog(MemoryCatalog::Pairs pairs) {
         PutWord(out, word);
     return out + tables[0] + tables[1] + texts;
 }
-
-class MemoryLoader : public wxTranslationsLoader {
-public:
-    explicit MemoryLoader(std::string data) : m_data(std::move(data)) {}
-    wxMsgCatalog* LoadCatalog(const wxString& domain, const wxString&) override {
-        return wxMsgCatalog::CreateFromData(
-            wxScopedCharBuffer::CreateNonOwned(m_data.data(), m_data.size()), domain);
-    }
-    wxArrayString GetAvailableTranslations(const wxString&) const override {
-        wxArrayString languages;
-        languages.Add("en");
-        return languages;
-    }
-
-private:
-    std::string m_data;
-};
-
-} // namespace
 
 MemoryCatalog::MemoryCatalog(const Pairs& translations) {
     auto* catalogs = new wxTranslations;

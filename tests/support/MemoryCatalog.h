@@ -16,3 +16,6 @@ public:
     MemoryCatalog(const MemoryCatalog&) = delete;
     MemoryCatalog& operator=(const MemoryCatalog&) = delete;
 };
+
+// The pairs in the compiled gettext form, as a catalog file holds them.
+std::string CompiledCatalog(MemoryCatalog::Pairs pairs);
