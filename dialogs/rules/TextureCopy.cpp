@@ -32,3 +32,11 @@ std::string CopyTextureFile(const fs::path& chosen, const fs::path& target) {
     fs::remove(partial, ignored);
     return chosen.string() + " -> " + target.string() + ": " + error.message();
 }
+
+fs::path TextureReference(const fs::path& target) {
+    std::error_code error;
+    const fs::path bare = target.filename();
+    if (fs::equivalent(bare, target, error))
+        return bare;
+    return target;
+}

@@ -26,3 +26,7 @@ TextureCopyPlan PlanTextureCopy(const std::filesystem::path& chosen,
 // empty on success.
 std::string CopyTextureFile(const std::filesystem::path& chosen,
                             const std::filesystem::path& target);
+// The name the object keeps for a texture beside the construction: the bare file name while the
+// working directory is the construction's folder (as it is once the construction was opened or
+// saved), so the construction can move with its pictures; else the full path.
+std::filesystem::path TextureReference(const std::filesystem::path& target);

@@ -67,8 +67,9 @@ AppPrompter::Answer ScriptedPrompter::AskYesNoCancel(const wxString& text,
 }
 
 wxString ScriptedPrompter::ChooseFile(const wxString& message, const wxString&, const wxString&,
-                                      const wxString&, const wxString&, bool) {
+                                      const wxString&, const wxString& wildcard, bool) {
     asked.push_back("file|" + message);
+    lastWildcard = wildcard;
     if (fileAnswers.empty())
         return wxString();
     const wxString answer = fileAnswers.front();
@@ -82,6 +83,15 @@ wxString ScriptedPrompter::ChooseFolder(const wxString& message) {
         return wxString();
     const wxString answer = folderAnswers.front();
     folderAnswers.pop_front();
+    return answer;
+}
+
+wxColour ScriptedPrompter::ChooseColour(wxWindow*, const wxString& caption) {
+    asked.push_back("colour|" + caption);
+    if (colourAnswers.empty())
+        return wxColour();
+    const wxColour answer = colourAnswers.front();
+    colourAnswers.pop_front();
     return answer;
 }
 
