@@ -62,3 +62,15 @@ TEST(TextureCopy, ACopyOverwritesAndAFailedOneKeepsTheTargetAndSaysWhy) {
         false);
     EXPECT_EQ(scratch.Names().size(), 2u); // no partial copy left behind
 }
+
+TEST(TextureCopy, ATextureBesideTheWorkingFolderIsNamedBareElseByItsPath) {
+    ScratchFolder scratch;
+    WriteBytes(scratch.File("picture.png"), "picture");
+    const fs::path target = scratch.path / "picture.png";
+    const fs::path before = fs::current_path();
+    EXPECT_EQ(TextureReference(target), target);
+    fs::current_path(scratch.path);
+    EXPECT_EQ(TextureReference(target), "picture.png");
+    EXPECT_EQ(TextureReference(scratch.path / "other.png"), scratch.path / "other.png");
+    fs::current_path(before);
+}
