@@ -56,13 +56,16 @@ void TexCoordPicker::OnPaint(wxPaintEvent&) {
 }
 
 void TexCoordPicker::OnLeftDown(wxMouseEvent& event) {
+    event.Skip();
+    // Without a picture no handles show, and none can be taken.
+    if (!m_image.IsOk())
+        return;
     const wxSize size = GetClientSize();
     const int handle = HandleAt(*m_coords, event.GetX(), event.GetY(), size.x, size.y);
     if (handle >= 0) {
         m_dragging = true;
         m_dragIndex = handle;
     }
-    event.Skip();
 }
 
 void TexCoordPicker::OnLeftUp(wxMouseEvent& event) {

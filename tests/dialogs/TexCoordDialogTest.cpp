@@ -57,6 +57,11 @@ TEST_F(TexCoordDialogTest, ADragEditsThePlanesOwnCoordinatesWhileTheMouseMoves) 
     ExpectNear((*own)[0], {1, 0});
     ExpectNear((*own)[1], {0.25f, 0});
     ExpectNear(DrawnTexCoord(3), {0, 0});
+
+    // Without a picture no handle shows, and none can be taken.
+    picker.SetImage(wxImage());
+    Drag(picker, {1, 0}, {0.5f, 0.5f});
+    ExpectNear((*own)[0], {1, 0});
 }
 
 TEST_F(TexCoordDialogTest, TheModalRunEditsTheObjectAndClosingKeepsTheDrags) {
