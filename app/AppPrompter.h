@@ -6,9 +6,12 @@
 #include <optional>
 #include <vector>
 
+#include <wx/colour.h>
+
 #include "objects/GuiServices.h"
 
 class wxDialog;
+class wxWindow;
 
 class AppPrompter : public UserPrompter {
 public:
@@ -28,6 +31,8 @@ public:
                                 const wxString& wildcard, bool save) = 0;
     // A folder the user picks; empty when the user cancels.
     virtual wxString ChooseFolder(const wxString& message) = 0;
+    // A colour the user picks over the parent window; an invalid colour when the user cancels.
+    virtual wxColour ChooseColour(wxWindow* parent, const wxString& caption) = 0;
     // Runs the dialog modally and answers the id it ended with.
     virtual int RunModal(wxDialog& dialog) = 0;
 };

@@ -2,6 +2,7 @@
 #include "app/WxPrompter.h"
 
 #include <wx/choicdlg.h>
+#include <wx/colordlg.h>
 #include <wx/dialog.h>
 #include <wx/dirdlg.h>
 #include <wx/filedlg.h>
@@ -67,5 +68,9 @@ wxString WxPrompter::ChooseFile(const wxString& message, const wxString& folder,
 }
 
 wxString WxPrompter::ChooseFolder(const wxString& message) { return wxDirSelector(message); }
+
+wxColour WxPrompter::ChooseColour(wxWindow* parent, const wxString& caption) {
+    return wxGetColourFromUser(parent, wxNullColour, caption);
+}
 
 int WxPrompter::RunModal(wxDialog& dialog) { return dialog.ShowModal(); }

@@ -20,5 +20,6 @@ public:
                         const wxString& defaultName, const wxString& extension,
                         const wxString& wildcard, bool save) override;
     wxString ChooseFolder(const wxString& message) override;
+    wxColour ChooseColour(wxWindow* parent, const wxString& caption) override;
     int RunModal(wxDialog& dialog) override;
 };

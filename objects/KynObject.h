@@ -228,6 +228,12 @@ public:
     osg::ref_ptr<osg::Node> AddProjectiveShadow(osg::Node* casters, KynObject* light);
     // Flat objects scale their texture coordinates by the repeat counts at their next update.
     void SetTextureRepeat(int x, int y) { m_texture.SetRepeat(x, y); }
+    // Takes the array itself as the texture coordinates (shared, not copied); the next update
+    // lays them on the object.
+    void SetTexCoords(osg::Vec2Array* coords) {
+        m_texture.coords.Share(coords);
+        m_texture.coordsPending = true;
+    }
 
     // Refresh once per frame: updates mark what they changed, and FlushPendingRefresh (the view
     // calls it before it draws) refreshes the marked scene parts and the marked tree rows that the

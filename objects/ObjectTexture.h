@@ -19,6 +19,8 @@ public:
             m_array = new osg::Vec2Array;
         return m_array.get();
     }
+    // Holds the given array itself from now on, shared with whoever else holds it.
+    void Share(osg::Vec2Array* array) { m_array = array; }
     size_t size() const { return m_array ? m_array->size() : 0; }
     const osg::Vec2f& operator[](size_t i) const { return (*m_array)[i]; }
 

@@ -77,8 +77,9 @@ std::optional<wxString> ScriptedPrompter::AskText(const wxString& message, const
 }
 
 wxString ScriptedPrompter::ChooseFile(const wxString& message, const wxString&, const wxString&,
-                                      const wxString&, const wxString&, bool) {
+                                      const wxString&, const wxString& wildcard, bool) {
     asked.push_back("file|" + message);
+    lastWildcard = wildcard;
     if (fileAnswers.empty())
         return wxString();
     const wxString answer = fileAnswers.front();
@@ -92,6 +93,15 @@ wxString ScriptedPrompter::ChooseFolder(const wxString& message) {
         return wxString();
     const wxString answer = folderAnswers.front();
     folderAnswers.pop_front();
+    return answer;
+}
+
+wxColour ScriptedPrompter::ChooseColour(wxWindow*, const wxString& caption) {
+    asked.push_back("colour|" + caption);
+    if (colourAnswers.empty())
+        return wxColour();
+    const wxColour answer = colourAnswers.front();
+    colourAnswers.pop_front();
     return answer;
 }
 

@@ -35,6 +35,7 @@ public:
                         const wxString& defaultName, const wxString& extension,
                         const wxString& wildcard, bool save) override;
     wxString ChooseFolder(const wxString& message) override;
+    wxColour ChooseColour(wxWindow* parent, const wxString& caption) override;
     int RunModal(wxDialog& dialog) override;
 
     // Every question and message in order, as "caption|text".
@@ -48,8 +49,12 @@ public:
     std::deque<std::optional<wxString>> textAnswers;
     // The files chosen in turn; an empty text cancels, as does running out.
     std::deque<wxString> fileAnswers;
+    // The wildcard of the last file chooser.
+    wxString lastWildcard;
     // The folders chosen in turn; an empty text cancels, as does running out.
     std::deque<wxString> folderAnswers;
+    // The colours chosen in turn; an invalid colour cancels, as does running out.
+    std::deque<wxColour> colourAnswers;
     // Plays the user's part in a modal dialog and answers how it ended; none cancels.
     std::function<int(wxDialog&)> dialogScript;
 };

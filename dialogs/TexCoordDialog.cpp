@@ -1,0 +1,52 @@
+// The texture coordinate dialog: its controls and the modal run on one object.
+#include "dialogs/TexCoordDialog.h"
+
+#include <wx/button.h>
+#include <wx/intl.h>
+#include <wx/log.h>
+#include <wx/sizer.h>
+
+#include "dialogs/TexCoordPicker.h"
+#include "objects/KynObject.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(TexCoordDialog, wxDialog);
+
+TexCoordDialog::TexCoordDialog(wxWindow* parent, wxWindowID id, const wxString& caption,
+                               const wxPoint& pos, const wxSize& size, long style) {
+    Create(parent, id, caption, pos, size, style);
+}
+
+bool TexCoordDialog::Create(wxWindow* parent, wxWindowID id, const wxString& caption,
+                            const wxPoint& pos, const wxSize& size, long style) {
+    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
+    if (!wxDialog::Create(parent, id, caption, pos, size, style, "dialog"))
+        return false;
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    SetSizer(column);
+    m_picker = new TexCoordPicker(this, PickerId, wxDefaultPosition, wxSize(300, 300),
+                                  wxSUNKEN_BORDER | wxTAB_TRAVERSAL);
+    column->Add(m_picker, 1, wxEXPAND | wxALL, 5);
+    column->Add(new wxButton(this, wxID_OK, _("&OK")), 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    column->SetSizeHints(this);
+    Centre(wxBOTH);
+    return true;
+}
+
+void TexCoordDialog::EditObject(wxWindow* parent, KynObject& object, TestGLCanvas* view) {
+    const wxString file = object.GetTextureFile();
+    if (file.empty())
+        return;
+    wxImage image;
+    {
+        // An unreadable picture leaves the image invalid; the picker says so by its plain frame.
+        wxLogNull quiet;
+        image.LoadFile(file, wxBITMAP_TYPE_ANY);
+    }
+    TexCoordDialog dialog(parent);
+    TexCoordPicker* picker = dialog.GetPicker();
+    picker->SetImage(image);
+    picker->SetTexCoords(object.GetTexCoords().get());
+    picker->SetView(view);
+    picker->SetObject(&object);
+    dialog.ShowModal();
+}
