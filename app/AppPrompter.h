@@ -7,7 +7,10 @@
 
 #include "objects/GuiServices.h"
 
+class wxColour;
 class wxDialog;
+class wxMenu;
+class wxWindow;
 
 class AppPrompter : public UserPrompter {
 public:
@@ -26,6 +29,13 @@ public:
     virtual wxString ChooseFolder(const wxString& message) = 0;
     // Runs the dialog modally and answers the id it ended with.
     virtual int RunModal(wxDialog& dialog) = 0;
+    // A line of text the user types; empty when the user cancels.
+    virtual wxString AskText(const wxString& message, const wxString& caption) = 0;
+    // A colour the user picks; the invalid colour when the user cancels.
+    virtual wxColour ChooseColour() = 0;
+    // Pops the menu up at the mouse over the window; the item the user picks reaches the window
+    // as its menu command.
+    virtual void ShowPopupMenu(wxWindow& window, wxMenu& menu) = 0;
 };
 
 // The installed prompter when it can ask the application's questions, else null.

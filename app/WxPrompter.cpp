@@ -1,12 +1,16 @@
 // The framework's dialogs behind the prompter.
 #include "app/WxPrompter.h"
 
+#include <wx/app.h>
 #include <wx/choicdlg.h>
+#include <wx/colordlg.h>
 #include <wx/dialog.h>
 #include <wx/dirdlg.h>
 #include <wx/filedlg.h>
+#include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/numdlg.h>
+#include <wx/textdlg.h>
 #include <wx/utils.h>
 
 AppPrompter* GetAppPrompter() { return dynamic_cast<AppPrompter*>(Prompter); }
@@ -59,3 +63,11 @@ wxString WxPrompter::ChooseFile(const wxString& message, const wxString& folder,
 wxString WxPrompter::ChooseFolder(const wxString& message) { return wxDirSelector(message); }
 
 int WxPrompter::RunModal(wxDialog& dialog) { return dialog.ShowModal(); }
+
+wxString WxPrompter::AskText(const wxString& message, const wxString& caption) {
+    return wxGetTextFromUser(message, caption);
+}
+
+wxColour WxPrompter::ChooseColour() { return wxGetColourFromUser(wxTheApp->GetTopWindow()); }
+
+void WxPrompter::ShowPopupMenu(wxWindow& window, wxMenu& menu) { window.PopupMenu(&menu); }

@@ -19,4 +19,7 @@ public:
                         const wxString& wildcard, bool save) override;
     wxString ChooseFolder(const wxString& message) override;
     int RunModal(wxDialog& dialog) override;
+    wxString AskText(const wxString& message, const wxString& caption) override;
+    wxColour ChooseColour() override;
+    void ShowPopupMenu(wxWindow& window, wxMenu& menu) override;
 };

@@ -10,10 +10,9 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "dialogs/LiveChange.h"
 #include "dialogs/rules/DialogMappings.h"
-#include "document/Konstruktion.h"
 #include "objects/KynPoint.h"
-#include "view/TestGLCanvas.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(PunktDazuDialog, wxDialog);
 
@@ -143,12 +142,5 @@ void PunktDazuDialog::ApplyToPoint() {
         return;
     m_point->SetPosition({m_x, m_y, m_z});
     m_point->SetFixed(m_fixed->GetValue());
-    m_point->ResetUpdateCounters();
-    m_point->Update();
-    m_point->UpdateDependents();
-    if (m_view) {
-        // The point is saved data: quitting asks to save it.
-        m_view->GetDocument().SetModified(true);
-        m_view->Render();
-    }
+    ShowLiveChange(*m_point, m_view);
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <wx/dialog.h>
 #include <wx/dir.h>
+#include <wx/menu.h>
 
 #include "app/Language.h"
 #include "app/ProgramStart.h"
@@ -88,4 +89,37 @@ wxString ScriptedPrompter::ChooseFolder(const wxString& message) {
 int ScriptedPrompter::RunModal(wxDialog& dialog) {
     asked.push_back("dialog|" + dialog.GetTitle());
     return dialogScript ? dialogScript(dialog) : int(wxID_CANCEL);
+}
+
+wxString ScriptedPrompter::AskText(const wxString& message, const wxString& caption) {
+    asked.push_back(caption + "|" + message);
+    if (textAnswers.empty())
+        return wxString();
+    const wxString answer = textAnswers.front();
+    textAnswers.pop_front();
+    return answer;
+}
+
+wxColour ScriptedPrompter::ChooseColour() {
+    asked.push_back("colour|");
+    if (colourAnswers.empty())
+        return wxColour();
+    const wxColour answer = colourAnswers.front();
+    colourAnswers.pop_front();
+    return answer;
+}
+
+void ScriptedPrompter::ShowPopupMenu(wxWindow& window, wxMenu& menu) {
+    asked.push_back("popup|");
+    menu.UpdateUI(&window);
+    if (popupAnswers.empty())
+        return;
+    const int id = popupAnswers.front();
+    popupAnswers.pop_front();
+    wxCommandEvent pick(wxEVT_MENU, id);
+    if (wxMenuItem* item = menu.FindItem(id); item && item->IsCheckable()) {
+        item->Check(!item->IsChecked());
+        pick.SetInt(item->IsChecked());
+    }
+    window.ProcessWindowEvent(pick);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <wx/app.h>
+#include <wx/colour.h>
 
 #include "app/AppPrompter.h"
 #include "app/Hauptfenster.h"
@@ -34,6 +35,11 @@ public:
                         const wxString& wildcard, bool save) override;
     wxString ChooseFolder(const wxString& message) override;
     int RunModal(wxDialog& dialog) override;
+    wxString AskText(const wxString& message, const wxString& caption) override;
+    wxColour ChooseColour() override;
+    // Updates the menu's items as showing it would, then picks the next item of popupAnswers
+    // (a check item toggles), or none when they have run out.
+    void ShowPopupMenu(wxWindow& window, wxMenu& menu) override;
 
     // Every question and message in order, as "caption|text".
     std::vector<wxString> asked;
@@ -46,6 +52,11 @@ public:
     std::deque<wxString> fileAnswers;
     // The folders chosen in turn; an empty text cancels, as does running out.
     std::deque<wxString> folderAnswers;
+    // The texts typed in turn; running out cancels (an empty text).
+    std::deque<wxString> textAnswers;
+    // The colours picked in turn; running out cancels (the invalid colour).
+    std::deque<wxColour> colourAnswers;
+    std::deque<int> popupAnswers;
     // Plays the user's part in a modal dialog and answers how it ended; none cancels.
     std::function<int(wxDialog&)> dialogScript;
 };
