@@ -11,6 +11,7 @@
 #include "objects/GuiServices.h"
 
 class wxDialog;
+class wxMenu;
 class wxWindow;
 
 class AppPrompter : public UserPrompter {
@@ -35,6 +36,9 @@ public:
     virtual wxColour ChooseColour(wxWindow* parent, const wxString& caption) = 0;
     // Runs the dialog modally and answers the id it ended with.
     virtual int RunModal(wxDialog& dialog) = 0;
+    // Pops the menu up at the mouse over the window; the item the user picks reaches the window
+    // as its menu command.
+    virtual void ShowPopupMenu(wxWindow& window, wxMenu& menu) = 0;
 };
 
 // The installed prompter when it can ask the application's questions, else null.

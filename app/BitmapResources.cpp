@@ -77,10 +77,17 @@ const char* const FramePictureNames[] = {
     "GruppeKlein.png",
 };
 
-// The pictures of the two tool popups, beside the point pictures of the point menu.
+// The pictures of the two tool popups, beside the point pictures of the point menu, and those a
+// choice in them puts on its tool.
 const char* const PopupPictureNames[] = {
-    "vektor.png",       "vektorsumme.png",           "vektordifferenz.png",
-    "Kreuzprodukt.png", "SchnittAllgemeinKlein.PNG", "SchnittAllgemeinGeradeKlein.PNG",
+    "vektor.png",
+    "vektorsumme.png",
+    "vektordifferenz.png",
+    "Kreuzprodukt.png",
+    "SchnittAllgemeinKlein.PNG",
+    "SchnittAllgemeinGeradeKlein.PNG",
+    "SchnittAllgemein.png",
+    "SchnittAllgemeinGerade.png",
 };
 
 template <size_t N> bool Lists(const char* const (&names)[N], const wxString& name) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include <wx/bitmap.h>
@@ -124,6 +125,33 @@ public:
     void OnShowHidden(wxCommandEvent& event);
     void OnSortTreeByType(wxCommandEvent& event);
 
+    // Properties of existing objects (HauptfensterPropertyCommands.cpp): colour, thickness and
+    // density of the selected objects, each followed by one redraw; the object popup menu's
+    // commands, which act on PopupObject; the variants of the vector and general-intersection
+    // tools. Changes without an undo step still mark the construction modified.
+    void OnColour(wxCommandEvent& event);
+    void OnThickness(wxCommandEvent& event);
+    void OnDensityText(wxCommandEvent& event);
+    void OnCanvasPopupRequest(wxCommandEvent& event);
+    void OnUpdatePopupHide(wxUpdateUIEvent& event);
+    void OnUpdatePopupAuxiliary(wxUpdateUIEvent& event);
+    void OnPopupHide(wxCommandEvent& event);
+    void OnPopupDescription(wxCommandEvent& event);
+    void OnPopupAuxiliary(wxCommandEvent& event);
+    void OnNameAndLabel(wxCommandEvent& event);
+    void OnNameObject(wxCommandEvent& event);
+    void OnChooseVectorTool(wxCommandEvent& event);
+    void OnChooseIntersectionTool(wxCommandEvent& event);
+    // The same positions in reverse order.
+    static ObjectIndexList ReverseIndexArray(ObjectIndexList indices);
+
+    // Deleting (HauptfensterDelete.cpp): the selection, or the popup object, with everything
+    // built on it, as one undo step; refused while a construction mode runs. Only the plain
+    // Delete key (event integer 5) and the popup ask first.
+    void OnDeleteSelected(wxCommandEvent& event);
+    void OnDeleteSelectionMenu(wxCommandEvent& event);
+    void OnPopupDelete(wxCommandEvent& event);
+
     // Construction modes (ConstructionModeFrame.cpp). The head every start runs; then the
     // caller fills kinds, code and prompts and shows the prompt.
     void BeginConstructionMode();
@@ -196,6 +224,11 @@ public:
     bool SyncingSelection = false;
     // The object a popup menu was opened on; dropped when the object is deleted.
     KynObject* PopupObject = nullptr;
+    // What the vector tool builds (0 the vector between two points, 1 the sum, 2 the difference,
+    // 3 the cross product) and what the general-intersection tool cuts with (0 a plane, 1 a
+    // line); chosen from the tools' popup menus.
+    int VectorToolVariant = 0;
+    int IntersectionToolVariant = 0;
     // The running construction mode and its decisions.
     ConstructionModeController Construction{Document, *this};
     // The selection's signature when the macro's inputs were last marked; recursions repeat it.
@@ -280,6 +313,13 @@ private:
     osg::Vec3f PickPoint() const override;
     // Draws the view at once, not at the next paint.
     void RenderView();
+    // The change, then the object's update, for every selected object in pick order; one redraw
+    // after them and the construction marked modified. Nothing with an empty selection.
+    void ChangeSelectedObjects(const std::function<void(KynObject&)>& change);
+    // While a construction mode runs: says so and answers true.
+    bool RefuseDeletingWhileConstructing();
+    // Deletes the selected objects and their descendants; list rows and tree items go with them.
+    void DeleteSelection();
     // Undo (redo false) or redo one step, guarded against failures of the document.
     void TakeBackStep(bool redo);
     // After a command replaced the list's objects: the list anew, the selection on the objects it

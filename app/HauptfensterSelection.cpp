@@ -15,6 +15,7 @@
 #include "app/FrameIds.h"
 #include "app/ObjectListView.h"
 #include "app/WxObjectTree.h"
+#include "objects/Globals.h"
 #include "view/SelectionBook.h"
 #include "view/TestGLCanvas.h"
 
@@ -172,7 +173,8 @@ void Hauptfenster::OnTreeItemMenu(wxTreeEvent& event) {
     if (!object)
         return;
     PopupObject = object;
-    PopupMenu(ObjectPopupMenu.get());
+    if (AppPrompter* prompter = GetAppPrompter())
+        prompter->ShowPopupMenu(*this, *ObjectPopupMenu);
 }
 
 void Hauptfenster::OnSelectAll(wxCommandEvent&) {

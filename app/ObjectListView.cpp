@@ -37,6 +37,42 @@ void ObjectListView::Append(const wxString& row) {
     Refresh();
 }
 
+void ObjectListView::DeleteRows(const std::vector<int>& rows) {
+    std::vector<bool> gone(m_rows.size(), false);
+    for (int row : rows)
+        if (row >= 0 && row < static_cast<int>(m_rows.size()))
+            gone[row] = true;
+    const std::vector<int> selected = GetSelections();
+    std::vector<int> keptSelected;
+    size_t nextSelected = 0;
+    std::vector<wxString> kept;
+    kept.reserve(m_rows.size());
+    for (size_t row = 0; row < m_rows.size(); ++row) {
+        const bool isSelected =
+            nextSelected < selected.size() && selected[nextSelected] == static_cast<int>(row);
+        nextSelected += isSelected;
+        if (gone[row])
+            continue;
+        if (isSelected)
+            keptSelected.push_back(static_cast<int>(kept.size()));
+        kept.push_back(std::move(m_rows[row]));
+    }
+    SetRows(std::move(kept));
+    for (int row : keptSelected)
+        SetSelection(row);
+}
+
+void ObjectListView::SetString(int row, const wxString& text) {
+    if (row < 0 || row >= static_cast<int>(m_rows.size()))
+        return;
+    m_rows[row] = text;
+    if (text.length() > m_longestRow) {
+        m_longestRow = text.length();
+        InvalidateBestSize();
+    }
+    RefreshItem(row);
+}
+
 wxString ObjectListView::OnGetItemText(long item, long) const {
     return item >= 0 && item < static_cast<long>(m_rows.size()) ? m_rows[item] : wxString();
 }

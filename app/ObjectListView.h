@@ -16,8 +16,12 @@ public:
     void SetRows(std::vector<wxString> rows);
     // One more row at the end; the selection stays.
     void Append(const wxString& row);
+    // Takes the rows out at once; the remaining rows keep their selection.
+    void DeleteRows(const std::vector<int>& rows);
     unsigned GetCount() const { return static_cast<unsigned>(m_rows.size()); }
     const wxString& GetString(unsigned row) const { return m_rows[row]; }
+    // A row the list has gets the text; others are left alone.
+    void SetString(int row, const wxString& text);
 
     bool IsSelected(int row) const;
     void SetSelection(int row);

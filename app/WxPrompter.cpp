@@ -1,11 +1,13 @@
 // The framework's dialogs behind the prompter.
 #include "app/WxPrompter.h"
 
+#include <wx/app.h>
 #include <wx/choicdlg.h>
 #include <wx/colordlg.h>
 #include <wx/dialog.h>
 #include <wx/dirdlg.h>
 #include <wx/filedlg.h>
+#include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/numdlg.h>
 #include <wx/textdlg.h>
@@ -74,3 +76,5 @@ wxColour WxPrompter::ChooseColour(wxWindow* parent, const wxString& caption) {
 }
 
 int WxPrompter::RunModal(wxDialog& dialog) { return dialog.ShowModal(); }
+
+void WxPrompter::ShowPopupMenu(wxWindow& window, wxMenu& menu) { window.PopupMenu(&menu); }

@@ -22,4 +22,5 @@ public:
     wxString ChooseFolder(const wxString& message) override;
     wxColour ChooseColour(wxWindow* parent, const wxString& caption) override;
     int RunModal(wxDialog& dialog) override;
+    void ShowPopupMenu(wxWindow& window, wxMenu& menu) override;
 };

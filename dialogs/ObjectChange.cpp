@@ -14,3 +14,8 @@ void ShowObjectChange(KynObject& object, TestGLCanvas* view) {
     if (view)
         view->Render();
 }
+
+void MarkConstructionModified(TestGLCanvas* view) {
+    if (view)
+        view->GetDocument().SetModified(true);
+}

@@ -13,7 +13,6 @@
 #include "dialogs/ObjectChange.h"
 #include "dialogs/rules/DialogMappings.h"
 #include "objects/KynPoint.h"
-#include "view/TestGLCanvas.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(PunktDazuDialog, wxDialog);
 

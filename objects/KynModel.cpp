@@ -30,6 +30,17 @@ void KynModel::Rotate(int step) {
     m_attitude.makeRotate(m_zAngle, ZAxis);
 }
 
+void KynModel::SetUniformScale(float scale) {
+    m_scale.set(scale, scale, scale);
+    m_state->changed = true;
+}
+
+void KynModel::SetZAngle(float angle) {
+    m_zAngle = angle;
+    m_attitude.makeRotate(m_zAngle, ZAxis);
+    m_state->changed = true;
+}
+
 // The model draws no marker and no label: its own group holds only the transform with the model.
 void KynModel::Realize() {
     TakeFirstPosition();
@@ -100,8 +111,9 @@ bool KynModel::Load(const wxString& text) {
         return HasTag(key, text) ? TextToFloat(GetTagValue(key, text)) : missing;
     };
     m_scale.set(read("ModellScaleX", 1.0f), read("ModellScaleY", 1.0f), read("ModellScaleZ", 1.0f));
-    m_state->position.set(read("ModellPositionX", m_state->position.x()), read("ModellPositionY", m_state->position.y()),
-                   read("ModellPositionZ", m_state->position.z()));
+    m_state->position.set(read("ModellPositionX", m_state->position.x()),
+                          read("ModellPositionY", m_state->position.y()),
+                          read("ModellPositionZ", m_state->position.z()));
     m_zAngle = read("ModellZRot", 0.0f);
     m_attitude.makeRotate(m_zAngle, ZAxis);
     m_state->changed = true;

@@ -30,7 +30,12 @@ public:
     void ComputeLocalToWorldMatrix(osg::Matrixd& matrix) const;
 
     osg::Vec3f GetScale() const { return m_scale; }
+    // The same factor on all three axes; the caller updates the model then.
+    void SetUniformScale(float scale);
     float GetZAngle() const { return m_zAngle; }
+    // The attitude becomes the turn by the angle (radians) about the z axis alone; the caller
+    // updates the model then.
+    void SetZAngle(float angle);
     osg::Quat GetAttitude() const { return m_attitude; }
     osg::PositionAttitudeTransform* GetTransform() const { return m_transform.get(); }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <wx/dialog.h>
 #include <wx/dir.h>
+#include <wx/menu.h>
 
 #include "app/Language.h"
 #include "app/ProgramStart.h"
@@ -108,4 +109,19 @@ wxColour ScriptedPrompter::ChooseColour(wxWindow*, const wxString& caption) {
 int ScriptedPrompter::RunModal(wxDialog& dialog) {
     asked.push_back("dialog|" + dialog.GetTitle());
     return dialogScript ? dialogScript(dialog) : int(wxID_CANCEL);
+}
+
+void ScriptedPrompter::ShowPopupMenu(wxWindow& window, wxMenu& menu) {
+    asked.push_back("popup|");
+    menu.UpdateUI(&window);
+    if (popupAnswers.empty())
+        return;
+    const int id = popupAnswers.front();
+    popupAnswers.pop_front();
+    wxCommandEvent pick(wxEVT_MENU, id);
+    if (wxMenuItem* item = menu.FindItem(id); item && item->IsCheckable()) {
+        item->Check(!item->IsChecked());
+        pick.SetInt(item->IsChecked());
+    }
+    window.ProcessWindowEvent(pick);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <wx/app.h>
+#include <wx/colour.h>
 
 #include "app/AppPrompter.h"
 #include "app/Hauptfenster.h"
@@ -37,6 +38,9 @@ public:
     wxString ChooseFolder(const wxString& message) override;
     wxColour ChooseColour(wxWindow* parent, const wxString& caption) override;
     int RunModal(wxDialog& dialog) override;
+    // Updates the menu's items as showing it would, then picks the next item of popupAnswers
+    // (a check item toggles), or none when they have run out.
+    void ShowPopupMenu(wxWindow& window, wxMenu& menu) override;
 
     // Every question and message in order, as "caption|text".
     std::vector<wxString> asked;
@@ -55,6 +59,8 @@ public:
     std::deque<wxString> folderAnswers;
     // The colours chosen in turn; an invalid colour cancels, as does running out.
     std::deque<wxColour> colourAnswers;
+    // The popup menu items picked in turn; running out picks none.
+    std::deque<int> popupAnswers;
     // Plays the user's part in a modal dialog and answers how it ended; none cancels.
     std::function<int(wxDialog&)> dialogScript;
 };

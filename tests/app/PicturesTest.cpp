@@ -95,7 +95,7 @@ TEST(Pictures, EachLookupFindsItsOwnNamesExactlyWithCase) {
         {"SchnittAllgemeinKlein.PNG", false, true},
         {"SchnittAllgemeinGeradeKlein.PNG", false, true},
         {"SchnittAllgemeinKlein.png", false, false},
-        {"SchnittAllgemeinGerade.png", false, false},
+        {"SchnittAllgemeinGerade.png", false, true}, // the tool picture of its popup choice
         {"about.png", false, false},
         {"", false, false},
     };

@@ -14,9 +14,6 @@ namespace {
 // Menu and popup items whose commands the program does not have yet; choosing them does nothing
 // until their commands are built, and each such change takes its ids out of this list.
 const std::set<int> UnboundIds = {
-    // selection: delete, name
-    5038,
-    10128,
     // pictures, exports, description windows, the external viewer, models
     5032,
     10025,
@@ -102,20 +99,9 @@ const std::set<int> UnboundIds = {
     // the tool-bar editor and the settings dialog
     10419,
     5022,
-    // the object popup menu and the two tool popups
-    10201,
-    10435,
-    10202,
-    10203,
-    10326,
+    // the object popup menu's settings and its colour, size and texture
     10204,
     10205,
-    10338,
-    10339,
-    10340,
-    10341,
-    10346,
-    10347,
 };
 
 void CollectIds(const std::vector<MenuRow>& rows, std::set<int>& commands,

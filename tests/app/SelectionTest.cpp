@@ -16,6 +16,7 @@
 #include "objects/KynGroup.h"
 #include "objects/KynPoint.h"
 #include "support/RunningMode.h"
+#include "view/TestGLCanvas.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <string>
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 #include <osg/ComputeBoundsVisitor>
 #include <osg/Geode>
 #include <osg/ShapeDrawable>
 #include <osgDB/WriteFile>
+#include <unistd.h>
 
 #include "objects/KynModel.h"
 #include "objects/TaggedText.h"
@@ -108,6 +108,20 @@ TEST_F(Models, RotateTurnsTheModelAboutZ) {
     model->Rotate(25);
     EXPECT_FLOAT_EQ(model->GetZAngle(), 0.5f);
     EXPECT_NEAR(model->GetAttitude().asVec4().z(), std::sin(0.25), 1e-6);
+}
+
+TEST_F(Models, UniformScaleAndZAngleReachTheTransformAndTheText) {
+    KynModel* model = AddModel(file.path, {1, 0, 0});
+    model->Rotate(-50);
+    model->SetUniformScale(1.5f);
+    model->SetZAngle(0.25f);
+    EXPECT_TRUE(model->IsChanged());
+    model->Update();
+    EXPECT_EQ(model->GetTransform()->getScale(), osg::Vec3d(1.5, 1.5, 1.5));
+    EXPECT_NEAR(model->GetTransform()->getAttitude().asVec4().z(), std::sin(0.125), 1e-6);
+    const wxString text = model->Save();
+    EXPECT_EQ(GetTagValue("ModellScaleZ", text), "1.5");
+    EXPECT_EQ(GetTagValue("ModellZRot", text), "0.25");
 }
 
 TEST_F(Models, TextKeepsFileScaleTurnAndPosition) {

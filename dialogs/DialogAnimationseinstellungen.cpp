@@ -1,0 +1,145 @@
+// The animation settings dialog: three numeric fields, two buttons that read the drawing and one
+// that writes the animation.
+#include "dialogs/DialogAnimationseinstellungen.h"
+
+#include <wx/button.h>
+#include <wx/intl.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/valtext.h>
+
+#include "dialogs/ObjectChange.h"
+#include "objects/KynObjectMixins.h"
+#include "objects/KynPoint.h"
+#include "objects/TaggedText.h"
+#include "terms/KynAnimation.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(DialogAnimationseinstellungen, wxDialog);
+
+namespace {
+
+constexpr int Gap = 5;
+
+wxString AnimationNumber(double value) { return wxString::Format("%g", value); }
+
+} // namespace
+
+DialogAnimationseinstellungen::DialogAnimationseinstellungen() : m_stepValue(_("0,2")) {}
+
+DialogAnimationseinstellungen::DialogAnimationseinstellungen(wxWindow* parent, wxWindowID id,
+                                                             const wxString& caption,
+                                                             const wxPoint& pos, const wxSize& size,
+                                                             long style)
+    : DialogAnimationseinstellungen() {
+    Create(parent, id, caption, pos, size, style);
+}
+
+DialogAnimationseinstellungen::~DialogAnimationseinstellungen() {
+    if (m_animation && m_animation->GetEditDialog() == this)
+        m_animation->SetEditDialog(nullptr);
+}
+
+bool DialogAnimationseinstellungen::Create(wxWindow* parent, wxWindowID id, const wxString& caption,
+                                           const wxPoint& pos, const wxSize& size, long style) {
+    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
+    if (!wxDialog::Create(parent, id, caption, pos, size, style, "dialog"))
+        return false;
+    CreateControls();
+    GetSizer()->SetSizeHints(this);
+    Centre(wxBOTH);
+    return true;
+}
+
+void DialogAnimationseinstellungen::CreateControls() {
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    SetSizer(column);
+    const struct {
+        const char* label;
+        int text;
+        wxString* value;
+        wxTextCtrl** field;
+        int take; // 0: no button
+        const char* takeLabel;
+    } rows[] = {
+        {"Start:", StartTextId, &m_startValue, &m_start, TakeStartId, "Aus Zeichnung holen"},
+        {"Stop:", StopTextId, &m_stopValue, &m_stop, TakeStopId, "Aus Zeichnung Holen"},
+        {"Step:", StepTextId, &m_stepValue, &m_step, 0, ""},
+    };
+    for (const auto& row : rows) {
+        auto* line = new wxBoxSizer(wxHORIZONTAL);
+        column->Add(line, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, Gap);
+        line->Add(new wxStaticText(this, wxID_STATIC, wxGetTranslation(row.label)), 0,
+                  wxALIGN_CENTER_VERTICAL | wxALL, Gap);
+        *row.field = new wxTextCtrl(this, row.text, wxString(), wxDefaultPosition, wxDefaultSize, 0,
+                                    wxTextValidator(wxFILTER_NUMERIC, row.value));
+        line->Add(*row.field, 0, wxALIGN_CENTER_VERTICAL | wxALL, Gap);
+        if (row.take)
+            line->Add(new wxButton(this, row.take, wxGetTranslation(row.takeLabel)), 0,
+                      wxALIGN_CENTER_VERTICAL | wxALL, Gap);
+    }
+    column->Add(new wxButton(this, ApplyId, _("Werte uebernehmen")), 0,
+                wxALIGN_CENTER_HORIZONTAL | wxALL, Gap);
+    column->Add(new wxButton(this, wxID_OK, _("&OK")), 0, wxALIGN_CENTER_HORIZONTAL | wxALL, Gap);
+    Bind(wxEVT_BUTTON, &DialogAnimationseinstellungen::OnTakeStart, this, TakeStartId);
+    Bind(wxEVT_BUTTON, &DialogAnimationseinstellungen::OnTakeStop, this, TakeStopId);
+    Bind(wxEVT_BUTTON, &DialogAnimationseinstellungen::OnApply, this, ApplyId);
+}
+
+void DialogAnimationseinstellungen::SetAnimation(KynAnimation* animation, TestGLCanvas* view) {
+    m_animation = animation;
+    m_view = view;
+    animation->SetEditDialog(this);
+    SetTitle(animation->GetName());
+}
+
+void DialogAnimationseinstellungen::ObjectGone() {
+    m_animation = nullptr;
+    Hide();
+}
+
+KynPoint* DialogAnimationseinstellungen::AnimatedPoint() const {
+    if (!m_animation || m_animation->ParentList().size() < 2)
+        return nullptr;
+    return dynamic_cast<KynPoint*>(m_animation->ParentList()[0]);
+}
+
+KynLinear* DialogAnimationseinstellungen::Curve() const {
+    if (!m_animation || m_animation->ParentList().size() < 2 || !m_animation->ParentList()[1])
+        return nullptr;
+    return m_animation->ParentList()[1]->AsLinear();
+}
+
+void DialogAnimationseinstellungen::LoadFromAnimation() {
+    if (!m_animation)
+        return;
+    m_startValue = AnimationNumber(m_animation->GetStart());
+    m_stopValue = AnimationNumber(m_animation->GetEnd());
+    m_stepValue = AnimationNumber(m_animation->GetStep());
+    TransferDataToWindow();
+}
+
+void DialogAnimationseinstellungen::TakeFromDrawing(wxTextCtrl* field) {
+    KynPoint* point = AnimatedPoint();
+    KynLinear* curve = Curve();
+    if (!point || !curve)
+        return;
+    osg::Vec3f place = point->GetAnchorPoint();
+    field->ChangeValue(AnimationNumber(curve->GetParameterOf(place)));
+}
+
+void DialogAnimationseinstellungen::OnTakeStart(wxCommandEvent&) { TakeFromDrawing(m_start); }
+
+void DialogAnimationseinstellungen::OnTakeStop(wxCommandEvent&) { TakeFromDrawing(m_stop); }
+
+void DialogAnimationseinstellungen::OnApply(wxCommandEvent&) {
+    m_stepValue = m_step->GetValue();
+    m_stopValue = m_stop->GetValue();
+    m_startValue = m_start->GetValue();
+    if (!m_animation)
+        return;
+    m_animation->SetStart(TextToDouble(m_startValue));
+    m_animation->SetStep(TextToDouble(m_stepValue));
+    m_animation->SetEnd(TextToDouble(m_stopValue));
+    MarkConstructionModified(m_view);
+}

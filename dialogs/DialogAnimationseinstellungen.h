@@ -1,0 +1,74 @@
+// The animation settings dialog: start, stop and step of an animation's curve parameter as texts.
+// Start and stop can be taken from where the animation's point now lies on its curve; "Werte
+// uebernehmen" writes the three numbers into the animation. A modeless window of its animation,
+// closed when the animation goes.
+#pragma once
+
+#include <wx/dialog.h>
+
+#include "objects/GuiServices.h"
+
+class KynAnimation;
+class KynLinear;
+class KynPoint;
+class TestGLCanvas;
+class wxTextCtrl;
+
+class DialogAnimationseinstellungen : public wxDialog, public PropertyWindow {
+public:
+    static constexpr int DialogId = 10288;
+    enum ControlId {
+        StartTextId = 10289,
+        StopTextId = 10290,
+        StepTextId = 10291,
+        TakeStartId = 10292,
+        TakeStopId = 10293,
+        ApplyId = 10294,
+    };
+
+    DialogAnimationseinstellungen();
+    DialogAnimationseinstellungen(wxWindow* parent, wxWindowID id, const wxString& caption,
+                                  const wxPoint& pos = wxDefaultPosition,
+                                  const wxSize& size = wxSize(400, 300),
+                                  long style = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX |
+                                               wxRESIZE_BORDER);
+    ~DialogAnimationseinstellungen() override;
+    bool Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
+                const wxSize& size, long style);
+
+    // Attaches the dialog to its animation; it takes the animation's name. The view's document
+    // is marked modified by applied values.
+    void SetAnimation(KynAnimation* animation, TestGLCanvas* view);
+    KynAnimation* GetAnimation() const { return m_animation; }
+    // The animation's start, end and step into the fields.
+    void LoadFromAnimation();
+
+    // PropertyWindow.
+    void SetTitle(const wxString& title) override { wxDialog::SetTitle(title); }
+    void ObjectGone() override;
+
+private:
+    void CreateControls();
+    // The parameter of the point's place on the curve into the field; nothing else changes.
+    // Nothing happens unless the animation's parents are a point and a curve.
+    void TakeFromDrawing(wxTextCtrl* field);
+    void OnTakeStart(wxCommandEvent& event);
+    void OnTakeStop(wxCommandEvent& event);
+    // Each field's leading number (0 when it starts with none) into the animation.
+    void OnApply(wxCommandEvent& event);
+    // The animation's parents, looked up at each use: null unless they are a point and a curve.
+    KynPoint* AnimatedPoint() const;
+    KynLinear* Curve() const;
+
+    wxTextCtrl* m_start = nullptr;
+    wxTextCtrl* m_stop = nullptr;
+    wxTextCtrl* m_step = nullptr;
+    // The validators' texts: shown when the dialog is shown, taken back by OK.
+    wxString m_startValue;
+    wxString m_stopValue;
+    wxString m_stepValue;
+    TestGLCanvas* m_view = nullptr;
+    KynAnimation* m_animation = nullptr;
+
+    wxDECLARE_DYNAMIC_CLASS(DialogAnimationseinstellungen);
+};

@@ -1,0 +1,197 @@
+// The model placement dialog: rows of arrow buttons and texts that place the model live.
+#include "dialogs/ModellDazuDialog.h"
+
+#include <wx/button.h>
+#include <wx/intl.h>
+#include <wx/sizer.h>
+#include <wx/spinbutt.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "dialogs/ObjectChange.h"
+#include "objects/Einstellungen.h"
+#include "objects/KynModel.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(ModellDazuDialog, wxDialog);
+
+namespace {
+
+struct ModelRow {
+    const char* label;
+    int spin, text;
+    int stepsPerUnit;
+    int minimum, maximum; // arrow positions
+    const char* initialText;
+};
+
+// x, y, z in tenths; the scale and the angle (radians) in hundredths.
+// clang-format off
+const ModelRow ModelRows[] = {
+    {"X:", ModellDazuDialog::XSpinId, ModellDazuDialog::XTextId, 10, -100, 100, "0"},
+    {"Y:", ModellDazuDialog::YSpinId, ModellDazuDialog::YTextId, 10, -100, 100, "0"},
+    {"Z:", ModellDazuDialog::ZSpinId, ModellDazuDialog::ZTextId, 10, -100, 100, "0"},
+    {"Skalierungsfaktor:", ModellDazuDialog::ScaleSpinId, ModellDazuDialog::ScaleTextId, 100, 0, 200, "1"},
+    {"Winkel:", ModellDazuDialog::AngleSpinId, ModellDazuDialog::AngleTextId, 100, -315, 315, "0"},
+};
+// clang-format on
+
+constexpr int Border = 5;
+
+} // namespace
+
+ModellDazuDialog::ModellDazuDialog(wxWindow* parent, wxWindowID id, const wxString& caption,
+                                   const wxPoint& pos, const wxSize& size, long style) {
+    Create(parent, id, caption, pos, size, style);
+}
+
+ModellDazuDialog::~ModellDazuDialog() {
+    if (m_model && m_model->GetEditDialog() == this)
+        m_model->SetEditDialog(nullptr);
+}
+
+bool ModellDazuDialog::Create(wxWindow* parent, wxWindowID id, const wxString& caption,
+                              const wxPoint& pos, const wxSize& size, long style) {
+    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
+    if (!wxDialog::Create(parent, id, caption, pos, size, style, "dialog"))
+        return false;
+    float* values[] = {&m_x, &m_y, &m_z, &m_scale, &m_angle};
+    const Quantity quantities[] = {Quantity::Position, Quantity::Position, Quantity::Position,
+                                   Quantity::Scale, Quantity::Angle};
+    for (int i = 0; i < 5; ++i) {
+        m_rows[i].value = values[i];
+        m_rows[i].stepsPerUnit = ModelRows[i].stepsPerUnit;
+        m_rows[i].quantity = quantities[i];
+        m_rows[i].axis = i;
+    }
+    CreateControls();
+    GetSizer()->SetSizeHints(this);
+    Centre(wxBOTH);
+    for (int i = 0; i < 5; ++i) {
+        m_rows[i].spin->SetRange(ModelRows[i].minimum, ModelRows[i].maximum);
+        m_rows[i].spin->SetValue(TruncatedToInt(*m_rows[i].value * m_rows[i].stepsPerUnit));
+    }
+    return true;
+}
+
+void ModellDazuDialog::CreateControls() {
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    SetSizer(column);
+    auto* fileRow = new wxBoxSizer(wxHORIZONTAL);
+    column->Add(fileRow, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, Border);
+    fileRow->Add(new wxStaticText(this, wxID_STATIC, _("Datei:")), 0,
+                 wxALIGN_CENTER_VERTICAL | wxALL, Border);
+    fileRow->Add(new wxTextCtrl(this, FileTextId, wxString()), 0, wxALIGN_CENTER_VERTICAL | wxALL,
+                 Border);
+    // The model's file is chosen when it is loaded; the button has no action.
+    fileRow->Add(new wxButton(this, FileButtonId, _("...")), 0, wxALIGN_CENTER_VERTICAL | wxALL,
+                 Border);
+
+    auto* positionRow = new wxBoxSizer(wxHORIZONTAL);
+    column->Add(positionRow, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, Border);
+    positionRow->Add(new wxStaticText(this, wxID_STATIC, _("Position:")), 0,
+                     wxALIGN_CENTER_VERTICAL | wxALL, Border);
+    auto* coordinates = new wxBoxSizer(wxVERTICAL);
+    positionRow->Add(coordinates, 0, wxALIGN_CENTER_VERTICAL | wxALL, Border);
+
+    for (int i = 0; i < 5; ++i) {
+        const ModelRow& table = ModelRows[i];
+        auto* line = new wxBoxSizer(wxHORIZONTAL);
+        (m_rows[i].quantity == Quantity::Position ? coordinates : column)
+            ->Add(line, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, Border);
+        line->Add(new wxStaticText(this, wxID_STATIC, wxGetTranslation(table.label)), 0,
+                  wxALIGN_CENTER_VERTICAL | wxALL, Border);
+        m_rows[i].spin =
+            new wxSpinButton(this, table.spin, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL);
+        line->Add(m_rows[i].spin, 0, wxALIGN_CENTER_VERTICAL | wxALL, Border);
+        m_rows[i].text = new wxTextCtrl(this, table.text, wxGetTranslation(table.initialText));
+        line->Add(m_rows[i].text, 0, wxALIGN_CENTER_VERTICAL | wxALL, Border);
+        // The arrow buttons send spin events under the scroll event type.
+        Connect(table.spin, wxEVT_SCROLL_THUMBTRACK, wxSpinEventHandler(ModellDazuDialog::OnSpin));
+        Bind(wxEVT_TEXT, &ModellDazuDialog::OnText, this, table.text);
+    }
+    column->Add(new wxButton(this, wxID_OK, _("&OK")), 0, wxALIGN_CENTER_HORIZONTAL | wxALL,
+                Border);
+}
+
+void ModellDazuDialog::Attach(KynModel* model, TestGLCanvas* view) {
+    m_model = model;
+    m_view = view;
+    model->SetEditDialog(this);
+    SetTitle(model->GetName());
+}
+
+void ModellDazuDialog::ObjectGone() {
+    m_model = nullptr;
+    Hide();
+}
+
+ModellDazuDialog::Row* ModellDazuDialog::RowOf(int id) {
+    for (Row& row : m_rows)
+        if (row.spin->GetId() == id || row.text->GetId() == id)
+            return &row;
+    return nullptr;
+}
+
+void ModellDazuDialog::LoadFromModel() {
+    if (!m_model)
+        return;
+    const osg::Vec3f position = m_model->GetPosition();
+    m_x = position.x();
+    m_y = position.y();
+    m_z = position.z();
+    m_scale = m_model->GetScale().x();
+    m_angle = m_model->GetZAngle();
+    // Filled without text events, so that nothing reaches the model.
+    for (Row& row : m_rows) {
+        row.spin->SetValue(TruncatedToInt(*row.value * row.stepsPerUnit));
+        row.text->ChangeValue(wxString::Format("%f", *row.value));
+    }
+}
+
+void ModellDazuDialog::OnSpin(wxSpinEvent& event) {
+    Row* row = RowOf(event.GetId());
+    if (!row)
+        return;
+    *row->value = static_cast<float>(event.GetPosition() / double(row->stepsPerUnit));
+    m_skipNextText = true;
+    row->text->SetValue(wxString::Format("%f", *row->value));
+    // A text control that sends no event for an unchanged text leaves the flag set.
+    m_skipNextText = false;
+    ApplyToModel(*row);
+}
+
+void ModellDazuDialog::OnText(wxCommandEvent& event) {
+    Row* row = RowOf(event.GetId());
+    if (!row)
+        return;
+    if (m_skipNextText) {
+        m_skipNextText = false;
+        return;
+    }
+    double value = 0;
+    if (!row->text->GetValue().ToCDouble(&value))
+        return;
+    *row->value = static_cast<float>(value);
+    row->spin->SetValue(TruncatedToInt(value * row->stepsPerUnit));
+    ApplyToModel(*row);
+}
+
+void ModellDazuDialog::ApplyToModel(const Row& row) {
+    if (!m_model)
+        return;
+    switch (row.quantity) {
+    case Quantity::Position: {
+        osg::Vec3f position = m_model->GetPosition();
+        position[row.axis] = *row.value;
+        m_model->SetPosition(position);
+        break;
+    }
+    case Quantity::Scale:
+        m_model->SetUniformScale(m_scale);
+        break;
+    case Quantity::Angle:
+        m_model->SetZAngle(m_angle);
+        break;
+    }
+    ShowObjectChange(*m_model, m_view);
+}

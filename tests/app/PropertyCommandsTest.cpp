@@ -1,0 +1,230 @@
+// The frame's commands on existing objects: colour, thickness and density reach every selected
+// object and mark the construction modified; the object popup menu opened from the view acts on
+// its object (hide as one undo step, the auxiliary question, name and label, description), does
+// nothing once its object is gone; the tool popups choose what their tools build.
+#include <cstring>
+#include <functional>
+
+#include <gtest/gtest.h>
+#include <wx/menu.h>
+#include <wx/spinctrl.h>
+#include <wx/textctrl.h>
+#include <wx/treectrl.h>
+
+#include "FrameFixture.h"
+#include "app/MenuTable.h"
+#include "app/ObjectListView.h"
+#include "app/WxObjectTree.h"
+#include "app/myWxToolBar.h"
+#include "dialogs/NameandLabelDialog.h"
+
+namespace {
+
+struct PropertyCommandsTest : FrameTest {
+    KynObject* Object(const char* name) { return frame->Document.FindObjectByName(name); }
+    void Button(int id) {
+        wxCommandEvent click(wxEVT_BUTTON, id);
+        frame->ProcessWindowEvent(click);
+    }
+    // The view's right click on the object; the popup's choice comes from the prompter's script.
+    void Popup(const wxString& name, int choice = 0) {
+        if (choice)
+            prompter.popupAnswers = {choice};
+        wxCommandEvent request(wxEVT_CANVAS_POPUP, ViewId);
+        request.SetString(name);
+        frame->ProcessWindowEvent(request);
+    }
+    bool PopupChecked(int id) { return frame->ObjectPopupMenu->IsChecked(id); }
+};
+
+// Plays the name and label dialog: types each name in turn and presses OK.
+std::function<int(wxDialog&)> TypeNames(std::vector<wxString> names) {
+    return [names, next = size_t(0)](wxDialog& dialog) mutable {
+        if (next == names.size())
+            return int(wxID_CANCEL);
+        wxDynamicCast(dialog.FindWindow(NameandLabelDialog::NameId), wxTextCtrl)
+            ->SetValue(names[next++]);
+        return int(wxID_OK);
+    };
+}
+
+} // namespace
+
+TEST_F(PropertyCommandsTest, ColourThicknessAndDensityReachEverySelectedObject) {
+    Build({"P", "P2", "P3"});
+    Select({"P3", "P"});
+    const osg::Vec4f untouchedColour = Object("P2")->GetColor();
+    const float untouchedSize = Object("P2")->GetSize();
+    frame->Document.SetModified(false);
+
+    frame->DensitySpin->SetValue(40);
+    prompter.colourAnswers = {wxColour(255, 0, 51)};
+    Button(ColourButtonId);
+    for (const char* name : {"P", "P3"})
+        EXPECT_EQ(Object(name)->GetColor(), osg::Vec4f(1, 0, 0.2f, 0.4f)) << name;
+    EXPECT_TRUE(frame->Document.IsModified()); // no undo step, but quitting asks to save
+    Button(ColourButtonId);                    // cancelled
+    EXPECT_EQ(Object("P")->GetColor(), osg::Vec4f(1, 0, 0.2f, 0.4f));
+
+    // Only a whole number the file can keep is a thickness.
+    const struct {
+        const char* answer;
+        float size;
+        bool modified;
+    } answers[] = {{"0.3", 0.3f, true},  {"abc", 0.3f, false}, {"", 0.3f, false},
+                   {"0,5", 0.3f, false}, {"2x", 0.3f, false},  {"1e400", 0.3f, false},
+                   {"1.5", 1.5f, true}};
+    for (const auto& [answer, size, modified] : answers) {
+        frame->Document.SetModified(false);
+        prompter.textAnswers = {answer};
+        Button(ThicknessButtonId);
+        EXPECT_EQ(Object("P")->GetSize(), size) << answer;
+        EXPECT_EQ(Object("P3")->GetSize(), size) << answer;
+        EXPECT_EQ(frame->Document.IsModified(), modified) << answer;
+    }
+    EXPECT_EQ(prompter.asked.back(), "Input Text|Neue Dicke:");
+
+    // The density keeps each object's own colour.
+    Object("P3")->SetColor(0, 1, 0, 1);
+    frame->DensitySpin->SetValue(0);
+    wxCommandEvent typed(wxEVT_TEXT, DensitySpinId);
+    frame->DensitySpin->ProcessWindowEvent(typed);
+    EXPECT_EQ(Object("P")->GetColor(), osg::Vec4f(1, 0, 0.2f, 0));
+    EXPECT_EQ(Object("P3")->GetColor(), osg::Vec4f(0, 1, 0, 0));
+
+    EXPECT_EQ(Object("P2")->GetColor(), untouchedColour);
+    EXPECT_EQ(Object("P2")->GetSize(), untouchedSize);
+}
+
+TEST_F(PropertyCommandsTest, ThePopupActsOnItsObjectAndLeavesTheSelection) {
+    Build({"P", "P2"});
+    Select({"P2"});
+    Popup("Q"); // no such object: no menu
+    EXPECT_EQ(prompter.asked, std::vector<wxString>{});
+
+    Popup("P", PopupHideId);
+    EXPECT_EQ(frame->PopupObject, Object("P"));
+    EXPECT_TRUE(Object("P")->IsHidden());
+    Popup("P");
+    EXPECT_TRUE(PopupChecked(PopupHideId));
+    EXPECT_EQ(frame->Selection, ObjectIndexList{1});
+    Menu(UndoId); // hiding was one step
+    EXPECT_FALSE(Object("P")->IsHidden());
+    Popup("P");
+    EXPECT_FALSE(PopupChecked(PopupHideId));
+    EXPECT_EQ(frame->Document.GetObjectNames(), (std::vector<wxString>{"P", "P2"}));
+
+    prompter.asked.clear();
+    Popup("P2", PopupDescriptionId);
+    EXPECT_EQ(prompter.asked,
+              (std::vector<wxString>{"popup|", "Beschreibung|" + Object("P2")->Describe()}));
+}
+
+TEST_F(PropertyCommandsTest, TheAuxiliaryFlagAsksBeforeItReachesTheSelection) {
+    Build({"P", "P2", "P3"});
+    const auto underAuxiliaryRoot = [this](const char* name) {
+        return frame->ObjectTreeCtrl->GetItemParent(WxObjectTree::ToItem(
+                   Object(name)->GetTreeItem())) == WxObjectTree::ToItem(AuxiliaryRootItem);
+    };
+    Select({"P", "P2"});
+    frame->Document.SetModified(false);
+    for (AppPrompter::Answer answer : {AppPrompter::No, AppPrompter::Cancel}) {
+        prompter.yesNoCancelAnswers = {answer};
+        Popup("P", PopupAuxiliaryId);
+        EXPECT_FALSE(Object("P")->IsAuxiliary());
+        EXPECT_FALSE(Object("P2")->IsAuxiliary());
+    }
+    EXPECT_EQ(prompter.asked.back(),
+              "Nachfrage|Soll die Einstellung auf alle markierten Objekte angewendet werden?");
+    EXPECT_FALSE(frame->Document.IsModified());
+
+    prompter.yesNoCancelAnswers = {AppPrompter::Yes};
+    Popup("P", PopupAuxiliaryId);
+    EXPECT_TRUE(underAuxiliaryRoot("P"));
+    EXPECT_TRUE(underAuxiliaryRoot("P2"));
+    EXPECT_FALSE(underAuxiliaryRoot("P3"));
+    EXPECT_TRUE(frame->Document.IsModified());
+    // Moved, the selected items stay selected.
+    EXPECT_TRUE(
+        frame->ObjectTreeCtrl->IsSelected(WxObjectTree::ToItem(Object("P")->GetTreeItem())));
+
+    // With one object selected there is no question; the popup object is the one that changes.
+    Select({"P"});
+    prompter.asked.clear();
+    Popup("P3", PopupAuxiliaryId);
+    EXPECT_TRUE(Object("P3")->IsAuxiliary());
+    EXPECT_TRUE(Object("P")->IsAuxiliary());
+    EXPECT_EQ(prompter.asked, std::vector<wxString>{"popup|"});
+}
+
+TEST_F(PropertyCommandsTest, ATakenNameBringsTheMessageAndTheDialogAgain) {
+    Build({"P", "P2"});
+    prompter.dialogScript = TypeNames({"P2", "Q"});
+    Popup("P", PopupNameId);
+    EXPECT_EQ(prompter.asked, (std::vector<wxString>{"popup|", "dialog|Name and Label",
+                                                     "Message|Diesen Namen gibt es schon!",
+                                                     "dialog|Name and Label"}));
+    EXPECT_EQ(frame->Document.GetObjectNames(), (std::vector<wxString>{"Q", "P2"}));
+    EXPECT_EQ(frame->ObjectListBox->GetString(0), "Q");
+
+    // Its own name, an empty one or Cancel rename nothing; "Objekt benennen" names the one
+    // selected object, and nothing when more are selected.
+    const struct {
+        std::initializer_list<const char*> selected;
+        std::vector<wxString> typed;
+        size_t dialogs;
+    } cases[] = {{{"Q"}, {"Q"}, 1}, {{"Q"}, {""}, 1}, {{"P2"}, {}, 1}, {{"Q", "P2"}, {"R"}, 0}};
+    for (const auto& c : cases) {
+        Select(c.selected);
+        prompter.asked.clear();
+        prompter.dialogScript = TypeNames(c.typed);
+        Menu(NameObjectId);
+        EXPECT_EQ(prompter.asked.size(), c.dialogs);
+        EXPECT_EQ(frame->Document.GetObjectNames(), (std::vector<wxString>{"Q", "P2"}));
+    }
+}
+
+TEST_F(PropertyCommandsTest, PopupCommandsWhoseObjectIsGoneDoNothing) {
+    Build({"P", "P2"});
+    Popup("P");
+    frame->Document.DeleteObjects({0}, nullptr, false);
+    frame->RefillObjectList();
+    EXPECT_EQ(frame->PopupObject, nullptr);
+    Select({"P2"});
+    prompter.asked.clear();
+    prompter.yesNoAnswers = {true};
+    prompter.yesNoCancelAnswers = {AppPrompter::Yes};
+    prompter.dialogScript = TypeNames({"R"});
+    for (int id : {PopupHideId, PopupDeleteId, PopupNameId, PopupDescriptionId, PopupAuxiliaryId})
+        Menu(id);
+    EXPECT_EQ(prompter.asked, std::vector<wxString>{});
+    EXPECT_EQ(frame->Document.GetObjectNames(), std::vector<wxString>{"P2"});
+    EXPECT_FALSE(Object("P2")->IsHidden());
+    EXPECT_FALSE(Object("P2")->IsAuxiliary());
+}
+
+TEST_F(PropertyCommandsTest, AToolPopupChoosesWhatTheToolBuildsAndItsPicture) {
+    const struct {
+        int id;
+        int vector, intersection;
+        int tool;
+        const char* picture;
+    } cases[] = {
+        {10341, 3, 0, 10121, "Kreuzprodukt.png"},           {10339, 1, 0, 10121, "vektorsumme.png"},
+        {10347, 1, 1, 10342, "SchnittAllgemeinGerade.png"}, {10338, 0, 1, 10121, "vektor.png"},
+        {10346, 0, 0, 10342, "SchnittAllgemein.png"},
+    };
+    for (const auto& c : cases) {
+        Menu(c.id);
+        EXPECT_EQ(frame->VectorToolVariant, c.vector) << c.id;
+        EXPECT_EQ(frame->IntersectionToolVariant, c.intersection) << c.id;
+        const wxImage shown =
+            frame->MainToolBar->FindById(c.tool)->GetNormalBitmap().ConvertToImage();
+        const wxImage picture = GetPopupBitmapResource(c.picture).ConvertToImage();
+        ASSERT_EQ(shown.GetSize(), picture.GetSize()) << c.id;
+        EXPECT_EQ(std::memcmp(shown.GetData(), picture.GetData(),
+                              shown.GetWidth() * shown.GetHeight() * 3),
+                  0)
+            << c.id;
+    }
+}
