@@ -41,7 +41,9 @@ void ConstructionModeController::ShowStepPrompt() {
 }
 
 void ConstructionModeController::ShowConstructionPrompt() {
-    ShowStepPrompt();
+    // The status bar names the mode by its first prompt, the view asks for the current step.
+    const wxString first = Mode.StepPrompts.empty() ? wxString() : Mode.StepPrompts.front();
+    m_host.ShowPrompt(first, CurrentPrompt() + wxGetTranslation(" (Abbruch mit ESC)"));
     m_host.StartBlinking();
 }
 

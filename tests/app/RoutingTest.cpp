@@ -27,21 +27,6 @@ const std::set<int> UnboundIds = {
     10376,
     10211,
     10168,
-    // binding points, the free point, measuring, sliders, lights, shadows, animations, groups
-    10039,
-    10041,
-    10007,
-    10055,
-    10057,
-    10031,
-    10063,
-    10286,
-    10285,
-    10012,
-    10287,
-    10327,
-    10329,
-    10367,
     // construction modes whose objects are built from the selection (circles, the sphere by a
     // radius, loci, projections, axis reflections, dilations, compositions, the further
     // intersections and the vector tip), the disabled entries, angles, terms, forms, curves and
