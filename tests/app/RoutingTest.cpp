@@ -149,6 +149,7 @@ TEST_F(RoutingTest, BoundIdsReachTheirHandlersAndTheOthersNothing) {
     commands.erase(QuitId); // last: it closes the frame
     for (int id : commands)
         EXPECT_EQ(Handled(id), UnboundIds.count(id) == 0) << id;
+    frame->Document.SetModified(false); // the creation commands made objects
     EXPECT_TRUE(Handled(QuitId));
     EXPECT_TRUE(wxTheApp->IsScheduledForDestruction(frame));
 }
