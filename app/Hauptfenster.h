@@ -302,8 +302,8 @@ private:
     void RenderView();
     // The new point's or light's coordinate dialog, kept hidden in the object.
     void GivePointDialog(KynPoint& point);
-    // Lists, updates and draws a new object; without one, logs the failure. False for none.
-    bool ShowCreated(KynObject* made, const wxString& failure);
+    // Lists, updates and draws a new object; without one, logs the failure.
+    void ShowCreated(KynObject* made, const wxString& failure);
     // The length or scalar product of the selection, when it fits the item.
     void CreateMeasurement(int itemId);
     // Undo (redo false) or redo one step, guarded against failures of the document.

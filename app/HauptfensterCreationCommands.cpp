@@ -29,15 +29,14 @@ void Hauptfenster::GivePointDialog(KynPoint& point) {
     dialog->Attach(&point, Canvas);
 }
 
-bool Hauptfenster::ShowCreated(KynObject* made, const wxString& failure) {
+void Hauptfenster::ShowCreated(KynObject* made, const wxString& failure) {
     if (!made) {
         wxLogError(failure);
-        return false;
+        return;
     }
     ObjectListBox->Append(made->GetName());
     made->Update();
     RenderView();
-    return true;
 }
 
 void Hauptfenster::OnFreePointButton(wxCommandEvent&) {
