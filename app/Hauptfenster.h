@@ -23,6 +23,7 @@ class AboutWindow;
 class HelpViewer;
 class TutoriumWindow;
 class KynObject;
+class KynPoint;
 class TestGLCanvas;
 class myWxToolBar;
 class ObjectListView;
@@ -100,6 +101,9 @@ public:
     void PlayMacro(const wxString& path, std::int64_t signature);
     // The end of picking a macro's inputs: the macro is applied to them and the list refilled.
     void ApplyMacroToPicks() override;
+    // The end of the binding modes, and the binding commands.
+    void BindPickedPoint() override;
+    void ReleasePickedPoint() override;
 
     // The one selection of list, tree and view (HauptfensterSelection.cpp).
     // Signature from Selection, after a command reordered it.
@@ -164,6 +168,33 @@ public:
     void OnConstructionStarter(wxCommandEvent& event);
     // Builds the object of a construction mode whose last step was picked.
     void ExecuteConstruction() override;
+
+    // One-click creation and measuring (HauptfensterCreationCommands.cpp): each new object is
+    // appended to the object list and drawn once after its update; points and lights get their
+    // hidden coordinate dialog. A right double-click in the view puts a point on the one selected
+    // line, plane, circle or sphere, else a free one; with Shift it joins the selection.
+    void OnFreePointButton(wxCommandEvent& event);
+    void OnCanvasAddPoint(wxCommandEvent& event);
+    void OnNewLight(wxCommandEvent& event);
+    void OnNewShadow(wxCommandEvent& event);
+    void OnNewAnimation(wxCommandEvent& event);
+    void OnNewSlider(wxCommandEvent& event);
+    // The menu item groups the selection; the tool first asks for one and questions a single
+    // object.
+    void OnGroupObjects(wxCommandEvent& event);
+    void OnGroupTool(wxCommandEvent& event);
+    void OnFixPoints(wxCommandEvent& event);
+    void OnHiddenToAuxiliary(wxCommandEvent& event);
+    void OnGlobalShadows(wxCommandEvent& event);
+    void OnOptimize(wxCommandEvent& event);
+    void OnLength(wxCommandEvent& event);
+    void OnScalarProduct(wxCommandEvent& event);
+    // Length, scalar product, shadow and new animation are enabled by the selection.
+    void OnUpdateCreationItem(wxUpdateUIEvent& event);
+    // Binds the first selected point to the second selected object, or releases the one
+    // selected point from its carrier; other selections do nothing.
+    void OnBindPoint(wxCommandEvent& event);
+    void OnUnbindPoint(wxCommandEvent& event);
 
     // Animations: restart from their start values, stop where they are, or toggle between both.
     void RestartAnimations();
@@ -320,6 +351,12 @@ private:
     bool RefuseDeletingWhileConstructing();
     // Deletes the selected objects and their descendants; list rows and tree items go with them.
     void DeleteSelection();
+    // The new point's or light's coordinate dialog, kept hidden in the object.
+    void GivePointDialog(KynPoint& point);
+    // Lists, updates and draws a new object; without one, logs the failure.
+    void ShowCreated(KynObject* made, const wxString& failure);
+    // The length or scalar product of the selection, when it fits the item.
+    void CreateMeasurement(int itemId);
     // Undo (redo false) or redo one step, guarded against failures of the document.
     void TakeBackStep(bool redo);
     // After a command replaced the list's objects: the list anew, the selection on the objects it

@@ -8,8 +8,8 @@
 // record in UndoEvent.h; the construction file in KonstruktionFile.cpp; linking objects rebuilt
 // from their texts in KonstruktionLinks.cpp; undo and redo in KonstruktionUndo.cpp and
 // UndoEventApply.cpp; document-wide marks, visibility and animation steps in
-// KonstruktionMarks.cpp, colours and sizes from a file's settings and global shadows in
-// KonstruktionAppearance.cpp.
+// KonstruktionMarks.cpp, colours and sizes from a file's settings, global shadows and the scene's
+// optimisation in KonstruktionAppearance.cpp.
 #pragma once
 
 #include <cstdint>
@@ -310,6 +310,7 @@ public:
     // Given numbers 1, 2, ... in the order of the positions, 0 for every other object.
     void MarkAsGiven(const ObjectIndexList& positions);
     void MarkAsFinal(const ObjectIndexList& positions);
+    // Fixing points and making hidden objects auxiliary mark the construction modified.
     void FixPoints(const ObjectIndexList& positions);
     // Shows or hides the objects' nodes without touching their hidden flags; never the work plane.
     void SetObjectsVisible(const ObjectIndexList& positions, bool visible);
@@ -325,9 +326,13 @@ public:
     // agrees, gives every object the colour and size of its class from them; false when the
     // file does not exist.
     bool LoadSettingsFromFile(const wxString& path);
-    // Gives every untextured object the dummy texture and, when there is a light, puts the scene
-    // under a shadowed scene lit by the last light, by the technique the user picks.
+    // Gives every untextured object the dummy texture (the construction is modified then) and,
+    // when there is a light, puts the scene under a shadowed scene lit by the last light, by the
+    // technique the user picks.
     void EnableGlobalShadows();
+    // Sorts the objects' nodes below the scene group into groups by place, so that drawing skips
+    // whole groups out of sight.
+    void OptimizeScene();
 
     const std::vector<UndoEvent>& GetUndoStack() const { return m_undoStack; }
     const std::vector<UndoEvent>& GetRedoStack() const { return m_redoStack; }

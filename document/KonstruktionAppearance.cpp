@@ -1,9 +1,11 @@
 // Konstruktion: the look of all objects at once. Taking the settings block of another construction
 // file and, if the user wants, the colours and sizes it gives each class of object; shadows over
-// the whole scene.
+// the whole scene; the scene's groups sorted by place for faster culling.
 #include <osgShadow/ShadowMap>
 #include <osgShadow/ShadowedScene>
 #include <osgShadow/SoftShadowMap>
+#include <osgUtil/Optimizer>
+#include <vector>
 #include <wx/intl.h>
 
 #include "document/Konstruktion.h"
@@ -106,6 +108,7 @@ void Konstruktion::EnableGlobalShadows() {
         if (object->GetTextureFile().empty()) {
             object->LoadTexture(DataFilePath("Texturen/DummyTextur.PNG"));
             object->Update();
+            m_modified = true; // the file keeps the texture, and no undo step marks the change
         }
     }
     if (!light)
@@ -124,7 +127,9 @@ void Konstruktion::EnableGlobalShadows() {
     osg::ref_ptr<osg::LightSource> lightSource = light->GetLightSource();
     m_sceneGroup->removeChild(m_axesGeode.get());
     m_sceneGroup->removeChild(m_hudCamera.get());
-    m_sceneGroup->removeChild(lightGroup.get());
+    // After OptimizeScene the light's group may hang deeper than the scene group.
+    for (osg::Group* parent : osg::Node::ParentList(lightGroup->getParents()))
+        parent->removeChild(lightGroup.get());
     m_sceneGroup->setNodeMask(3);
     lightGroup->removeChild(lightSource.get());
     m_sceneGroup->addChild(lightSource.get());
@@ -136,4 +141,18 @@ void Konstruktion::EnableGlobalShadows() {
     m_sceneGroup->addChild(m_hudCamera.get());
     m_sceneGroup->addChild(lightGroup.get());
     m_rootGroup->addChild(m_sceneGroup.get());
+}
+
+void Konstruktion::OptimizeScene() {
+    // The axes and the heads-up camera stay children of the scene group, where the document
+    // takes them out again; only the objects' nodes are sorted into groups by place.
+    std::vector<osg::ref_ptr<osg::Node>> setAside;
+    for (osg::Node* node :
+         {static_cast<osg::Node*>(m_axesGeode.get()), static_cast<osg::Node*>(m_hudCamera.get())})
+        if (node && m_sceneGroup->removeChild(node))
+            setAside.emplace_back(node);
+    osgUtil::Optimizer optimizer;
+    optimizer.optimize(m_sceneGroup.get(), osgUtil::Optimizer::SPATIALIZE_GROUPS);
+    for (const osg::ref_ptr<osg::Node>& node : setAside)
+        m_sceneGroup->addChild(node.get());
 }

@@ -38,7 +38,10 @@ void Konstruktion::MarkAsFinal(const ObjectIndexList& positions) {
 
 void Konstruktion::FixPoints(const ObjectIndexList& positions) {
     for (KynPoint* point : ObjectsOfClass<KynPoint>(ObjectsAt(positions)))
-        point->SetFixed(true);
+        if (!point->IsFixed()) {
+            point->SetFixed(true);
+            m_modified = true; // the file keeps the flag, and no undo step marks the change
+        }
 }
 
 void Konstruktion::SetObjectsVisible(const ObjectIndexList& positions, bool visible) {
@@ -64,8 +67,10 @@ void Konstruktion::ResetAnimations() {
 
 void Konstruktion::MakeHiddenObjectsAuxiliary() {
     for (KynObject* object : m_objects)
-        if (object->IsHidden())
+        if (object->IsHidden() && !object->IsAuxiliary()) {
             object->SetAuxiliary(true);
+            m_modified = true; // the file keeps the flag, and no undo step marks the change
+        }
 }
 
 void Konstruktion::InvalidateAllDependentLists() { NoteGraphChanged(); }

@@ -1,5 +1,5 @@
-// The dispatcher's code table. Codes whose actions are the selection-dependent constructions,
-// binding and the user tool bars' preselection have no row yet: they build nothing.
+// The dispatcher's code table. Codes whose actions are the selection-dependent constructions and
+// the user tool bars' preselection have no row yet: they build nothing.
 #include "view/ConstructionCodes.h"
 
 #include <algorithm>
@@ -66,6 +66,8 @@ const std::vector<ConstructionCode> Codes = {
     {54, A::PlayMacro, C::Count},
     {64, A::ChooseByFlatSecond, C::CreatePerpendicularOrParallelLine, C::CreatePlaneFromPointAndNormal},
     {65, A::ChooseByFlatSecond, C::CreatePlaneFromPointAndNormal, C::CreatePerpendicularOrParallelLine},
+    {67, A::BindPoint, C::Count},
+    {68, A::ReleasePoint, C::Count},
 };
 // clang-format on
 

@@ -11,6 +11,8 @@ struct ConstructionCode {
                             // second
         CrossProduct,       // the command only for two vectors; the vector is not updated
         PlayMacro,          // the macro whose inputs were picked (no command)
+        BindPoint,          // the first picked point to the second picked object (no command)
+        ReleasePoint,       // the one picked point from its carrier (no command)
     };
 
     int code;

@@ -1,7 +1,6 @@
 // ConstructionModeController: the creation dispatcher. It ends the mode's look (blinking, prompt)
-#include <cstdint>
-
 // and builds by the code's row from the picked objects in pick order.
+#include <cstdint>
 
 #include "document/Konstruktion.h"
 #include "objects/KynObjectMixins.h"
@@ -68,6 +67,12 @@ void ConstructionModeController::Build(const ConstructionCode& row) {
     }
     case Action::PlayMacro:
         m_host.ApplyMacroToPicks(); // it shows the list anew and draws
+        break;
+    case Action::BindPoint:
+        m_host.BindPickedPoint();
+        break;
+    case Action::ReleasePoint:
+        m_host.ReleasePickedPoint();
         break;
     }
     if (built)

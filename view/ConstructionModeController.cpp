@@ -35,13 +35,24 @@ void ConstructionModeController::Start(const ConstructionStarter& starter) {
     ShowConstructionPrompt();
 }
 
+namespace {
+
+// The view's prompt: the step's prompt and how to leave the mode.
+wxString WithCancelHint(const wxString& prompt) {
+    return prompt + wxGetTranslation(" (Abbruch mit ESC)");
+}
+
+} // namespace
+
 void ConstructionModeController::ShowStepPrompt() {
     const wxString prompt = CurrentPrompt();
-    m_host.ShowPrompt(prompt, prompt + wxGetTranslation(" (Abbruch mit ESC)"));
+    m_host.ShowPrompt(prompt, WithCancelHint(prompt));
 }
 
 void ConstructionModeController::ShowConstructionPrompt() {
-    ShowStepPrompt();
+    // The status bar names the mode by its first prompt, the view asks for the current step.
+    const wxString first = Mode.StepPrompts.empty() ? wxString() : Mode.StepPrompts.front();
+    m_host.ShowPrompt(first, WithCancelHint(CurrentPrompt()));
     m_host.StartBlinking();
 }
 

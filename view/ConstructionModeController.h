@@ -24,7 +24,8 @@ public:
     void Start(const ConstructionStarter& starter);
     // Field 1 shows the current step's prompt, the view the same followed by the hint on ESC.
     void ShowStepPrompt();
-    // The same, and the selection starts blinking.
+    // At a mode's start: field 1 shows the first prompt, the view the current step's prompt
+    // with the hint on ESC, and the selection starts blinking.
     void ShowConstructionPrompt();
 
     // A left click on the named object in the view; `toggle` when Shift or Ctrl was held.

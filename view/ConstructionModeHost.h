@@ -38,4 +38,8 @@ public:
     virtual void ExecuteConstruction() = 0;
     // Applies the macro whose inputs the mode picked to the selection, and shows the list anew.
     virtual void ApplyMacroToPicks() = 0;
+    // Binds the first picked point to the second picked object; releases the one picked point
+    // from its carrier. Each shows the list anew and draws when it changed something.
+    virtual void BindPickedPoint() = 0;
+    virtual void ReleasePickedPoint() = 0;
 };

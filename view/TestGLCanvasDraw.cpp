@@ -56,8 +56,10 @@ void TestGLCanvas::ReleaseGLObjects() {
     if (!GetXWindow() || !SetCurrent(*m_context))
         return;
     osg::State* state = m_sceneView->getState();
-    if (osgText::Font* font = LabelFont())
-        font->releaseGLObjects(state);
+    // osgText's built-in font stands in for a text drawn before it is given the label font.
+    for (osgText::Font* font : {LabelFont(), osgText::Font::getDefaultFont().get()})
+        if (font)
+            font->releaseGLObjects(state);
     m_sceneView->releaseAllGLObjects();
     m_sceneView->flushAllDeletedGLObjects();
 }

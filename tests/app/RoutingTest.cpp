@@ -24,21 +24,6 @@ const std::set<int> UnboundIds = {
     10376,
     10211,
     10168,
-    // binding points, the free point, measuring, sliders, lights, shadows, animations, groups
-    10039,
-    10041,
-    10007,
-    10055,
-    10057,
-    10031,
-    10063,
-    10286,
-    10285,
-    10012,
-    10287,
-    10327,
-    10329,
-    10367,
     // construction modes whose objects are built from the selection (circles, the sphere by a
     // radius, loci, projections, axis reflections, dilations, compositions, the further
     // intersections and the vector tip), the disabled entries, angles, terms, forms, curves and
@@ -143,6 +128,7 @@ TEST_F(RoutingTest, BoundIdsReachTheirHandlersAndTheOthersNothing) {
     commands.erase(QuitId); // last: it closes the frame
     for (int id : commands)
         EXPECT_EQ(Handled(id), UnboundIds.count(id) == 0) << id;
+    frame->Document.SetModified(false); // the creation commands made objects
     EXPECT_TRUE(Handled(QuitId));
     EXPECT_TRUE(wxTheApp->IsScheduledForDestruction(frame));
 }

@@ -1,5 +1,8 @@
 // Document-wide marks: given numbers, final marks, fixed points, blinking visibility, the needed
-// objects of a macro, auxiliary objects, and colours and sizes from another file's settings.
+// objects of a macro, auxiliary objects, colours and sizes from another file's settings, global
+// shadows and the scene sorted by place.
+#include <algorithm>
+
 #include <osgShadow/ShadowedScene>
 #include <osgShadow/SoftShadowMap>
 
@@ -38,6 +41,13 @@ struct KonstruktionMarks : DocumentTest {
     KynObject* Named(const wxString& name) { return document.FindObjectByName(name); }
     int Position(const wxString& name) { return document.FindObjectIndexByName(name); }
     static bool Shown(KynObject* object) { return object->GetSceneNode()->getNodeMask() != 0; }
+    // Whether the node hangs anywhere below the group.
+    static bool Below(osg::Node* node, osg::Group* group) {
+        for (const osg::NodePath& path : node->getParentalNodePaths())
+            if (std::find(path.begin(), path.end() - 1, group) != path.end() - 1)
+                return true;
+        return false;
+    }
 };
 
 } // namespace
@@ -63,9 +73,17 @@ TEST_F(KonstruktionMarks, FinalMarksAreReplacedAndRefusedForObjectsWithChildren)
 }
 
 TEST_F(KonstruktionMarks, FixingSkipsWhatIsNoPoint) {
+    document.SetModified(false);
+    document.FixPoints({Position("L")});
+    EXPECT_FALSE(document.IsModified());
     document.FixPoints({Position("B"), Position("L")});
     EXPECT_TRUE(dynamic_cast<KynPoint*>(Named("B"))->IsFixed());
     EXPECT_FALSE(dynamic_cast<KynPoint*>(Named("D"))->IsFixed());
+    // The file keeps the flag, so quitting asks to save; fixing again changes nothing.
+    EXPECT_TRUE(document.IsModified());
+    document.SetModified(false);
+    document.FixPoints({Position("B")});
+    EXPECT_FALSE(document.IsModified());
 }
 
 TEST_F(KonstruktionMarks, BlinkingLeavesTheWorkPlaneAndTheHiddenFlagsAlone) {
@@ -106,11 +124,15 @@ TEST_F(KonstruktionMarks, NeededObjectsAreWhatTheGivenObjectsAndRecursionsBuildO
 }
 
 TEST_F(KonstruktionMarks, HiddenObjectsBecomeAuxiliary) {
+    document.SetModified(false);
+    document.MakeHiddenObjectsAuxiliary();
+    EXPECT_FALSE(document.IsModified());
     Named("D")->SetHidden(true);
     document.MakeHiddenObjectsAuxiliary();
     EXPECT_TRUE(Named("D")->IsAuxiliary());
     EXPECT_FALSE(Named("B")->IsAuxiliary());
     EXPECT_EQ(tree.ParentOf(Named("D")->GetTreeItem()), tree.auxiliaryRoot);
+    EXPECT_TRUE(document.IsModified());
 }
 
 TEST_F(KonstruktionMarks, SettingsOfAnotherFileGiveColoursAndSizesByClass) {
@@ -139,7 +161,9 @@ TEST_F(KonstruktionMarks, GlobalShadowsTextureEveryObjectAndShadowTheSceneByTheL
     osg::ref_ptr<osg::Group> scene = document.GetSceneGroup();
     Named("D")->LoadTexture("holz.png");
     const wxString ownTexture = Named("D")->GetTextureFile();
+    document.SetModified(false);
     document.EnableGlobalShadows();
+    EXPECT_TRUE(document.IsModified());
     EXPECT_EQ(Named("C")->GetTextureFile(), DataFilePath("Texturen/DummyTextur.PNG"));
     EXPECT_EQ(Named("D")->GetTextureFile(), ownTexture);
     // No light: nothing asked, the scene as it was.
@@ -169,4 +193,33 @@ TEST_F(KonstruktionMarks, GlobalShadowsTextureEveryObjectAndShadowTheSceneByTheL
     EXPECT_EQ(shadowed->getChild(3), Named("L2")->GetRootGroup().get());
     EXPECT_TRUE(scene->containsNode(Named("L2")->GetLightSource().get()));
     EXPECT_EQ(document.GetRootGroup()->getChild(0), shadowed.get());
+}
+
+TEST_F(KonstruktionMarks, TheOptimisedSceneStillShowsDeletesAndShadowsEveryObject) {
+    const wxString light = "<objekttyp>Licht</objekttyp><PunktTyp>0</PunktTyp>";
+    ASSERT_TRUE(document.LoadFileText(Construction + Object("L1", light)));
+    // Enough objects far apart for the scene group to be split into groups by place.
+    for (int i = 0; i < 40; ++i)
+        document.CreateFreePoint()->SetPosition(osg::Vec3f(i % 7 * 10.f, i / 7 * 10.f, i % 3));
+    osg::ref_ptr<osg::Group> scene = document.GetSceneGroup();
+    const unsigned before = scene->getNumChildren();
+    document.OptimizeScene();
+    ASSERT_LT(scene->getNumChildren(), before);
+    for (KynObject* object : document.GetObjects())
+        EXPECT_TRUE(Below(object->GetSceneNode().get(), scene.get())) << object->GetName();
+    // The document takes the axes and the heads-up camera out of the scene group itself.
+    EXPECT_EQ(document.GetAxesGeode()->getParent(0), scene.get());
+    EXPECT_EQ(document.GetHudCamera()->getParent(0), scene.get());
+    osg::ref_ptr<osg::Node> oldAxes = document.GetAxesGeode();
+    document.RebuildCoordinateSystem(-2, 2, -2, 2, -2, 2);
+    EXPECT_FALSE(Below(oldAxes.get(), scene.get()));
+
+    osg::ref_ptr<osg::Node> gone = Named("D")->GetSceneNode();
+    document.DeleteObjects({Position("D")}, nullptr, false);
+    EXPECT_FALSE(Below(gone.get(), scene.get()));
+
+    prompter.choiceAnswers = {0};
+    document.EnableGlobalShadows();
+    EXPECT_EQ(Named("L1")->GetRootGroup()->getNumParents(), 1u);
+    EXPECT_EQ(Named("L1")->GetRootGroup()->getParent(0), document.GetSceneGroup().get());
 }

@@ -47,6 +47,8 @@ public:
     }
 
     void ApplyMacroToPicks() override { macroPlayedOn.push_back(selection); }
+    void BindPickedPoint() override { boundFrom.push_back(selection); }
+    void ReleasePickedPoint() override { releasedFrom.push_back(selection); }
 
     ConstructionModeController* dispatcher = nullptr;
     wxString status, view;
@@ -60,6 +62,7 @@ public:
     osg::Vec3f pickPoint;
     std::vector<ObjectIndexList> executed;
     std::vector<ObjectIndexList> macroPlayedOn;
+    std::vector<ObjectIndexList> boundFrom, releasedFrom;
 
 private:
     Konstruktion& m_document;

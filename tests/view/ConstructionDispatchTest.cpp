@@ -1,6 +1,6 @@
 // The creation dispatcher, through the picks that finish a mode: what each representative code
-// builds from the picked objects, where new points start, and what refused creations and codes
-// without an action leave behind.
+// builds from the picked objects or hands to the window, where new points start, and what refused
+// creations and codes without an action leave behind.
 #include <gtest/gtest.h>
 
 #include "objects/KynLine.h"
@@ -108,7 +108,7 @@ TEST_F(DispatchTest, ARefusedCreationAppendsNothingAndDrawsOnlyTheShownAgainSele
 }
 
 TEST_F(DispatchTest, CodesWithoutAnActionKeepTheSelection) {
-    for (int code : {23, 53, 66, 67, 70, 76, 79, 1000, -1}) {
+    for (int code : {23, 53, 66, 70, 76, 79, 1000, -1}) {
         const size_t before = Count();
         host.rows.clear();
         host.SyncSelection();
@@ -120,8 +120,17 @@ TEST_F(DispatchTest, CodesWithoutAnActionKeepTheSelection) {
     }
 }
 
-TEST_F(DispatchTest, AMacrosPickedInputsGoToItsPlaybackAndThenLeaveTheSelection) {
+TEST_F(DispatchTest, MacroAndBindingModesHandTheirPicksToTheWindowAndThenLeaveTheSelection) {
+    const size_t before = Count();
     Build(54, {"A", "g"});
     EXPECT_EQ(host.macroPlayedOn, std::vector<ObjectIndexList>{At({"A", "g"})});
     EXPECT_TRUE(host.selection.empty());
+    Build(67, {"B", "h"});
+    EXPECT_EQ(host.boundFrom, std::vector<ObjectIndexList>{At({"B", "h"})});
+    EXPECT_TRUE(host.selection.empty());
+    Build(68, {"PL"});
+    EXPECT_EQ(host.releasedFrom, std::vector<ObjectIndexList>{At({"PL"})});
+    EXPECT_TRUE(host.selection.empty());
+    EXPECT_EQ(host.macroPlayedOn.size() + host.boundFrom.size(), 2u); // each only its own
+    EXPECT_EQ(Count(), before);
 }
