@@ -45,6 +45,9 @@ enum FrameId {
     // Object properties, deletion and the object popup menu.
     ColourButtonId = 10021,
     ThicknessButtonId = 10030,
+    TextureButtonId = 10023,
+    TextureCoordinatesButtonId = 10149,
+    PopupColourAndTextureId = 10205,
     DeleteSelectionMenuId = 5038,
     NameObjectId = 10128,
     PopupHideId = 10201,

@@ -67,6 +67,9 @@ void Hauptfenster::BindEvents() {
         // Object properties, deletion and the object popup menu.
         {wxEVT_BUTTON, ColourButtonId, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnColour)},
         {wxEVT_BUTTON, ThicknessButtonId, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnThickness)},
+        {wxEVT_BUTTON, TextureButtonId, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnTexture)},
+        {wxEVT_BUTTON, TextureCoordinatesButtonId, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnTextureCoordinates)},
+        {wxEVT_MENU, PopupColourAndTextureId, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnColourAndTexture)},
         {wxEVT_TEXT, DensitySpinId, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnDensityText)},
         {wxEVT_BUTTON, DeleteSelectedId, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnDeleteSelected)},
         {wxEVT_MENU, DeleteSelectionMenuId, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnDeleteSelectionMenu)},

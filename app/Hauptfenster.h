@@ -135,6 +135,9 @@ public:
     // tools. Changes without an undo step still mark the construction modified.
     void OnColour(wxCommandEvent& event);
     void OnThickness(wxCommandEvent& event);
+    void OnTexture(wxCommandEvent& event);
+    void OnTextureCoordinates(wxCommandEvent& event);
+    void OnColourAndTexture(wxCommandEvent& event);
     void OnDensityText(wxCommandEvent& event);
     void OnCanvasPopupRequest(wxCommandEvent& event);
     void OnUpdatePopupHide(wxUpdateUIEvent& event);

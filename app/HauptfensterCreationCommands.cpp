@@ -9,8 +9,10 @@
 
 #include "app/AppPrompter.h"
 #include "app/ObjectListView.h"
+#include "dialogs/DialogAnimationseinstellungen.h"
 #include "dialogs/PunktDazuDialog.h"
 #include "objects/KynGroup.h"
+#include "terms/KynAnimation.h"
 #include "terms/KynLight.h"
 #include "terms/KynSchieberegler.h"
 #include "terms/KynShadow.h"
@@ -84,6 +86,13 @@ void Hauptfenster::OnNewAnimation(wxCommandEvent&) {
         return;
     }
     ObjectListBox->Append(animation->GetName());
+    // Its settings dialog shows at once and lives with the animation; the view is not redrawn.
+    auto* dialog = new DialogAnimationseinstellungen(this, DialogAnimationseinstellungen::DialogId,
+                                                     _("Dialog Animationseinstellungen"));
+    dialog->SetAnimation(dynamic_cast<KynAnimation*>(animation), Canvas);
+    dialog->SetTitle(animation->GetName());
+    dialog->LoadFromAnimation();
+    dialog->Show();
 }
 
 void Hauptfenster::OnNewSlider(wxCommandEvent&) {

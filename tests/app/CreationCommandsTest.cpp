@@ -9,7 +9,9 @@
 
 #include "FrameFixture.h"
 #include "app/ObjectListView.h"
+#include "dialogs/DialogAnimationseinstellungen.h"
 #include "support/gui/ViewPixels.h"
+#include "terms/KynAnimation.h"
 #include "terms/KynTerm.h"
 
 namespace {
@@ -344,4 +346,17 @@ TEST_F(CreationCommandsTest, FixingMarksOnlyThePointsAndTheConstructionModified)
     ASSERT_EQ(prompter.asked.size(), 1u);
     EXPECT_TRUE(prompter.asked[0].StartsWith("Nachfrage|Die globale Schattenberechnung"));
     EXPECT_TRUE(Named("A")->GetTextureFile().empty());
+}
+
+// A new animation shows its settings dialog at once, attached to it.
+TEST_F(CreationCommandsTest, ANewAnimationShowsItsSettingsDialog) {
+    Select({"A", "g"});
+    Menu(NewAnimationId);
+    KynObject* animation = Last();
+    ASSERT_EQ(animation->GetType(), KYN_ANIMATION);
+    auto* dialog = dynamic_cast<DialogAnimationseinstellungen*>(animation->GetEditDialog());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->IsShown());
+    EXPECT_EQ(dialog->GetTitle(), animation->GetName());
+    EXPECT_EQ(dialog->GetAnimation(), animation);
 }

@@ -1,7 +1,8 @@
 // The frame's commands on existing objects: colour, thickness and density reach every selected
 // object and mark the construction modified; the object popup menu opened from the view acts on
 // its object (hide as one undo step, the auxiliary question, name and label, description), does
-// nothing once its object is gone; the tool popups choose what their tools build.
+// nothing once its object is gone; the tool popups choose what their tools build; a texture lands
+// beside the saved construction; the colour, size and texture dialog is one per object.
 #include <cstring>
 #include <functional>
 
@@ -16,6 +17,7 @@
 #include "app/ObjectListView.h"
 #include "app/WxObjectTree.h"
 #include "app/myWxToolBar.h"
+#include "dialogs/FarbeundTexturDialog.h"
 #include "dialogs/NameandLabelDialog.h"
 
 namespace {
@@ -227,4 +229,54 @@ TEST_F(PropertyCommandsTest, AToolPopupChoosesWhatTheToolBuildsAndItsPicture) {
                   0)
             << c.id;
     }
+}
+
+// A texture needs a saved construction; the picture lands beside it and reaches only the last
+// selected object.
+TEST_F(PropertyCommandsTest, ATextureGoesBesideTheConstructionToTheLastSelectedObject) {
+    Build({"P", "P2", "G:P,P2"});
+    ScratchFolder pictures, construction;
+    const wxString picture = pictures.File("wand.png");
+    ASSERT_TRUE(wxImage(4, 4).SaveFile(picture, wxBITMAP_TYPE_PNG));
+    Select({"P", "G"});
+
+    CapturedErrors errors;
+    prompter.fileAnswers = {picture};
+    Button(TextureButtonId);
+    EXPECT_EQ(errors.Errors().size(), 1u);
+    EXPECT_TRUE(Object("G")->GetTextureFile().empty());
+    EXPECT_EQ(prompter.lastWildcard, "*");
+
+    frame->KonstruktionsDatei = construction.File("k.kynsave");
+    frame->Document.SetModified(false);
+    prompter.fileAnswers = {picture};
+    Button(TextureButtonId);
+    EXPECT_TRUE(wxFileExists(construction.File("wand.png")));
+    EXPECT_EQ(Object("G")->GetTextureFile(), construction.File("wand.png"));
+    EXPECT_TRUE(Object("P")->GetTextureFile().empty());
+    EXPECT_TRUE(frame->Document.IsModified());
+}
+
+// The colour, size and texture dialog: one per object, filled again on a second use; without an
+// object the command says so.
+TEST_F(PropertyCommandsTest, TheColourDialogIsOnePerObjectAndReloadedOnASecondUse) {
+    Build({"P"});
+    Popup("P", PopupColourAndTextureId);
+    auto* dialog = dynamic_cast<FarbeundTexturDialog*>(Object("P")->GetColourDialog());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->IsShown());
+    EXPECT_EQ(dialog->GetTitle(), "P");
+    dialog->Hide();
+    Object("P")->SetColor(0, 0, 1, 0.25f);
+    Popup("P", PopupColourAndTextureId);
+    EXPECT_EQ(Object("P")->GetColourDialog(), dialog);
+    EXPECT_TRUE(dialog->IsShown());
+    auto* density = wxDynamicCast(dialog->FindWindow(FarbeundTexturDialog::DensityId), wxSpinCtrl);
+    ASSERT_NE(density, nullptr);
+    EXPECT_EQ(density->GetValue(), 25);
+
+    frame->PopupObject = nullptr;
+    CapturedErrors errors;
+    Menu(PopupColourAndTextureId);
+    EXPECT_EQ(errors.Errors(), std::vector<wxString>{"Kein zugehoeriges Objekt!"});
 }

@@ -84,9 +84,8 @@ const std::set<int> UnboundIds = {
     // the tool-bar editor and the settings dialog
     10419,
     5022,
-    // the object popup menu's settings and its colour, size and texture
+    // the object popup menu's settings
     10204,
-    10205,
 };
 
 void CollectIds(const std::vector<MenuRow>& rows, std::set<int>& commands,
