@@ -31,7 +31,7 @@ wxString MenuLabel(const wxString& name) {
 }
 
 std::int64_t SignatureInText(const wxString& macroText) {
-    return TextToInt64(GetTagValue("KombinationMakro", macroText));
+    return ReadMacroHeader(macroText).signature;
 }
 
 } // namespace

@@ -99,10 +99,10 @@ MacroMenuModel ReadMacroMenu(const wxString& folder) {
                 break;
             }
         menu.translatableTexts.push_back(entry.name);
-        const wxString text = ReadMacroFileText(path);
-        entry.signature = TextToInt64(GetTagValue("KombinationMakro", text));
-        for (const wxString& help : ReadTagListRaw("MakroHilfetexte", text))
-            menu.translatableTexts.push_back(help);
+        const MacroHeader header = ReadMacroHeader(ReadMacroFileText(path));
+        entry.signature = header.signature;
+        menu.translatableTexts.insert(menu.translatableTexts.end(), header.helpTexts.begin(),
+                                      header.helpTexts.end());
         menu.macros.push_back(entry);
     }
     for (const MacroMenuFolder& sub : menu.folders)

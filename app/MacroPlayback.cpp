@@ -12,6 +12,11 @@ wxString ReadMacroFileText(const wxString& path) {
     return text;
 }
 
+MacroHeader ReadMacroHeader(const wxString& macroText) {
+    return {TextToInt64(GetTagValue("KombinationMakro", macroText)),
+            ReadTagListRaw("MakroHilfetexte", macroText)};
+}
+
 KindWordList TranslatedKindWords() {
     static const char* const words[] = {
         wxTRANSLATE("NICHT_BELEGT"),
@@ -37,7 +42,7 @@ KindWordList TranslatedKindWords() {
 
 MacroInputSteps MacroInputStepsOf(std::int64_t signature, const wxString& macroText,
                                   const KindWordList& kindWords) {
-    const std::vector<wxString> helpTexts = ReadTagListRaw("MakroHilfetexte", macroText);
+    const std::vector<wxString> helpTexts = ReadMacroHeader(macroText).helpTexts;
     wxString description = GetTagValueRaw("MakroBeschreibung", macroText);
     if (!description.empty())
         description += "\n\n";

@@ -15,6 +15,14 @@ constexpr int MacroInputsCode = 54;
 // take tags from it; empty for a file that cannot be read.
 wxString ReadMacroFileText(const wxString& path);
 
+// What the macro menu and the user tool bars read from a macro's text: "KombinationMakro" (0
+// when missing) and the untrimmed help texts of its inputs.
+struct MacroHeader {
+    std::int64_t signature = 0;
+    std::vector<wxString> helpTexts;
+};
+MacroHeader ReadMacroHeader(const wxString& macroText);
+
 // The object-kind words of the prompts, by type number ("einen Punkt" for 1), translated now;
 // the numbers beyond the types stay empty.
 using KindWordList = std::array<wxString, 20>;
