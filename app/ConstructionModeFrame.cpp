@@ -15,7 +15,16 @@ void Hauptfenster::BeginConstructionMode() { Construction.Begin(); }
 
 void Hauptfenster::ShowConstructionPrompt() { Construction.ShowConstructionPrompt(); }
 
-void Hauptfenster::CancelConstructionMode() { Construction.Cancel(); }
+void Hauptfenster::CancelConstructionMode() {
+    // Leaving the picks of a tool bar's preselection empties it and unchecks its box.
+    if (Construction.Mode.IsConstructing && Construction.Mode.Code == PreselectionPicksCode) {
+        const auto found = ToolbarOfId.find(PreselectingCheckBox);
+        if (found != ToolbarOfId.end())
+            found->second->ClearPreselection();
+        PreselectingCheckBox = 0;
+    }
+    Construction.Cancel();
+}
 
 void Hauptfenster::ExecuteConstruction() { Construction.Dispatch(); }
 

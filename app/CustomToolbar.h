@@ -12,7 +12,13 @@
 
 #include "document/ObjectIndexList.h"
 
+// The frame gives its user tool bars the ids from here on.
+constexpr int FirstUserToolbarId = 17000;
+// The construction code of picking a bar's preselection object by object.
+constexpr int PreselectionPicksCode = 76;
+
 class CustomToolbar;
+class wxMenu;
 class wxToolBar;
 class wxWindow;
 
@@ -44,6 +50,8 @@ public:
     void Parse(const wxString& text);
     // Each macro's signature from its file, through the owner, which also collects help texts.
     void ReadMacroSignatures();
+    // A new popup menu with one item per macro, for the caller to own (CustomToolbarWindow.cpp).
+    wxMenu* CreatePopupMenu() const;
 
     wxString name;
     wxString icon;

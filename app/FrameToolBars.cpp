@@ -10,6 +10,7 @@
 #include <wx/sizer.h>
 
 #include "app/FrameIds.h"
+#include "app/ToolTile.h"
 #include "app/myWxToolBar.h"
 
 namespace {
@@ -53,13 +54,7 @@ const ToolRow SideTools[] = {
 // The icon the frame's lookup gives; a missing or unreadable file gives an empty tile of the
 // tool bar's size, so the tool is still there.
 wxBitmap ToolIcon(const char* name, int size) {
-    const wxBitmap icon = Hauptfenster::GetBitmapResource(name);
-    if (icon.IsOk())
-        return icon;
-    wxImage tile(size, size);
-    tile.SetAlpha();
-    std::fill_n(tile.GetAlpha(), size * size, 0);
-    return wxBitmap(tile);
+    return BitmapOrEmptyTile(Hauptfenster::GetBitmapResource(name), size);
 }
 
 void AddTools(wxToolBarBase& toolBar, const ToolRow* begin, const ToolRow* end, int size) {

@@ -29,6 +29,7 @@ Hauptfenster::Hauptfenster(wxWindow* parent, wxWindowID id, const wxString& titl
     BindEvents();
     UpdateTitle();
     BuildMacroMenu(ConfiguredMacroFolder());
+    LoadUserToolbars();
     ObjectPopupMenu.reset(CreateObjectPopupMenu());
     VectorPopupMenu.reset(CreateVectorPopupMenu());
     IntersectionPopupMenu.reset(CreateIntersectionPopupMenu());

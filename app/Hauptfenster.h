@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 
 #include <wx/bitmap.h>
@@ -13,6 +14,7 @@
 #include <wx/html/helpctrl.h>
 #include <wx/timer.h>
 
+#include "app/CustomToolbar.h"
 #include "app/MacroPlayback.h"
 #include "document/Konstruktion.h"
 #include "document/ObjectIndexList.h"
@@ -99,6 +101,8 @@ public:
     // Applies the macro at once when the selection has its input types in its order, else asks
     // for each input in a construction mode.
     void PlayMacro(const wxString& path, std::int64_t signature);
+    // Asks for the macro's inputs in a construction mode; true when the mode now asks.
+    bool StartMacroInputs(const wxString& path);
     // The end of picking a macro's inputs: the macro is applied to them and the list refilled.
     void ApplyMacroToPicks() override;
     // The end of the binding modes, and the binding commands.
@@ -276,6 +280,17 @@ public:
     wxString CurrentMacroFile;
     // Folder and macro names and help texts met while building the macro menu.
     std::vector<wxString> TranslatableTexts;
+    // User tool bars (HauptfensterUserToolbars.cpp): one record per tool-bar file, the record
+    // of every id a bar gave out, the check box whose preselection is being picked, and where
+    // the next bar's ids start.
+    void LoadUserToolbars();
+    void CreateUserToolbars(const wxString& folder);
+    void OnUserToolbarTool(wxCommandEvent& event);
+    void StorePickedPreselection() override;
+    std::vector<std::unique_ptr<CustomToolbar>> CustomToolbars;
+    std::map<int, CustomToolbar*> ToolbarOfId;
+    int PreselectingCheckBox = 0;
+    int NextUserToolbarId = FirstUserToolbarId;
     wxString KonstruktionsDatei;
     wxString KonstruktionsVerzeichnis;
     bool ShiftDown = false;

@@ -121,6 +121,10 @@ void Hauptfenster::PlayMacro(const wxString& path, std::int64_t signature) {
         RenderView();
         return;
     }
+    StartMacroInputs(path);
+}
+
+bool Hauptfenster::StartMacroInputs(const wxString& path) {
     // The file as it is now tells the inputs, also when the menu was built from an older one.
     const wxString text = ReadMacroFileText(path);
     const std::int64_t inputs = SignatureInText(text);
@@ -128,7 +132,7 @@ void Hauptfenster::PlayMacro(const wxString& path, std::int64_t signature) {
         ShowUserMessage(wxString::Format(
             _("Das Makro %s ist ungueltig: seine Eingaben lassen sich nicht erfragen."),
             wxFileName(path).GetName()));
-        return;
+        return false;
     }
     CurrentMacroFile = path;
     ConstructionMode& mode = Construction.Mode;
@@ -137,12 +141,13 @@ void Hauptfenster::PlayMacro(const wxString& path, std::int64_t signature) {
     if (inputs == 0) {
         mode.IsConstructing = false;
         ExecuteConstruction();
-        return;
+        return false;
     }
     MacroInputSteps steps = MacroInputStepsOf(inputs, text, KindWords);
     mode.ExpectedTypes = std::move(steps.expectedTypes);
     mode.StepPrompts = std::move(steps.prompts);
     ShowConstructionPrompt();
+    return true;
 }
 
 void Hauptfenster::ApplyMacroToPicks() {

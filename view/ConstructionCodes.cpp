@@ -68,6 +68,7 @@ const std::vector<ConstructionCode> Codes = {
     {65, A::ChooseByFlatSecond, C::CreatePlaneFromPointAndNormal, C::CreatePerpendicularOrParallelLine},
     {67, A::BindPoint, C::Count},
     {68, A::ReleasePoint, C::Count},
+    {76, A::StorePreselection, C::Count},
 };
 // clang-format on
 

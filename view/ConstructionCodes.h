@@ -13,6 +13,7 @@ struct ConstructionCode {
         PlayMacro,          // the macro whose inputs were picked (no command)
         BindPoint,          // the first picked point to the second picked object (no command)
         ReleasePoint,       // the one picked point from its carrier (no command)
+        StorePreselection,  // the picks become a user tool bar's preselection (no command)
     };
 
     int code;

@@ -74,6 +74,9 @@ void ConstructionModeController::Build(const ConstructionCode& row) {
     case Action::ReleasePoint:
         m_host.ReleasePickedPoint();
         break;
+    case Action::StorePreselection:
+        m_host.StorePickedPreselection();
+        break;
     }
     if (built)
         m_host.Render();

@@ -42,4 +42,6 @@ public:
     // from its carrier. Each shows the list anew and draws when it changed something.
     virtual void BindPickedPoint() = 0;
     virtual void ReleasePickedPoint() = 0;
+    // The picks, in pick order, become the preselection of the user tool bar that asked for them.
+    virtual void StorePickedPreselection() = 0;
 };

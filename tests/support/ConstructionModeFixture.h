@@ -49,6 +49,7 @@ public:
     void ApplyMacroToPicks() override { macroPlayedOn.push_back(selection); }
     void BindPickedPoint() override { boundFrom.push_back(selection); }
     void ReleasePickedPoint() override { releasedFrom.push_back(selection); }
+    void StorePickedPreselection() override { preselected.push_back(selection); }
 
     ConstructionModeController* dispatcher = nullptr;
     wxString status, view;
@@ -62,7 +63,7 @@ public:
     osg::Vec3f pickPoint;
     std::vector<ObjectIndexList> executed;
     std::vector<ObjectIndexList> macroPlayedOn;
-    std::vector<ObjectIndexList> boundFrom, releasedFrom;
+    std::vector<ObjectIndexList> boundFrom, releasedFrom, preselected;
 
 private:
     Konstruktion& m_document;

@@ -108,7 +108,7 @@ TEST_F(DispatchTest, ARefusedCreationAppendsNothingAndDrawsOnlyTheShownAgainSele
 }
 
 TEST_F(DispatchTest, CodesWithoutAnActionKeepTheSelection) {
-    for (int code : {23, 53, 66, 70, 76, 79, 1000, -1}) {
+    for (int code : {23, 53, 66, 70, 79, 1000, -1}) {
         const size_t before = Count();
         host.rows.clear();
         host.SyncSelection();
@@ -120,7 +120,8 @@ TEST_F(DispatchTest, CodesWithoutAnActionKeepTheSelection) {
     }
 }
 
-TEST_F(DispatchTest, MacroAndBindingModesHandTheirPicksToTheWindowAndThenLeaveTheSelection) {
+TEST_F(DispatchTest,
+       MacroBindingAndPreselectionModesHandTheirPicksToTheWindowAndThenLeaveTheSelection) {
     const size_t before = Count();
     Build(54, {"A", "g"});
     EXPECT_EQ(host.macroPlayedOn, std::vector<ObjectIndexList>{At({"A", "g"})});
@@ -130,6 +131,9 @@ TEST_F(DispatchTest, MacroAndBindingModesHandTheirPicksToTheWindowAndThenLeaveTh
     EXPECT_TRUE(host.selection.empty());
     Build(68, {"PL"});
     EXPECT_EQ(host.releasedFrom, std::vector<ObjectIndexList>{At({"PL"})});
+    EXPECT_TRUE(host.selection.empty());
+    Build(76, {"B", "A"});
+    EXPECT_EQ(host.preselected, std::vector<ObjectIndexList>{At({"B", "A"})});
     EXPECT_TRUE(host.selection.empty());
     EXPECT_EQ(host.macroPlayedOn.size() + host.boundFrom.size(), 2u); // each only its own
     EXPECT_EQ(Count(), before);

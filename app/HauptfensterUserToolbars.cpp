@@ -1,0 +1,167 @@
+// The user tool bars in the frame: made from the tool-bar files of the two folders at start, a
+// tool playing the first of its macros that fits the selection or popping up its macros, and the
+// check box that stores a preselection.
+#include "app/Hauptfenster.h"
+
+#include <algorithm>
+
+#include <wx/checkbox.h>
+#include <wx/dir.h>
+#include <wx/filename.h>
+#include <wx/intl.h>
+#include <wx/menu.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
+#include <wx/statline.h>
+#include <wx/toolbar.h>
+
+#include "app/AppPrompter.h"
+#include "app/FrameIds.h"
+#include "document/TextFile.h"
+#include "objects/Einstellungen.h"
+#include "objects/Globals.h"
+#include "objects/KynObject.h"
+#include "view/SelectionBook.h"
+#include "view/TestGLCanvas.h"
+
+namespace {
+
+// The tool-bar files of the folder itself, by name, so the ids do not depend on the listing.
+std::vector<wxString> ToolbarFiles(const wxString& folder) {
+    std::vector<wxString> files;
+    wxDir dir(folder);
+    wxString name;
+    for (bool more = dir.IsOpened() && dir.GetFirst(&name, "*.kyntoolbar", wxDIR_FILES); more;
+         more = dir.GetNext(&name))
+        files.push_back(folder + wxFileName::GetPathSeparator() + name);
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+} // namespace
+
+void Hauptfenster::LoadUserToolbars() {
+    CreateUserToolbars(GlobalSettings().StringValues["SystemToolbars"]);
+    CreateUserToolbars(GlobalSettings().StringValues["UserToolbars"]);
+}
+
+void Hauptfenster::CreateUserToolbars(const wxString& folder) {
+    if (folder.empty() || !wxDirExists(folder))
+        return;
+    for (const wxString& file : ToolbarFiles(folder)) {
+        wxString text = ReadTextFile(file).text;
+        text.Replace("\n", wxEmptyString);
+        auto bar = std::make_unique<CustomToolbar>();
+        if (!bar->Parse(text)) {
+            ShowUserMessage(wxString::Format(
+                _("Die Werkzeugleiste %s nennt kein gueltiges Verzeichnis und wird nicht geladen."),
+                wxFileName(file).GetFullName()));
+            continue;
+        }
+        bar->SetRootFolder(GlobalSettings().StringValues["UserToolbars"]);
+        const int first = NextUserToolbarId;
+        int last = first - 1;
+        wxToolBar* window = bar->CreateToolBar(UserToolBarPanel, first, last);
+        for (int id = first; id <= last; ++id)
+            ToolbarOfId[id] = bar.get();
+        TranslatableTexts.insert(TranslatableTexts.end(), bar->texts.begin(), bar->texts.end());
+        UserToolBarSizer->Add(window, 0, wxALIGN_CENTER_VERTICAL, 0);
+        UserToolBarSizer->Add(new wxStaticLine(UserToolBarPanel, wxID_ANY, wxDefaultPosition,
+                                               wxDefaultSize, wxLI_VERTICAL, "staticLine"),
+                              0, wxEXPAND | wxALL, 5);
+        if (bar->GetName() == "2D")
+            UserToolBarSizer->Hide(window);
+        UserToolBarSizer->Layout();
+        if (last >= first) {
+            Bind(wxEVT_MENU, &Hauptfenster::OnUserToolbarTool, this, first, last);
+            Bind(wxEVT_CHECKBOX, &Hauptfenster::OnUserToolbarTool, this, first, last);
+        }
+        // A bar with more ids than its block moves the next block on, so no id has two bars.
+        NextUserToolbarId = std::max(first + CustomToolbar::IdBlock, last + 1);
+        CustomToolbars.push_back(std::move(bar));
+    }
+}
+
+void Hauptfenster::OnUserToolbarTool(wxCommandEvent& event) {
+    const int id = event.GetId();
+    const auto found = ToolbarOfId.find(id);
+    if (found == ToolbarOfId.end())
+        return;
+    CustomToolbar& bar = *found->second;
+    AppPrompter* prompter = GetAppPrompter();
+
+    if (id == bar.checkBoxId) {
+        if (!event.IsChecked())
+            return bar.ClearPreselection();
+        if (static_cast<std::uint64_t>(bar.preselectionCode) == Signature) {
+            bar.SetPreselection(Selection);
+            if (prompter)
+                prompter->ShowMessage("Vorauswahl erfolgreich!", "Message");
+            return;
+        }
+        PreselectingCheckBox = id;
+        ConstructionMode& mode = Construction.Mode;
+        BeginConstructionMode();
+        mode.Code = PreselectionPicksCode;
+        for (std::int64_t rest = bar.preselectionCode; rest > 0; rest /= 20) {
+            const int type = int(rest % 20);
+            mode.ExpectedTypes.push_back(type);
+            mode.StepPrompts.push_back(
+                wxString::Format(_("Waehle %1s in der Zeichnung!"), KindWords[size_t(type)]));
+        }
+        ShowConstructionPrompt();
+        return;
+    }
+
+    // A stored position that no longer names an object drops the whole preselection.
+    ObjectIndexList preselection = bar.GetPreselection();
+    std::vector<int> types;
+    for (int position : preselection)
+        if (KynObject* object = Document.GetObject(position))
+            types.push_back(object->GetType());
+    if (types.size() != preselection.size()) {
+        bar.ClearPreselection();
+        preselection.clear();
+        types.clear();
+    }
+    for (int position : Selection)
+        if (KynObject* object = Document.GetObject(position))
+            types.push_back(object->GetType());
+    const auto combined = static_cast<std::int64_t>(SelectionSignatureOf(types));
+
+    wxString path;
+    ObjectIndexList picked = Selection;
+    if (bar.FindFittingMacro(id, static_cast<std::int64_t>(Signature), combined, path, picked)) {
+        if (path.empty())
+            return;
+        Document.ApplyMacro(path, picked);
+        RefillObjectList();
+        DeselectAll();
+        RenderView();
+        return;
+    }
+    if (const KommandoDefinition* command = bar.GetCommand(id)) {
+        const std::unique_ptr<wxMenu> menu(command->CreatePopupMenu());
+        if (prompter)
+            prompter->ShowPopupMenu(*this, *menu);
+        return;
+    }
+    if (!bar.FindMacroByMenuId(id, path) || !StartMacroInputs(path))
+        return;
+    // The preselected objects fill the first inputs as if the user had clicked them.
+    for (int position : preselection) {
+        KynObject* object = Document.GetObject(position);
+        if (!object || !Construction.Mode.IsConstructing)
+            break;
+        wxCommandEvent pick(wxEVT_CANVAS_PICK, ViewId);
+        pick.SetString(object->GetName());
+        OnCanvasPick(pick);
+    }
+}
+
+void Hauptfenster::StorePickedPreselection() {
+    const auto found = ToolbarOfId.find(PreselectingCheckBox);
+    if (found != ToolbarOfId.end())
+        found->second->SetPreselection(Selection);
+    PreselectingCheckBox = 0;
+}
