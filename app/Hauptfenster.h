@@ -281,14 +281,19 @@ public:
     // Folder and macro names and help texts met while building the macro menu.
     std::vector<wxString> TranslatableTexts;
     // User tool bars (HauptfensterUserToolbars.cpp): one record per tool-bar file, the record
-    // of every id a bar gave out, the check box whose preselection is being picked, and where
-    // the next bar's ids start.
+    // of every id a bar gave out, the objects each bar's preselection named when it was stored,
+    // the check box whose preselection is being picked, and where the next bar's ids start.
     void LoadUserToolbars();
     void CreateUserToolbars(const wxString& folder);
     void OnUserToolbarTool(wxCommandEvent& event);
     void StorePickedPreselection() override;
+    void SetBarPreselection(CustomToolbar& bar, const ObjectIndexList& positions);
+    // Whether the bar's stored positions still name the objects stored with them; a deletion
+    // or a new order of the list makes them name others or none.
+    bool PreselectionStillHolds(CustomToolbar& bar) const;
     std::vector<std::unique_ptr<CustomToolbar>> CustomToolbars;
     std::map<int, CustomToolbar*> ToolbarOfId;
+    std::map<CustomToolbar*, std::vector<KynObject*>> PreselectedObjects;
     int PreselectingCheckBox = 0;
     int NextUserToolbarId = FirstUserToolbarId;
     wxString KonstruktionsDatei;

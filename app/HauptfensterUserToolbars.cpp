@@ -41,6 +41,20 @@ std::vector<wxString> ToolbarFiles(const wxString& folder) {
 } // namespace
 
 void Hauptfenster::LoadUserToolbars() {
+    // A preselection naming an object about to go is dropped with its box.
+    Document.AddForgetListener([this](const KynObjectList& going) {
+        const auto isGoing = [&going](KynObject* object) {
+            return std::find(going.begin(), going.end(), object) != going.end();
+        };
+        for (auto entry = PreselectedObjects.begin(); entry != PreselectedObjects.end();) {
+            if (std::any_of(entry->second.begin(), entry->second.end(), isGoing)) {
+                entry->first->ClearPreselection();
+                entry = PreselectedObjects.erase(entry);
+            } else {
+                ++entry;
+            }
+        }
+    });
     CreateUserToolbars(GlobalSettings().StringValues["SystemToolbars"]);
     CreateUserToolbars(GlobalSettings().StringValues["UserToolbars"]);
 }
@@ -94,7 +108,7 @@ void Hauptfenster::OnUserToolbarTool(wxCommandEvent& event) {
         if (!event.IsChecked())
             return bar.ClearPreselection();
         if (static_cast<std::uint64_t>(bar.preselectionCode) == Signature) {
-            bar.SetPreselection(Selection);
+            SetBarPreselection(bar, Selection);
             if (prompter)
                 prompter->ShowMessage("Vorauswahl erfolgreich!", "Message");
             return;
@@ -113,17 +127,12 @@ void Hauptfenster::OnUserToolbarTool(wxCommandEvent& event) {
         return;
     }
 
-    // A stored position that no longer names an object drops the whole preselection.
-    ObjectIndexList preselection = bar.GetPreselection();
+    if (!PreselectionStillHolds(bar))
+        bar.ClearPreselection();
+    const ObjectIndexList preselection = bar.GetPreselection();
     std::vector<int> types;
     for (int position : preselection)
-        if (KynObject* object = Document.GetObject(position))
-            types.push_back(object->GetType());
-    if (types.size() != preselection.size()) {
-        bar.ClearPreselection();
-        preselection.clear();
-        types.clear();
-    }
+        types.push_back(Document.GetObject(position)->GetType());
     for (int position : Selection)
         if (KynObject* object = Document.GetObject(position))
             types.push_back(object->GetType());
@@ -162,6 +171,29 @@ void Hauptfenster::OnUserToolbarTool(wxCommandEvent& event) {
 void Hauptfenster::StorePickedPreselection() {
     const auto found = ToolbarOfId.find(PreselectingCheckBox);
     if (found != ToolbarOfId.end())
-        found->second->SetPreselection(Selection);
+        SetBarPreselection(*found->second, Selection);
     PreselectingCheckBox = 0;
+}
+
+void Hauptfenster::SetBarPreselection(CustomToolbar& bar, const ObjectIndexList& positions) {
+    std::vector<KynObject*> objects;
+    for (int position : positions)
+        objects.push_back(Document.GetObject(position));
+    bar.SetPreselection(positions);
+    PreselectedObjects[&bar] = std::move(objects);
+}
+
+bool Hauptfenster::PreselectionStillHolds(CustomToolbar& bar) const {
+    const ObjectIndexList positions = bar.GetPreselection();
+    if (positions.empty())
+        return true;
+    const auto stored = PreselectedObjects.find(&bar);
+    if (stored == PreselectedObjects.end())
+        return false;
+    if (stored->second.size() != positions.size())
+        return false;
+    for (size_t k = 0; k < positions.size(); ++k)
+        if (!stored->second[k] || Document.GetObject(positions[k]) != stored->second[k])
+            return false;
+    return true;
 }

@@ -108,7 +108,7 @@ TEST_F(UserToolbarsTest, AToolPlaysTheFittingMacroOrPopsUpItsMacrosWhichTakeTheP
     EXPECT_TRUE(frame->Selection.empty());
 
     // With P stored, the selected P2 plays the flagged macro on both.
-    Bar(0).SetPreselection({0});
+    frame->SetBarPreselection(Bar(0), {0});
     Select({"P2"});
     Click(tool);
     EXPECT_EQ(frame->Document.GetObjects().size(), before + 2 * made);
@@ -128,11 +128,15 @@ TEST_F(UserToolbarsTest, AToolPlaysTheFittingMacroOrPopsUpItsMacrosWhichTakeTheP
     EXPECT_FALSE(mode.IsConstructing);
     EXPECT_EQ(frame->Document.GetObjects().size(), before + 3 * made);
 
-    // A stored position that names no object any more is dropped, not played.
-    Bar(0).SetPreselection({99});
-    frame->DeselectAll();
-    Click(tool);
-    EXPECT_TRUE(Bar(0).GetPreselection().empty());
+    // A preselection whose positions name other objects after a new order is dropped, not
+    // played; and so is one set without its objects.
+    for (const ObjectIndexList& stale : {ObjectIndexList{0}, ObjectIndexList{99}}) {
+        frame->SetBarPreselection(Bar(0), {1});
+        Bar(0).SetPreselection(stale);
+        frame->DeselectAll();
+        Click(tool);
+        EXPECT_TRUE(Bar(0).GetPreselection().empty());
+    }
 }
 
 TEST_F(UserToolbarsTest, TheCheckBoxStoresAFittingSelectionOrAsksForEachObject) {
@@ -165,10 +169,18 @@ TEST_F(UserToolbarsTest, TheCheckBoxStoresAFittingSelectionOrAsksForEachObject) 
     EXPECT_EQ(bar.GetPreselection(), (ObjectIndexList{1, 0}));
     EXPECT_TRUE(prompter.asked.empty());
 
+    // Deleting a preselected object drops the preselection and unchecks the box.
+    box->SetValue(true);
+    Select({"P"});
+    Menu(DeleteSelectionMenuId);
+    ASSERT_EQ(frame->Document.FindObjectByName("P"), nullptr);
+    EXPECT_TRUE(bar.GetPreselection().empty());
+    EXPECT_FALSE(box->GetValue());
+
     // ESC while picking empties it and unchecks the box.
     box->SetValue(true);
     Click(bar.checkBoxId, true);
-    Pick("P");
+    Pick("P2");
     frame->CancelConstructionMode();
     EXPECT_TRUE(bar.GetPreselection().empty());
     EXPECT_FALSE(box->GetValue());
