@@ -71,6 +71,7 @@ void Hauptfenster::BindEvents() {
         {wxEVT_BUTTON, TextureCoordinatesButtonId, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnTextureCoordinates)},
         {wxEVT_MENU, PopupColourAndTextureId, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnColourAndTexture)},
         {wxEVT_TEXT, DensitySpinId, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnDensityText)},
+        {wxEVT_SPINCTRL, DensitySpinId, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnDensityText)},
         {wxEVT_BUTTON, DeleteSelectedId, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnDeleteSelected)},
         {wxEVT_MENU, DeleteSelectionMenuId, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnDeleteSelectionMenu)},
         {wxEVT_MENU, NameObjectId, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnNameObject)},
@@ -116,6 +117,7 @@ void Hauptfenster::BindEvents() {
     // clang-format on
     for (const Route& route : routes)
         Connect(route.id, route.lastId, route.type, route.handler);
+    BindButtonUpdates();
     for (const TutorialRow& tutorial : TutorialTable())
         Connect(tutorial.id, wxEVT_MENU, wxCommandEventHandler(Hauptfenster::OnTutorial));
     // A starter's entry starts its mode once the code it ends in builds something; the commands

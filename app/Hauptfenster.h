@@ -287,6 +287,10 @@ public:
     void CreateUserToolbars(const wxString& folder);
     void OnUserToolbarTool(wxCommandEvent& event);
     void StorePickedPreselection() override;
+    // The side panel's labels and enabling by the selection (HauptfensterButtonLabels.cpp).
+    void BindButtonUpdates();
+    void OnUpdateButtonLabel(wxUpdateUIEvent& event);
+    void OnUpdateButtonEnabled(wxUpdateUIEvent& event);
     void SetBarPreselection(CustomToolbar& bar, const ObjectIndexList& positions);
     // Whether the bar's stored positions still name the objects stored with them; a deletion
     // or a new order of the list makes them name others or none.

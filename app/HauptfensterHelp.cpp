@@ -3,6 +3,7 @@
 #include <wx/html/helpctrl.h>
 
 #include "app/AppPrompter.h"
+#include "app/FrameIds.h"
 #include "app/Hauptfenster.h"
 #include "app/HelpTables.h"
 #include "app/HelpViewer.h"
