@@ -18,6 +18,7 @@
 #include "document/ObjectIndexList.h"
 #include "view/ConstructionModeController.h"
 #include "view/ConstructionModeHost.h"
+#include "view/SelectionButtons.h"
 
 class AboutWindow;
 class HelpViewer;
@@ -198,6 +199,37 @@ public:
     // selected point from its carrier; other selections do nothing.
     void OnBindPoint(wxCommandEvent& event);
     void OnUnbindPoint(wxCommandEvent& event);
+
+    // Building from the selection (HauptfensterSelectionButtons.cpp): the side panel's buttons
+    // and the construction tools build at once from a selection that fits one of their rows,
+    // else pop up their construction menu at the mouse, start a construction mode or do nothing.
+    void OnPlaneFromSelection(wxCommandEvent& event);
+    void OnParallelogramFromSelection(wxCommandEvent& event);
+    void OnTriangleFromSelection(wxCommandEvent& event);
+    void OnVectorFromSelection(wxCommandEvent& event);
+    void OnVectorSumFromSelection(wxCommandEvent& event);
+    void OnVectorDifferenceFromSelection(wxCommandEvent& event);
+    void OnSphereFromSelection(wxCommandEvent& event);
+    void OnLineFromSelection(wxCommandEvent& event);
+    void OnCircleFromSelection(wxCommandEvent& event);
+    void OnSegmentsFromSelection(wxCommandEvent& event);
+    void OnNormalFromSelection(wxCommandEvent& event);
+    void OnLocusFromSelection(wxCommandEvent& event);
+    void OnTransformFromSelection(wxCommandEvent& event);
+    void OnTriangleTool(wxCommandEvent& event);
+    void OnParallelogramTool(wxCommandEvent& event);
+    void OnLocusSurfaceTool(wxCommandEvent& event);
+    void OnLocusCurveTool(wxCommandEvent& event);
+    // The tools that look at the selection before they start their modes
+    // (HauptfensterSelectionTools.cpp), and the two angle commands.
+    void OnSegmentTool(wxCommandEvent& event);
+    void OnNormalTool(wxCommandEvent& event);
+    void OnParallelTool(wxCommandEvent& event);
+    void OnBindPointTool(wxCommandEvent& event);
+    void OnUnbindPointTool(wxCommandEvent& event);
+    void OnVectorTool(wxCommandEvent& event);
+    void OnMeasureAngleTwoObjects(wxCommandEvent& event);
+    void OnMeasureAngleThreePoints(wxCommandEvent& event);
 
     // Animations: restart from their start values, stop where they are, or toggle between both.
     void RestartAnimations();
@@ -389,6 +421,18 @@ private:
     void OnCloseWindow(wxCloseEvent& event);
     // The help book named in the user's language, if the data folder holds it.
     void InitializeHelp();
+
+    // Builds the button's row for the selection; a selection that fits none pops up the
+    // construction menu whose first entry has the id, or runs the button's closed chain.
+    void BuildFromSelection(SelectionButton button, int menuEntryId);
+    // Lists every object the document gained beyond the count, updates the last, deselects
+    // everything and, unless render is false, draws.
+    void ShowBuiltFromSelection(size_t countBefore, bool render);
+    // Pops up a copy of the construction menu that holds the entry at the mouse.
+    void PopUpConstructionMenu(int menuEntryId);
+    void JoinSelectedPointsInChain();
+    // Whether the last click on the tool hit the corner that opens its variant menu.
+    bool ClickInToolCorner(int toolId) const;
 
     // The tree as the construction objects see it, installed while the frame lives.
     std::unique_ptr<WxObjectTree> m_objectTree;

@@ -262,3 +262,18 @@ bool LocusToolFits(const Konstruktion& document, ObjectIndexList& selection, boo
     }
     return false;
 }
+
+CreationCommand NormalToolCreation(const Konstruktion& document, const ObjectIndexList& selection,
+                                   bool parallel) {
+    if (selection.size() != 2 || !IsPointType(document, selection[0]) ||
+        !ObjectAs<HasDirectionOrNormal>(document, selection[1]))
+        return C::Count;
+    const bool flat = ObjectAs<KynWithNormal>(document, selection[1]) != nullptr;
+    return flat != parallel ? C::CreatePerpendicularOrParallelLine
+                            : C::CreatePlaneFromPointAndNormal;
+}
+
+bool InToolVariantCorner(int fromLeft, int fromTop) {
+    constexpr int CornerEdge = 55;
+    return fromLeft > CornerEdge && fromTop > CornerEdge;
+}

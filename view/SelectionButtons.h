@@ -65,3 +65,14 @@ CreationCommand LocusCreation(const Konstruktion& document, ObjectIndexList& sel
 // Whether the locus surface (surface true) or curve tool hands the selection to the locus button
 // or pops up its menu; swaps a slider in second place to the front as the button does.
 bool LocusToolFits(const Konstruktion& document, ObjectIndexList& selection, bool surface);
+
+// The normal (parallel false) or parallel tool: a point, then an object with a direction or a
+// normal. A flat second object gives the perpendicular line (normal) or the plane through the
+// point (parallel); a line, segment or vector the plane with it as normal (normal) or the
+// parallel line. CreationCommand::Count when the selection does not fit.
+CreationCommand NormalToolCreation(const Konstruktion& document, const ObjectIndexList& selection,
+                                   bool parallel);
+
+// Whether a click on a tool, at the distances from the tool's left and top edges, lies in the
+// corner that opens the tool's variant menu.
+bool InToolVariantCorner(int fromLeft, int fromTop);
