@@ -74,9 +74,11 @@ void Hauptfenster::OnBindPointTool(wxCommandEvent&) {
         const KynObjectList points = SelectedObjects();
         if (!prompter || points.size() != 2 || !points[0] || !points[1])
             return;
-        const wxString question =
-            wxString::Format(_("Soll wirklich der Punkt %1s an den Punkt %2s gebunden werden?"),
-                             points[0]->GetName(), points[1]->GetName());
+        // The placeholders take the names as they are: as printf widths they would pad a
+        // one-letter second name with a space.
+        wxString question = _("Soll wirklich der Punkt %1s an den Punkt %2s gebunden werden?");
+        question.Replace("%1s", points[0]->GetName());
+        question.Replace("%2s", points[1]->GetName());
         switch (prompter->AskYesNoCancel(question, _("Frage:"))) {
         case AppPrompter::Yes:
             BindPickedPoint();

@@ -1,6 +1,8 @@
 // The frame's tool bar and its memory of the mouse.
 #include "app/myWxToolBar.h"
 
+#include <dlfcn.h>
+
 myWxToolBar::myWxToolBar(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
                          long style)
     : wxToolBar(parent, id, pos, size, style, "toolbar") {
@@ -18,29 +20,25 @@ void myWxToolBar::OnMouse(wxMouseEvent& event) {
 }
 
 wxRect myWxToolBar::ToolRect(int toolId) const {
-    // The toolkit keeps the tools' places to itself; the bar answers which tool lies under a
-    // point, so the tool's extent is found along the bar's middle line and across at its middle.
-    const wxSize size = GetClientSize();
-    const auto toolAt = [this](int x, int y) {
-        const wxToolBarToolBase* tool = FindToolForPosition(x, y);
-        return tool ? tool->GetId() : wxID_NONE;
+    // wxWidgets keeps the tools' places to the toolkit; the toolkit loaded with it tells them.
+    // Its functions are looked up in the running program, so nothing links or includes it, and
+    // a toolkit without them gives no rectangle.
+    struct Allocation {
+        int x, y, width, height;
     };
-    int left = -1, right = -1;
-    for (int x = 0; x < size.x; ++x)
-        if (toolAt(x, size.y / 2) == toolId) {
-            if (left < 0)
-                left = x;
-            right = x;
-        }
-    if (left < 0)
+    using NthItem = void* (*)(void* toolbar, int position);
+    using GetAllocation = void (*)(void* widget, Allocation* allocation);
+    static const auto nthItem =
+        reinterpret_cast<NthItem>(dlsym(RTLD_DEFAULT, "gtk_toolbar_get_nth_item"));
+    static const auto getAllocation =
+        reinterpret_cast<GetAllocation>(dlsym(RTLD_DEFAULT, "gtk_widget_get_allocation"));
+    const int position = GetToolPos(toolId);
+    if (!nthItem || !getAllocation || position == wxNOT_FOUND)
         return wxRect();
-    const int middle = (left + right) / 2;
-    int top = -1, bottom = -1;
-    for (int y = 0; y < size.y; ++y)
-        if (toolAt(middle, y) == toolId) {
-            if (top < 0)
-                top = y;
-            bottom = y;
-        }
-    return wxRect(left, top, right - left + 1, bottom - top + 1);
+    void* item = nthItem(GTKGetToolbar(), position);
+    if (!item)
+        return wxRect();
+    Allocation allocation{};
+    getAllocation(item, &allocation);
+    return wxRect(allocation.x, allocation.y, allocation.width, allocation.height);
 }
