@@ -230,6 +230,8 @@ public:
     void OnVectorTool(wxCommandEvent& event);
     void OnMeasureAngleTwoObjects(wxCommandEvent& event);
     void OnMeasureAngleThreePoints(wxCommandEvent& event);
+    // The end of a construction mode whose picks go to one of these commands, by its code.
+    void RunSelectionCommand(int code) override;
 
     // Animations: restart from their start values, stop where they are, or toggle between both.
     void RestartAnimations();

@@ -42,7 +42,34 @@ const std::vector<MenuRow>* RowsHoldingEntry(const std::vector<MenuRow>& rows, i
     return nullptr;
 }
 
+using SelectionCommand = void (Hauptfenster::*)(wxCommandEvent&);
+
+// The commands the construction modes of these codes end in.
+struct SelectionCommandRow {
+    int firstCode, lastCode;
+    SelectionCommand command;
+};
+const SelectionCommandRow SelectionCommandRows[] = {
+    {23, 28, &Hauptfenster::OnCircleFromSelection},
+    {78, 78, &Hauptfenster::OnCircleFromSelection},
+    {47, 50, &Hauptfenster::OnTransformFromSelection},
+    {51, 51, &Hauptfenster::OnLocusFromSelection},
+    {72, 72, &Hauptfenster::OnLocusFromSelection},
+    {70, 70, &Hauptfenster::OnMeasureAngleTwoObjects},
+    {71, 71, &Hauptfenster::OnMeasureAngleThreePoints},
+    {77, 77, &Hauptfenster::OnSphereFromSelection},
+};
+
 } // namespace
+
+void Hauptfenster::RunSelectionCommand(int code) {
+    for (const SelectionCommandRow& row : SelectionCommandRows)
+        if (code >= row.firstCode && code <= row.lastCode) {
+            wxCommandEvent event(wxEVT_NULL, 0);
+            (this->*row.command)(event);
+            return;
+        }
+}
 
 void Hauptfenster::PopUpConstructionMenu(int menuEntryId) {
     AppPrompter* prompter = GetAppPrompter();

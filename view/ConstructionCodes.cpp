@@ -1,4 +1,4 @@
-// The dispatcher's code table. Codes whose actions are the selection-dependent constructions and
+// The dispatcher's code table. Codes of the dependent objects, the intersection of two objects and
 // the user tool bars' preselection have no row yet: they build nothing.
 #include "view/ConstructionCodes.h"
 
@@ -68,6 +68,24 @@ const std::vector<ConstructionCode> Codes = {
     {65, A::ChooseByFlatSecond, C::CreatePlaneFromPointAndNormal, C::CreatePerpendicularOrParallelLine},
     {67, A::BindPoint, C::Count},
     {68, A::ReleasePoint, C::Count},
+    // The picks go to the buttons and commands that build from the selection: circles, mappings,
+    // loci, the angles and the sphere.
+    {23, A::SelectionCommand, C::Count},
+    {24, A::SelectionCommand, C::Count},
+    {25, A::SelectionCommand, C::Count},
+    {26, A::SelectionCommand, C::Count},
+    {27, A::SelectionCommand, C::Count},
+    {28, A::SelectionCommand, C::Count},
+    {47, A::SelectionCommand, C::Count},
+    {48, A::SelectionCommand, C::Count},
+    {49, A::SelectionCommand, C::Count},
+    {50, A::SelectionCommand, C::Count},
+    EndingSubtypes({51, A::SelectionCommand, C::Count}),
+    EndingSubtypes({72, A::SelectionCommand, C::Count}),
+    {70, A::SelectionCommand, C::Count},
+    {71, A::SelectionCommand, C::Count},
+    {77, A::SelectionCommand, C::Count},
+    {78, A::SelectionCommand, C::Count},
 };
 // clang-format on
 

@@ -13,6 +13,7 @@ struct ConstructionCode {
         PlayMacro,          // the macro whose inputs were picked (no command)
         BindPoint,          // the first picked point to the second picked object (no command)
         ReleasePoint,       // the one picked point from its carrier (no command)
+        SelectionCommand,   // the window's command for the code, which reads the picks itself
     };
 
     int code;

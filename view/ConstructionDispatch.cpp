@@ -74,6 +74,9 @@ void ConstructionModeController::Build(const ConstructionCode& row) {
     case Action::ReleasePoint:
         m_host.ReleasePickedPoint();
         break;
+    case Action::SelectionCommand:
+        m_host.RunSelectionCommand(row.code); // it lists, updates and draws what it builds
+        break;
     }
     if (built)
         m_host.Render();

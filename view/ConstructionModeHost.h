@@ -42,4 +42,7 @@ public:
     // from its carrier. Each shows the list anew and draws when it changed something.
     virtual void BindPickedPoint() = 0;
     virtual void ReleasePickedPoint() = 0;
+    // The window's command that builds from the selection for the code (a selection button, an
+    // angle), run on the picks.
+    virtual void RunSelectionCommand(int code) = 0;
 };

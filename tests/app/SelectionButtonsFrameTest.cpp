@@ -189,3 +189,28 @@ TEST_F(SelectionButtonsFrameTest, TheVectorToolActsInsideAndOffersItsVariantsInI
     EXPECT_EQ(Count(), before + 2);
     EXPECT_EQ(frame->Document.GetObjects().back()->GetType(), 6);
 }
+
+TEST_F(SelectionButtonsFrameTest, ModesEndingInASelectionCommandBuildThroughIt) {
+    const struct {
+        int starter;
+        std::initializer_list<const char*> picks;
+        size_t made;
+    } cases[] = {
+        // The sphere about a picked centre makes its radius slider first.
+        {10446, {"F"}, 2},
+        {10385, {"g", "v"}, 1},
+        {10451, {"g"}, 1},
+    };
+    for (const auto& c : cases) {
+        frame->DeselectAll();
+        const size_t before = Count();
+        Send(wxEVT_MENU, c.starter);
+        ASSERT_TRUE(frame->Construction.Mode.IsConstructing) << c.starter;
+        for (const char* name : c.picks)
+            Pick(name);
+        EXPECT_FALSE(frame->Construction.Mode.IsConstructing) << c.starter;
+        EXPECT_EQ(Count(), before + c.made) << c.starter;
+        EXPECT_EQ(frame->ObjectListBox->GetCount(), before + c.made) << c.starter;
+        EXPECT_TRUE(frame->Selection.empty()) << c.starter;
+    }
+}

@@ -49,6 +49,8 @@ public:
     void ApplyMacroToPicks() override { macroPlayedOn.push_back(selection); }
     void BindPickedPoint() override { boundFrom.push_back(selection); }
     void ReleasePickedPoint() override { releasedFrom.push_back(selection); }
+    void RunSelectionCommand(int code) override { selectionCommands.push_back({code, selection}); }
+    std::vector<std::pair<int, ObjectIndexList>> selectionCommands;
 
     ConstructionModeController* dispatcher = nullptr;
     wxString status, view;
