@@ -143,6 +143,10 @@ void Hauptfenster::BindEvents() {
         {wxEVT_MENU, 10373, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnUnbindPointTool)},
         {wxEVT_MENU, 10385, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnMeasureAngleTwoObjects)},
         {wxEVT_MENU, 10386, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnMeasureAngleThreePoints)},
+        {wxEVT_BUTTON, DependentObjectsId, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnDependentPointButton)},
+        {wxEVT_MENU, 10112, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnDependentPointButton)},
+        {wxEVT_MENU, 10370, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnIntersectObjectsTool)},
+        {wxEVT_MENU, 10342, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnGeneralIntersectionTool)},
     };
     // clang-format on
     for (const Route& route : routes)

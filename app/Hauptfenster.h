@@ -6,7 +6,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
+#include <vector>
 
 #include <wx/bitmap.h>
 #include <wx/frame.h>
@@ -232,6 +234,15 @@ public:
     void OnMeasureAngleThreePoints(wxCommandEvent& event);
     // The end of a construction mode whose picks go to one of these commands, by its code.
     void RunSelectionCommand(int code) override;
+    // Dependent objects and intersections (HauptfensterDependentObjects.cpp): the point the
+    // selection allows, or the images of the selected objects under the mapping selected last
+    // (group members mapped at depth + 1 into the group image named groupName); the intersection
+    // of two selected objects of any types, its messages shown only with the flag set.
+    void CreateDependentObjectsFromSelection(int depth, const wxString& groupName);
+    void IntersectSelectedPair(int flag);
+    void OnDependentPointButton(wxCommandEvent& event);
+    void OnIntersectObjectsTool(wxCommandEvent& event);
+    void OnGeneralIntersectionTool(wxCommandEvent& event);
 
     // Animations: restart from their start values, stop where they are, or toggle between both.
     void RestartAnimations();
@@ -435,6 +446,23 @@ private:
     void JoinSelectedPointsInChain();
     // Whether the last click on the tool hit the corner that opens its variant menu.
     bool ClickInToolCorner(int toolId) const;
+    // The images of the selected objects under the last selected mapping; false when the
+    // selection holds no mapping last. The group image of a group, completed at depth 0.
+    bool MapSelectionImages(int depth, const wxString& groupName);
+    void MakeGroupImage(KynObject& group, int mappingPosition, int depth,
+                        const wxString& groupName);
+    void CompleteGroupImages();
+    // The first intersection point of the object and the line or locus, and as many further
+    // ones as the user asks for; false when not even the first is made.
+    bool IntersectObjectAndLine();
+    void IntersectSelectedPairAt(int flag, int depth);
+    void IntersectGroupMembers(KynObject& first, KynObject& second, int depth);
+    // The group-image bookkeeping of one top-level run of the dependent-object command.
+    std::map<wxString, KynObjectList> m_groupImageMembers;
+    std::vector<KynObject*> m_groupImages;
+    // The first and end list positions of the objects the current group pass made.
+    int m_intersectionFirst = 0;
+    int m_intersectionEnd = 0;
 
     // The tree as the construction objects see it, installed while the frame lives.
     std::unique_ptr<WxObjectTree> m_objectTree;

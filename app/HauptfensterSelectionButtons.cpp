@@ -58,6 +58,11 @@ const SelectionCommandRow SelectionCommandRows[] = {
     {70, 70, &Hauptfenster::OnMeasureAngleTwoObjects},
     {71, 71, &Hauptfenster::OnMeasureAngleThreePoints},
     {77, 77, &Hauptfenster::OnSphereFromSelection},
+    {52, 52, &Hauptfenster::OnDependentPointButton},
+    {55, 58, &Hauptfenster::OnDependentPointButton},
+    {69, 69, &Hauptfenster::OnDependentPointButton},
+    // Two picked objects: their intersection in one sequence.
+    {66, 66, &Hauptfenster::OnIntersectObjectsTool},
 };
 
 } // namespace

@@ -108,7 +108,7 @@ TEST_F(DispatchTest, ARefusedCreationAppendsNothingAndDrawsOnlyTheShownAgainSele
 }
 
 TEST_F(DispatchTest, CodesWithoutAnActionKeepTheSelection) {
-    for (int code : {53, 59, 66, 73, 76, 79, 1000, -1}) {
+    for (int code : {53, 59, 60, 73, 76, 79, 1000, -1}) {
         const size_t before = Count();
         host.rows.clear();
         host.SyncSelection();
@@ -137,7 +137,8 @@ TEST_F(DispatchTest, MacroAndBindingModesHandTheirPicksToTheWindowAndThenLeaveTh
 
 TEST_F(DispatchTest, SelectionDependentCodesHandThePicksToTheWindowsCommand) {
     const size_t before = Count();
-    const std::vector<int> codes = {23, 24, 25, 26, 27, 28, 47, 48, 49, 50, 51, 70, 71, 72, 77, 78};
+    const std::vector<int> codes = {23, 24, 25, 26, 27, 28, 47, 48, 49, 50, 51, 52,
+                                    55, 56, 57, 58, 66, 69, 70, 71, 72, 77, 78};
     for (int code : codes)
         Build(code, {"A", "g"});
     ASSERT_EQ(host.selectionCommands.size(), codes.size());
