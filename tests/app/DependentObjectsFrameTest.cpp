@@ -176,3 +176,28 @@ TEST_F(DependentObjectsFrameTest, ALonePointPopsUpThePointMenu) {
     EXPECT_EQ(prompter.asked.back(), "popup|");
     EXPECT_EQ(frame->Selection.size(), 1u);
 }
+
+TEST_F(DependentObjectsFrameTest, AnObjectAndALineAskHowManyPointsAndCancelKeepsTheFirst) {
+    // The locus of the midpoint between F and a point running along g: a curve that h cuts.
+    Make(Made::CreatePointOnLine, {"g"}, "P");
+    Make(Made::CreateMidpoint, {"P", "F"}, "M");
+    Make(Made::CreateLocus, {"P", "M"}, "o");
+    frame->Document.UpdateAllObjects();
+    frame->RefillObjectList();
+    const struct {
+        std::optional<long> answer; // none: cancelled
+        size_t made;
+    } cases[] = {{std::nullopt, 1}, {1, 1}, {3, 3}};
+    for (const auto& c : cases) {
+        if (c.answer)
+            prompter.numberAnswers.push_back(*c.answer);
+        Select({"o", "h"});
+        const size_t before = Objects().size();
+        Send(wxEVT_BUTTON, DependentObjectsId);
+        EXPECT_EQ(prompter.asked.back().BeforeFirst('|'), "Anzahl Schnittpunkte");
+        EXPECT_EQ(Objects().size(), before + c.made);
+        EXPECT_TRUE(frame->Selection.empty());
+        for (size_t i = 0; i < c.made; ++i)
+            Send(wxEVT_MENU, UndoId); // the next case makes the same points afresh
+    }
+}
