@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include <wx/bitmap.h>
 #include <wx/frame.h>
@@ -20,6 +21,7 @@
 #include "document/ObjectIndexList.h"
 #include "view/ConstructionModeController.h"
 #include "view/ConstructionModeHost.h"
+#include "view/SelectionButtons.h"
 
 class AboutWindow;
 class HelpViewer;
@@ -202,6 +204,48 @@ public:
     // selected point from its carrier; other selections do nothing.
     void OnBindPoint(wxCommandEvent& event);
     void OnUnbindPoint(wxCommandEvent& event);
+
+    // Building from the selection (HauptfensterSelectionButtons.cpp): the side panel's buttons
+    // and the construction tools build at once from a selection that fits one of their rows,
+    // else pop up their construction menu at the mouse, start a construction mode or do nothing.
+    void OnPlaneFromSelection(wxCommandEvent& event);
+    void OnParallelogramFromSelection(wxCommandEvent& event);
+    void OnTriangleFromSelection(wxCommandEvent& event);
+    void OnVectorFromSelection(wxCommandEvent& event);
+    void OnVectorSumFromSelection(wxCommandEvent& event);
+    void OnVectorDifferenceFromSelection(wxCommandEvent& event);
+    void OnSphereFromSelection(wxCommandEvent& event);
+    void OnLineFromSelection(wxCommandEvent& event);
+    void OnCircleFromSelection(wxCommandEvent& event);
+    void OnSegmentsFromSelection(wxCommandEvent& event);
+    void OnNormalFromSelection(wxCommandEvent& event);
+    void OnLocusFromSelection(wxCommandEvent& event);
+    void OnTransformFromSelection(wxCommandEvent& event);
+    void OnTriangleTool(wxCommandEvent& event);
+    void OnParallelogramTool(wxCommandEvent& event);
+    void OnLocusSurfaceTool(wxCommandEvent& event);
+    void OnLocusCurveTool(wxCommandEvent& event);
+    // The tools that look at the selection before they start their modes
+    // (HauptfensterSelectionTools.cpp), and the two angle commands.
+    void OnSegmentTool(wxCommandEvent& event);
+    void OnNormalTool(wxCommandEvent& event);
+    void OnParallelTool(wxCommandEvent& event);
+    void OnBindPointTool(wxCommandEvent& event);
+    void OnUnbindPointTool(wxCommandEvent& event);
+    void OnVectorTool(wxCommandEvent& event);
+    void OnMeasureAngleTwoObjects(wxCommandEvent& event);
+    void OnMeasureAngleThreePoints(wxCommandEvent& event);
+    // The end of a construction mode whose picks go to one of these commands, by its code.
+    void RunSelectionCommand(int code) override;
+    // Dependent objects and intersections (HauptfensterDependentObjects.cpp): the point the
+    // selection allows, or the images of the selected objects under the mapping selected last
+    // (group members mapped at depth + 1 into the group image named groupName); the intersection
+    // of two selected objects of any types, its messages shown only with the flag set.
+    void CreateDependentObjectsFromSelection(int depth, const wxString& groupName);
+    void IntersectSelectedPair(int flag);
+    void OnDependentPointButton(wxCommandEvent& event);
+    void OnIntersectObjectsTool(wxCommandEvent& event);
+    void OnGeneralIntersectionTool(wxCommandEvent& event);
 
     // Animations: restart from their start values, stop where they are, or toggle between both.
     void RestartAnimations();
@@ -413,6 +457,35 @@ private:
     void OnCloseWindow(wxCloseEvent& event);
     // The help book named in the user's language, if the data folder holds it.
     void InitializeHelp();
+
+    // Builds the button's row for the selection; a selection that fits none pops up the
+    // construction menu whose first entry has the id, or runs the button's closed chain.
+    void BuildFromSelection(SelectionButton button, int menuEntryId);
+    // Lists every object the document gained beyond the count, updates the last, deselects
+    // everything and, unless render is false, draws.
+    void ShowBuiltFromSelection(size_t countBefore, bool render);
+    // Pops up a copy of the construction menu that holds the entry at the mouse.
+    void PopUpConstructionMenu(int menuEntryId);
+    void JoinSelectedPointsInChain();
+    // Whether the last click on the tool hit the corner that opens its variant menu.
+    bool ClickInToolCorner(int toolId) const;
+    // The images of the selected objects under the last selected mapping; false when the
+    // selection holds no mapping last. The group image of a group, completed at depth 0.
+    bool MapSelectionImages(int depth, const wxString& groupName);
+    void MakeGroupImage(KynObject& group, int mappingPosition, int depth,
+                        const wxString& groupName);
+    void CompleteGroupImages();
+    // The first intersection point of the object and the line or locus, and as many further
+    // ones as the user asks for; false when not even the first is made.
+    bool IntersectObjectAndLine();
+    void IntersectSelectedPairAt(int flag, int depth);
+    void IntersectGroupMembers(KynObject& first, KynObject& second, int depth);
+    // The group-image bookkeeping of one top-level run of the dependent-object command.
+    std::map<wxString, KynObjectList> m_groupImageMembers;
+    std::vector<KynObject*> m_groupImages;
+    // The first and end list positions of the objects the current group pass made.
+    int m_intersectionFirst = 0;
+    int m_intersectionEnd = 0;
 
     // The tree as the construction objects see it, installed while the frame lives.
     std::unique_ptr<WxObjectTree> m_objectTree;

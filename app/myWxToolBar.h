@@ -12,6 +12,10 @@ public:
     int MouseX = 0;
     int MouseY = 0;
 
+    // Where the tool lies in the bar, as the toolkit laid it out; empty for a tool the bar does
+    // not show.
+    wxRect ToolRect(int toolId) const;
+
 private:
     void OnMouse(wxMouseEvent& event);
 };

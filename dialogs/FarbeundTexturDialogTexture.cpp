@@ -8,6 +8,7 @@
 #include "dialogs/ObjectChange.h"
 #include "dialogs/TexCoordPicker.h"
 #include "dialogs/TextureFile.h"
+#include "objects/Einstellungen.h"
 #include "objects/Globals.h"
 #include "objects/KynObject.h"
 

@@ -1,5 +1,5 @@
-// The dispatcher's code table. Codes whose actions are the selection-dependent constructions and
-// the user tool bars' preselection have no row yet: they build nothing.
+// The dispatcher's code table. The codes of the user tool bars' preselection have no row yet: they
+// build nothing.
 #include "view/ConstructionCodes.h"
 
 #include <algorithm>
@@ -69,6 +69,31 @@ const std::vector<ConstructionCode> Codes = {
     {67, A::BindPoint, C::Count},
     {68, A::ReleasePoint, C::Count},
     {76, A::StorePreselection, C::Count},
+    // The picks go to the buttons and commands that build from the selection: circles, mappings,
+    // loci, the angles, the sphere, dependent points and the intersection of two objects.
+    {23, A::SelectionCommand, C::Count},
+    {24, A::SelectionCommand, C::Count},
+    {25, A::SelectionCommand, C::Count},
+    {26, A::SelectionCommand, C::Count},
+    {27, A::SelectionCommand, C::Count},
+    {28, A::SelectionCommand, C::Count},
+    {47, A::SelectionCommand, C::Count},
+    {48, A::SelectionCommand, C::Count},
+    {49, A::SelectionCommand, C::Count},
+    {50, A::SelectionCommand, C::Count},
+    EndingSubtypes({51, A::SelectionCommand, C::Count}),
+    EndingSubtypes({72, A::SelectionCommand, C::Count}),
+    {70, A::SelectionCommand, C::Count},
+    {71, A::SelectionCommand, C::Count},
+    {77, A::SelectionCommand, C::Count},
+    {78, A::SelectionCommand, C::Count},
+    {52, A::SelectionCommand, C::Count},
+    {55, A::SelectionCommand, C::Count},
+    {56, A::SelectionCommand, C::Count},
+    {57, A::SelectionCommand, C::Count},
+    {58, A::SelectionCommand, C::Count},
+    {66, A::SelectionCommand, C::Count},
+    {69, A::SelectionCommand, C::Count},
 };
 // clang-format on
 

@@ -14,6 +14,7 @@ struct ConstructionCode {
         BindPoint,          // the first picked point to the second picked object (no command)
         ReleasePoint,       // the one picked point from its carrier (no command)
         StorePreselection,  // the picks become a user tool bar's preselection (no command)
+        SelectionCommand,   // the window's command for the code, which reads the picks itself
     };
 
     int code;

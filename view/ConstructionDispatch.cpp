@@ -77,6 +77,9 @@ void ConstructionModeController::Build(const ConstructionCode& row) {
     case Action::StorePreselection:
         m_host.StorePickedPreselection();
         break;
+    case Action::SelectionCommand:
+        m_host.RunSelectionCommand(row.code); // it lists, updates and draws what it builds
+        break;
     }
     if (built)
         m_host.Render();

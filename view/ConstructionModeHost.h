@@ -44,4 +44,7 @@ public:
     virtual void ReleasePickedPoint() = 0;
     // The picks, in pick order, become the preselection of the user tool bar that asked for them.
     virtual void StorePickedPreselection() = 0;
+    // The window's command that builds from the selection for the code (a selection button, an
+    // angle), run on the picks.
+    virtual void RunSelectionCommand(int code) = 0;
 };

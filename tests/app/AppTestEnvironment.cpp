@@ -43,7 +43,11 @@ bool ScriptedPrompter::AskYesNo(const wxString& text, const wxString& caption) {
 long ScriptedPrompter::AskNumber(const wxString& message, const wxString&, const wxString& caption,
                                  long, long, long) {
     asked.push_back(caption + "|" + message);
-    return -1;
+    if (numberAnswers.empty())
+        return -1;
+    const long answer = numberAnswers.front();
+    numberAnswers.pop_front();
+    return answer;
 }
 
 int ScriptedPrompter::AskChoice(const wxString& message, const wxString& caption,

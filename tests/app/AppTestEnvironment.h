@@ -49,6 +49,8 @@ public:
     // Yes or No in turn; running out answers No.
     std::deque<bool> yesNoAnswers;
     std::deque<Answer> yesNoCancelAnswers;
+    // The numbers entered in turn; running out cancels (-1).
+    std::deque<long> numberAnswers;
     // The texts typed in turn; none cancels, as does running out.
     std::deque<std::optional<wxString>> textAnswers;
     // The files chosen in turn; an empty text cancels, as does running out.

@@ -50,6 +50,8 @@ public:
     void BindPickedPoint() override { boundFrom.push_back(selection); }
     void ReleasePickedPoint() override { releasedFrom.push_back(selection); }
     void StorePickedPreselection() override { preselected.push_back(selection); }
+    void RunSelectionCommand(int code) override { selectionCommands.push_back({code, selection}); }
+    std::vector<std::pair<int, ObjectIndexList>> selectionCommands;
 
     ConstructionModeController* dispatcher = nullptr;
     wxString status, view;

@@ -108,7 +108,7 @@ TEST_F(DispatchTest, ARefusedCreationAppendsNothingAndDrawsOnlyTheShownAgainSele
 }
 
 TEST_F(DispatchTest, CodesWithoutAnActionKeepTheSelection) {
-    for (int code : {23, 53, 66, 70, 79, 1000, -1}) {
+    for (int code : {53, 59, 60, 73, 79, 1000, -1}) {
         const size_t before = Count();
         host.rows.clear();
         host.SyncSelection();
@@ -136,5 +136,22 @@ TEST_F(DispatchTest,
     EXPECT_EQ(host.preselected, std::vector<ObjectIndexList>{At({"B", "A"})});
     EXPECT_TRUE(host.selection.empty());
     EXPECT_EQ(host.macroPlayedOn.size() + host.boundFrom.size(), 2u); // each only its own
+    EXPECT_EQ(Count(), before);
+}
+
+TEST_F(DispatchTest, SelectionDependentCodesHandThePicksToTheWindowsCommand) {
+    const size_t before = Count();
+    const std::vector<int> codes = {23, 24, 25, 26, 27, 28, 47, 48, 49, 50, 51, 52,
+                                    55, 56, 57, 58, 66, 69, 70, 71, 72, 77, 78};
+    for (int code : codes)
+        Build(code, {"A", "g"});
+    ASSERT_EQ(host.selectionCommands.size(), codes.size());
+    for (size_t i = 0; i < codes.size(); ++i) {
+        EXPECT_EQ(host.selectionCommands[i].first, codes[i]);
+        EXPECT_EQ(host.selectionCommands[i].second, At({"A", "g"})) << codes[i];
+    }
+    // The command lists what it builds itself; the dispatcher only empties the selection.
+    EXPECT_TRUE(host.appended.empty());
+    EXPECT_TRUE(host.selection.empty());
     EXPECT_EQ(Count(), before);
 }

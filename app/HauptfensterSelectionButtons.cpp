@@ -1,0 +1,216 @@
+// Hauptfenster: the side panel's buttons and the construction tools that build from the objects
+// already selected. The decisions are the tables of view/SelectionButtons; this file lists,
+// deselects and draws, and pops up the construction menus.
+#include <memory>
+
+#include <wx/menu.h>
+
+#include "app/AppPrompter.h"
+#include "app/Hauptfenster.h"
+#include "app/MenuTable.h"
+#include "app/ObjectListView.h"
+
+namespace {
+
+// First entries of the construction menus the buttons pop up.
+enum ConstructionMenuEntry {
+    LineMenuEntry = 10006,
+    PlaneMenuEntry = 10173,
+    CircleMenuEntry = 10176,
+    SphereMenuEntry = 10181,
+    LocusCurveMenuEntry = 10183,
+    LocusSurfaceMenuEntry = 10185,
+    VectorMenuEntry = 10189,
+    TransformMenuEntry = 10192,
+    NoMenu = 0,
+};
+
+// Starters of the modes the triangle and parallelogram tools fall back to.
+constexpr int TriangleStarterId = 10000;
+constexpr int ParallelogramStarterId = 10163;
+constexpr std::uint64_t ThreePoints = 421;
+
+// The rows of the menu of the bar that holds the entry; null when no menu holds it.
+const std::vector<MenuRow>* RowsHoldingEntry(const std::vector<MenuRow>& rows, int entryId) {
+    for (const MenuRow& row : rows) {
+        if (row.id == entryId && !row.submenu)
+            return &rows;
+        if (row.submenu)
+            if (const std::vector<MenuRow>* found = RowsHoldingEntry(*row.submenu, entryId))
+                return found;
+    }
+    return nullptr;
+}
+
+using SelectionCommand = void (Hauptfenster::*)(wxCommandEvent&);
+
+// The commands the construction modes of these codes end in.
+struct SelectionCommandRow {
+    int firstCode, lastCode;
+    SelectionCommand command;
+};
+const SelectionCommandRow SelectionCommandRows[] = {
+    {23, 28, &Hauptfenster::OnCircleFromSelection},
+    {78, 78, &Hauptfenster::OnCircleFromSelection},
+    {47, 50, &Hauptfenster::OnTransformFromSelection},
+    {51, 51, &Hauptfenster::OnLocusFromSelection},
+    {72, 72, &Hauptfenster::OnLocusFromSelection},
+    {70, 70, &Hauptfenster::OnMeasureAngleTwoObjects},
+    {71, 71, &Hauptfenster::OnMeasureAngleThreePoints},
+    {77, 77, &Hauptfenster::OnSphereFromSelection},
+    {52, 52, &Hauptfenster::OnDependentPointButton},
+    {55, 58, &Hauptfenster::OnDependentPointButton},
+    {69, 69, &Hauptfenster::OnDependentPointButton},
+    // Two picked objects: their intersection in one sequence.
+    {66, 66, &Hauptfenster::OnIntersectObjectsTool},
+};
+
+} // namespace
+
+void Hauptfenster::RunSelectionCommand(int code) {
+    for (const SelectionCommandRow& row : SelectionCommandRows)
+        if (code >= row.firstCode && code <= row.lastCode) {
+            wxCommandEvent event(wxEVT_NULL, 0);
+            (this->*row.command)(event);
+            return;
+        }
+}
+
+void Hauptfenster::PopUpConstructionMenu(int menuEntryId) {
+    AppPrompter* prompter = GetAppPrompter();
+    if (!prompter)
+        return;
+    // A menu of the bar cannot be popped up itself, so the popup is a copy built from the same
+    // rows; its entries reach the frame by the same ids.
+    for (const MenuBarRow& bar : MenuBarRows())
+        if (const std::vector<MenuRow>* rows = RowsHoldingEntry(*bar.rows, menuEntryId)) {
+            std::unique_ptr<wxMenu> menu(BuildMenu(*rows, &Hauptfenster::GetBitmapResource));
+            prompter->ShowPopupMenu(*this, *menu);
+            return;
+        }
+}
+
+void Hauptfenster::ShowBuiltFromSelection(size_t countBefore, bool render) {
+    const KynObjectList& objects = Document.GetObjects();
+    // A sphere or circle that made its own radius term lists the term before itself.
+    for (size_t i = countBefore; i < objects.size(); ++i)
+        ObjectListBox->Append(objects[i]->GetName());
+    objects.back()->Update();
+    DeselectAll();
+    if (render)
+        RenderView();
+}
+
+void Hauptfenster::BuildFromSelection(SelectionButton button, int menuEntryId) {
+    if (const SelectionRoute* route = FindSelectionRoute(button, Signature)) {
+        const size_t before = Document.GetObjects().size();
+        if (CreateByRoute(Document, *route, Selection))
+            ShowBuiltFromSelection(before, button != SelectionButton::Transform);
+        return;
+    }
+    switch (MisfitOf(button)) {
+    case SelectionMisfit::PopupMenu:
+        PopUpConstructionMenu(menuEntryId);
+        break;
+    case SelectionMisfit::ClosedChain:
+        JoinSelectedPointsInChain();
+        break;
+    case SelectionMisfit::Nothing:
+        break;
+    }
+}
+
+void Hauptfenster::JoinSelectedPointsInChain() {
+    bool built = false;
+    for (const auto& [from, to] : ClosedChainSegments(Document, Selection))
+        if (KynObject* segment =
+                Document.Create(CreationCommand::CreateSegmentFromTwoPoints, {from, to})) {
+            ObjectListBox->Append(segment->GetName());
+            segment->Update();
+            built = true;
+        }
+    // The chain leaves the selection as it is.
+    if (built)
+        RenderView();
+}
+
+void Hauptfenster::OnPlaneFromSelection(wxCommandEvent&) {
+    BuildFromSelection(SelectionButton::Plane, PlaneMenuEntry);
+}
+void Hauptfenster::OnParallelogramFromSelection(wxCommandEvent&) {
+    BuildFromSelection(SelectionButton::Parallelogram, NoMenu);
+}
+void Hauptfenster::OnTriangleFromSelection(wxCommandEvent&) {
+    BuildFromSelection(SelectionButton::Triangle, NoMenu);
+}
+void Hauptfenster::OnVectorFromSelection(wxCommandEvent&) {
+    BuildFromSelection(SelectionButton::Vector, VectorMenuEntry);
+}
+void Hauptfenster::OnVectorSumFromSelection(wxCommandEvent&) {
+    BuildFromSelection(SelectionButton::VectorSum, VectorMenuEntry);
+}
+void Hauptfenster::OnVectorDifferenceFromSelection(wxCommandEvent&) {
+    BuildFromSelection(SelectionButton::VectorDifference, VectorMenuEntry);
+}
+void Hauptfenster::OnSphereFromSelection(wxCommandEvent&) {
+    BuildFromSelection(SelectionButton::Sphere, SphereMenuEntry);
+}
+void Hauptfenster::OnLineFromSelection(wxCommandEvent&) {
+    BuildFromSelection(SelectionButton::Line, LineMenuEntry);
+}
+void Hauptfenster::OnCircleFromSelection(wxCommandEvent&) {
+    BuildFromSelection(SelectionButton::Circle, CircleMenuEntry);
+}
+void Hauptfenster::OnSegmentsFromSelection(wxCommandEvent&) {
+    BuildFromSelection(SelectionButton::Segments, NoMenu);
+}
+void Hauptfenster::OnTransformFromSelection(wxCommandEvent&) {
+    BuildFromSelection(SelectionButton::Transform, TransformMenuEntry);
+}
+
+void Hauptfenster::OnNormalFromSelection(wxCommandEvent&) {
+    bool swapped = false;
+    if (!NormalFits(Document, Selection, swapped))
+        return;
+    const size_t before = Document.GetObjects().size();
+    if (Document.Create(CreationCommand::CreatePerpendicularOrParallelLine,
+                        swapped ? ReverseIndexArray(Selection) : Selection))
+        ShowBuiltFromSelection(before, true);
+}
+
+void Hauptfenster::OnLocusFromSelection(wxCommandEvent&) {
+    const CreationCommand command = LocusCreation(Document, Selection);
+    if (command == CreationCommand::Count)
+        return;
+    const size_t before = Document.GetObjects().size();
+    if (Document.Create(command, Selection))
+        ShowBuiltFromSelection(before, true);
+}
+
+void Hauptfenster::OnTriangleTool(wxCommandEvent& event) {
+    if (Signature == ThreePoints)
+        OnTriangleFromSelection(event);
+    else
+        StartConstruction(TriangleStarterId);
+}
+
+void Hauptfenster::OnParallelogramTool(wxCommandEvent& event) {
+    if (Signature == ThreePoints)
+        OnParallelogramFromSelection(event);
+    else
+        StartConstruction(ParallelogramStarterId);
+}
+
+void Hauptfenster::OnLocusSurfaceTool(wxCommandEvent& event) {
+    if (LocusToolFits(Document, Selection, true))
+        OnLocusFromSelection(event);
+    else
+        PopUpConstructionMenu(LocusSurfaceMenuEntry);
+}
+
+void Hauptfenster::OnLocusCurveTool(wxCommandEvent& event) {
+    if (LocusToolFits(Document, Selection, false))
+        OnLocusFromSelection(event);
+    else
+        PopUpConstructionMenu(LocusCurveMenuEntry);
+}

@@ -1,0 +1,172 @@
+// Hauptfenster: the tools that build at once when the selection already holds what they need and
+// otherwise start their construction modes: segment, normal, parallel, bind, unbind and vector,
+// and the two angle commands.
+#include <wx/intl.h>
+#include <wx/log.h>
+
+#include "app/AppPrompter.h"
+#include "app/Hauptfenster.h"
+#include "app/ObjectListView.h"
+#include "app/myWxToolBar.h"
+#include "objects/KynObjectMixins.h"
+#include "objects/KynPoint.h"
+
+namespace {
+
+// Starters of the modes the tools fall back to.
+enum FallbackStarter {
+    SegmentStarterId = 10003,
+    NormalStarterId = 10364,
+    ParallelStarterId = 10365,
+    VectorStarterId = 10189,
+    VectorSumStarterId = 10190,
+    VectorDifferenceStarterId = 10191,
+    CrossProductStarterId = 10121,
+    BindStarterId = 10372,
+    UnbindStarterId = 10373,
+    AngleTwoObjectsStarterId = 10385,
+    AngleThreePointsStarterId = 10386,
+};
+
+constexpr int VectorToolButtonId = 10121;
+constexpr std::uint64_t OnePoint = 1;
+constexpr std::uint64_t TwoPoints = 21;
+constexpr std::uint64_t TwoVectors = 126;
+// A point, then a line or segment, a plane, a circle or a sphere: bound without asking.
+constexpr std::uint64_t PointThenCarrier[] = {41, 61, 81, 101};
+const char* const AngleNotCreated = "Fataler Fehler, Punkt konnte nicht erzeugt werden!";
+
+} // namespace
+
+void Hauptfenster::OnSegmentTool(wxCommandEvent& event) {
+    bool allPoints = Selection.size() >= 2;
+    for (KynObject* object : SelectedObjects())
+        allPoints = allPoints && object && object->GetType() == 1;
+    if (allPoints)
+        OnSegmentsFromSelection(event);
+    else
+        StartConstruction(SegmentStarterId);
+}
+
+void Hauptfenster::OnNormalTool(wxCommandEvent&) {
+    const CreationCommand command = NormalToolCreation(Document, Selection, false);
+    if (command == CreationCommand::Count) {
+        StartConstruction(NormalStarterId);
+        return;
+    }
+    if (KynObject* made = Document.Create(command, Selection))
+        ShowCreated(made, wxString());
+}
+
+void Hauptfenster::OnParallelTool(wxCommandEvent&) {
+    const CreationCommand command = NormalToolCreation(Document, Selection, true);
+    if (command == CreationCommand::Count) {
+        StartConstruction(ParallelStarterId);
+        return;
+    }
+    if (KynObject* made = Document.Create(command, Selection))
+        ShowCreated(made, wxString());
+}
+
+void Hauptfenster::OnBindPointTool(wxCommandEvent&) {
+    if (Signature == TwoPoints) {
+        AppPrompter* prompter = GetAppPrompter();
+        const KynObjectList points = SelectedObjects();
+        if (!prompter || points.size() != 2 || !points[0] || !points[1])
+            return;
+        // The placeholders take the names as they are: as printf widths they would pad a
+        // one-letter second name with a space.
+        wxString question = _("Soll wirklich der Punkt %1s an den Punkt %2s gebunden werden?");
+        question.Replace("%1s", points[0]->GetName());
+        question.Replace("%2s", points[1]->GetName());
+        switch (prompter->AskYesNoCancel(question, _("Frage:"))) {
+        case AppPrompter::Yes:
+            BindPickedPoint();
+            return;
+        case AppPrompter::Cancel:
+            return;
+        case AppPrompter::No:
+            break;
+        }
+    } else {
+        for (std::uint64_t signature : PointThenCarrier)
+            if (Signature == signature) {
+                BindPickedPoint();
+                return;
+            }
+    }
+    StartConstruction(BindStarterId);
+}
+
+void Hauptfenster::OnUnbindPointTool(wxCommandEvent&) {
+    if (Signature == OnePoint)
+        ReleasePickedPoint();
+    else
+        StartConstruction(UnbindStarterId);
+}
+
+bool Hauptfenster::ClickInToolCorner(int toolId) const {
+    const wxRect tool = MainToolBar->ToolRect(toolId);
+    return !tool.IsEmpty() &&
+           InToolVariantCorner(MainToolBar->MouseX - tool.x, MainToolBar->MouseY - tool.y);
+}
+
+void Hauptfenster::OnVectorTool(wxCommandEvent& event) {
+    if (ClickInToolCorner(VectorToolButtonId)) {
+        if (AppPrompter* prompter = GetAppPrompter())
+            prompter->ShowPopupMenu(*this, *VectorPopupMenu);
+        return;
+    }
+    switch (VectorToolVariant) {
+    case 0:
+        if (Signature == TwoPoints)
+            OnVectorFromSelection(event);
+        else
+            StartConstruction(VectorStarterId);
+        break;
+    case 1:
+        if (Signature == TwoVectors)
+            OnVectorSumFromSelection(event);
+        else
+            StartConstruction(VectorSumStarterId);
+        break;
+    case 2:
+        if (Signature == TwoVectors)
+            OnVectorDifferenceFromSelection(event);
+        else
+            StartConstruction(VectorDifferenceStarterId);
+        break;
+    case 3:
+        if (Signature == TwoVectors)
+            if (KynObject* made = Document.Create(CreationCommand::CreateCrossProduct, Selection))
+                ShowCreated(made, wxString());
+            else
+                StartConstruction(CrossProductStarterId);
+        break;
+    default:
+        break;
+    }
+}
+
+void Hauptfenster::OnMeasureAngleTwoObjects(wxCommandEvent&) {
+    const KynObjectList objects = SelectedObjects();
+    const bool fits = objects.size() == 2 && dynamic_cast<HasDirectionOrNormal*>(objects[0]) &&
+                      dynamic_cast<HasDirectionOrNormal*>(objects[1]);
+    if (fits)
+        ShowCreated(Document.Create(CreationCommand::CreateAngleTermTwoObjects, Selection),
+                    wxGetTranslation(AngleNotCreated));
+    else
+        StartConstruction(AngleTwoObjectsStarterId);
+}
+
+void Hauptfenster::OnMeasureAngleThreePoints(wxCommandEvent&) {
+    const KynObjectList objects = SelectedObjects();
+    bool fits = objects.size() == 3;
+    for (KynObject* object : objects)
+        fits = fits && dynamic_cast<KynPoint*>(object);
+    if (fits)
+        ShowCreated(Document.Create(CreationCommand::CreateAngleTermThreePoints, Selection),
+                    wxGetTranslation(AngleNotCreated));
+    else
+        StartConstruction(AngleThreePointsStarterId);
+}
