@@ -111,6 +111,9 @@ TEST_F(ObjectEditorTest, EachObjectTypeOpensItsDialogOrSaysWhyNot) {
          "die Ausgangsobjekte!",
          false},
         {"equation-terms.kynsave", "T1", "dialog|T1", false},
+        {"Animation.kynsave", "Animation", "", true},
+        {"Animation.kynsave", "s", "dialog|s", false},
+        {"Animation.kynsave", "KR", "", false},
         {"equation-terms.kynsave", "k",
          "Message|Das nachtraegliche Aendern von "
          "Geradengleichungen mit Termen ist noch nicht implementiert. "
@@ -120,7 +123,8 @@ TEST_F(ObjectEditorTest, EachObjectTypeOpensItsDialogOrSaysWhyNot) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.object);
-        OpenFixture(c.file);
+        const std::filesystem::path file = TestDataDir() / "constructions" / c.file;
+        Open(std::filesystem::exists(file) ? file : ProgramDataDir() / "Beispiele" / c.file);
         prompter.asked.clear();
         DoubleClick(c.object);
         EXPECT_EQ(prompter.asked,
@@ -132,6 +136,17 @@ TEST_F(ObjectEditorTest, EachObjectTypeOpensItsDialogOrSaysWhyNot) {
             EXPECT_EQ(dialog->GetTitle(), c.object);
         }
     }
+}
+
+TEST_F(ObjectEditorTest, AMappingShowsOnlyItsDescription) {
+    OpenFixture("equation-lines.kynsave");
+    KynObject* mapping = frame->Document.Create(CreationCommand::CreateTranslationByVector,
+                                                {frame->Document.FindObjectIndexByName("v")});
+    ASSERT_TRUE(mapping);
+    frame->RefillObjectList();
+    DoubleClick(mapping->GetName());
+    EXPECT_EQ(prompter.asked, std::vector<wxString>{"Message|" + mapping->Describe()});
+    EXPECT_FALSE(mapping->GetEditDialog());
 }
 
 TEST_F(ObjectEditorTest, ASecondDoubleClickShowsThePointDialogReloaded) {
