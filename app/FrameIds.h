@@ -55,6 +55,7 @@ enum FrameId {
     PopupNameId = 10202,
     PopupDescriptionId = 10203,
     PopupAuxiliaryId = 10326,
+    PopupSettingsId = 10204,
     FirstVectorVariantId = 10338,
     LastVectorVariantId = 10341,
     FirstIntersectionVariantId = 10346,

@@ -85,6 +85,9 @@ void Hauptfenster::BindEvents() {
         {wxEVT_UPDATE_UI, PopupAuxiliaryId, wxID_ANY, wxUpdateUIEventHandler(Hauptfenster::OnUpdatePopupAuxiliary)},
         {wxEVT_MENU, FirstVectorVariantId, LastVectorVariantId, wxCommandEventHandler(Hauptfenster::OnChooseVectorTool)},
         {wxEVT_MENU, FirstIntersectionVariantId, LastIntersectionVariantId, wxCommandEventHandler(Hauptfenster::OnChooseIntersectionTool)},
+        // The object editor.
+        {wxEVT_LISTBOX_DCLICK, ObjectListId, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnObjectListDoubleClick)},
+        {wxEVT_MENU, PopupSettingsId, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnPopupSettings)},
         {wxEVT_UPDATE_UI, SaveId, wxID_ANY, wxUpdateUIEventHandler(Hauptfenster::OnUpdateSave)},
         {wxEVT_UPDATE_UI, UndoId, wxID_ANY, wxUpdateUIEventHandler(Hauptfenster::OnUpdateUndo)},
         {wxEVT_UPDATE_UI, RedoId, wxID_ANY, wxUpdateUIEventHandler(Hauptfenster::OnUpdateRedo)},

@@ -28,6 +28,7 @@ class HelpViewer;
 class TutoriumWindow;
 class KynObject;
 class KynPoint;
+class KynTerm;
 class TestGLCanvas;
 class myWxToolBar;
 class ObjectListView;
@@ -246,6 +247,12 @@ public:
     void OnDependentPointButton(wxCommandEvent& event);
     void OnIntersectObjectsTool(wxCommandEvent& event);
     void OnGeneralIntersectionTool(wxCommandEvent& event);
+    // The object editor (HauptfensterEditObject.cpp, HauptfensterEquationEdit.cpp): the dialog
+    // of the object's type, filled from the object; reached by a double click on an object-list
+    // row and by the popup menu's "Einstellungen", which first records the object's settings.
+    void EditObject(KynObject* object);
+    void OnObjectListDoubleClick(wxCommandEvent& event);
+    void OnPopupSettings(wxCommandEvent& event);
 
     // Animations: restart from their start values, stop where they are, or toggle between both.
     void RestartAnimations();
@@ -428,6 +435,10 @@ private:
     void ShowCreated(KynObject* made, const wxString& failure);
     // The length or scalar product of the selection, when it fits the item.
     void CreateMeasurement(int itemId);
+    // The object editor's modal parts: a term's settings, and a line or plane entered as an
+    // equation, whose defining points or terms take the changed equation.
+    void EditTerm(KynTerm& term);
+    void EditEquation(KynObject& object);
     // Undo (redo false) or redo one step, guarded against failures of the document.
     void TakeBackStep(bool redo);
     // After a command replaced the list's objects: the list anew, the selection on the objects it

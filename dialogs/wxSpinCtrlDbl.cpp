@@ -1,6 +1,9 @@
 // The real-valued spin control's window: text field, arrow buttons, keys and focus.
 #include "dialogs/wxSpinCtrlDbl.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <wx/spinbutt.h>
 #include <wx/spinctrl.h>
 #include <wx/valtext.h>
@@ -113,6 +116,14 @@ void wxSpinCtrlDbl::ShowValue() {
 void wxSpinCtrlDbl::SetValue(double value) {
     if (m_text && m_number.SetValue(value))
         ShowValue();
+}
+
+void wxSpinCtrlDbl::SetValueWidening(double value) {
+    if (!std::isfinite(value))
+        return;
+    if (!m_number.IsInRange(value))
+        m_number.SetRange(std::min(m_number.Minimum(), value), std::max(m_number.Maximum(), value));
+    SetValue(value);
 }
 
 void wxSpinCtrlDbl::SetValueText(const wxString& text, bool force) {

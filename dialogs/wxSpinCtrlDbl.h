@@ -45,6 +45,9 @@ public:
 
     double GetValue() const { return m_number.Value(); }
     void SetValue(double value);
+    // The value shown even outside the range, which then widens to take it in; a value that is
+    // no finite number changes nothing.
+    void SetValueWidening(double value);
     // A number text becomes the value; other text shows as it is only when forced.
     void SetValueText(const wxString& text, bool force);
     void SetRange(double minimum, double maximum);

@@ -127,6 +127,14 @@ public:
     PropertyWindow* GetEditDialog() const { return m_editDialog; }
     void SetColourDialog(PropertyWindow* window) { m_colourDialog = window; }
     PropertyWindow* GetColourDialog() const { return m_colourDialog; }
+    // How a line or plane was entered (0 when built from other objects) and the equation's
+    // input texts as typed; the object editor reads and rewrites them.
+    int GetConstructedAs() const { return m_constructedAs; }
+    void SetConstructedAs(int form) { m_constructedAs = form; }
+    const std::vector<wxString>& GetTypicalInputTerms() const { return m_typicalInputTerms; }
+    void SetTypicalInputTerms(std::vector<wxString> texts) {
+        m_typicalInputTerms = std::move(texts);
+    }
     // Tells both dialogs the object is going; they close and let go of it.
     void CloseDialogs();
     const std::vector<osg::Vec3f>& GetExportPoints() const {

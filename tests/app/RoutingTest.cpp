@@ -56,8 +56,6 @@ const std::set<int> UnboundIds = {
     // the tool-bar editor and the settings dialog
     10419,
     5022,
-    // the object popup menu's settings
-    10204,
 };
 
 void CollectIds(const std::vector<MenuRow>& rows, std::set<int>& commands,

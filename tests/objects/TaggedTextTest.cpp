@@ -87,6 +87,9 @@ TEST(TaggedText, ReadersTakeTheLongestNumberPrefix) {
     EXPECT_DOUBLE_EQ(TextToDouble("1e+006"), 1e6);
     EXPECT_DOUBLE_EQ(TextToDouble("1e+06"), 1e6);
     EXPECT_DOUBLE_EQ(TextToDouble(" 2.5xyz"), 2.5);
+    EXPECT_EQ(TextToDouble("50 Einheiten"), 50.0);
+    EXPECT_EQ(TextToDouble("abc"), 0.0);
+    EXPECT_EQ(TextToDouble(""), 0.0);
     EXPECT_EQ(TextToInt(" 7"), 7);
     EXPECT_EQ(TextToInt("12abc"), 12);
     EXPECT_EQ(TextToInt("0.5"), 0);

@@ -1,0 +1,35 @@
+// Builds a formula the way it stands in a textbook: a row of fixed-size pictures from the data
+// folder with text fields set between them, each field bound to a text. A picture that cannot be
+// read leaves an empty area of its size.
+#pragma once
+
+#include <initializer_list>
+
+#include <wx/font.h>
+#include <wx/sizer.h>
+#include <wx/string.h>
+
+class wxStaticBitmap;
+class wxTextCtrl;
+class wxWindow;
+
+class FormulaRow {
+public:
+    // The fields' font size in points and their size (default: the font's own).
+    FormulaRow(wxWindow* parent, wxBoxSizer* row, int fontPoints, wxSize fieldSize = wxDefaultSize);
+
+    wxStaticBitmap* Picture(const wxString& file, int width, int height);
+    // One field of the given id bound to the text.
+    void Field(int id, wxString* text);
+    // Fields stacked in a column, ids counting up from firstId; the first field widens with
+    // the column, and the column with the dialog when it stretches.
+    void Column(int firstId, std::initializer_list<wxString*> texts, bool stretch);
+
+private:
+    wxTextCtrl* MakeField(int id, wxString* text);
+
+    wxWindow* m_parent;
+    wxBoxSizer* m_row;
+    wxFont m_font;
+    wxSize m_fieldSize;
+};

@@ -1,0 +1,86 @@
+// The equation fields' number reading, term texts and parameter lists.
+#include "dialogs/rules/EquationFields.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include <wx/crt.h>
+
+std::optional<double> ReadStrictNumber(const wxString& typed) {
+    wxString text = typed;
+    text.Trim(true).Trim(false);
+    if (text.empty())
+        return std::nullopt;
+    // Only digits, one sign at the start or after the exponent mark, a point and an exponent:
+    // this keeps out "nan", "inf", hexadecimal and comma forms before the number is read.
+    for (wxUniChar c : text)
+        if (!wxStrchr(L"0123456789+-.eE", c))
+            return std::nullopt;
+    const std::string narrow = text.ToStdString();
+    char* end = nullptr;
+    const double value = std::strtod(narrow.c_str(), &end);
+    if (end == narrow.c_str() || *end != '\0' || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+wxString ShownNumber(double value) { return wxString::Format("%4.2f", value); }
+
+std::optional<double> ReadFieldNumber(const wxString& typed, const wxString& shown, double exact) {
+    if (typed == shown)
+        return exact;
+    return ReadStrictNumber(typed);
+}
+
+wxString VectorTermText(const wxString& x, const wxString& y, const wxString& z) {
+    return "vec(" + x + "," + y + "," + z + ")";
+}
+
+wxString OffsetTermText(const wxString& base, const wxString& x, const wxString& y,
+                        const wxString& z) {
+    return base + "+" + VectorTermText(x, y, z);
+}
+
+wxString CoordinateFormTermText(const wxString& a, const wxString& b, const wxString& c,
+                                const wxString& d) {
+    const auto bracket = [](const wxString& text) { return "(" + text + ")"; };
+    return bracket(d) + "*" + VectorTermText(a, b, c) + "/(" + bracket(a) + "^2+" + bracket(b) +
+           "^2+" + bracket(c) + "^2)";
+}
+
+std::optional<osg::Vec3d> CoordinateFormSupport(double a, double b, double c, double d) {
+    const double coefficients[] = {a, b, c};
+    osg::Vec3d sum;
+    int count = 0;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (coefficients[axis] == 0)
+            continue;
+        sum[axis] = d / coefficients[axis];
+        ++count;
+    }
+    if (count == 0)
+        return std::nullopt;
+    return sum / count;
+}
+
+std::vector<wxString> SplitParameterList(const wxString& text) {
+    std::vector<wxString> names;
+    wxString name;
+    for (wxUniChar c : text) {
+        if (c == ',') {
+            names.push_back(name);
+            name.clear();
+        } else if (c != ' ') {
+            name += c;
+        }
+    }
+    names.push_back(name);
+    return names;
+}
+
+wxString JoinParameterList(const std::vector<wxString>& names) {
+    wxString text;
+    for (size_t i = 0; i < names.size(); ++i)
+        text += (i ? "," : "") + names[i];
+    return text;
+}
