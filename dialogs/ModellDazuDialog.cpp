@@ -9,6 +9,7 @@
 #include <wx/textctrl.h>
 
 #include "dialogs/ObjectChange.h"
+#include "dialogs/SpinTextRow.h"
 #include "objects/Einstellungen.h"
 #include "objects/KynModel.h"
 
@@ -95,16 +96,12 @@ void ModellDazuDialog::CreateControls() {
 
     for (int i = 0; i < 5; ++i) {
         const ModelRow& table = ModelRows[i];
-        auto* line = new wxBoxSizer(wxHORIZONTAL);
-        (m_rows[i].quantity == Quantity::Position ? coordinates : column)
-            ->Add(line, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, Border);
-        line->Add(new wxStaticText(this, wxID_STATIC, wxGetTranslation(table.label)), 0,
-                  wxALIGN_CENTER_VERTICAL | wxALL, Border);
-        m_rows[i].spin =
-            new wxSpinButton(this, table.spin, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL);
-        line->Add(m_rows[i].spin, 0, wxALIGN_CENTER_VERTICAL | wxALL, Border);
-        m_rows[i].text = new wxTextCtrl(this, table.text, wxGetTranslation(table.initialText));
-        line->Add(m_rows[i].text, 0, wxALIGN_CENTER_VERTICAL | wxALL, Border);
+        const SpinTextRow made =
+            AddSpinTextRow(*this, m_rows[i].quantity == Quantity::Position ? *coordinates : *column,
+                           wxGetTranslation(table.label), table.spin, table.text,
+                           wxGetTranslation(table.initialText));
+        m_rows[i].spin = made.spin;
+        m_rows[i].text = made.text;
         // The arrow buttons send spin events under the scroll event type.
         Connect(table.spin, wxEVT_SCROLL_THUMBTRACK, wxSpinEventHandler(ModellDazuDialog::OnSpin));
         Bind(wxEVT_TEXT, &ModellDazuDialog::OnText, this, table.text);

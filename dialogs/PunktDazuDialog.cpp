@@ -11,6 +11,7 @@
 #include <wx/textctrl.h>
 
 #include "dialogs/ObjectChange.h"
+#include "dialogs/SpinTextRow.h"
 #include "dialogs/rules/DialogMappings.h"
 #include "objects/KynPoint.h"
 
@@ -49,15 +50,10 @@ void PunktDazuDialog::CreateControls() {
         int spin, text;
     } rows[] = {{"X:", XSpinId, XTextId}, {"Y:", YSpinId, YTextId}, {"Z:", ZSpinId, ZTextId}};
     for (int i = 0; i < 3; ++i) {
-        auto* line = new wxBoxSizer(wxHORIZONTAL);
-        column->Add(line, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-        line->Add(new wxStaticText(this, wxID_STATIC, wxGetTranslation(rows[i].label)), 0,
-                  wxALIGN_CENTER_VERTICAL | wxALL, 5);
-        m_rows[i].spin =
-            new wxSpinButton(this, rows[i].spin, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL);
-        line->Add(m_rows[i].spin, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-        m_rows[i].text = new wxTextCtrl(this, rows[i].text, _("0"));
-        line->Add(m_rows[i].text, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+        const SpinTextRow made = AddSpinTextRow(*this, *column, wxGetTranslation(rows[i].label),
+                                                rows[i].spin, rows[i].text, _("0"));
+        m_rows[i].spin = made.spin;
+        m_rows[i].text = made.text;
         // The arrow buttons send spin events under the scroll event type.
         Connect(rows[i].spin, wxEVT_SCROLL_THUMBTRACK, wxSpinEventHandler(PunktDazuDialog::OnSpin));
         Bind(wxEVT_TEXT, &PunktDazuDialog::OnText, this, rows[i].text);
