@@ -172,3 +172,21 @@ void CustomToolbar::ClearPreselection() {
     if (uncheckBox)
         uncheckBox();
 }
+
+void CustomToolbar::AddCommand(const wxString& commandName, const wxString& icon,
+                               const wxString& helpText) {
+    commands.emplace_back(commandName, icon, helpText, this);
+}
+
+void CustomToolbar::SetCommand(size_t position, const wxString& commandName, const wxString& icon,
+                               const wxString& helpText) {
+    KommandoDefinition& command = commands.at(position);
+    command.name = commandName;
+    command.icon = icon;
+    command.helpText = helpText;
+}
+
+void CustomToolbar::AddMacro(size_t position, const wxString& macroName, const wxString& file,
+                             const wxString& icon, bool usePreselection) {
+    commands.at(position).macros.emplace_back(macroName, file, icon, usePreselection);
+}

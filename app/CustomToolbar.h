@@ -114,6 +114,16 @@ public:
     void ClearPreselection();
     wxString GetName() const { return name; }
 
+    // The editor's changes.
+    void SetName(const wxString& text) { name = text; }
+    void SetDirectory(const wxString& text) { folder = text; }
+    wxString GetDirectory() const { return folder; }
+    void AddCommand(const wxString& commandName, const wxString& icon, const wxString& helpText);
+    void SetCommand(size_t position, const wxString& commandName, const wxString& icon,
+                    const wxString& helpText);
+    void AddMacro(size_t position, const wxString& macroName, const wxString& file,
+                  const wxString& icon, bool usePreselection);
+
     std::vector<wxString> texts;
     wxString name;
     std::int64_t preselectionCode = 0;

@@ -42,6 +42,7 @@ enum FrameId {
     ParallelProjectionId = 10069,
     CentralProjectionId = 10074,
     HideSelectedButtonId = 10150,
+    EditCustomToolbarId = 10419,
     // Object properties, deletion and the object popup menu.
     ColourButtonId = 10021,
     ThicknessButtonId = 10030,

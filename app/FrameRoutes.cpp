@@ -42,6 +42,7 @@ void Hauptfenster::BindEvents() {
         {wxEVT_HELP, wxID_ANY, wxID_ANY, wxHelpEventHandler(Hauptfenster::OnHelp)},
         {wxEVT_MENU, HelpContentsId, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnHelpContents)},
         {wxEVT_MENU, HelpKeywordId, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnHelpKeyword)},
+        {wxEVT_MENU, EditCustomToolbarId, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnEditCustomToolbar)},
         {wxEVT_MENU, SelectAllId, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnSelectAll)},
         {wxEVT_MENU, HideSelectionMenuId, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnHideSelectionMenu)},
         {wxEVT_MENU, ShowHiddenId, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnShowHidden)},

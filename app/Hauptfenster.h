@@ -337,6 +337,8 @@ public:
     void LoadUserToolbars();
     void CreateUserToolbars(const wxString& folder);
     void OnUserToolbarTool(wxCommandEvent& event);
+    // Opens a new tool-bar editor each time.
+    void OnEditCustomToolbar(wxCommandEvent& event);
     void StorePickedPreselection() override;
     // The side panel's labels and enabling by the selection (HauptfensterButtonLabels.cpp).
     void BindButtonUpdates();

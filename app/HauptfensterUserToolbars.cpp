@@ -17,6 +17,7 @@
 
 #include "app/AppPrompter.h"
 #include "app/FrameIds.h"
+#include "dialogs/NewToolbarDialog.h"
 #include "document/TextFile.h"
 #include "objects/Einstellungen.h"
 #include "objects/Globals.h"
@@ -196,4 +197,11 @@ bool Hauptfenster::PreselectionStillHolds(CustomToolbar& bar) const {
         if (!stored->second[k] || Document.GetObject(positions[k]) != stored->second[k])
             return false;
     return true;
+}
+
+void Hauptfenster::OnEditCustomToolbar(wxCommandEvent&) {
+    // The editor lives on its own until it is closed; the frame keeps no reference to it.
+    auto* editor = new NewToolbarDialog(this, NewToolbarDialog::WindowId, _("New Toolbar"));
+    editor->ReadSelectionSignatureWith([this] { return Signature; });
+    editor->Show();
 }

@@ -54,7 +54,7 @@ wxString PlaceTextureBesideConstruction(const wxString& chosen, const wxString& 
                       (plan.action == TextureCopy::Ask &&
                        (rule == ReplaceWithoutAsking || UserAllowsReplacing()));
     if (copy) {
-        const std::string failure = CopyTextureFile(FileSystemPath(chosen), plan.target);
+        const std::string failure = CopyFileReplacing(FileSystemPath(chosen), plan.target);
         if (!failure.empty()) {
             wxLogError("%s",
                        _("Die Textur konnte nicht kopiert werden: ") + wxString::FromUTF8(failure));

@@ -20,19 +20,6 @@ TextureCopyPlan PlanTextureCopy(const fs::path& chosen, const fs::path& construc
     return plan;
 }
 
-std::string CopyTextureFile(const fs::path& chosen, const fs::path& target) {
-    std::error_code error;
-    fs::path partial = target;
-    partial += ".partial";
-    if (fs::copy_file(chosen, partial, fs::copy_options::overwrite_existing, error))
-        fs::rename(partial, target, error);
-    if (!error)
-        return {};
-    std::error_code ignored;
-    fs::remove(partial, ignored);
-    return chosen.string() + " -> " + target.string() + ": " + error.message();
-}
-
 fs::path TextureReference(const fs::path& target) {
     std::error_code error;
     const fs::path bare = target.filename();

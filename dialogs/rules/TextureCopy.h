@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 
+#include "dialogs/rules/FileCopy.h"
+
 enum class TextureCopy {
     Copy,        // nothing of that name there yet: copy
     Ask,         // another file of that name is there: ask whether to overwrite it
@@ -21,11 +23,6 @@ struct TextureCopyPlan {
 // Same file means the same file on disk, however the two paths are spelled (links, "..").
 TextureCopyPlan PlanTextureCopy(const std::filesystem::path& chosen,
                                 const std::filesystem::path& constructionFolder);
-// Copies the picked file onto the target, overwriting it; the copy lands under a temporary name
-// first, so a failure leaves an existing target as it was. Answers the reason of a failure,
-// empty on success.
-std::string CopyTextureFile(const std::filesystem::path& chosen,
-                            const std::filesystem::path& target);
 // The name the object keeps for a texture beside the construction: the bare file name while the
 // working directory is the construction's folder (as it is once the construction was opened or
 // saved), so the construction can move with its pictures; else the full path.

@@ -53,8 +53,7 @@ const std::set<int> UnboundIds = {
     10074,
     10330,
     10442,
-    // the tool-bar editor and the settings dialog
-    10419,
+    // the settings dialog
     5022,
 };
 

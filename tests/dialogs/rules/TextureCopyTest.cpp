@@ -49,16 +49,16 @@ TEST(TextureCopy, ACopyOverwritesAndAFailedOneKeepsTheTargetAndSaysWhy) {
     WriteBytes(scratch.File("picked.png"), "picked");
     WriteBytes(scratch.File("target.png"), "existing");
 
-    EXPECT_EQ(CopyTextureFile(scratch.path / "picked.png", scratch.path / "target.png"), "");
+    EXPECT_EQ(CopyFileReplacing(scratch.path / "picked.png", scratch.path / "target.png"), "");
     EXPECT_EQ(ReadBytes(scratch.File("target.png")), "picked");
 
     WriteBytes(scratch.File("target.png"), "existing");
     const std::string failure =
-        CopyTextureFile(scratch.path / "missing.png", scratch.path / "target.png");
+        CopyFileReplacing(scratch.path / "missing.png", scratch.path / "target.png");
     EXPECT_NE(failure.find("missing.png"), std::string::npos) << failure;
     EXPECT_EQ(ReadBytes(scratch.File("target.png")), "existing");
     EXPECT_EQ(
-        CopyTextureFile(scratch.path / "picked.png", scratch.path / "no" / "target.png").empty(),
+        CopyFileReplacing(scratch.path / "picked.png", scratch.path / "no" / "target.png").empty(),
         false);
     EXPECT_EQ(scratch.Names().size(), 2u); // no partial copy left behind
 }
