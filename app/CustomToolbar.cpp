@@ -99,6 +99,15 @@ wxString CustomToolbar::PathInFolder(const wxString& name) const {
     return FolderPath() + wxFileName::GetPathSeparator() + native;
 }
 
+bool CustomToolbar::HasPreselection() const {
+    if (preselectionCode <= 0)
+        return false;
+    for (std::int64_t rest = preselectionCode; rest > 0; rest /= 20)
+        if (rest % 20 == 0)
+            return false;
+    return true;
+}
+
 int CustomToolbar::AssignIds(int firstId) {
     int next = firstId;
     checkBoxId = HasPreselection() ? next++ : 0;

@@ -86,8 +86,9 @@ public:
     wxString FolderPath() const;
     wxString PathInFolder(const wxString& fileName) const;
 
-    // A preselection code of 0 or below means the bar has none.
-    bool HasPreselection() const { return preselectionCode > 0; }
+    // A bar has a preselection when its code is a selection signature: above 0, with an object
+    // type (1 to 19) in every base-20 digit; any other code means none.
+    bool HasPreselection() const;
     // Gives ids from firstId on: the check box (when there is a preselection), then per command
     // its tool and one id per macro. Returns the last id given.
     int AssignIds(int firstId);

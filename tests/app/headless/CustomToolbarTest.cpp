@@ -111,6 +111,8 @@ TEST(CustomToolbarTest, IdsGoToTheBoxThenEachToolFollowedByItsMacros) {
         {21, 100, {101, 104}, {102, 103, 105}, 105},
         // A negative code from a file counts as no preselection.
         {-21, 0, {100, 103}, {101, 102, 104}, 104},
+        // So does one with a zero digit (401 = 1 + 0·20 + 1·400): no pick could meet it.
+        {401, 0, {100, 103}, {101, 102, 104}, 104},
     };
     for (const auto& c : cases) {
         CustomToolbar bar;
