@@ -24,7 +24,7 @@ TEST(StandardMacroFilesTest, EachFileIsWhatItsBuilderSavesAndPlaysOnOtherPoints)
         SCOPED_TRACE(macro.fileName);
         SettingsGuard::UseDefaults();
         Konstruktion built;
-        BuildStandardMacro(macro, built);
+        BuildStandardMacro(macro.build, built);
         const wxString saved = scratch.File("macro.kynsave");
         ASSERT_TRUE(built.Save(saved));
         if (write)

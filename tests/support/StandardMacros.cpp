@@ -76,6 +76,69 @@ void BuildCircumcentre(Konstruktion& document) {
            CornerHelp);
 }
 
+// The plane of the 2D mode and its two vectors, the first three inputs of every "2D" macro.
+struct PlaneFrame {
+    KynObject* plane;
+    KynObject* first;
+    KynObject* second;
+};
+
+PlaneFrame XyPlane(DocumentSteps& steps) {
+    KynPoint* origin = steps.Point(0, 0, 0);
+    KynObject* first = steps.Make(C::CreateVectorFromTwoPoints, {origin, steps.Point(1, 0, 0)});
+    KynObject* second = steps.Make(C::CreateVectorFromTwoPoints, {origin, steps.Point(0, 1, 0)});
+    KynObject* plane = steps.Make(C::CreatePlaneFromPointAndTwoVectors, {origin, first, second});
+    return {plane, first, second};
+}
+
+std::vector<wxString> PlaneHelp(const wxString& fourth, const wxString& fifth) {
+    return {"Waehle die Ebene!", "Waehle den ersten Vektor der Ebene!",
+            "Waehle den zweiten Vektor der Ebene!", fourth, fifth};
+}
+
+void BuildCircleInPlane(Konstruktion& document) {
+    DocumentSteps steps(document);
+    const PlaneFrame frame = XyPlane(steps);
+    KynPoint* centre = steps.Point(1, 1, 0);
+    KynPoint* boundary = steps.Point(3, 1, 0);
+    KynObject* normal = steps.Make(C::CreateCrossProduct, {frame.first, frame.second});
+    KynObject* circle =
+        steps.Make(C::CreateCircleFromCentreBoundaryPointAndNormal, {centre, boundary, normal});
+    steps.Hide({normal});
+    Record(document, steps, {frame.plane, frame.first, frame.second, centre, boundary}, circle,
+           "Kreis in der Ebene: um den Mittelpunkt durch den Randpunkt.",
+           PlaneHelp("Waehle den Mittelpunkt!", "Waehle einen Punkt auf dem Rand!"));
+}
+
+void BuildPerpendicularInPlane(Konstruktion& document) {
+    DocumentSteps steps(document);
+    const PlaneFrame frame = XyPlane(steps);
+    KynPoint* point = steps.Point(1, 2, 0);
+    KynObject* line =
+        steps.Make(C::CreateLineThroughTwoPoints, {steps.Point(0, 0, 0), steps.Point(3, 1, 0)});
+    KynObject* normalPlane = steps.Make(C::CreatePerpendicularOrParallelPlane, {point, line});
+    KynObject* perpendicular =
+        steps.Make(C::CreateIntersectionLinePlanePlane, {frame.plane, normalPlane});
+    steps.Hide({normalPlane});
+    Record(document, steps, {frame.plane, frame.first, frame.second, point, line}, perpendicular,
+           "Lot in der Ebene: die Gerade der Ebene durch den Punkt, senkrecht zur Geraden.",
+           PlaneHelp("Waehle den Punkt!", "Waehle die Gerade!"));
+}
+
+void BuildBisectorInPlane(Konstruktion& document) {
+    DocumentSteps steps(document);
+    const PlaneFrame frame = XyPlane(steps);
+    KynPoint* a = steps.Point(0, 0, 0);
+    KynPoint* b = steps.Point(2, 1, 0);
+    KynPlane* bisector = BisectorPlane(steps, a, b);
+    KynObject* line = steps.Make(C::CreateIntersectionLinePlanePlane, {frame.plane, bisector});
+    steps.Hide({bisector});
+    Record(document, steps, {frame.plane, frame.first, frame.second, a, b}, line,
+           "Mittelsenkrechte in der Ebene: die Punkte der Ebene, die von beiden Punkten gleich "
+           "weit entfernt sind.",
+           PlaneHelp("Waehle den ersten Punkt!", "Waehle den zweiten Punkt!"));
+}
+
 osg::Vec3f PointOf(KynObject& object) { return dynamic_cast<KynPoint&>(object).GetPosition(); }
 
 bool FitsCentroid(KynObject& result, const std::vector<osg::Vec3f>& p) {
@@ -111,8 +174,20 @@ const std::vector<StandardMacro>& StandardMacros() {
     return macros;
 }
 
-void BuildStandardMacro(const StandardMacro& macro, Konstruktion& document) {
+const std::vector<ToolbarMacro>& ToolbarMacros() {
+    static const std::vector<ToolbarMacro> macros = {
+        {"2D/Kreis.kynsave", BuildCircleInPlane},
+        {"2D/Lot.kynsave", BuildPerpendicularInPlane},
+        {"2D/Mittelsenkrechte.kynsave", BuildBisectorInPlane},
+        {"Dreieck/Schwerpunkt.kynsave", BuildCentroid},
+        {"Dreieck/Umkreismittelpunkt.kynsave", BuildCircumcentre},
+        {"Dreieck/Mittelebene.kynsave", BuildBisectorPlane},
+    };
+    return macros;
+}
+
+void BuildStandardMacro(void (*build)(Konstruktion&), Konstruktion& document) {
     document.Clear();
     document.SetClock([] { return wxString("12:00:00"); });
-    macro.build(document);
+    build(document);
 }

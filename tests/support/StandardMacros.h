@@ -1,7 +1,8 @@
-// The standard macros under data/StandardMakros, built through the document's commands the way a
-// user records a macro: the construction, its inputs marked as given in order, its result marked
-// final, a description and one help text per input. A test compares the files with what these
-// builders save (writing them anew when ZENTRIK_WRITE_EXAMPLES is set) and plays each.
+// The standard macros under data/StandardMakros and the shipped tool bars' macros, built through
+// the document's commands the way a user records a macro: the construction, its inputs marked as
+// given in order, its result marked final, a description and one help text per input. A test
+// compares the files with what these builders save (writing them anew when ZENTRIK_WRITE_EXAMPLES
+// is set) and plays each.
 #pragma once
 
 #include <vector>
@@ -21,6 +22,16 @@ struct StandardMacro {
 
 const std::vector<StandardMacro>& StandardMacros();
 
-// Builds the macro into an empty document with a fixed clock, so that the saved text depends on
+// The macros of the shipped tool bars, below data/UserToolbars: those of the "2D" bar take the
+// plane of the 2D mode and its two vectors first, then what the user picks in the plane; the
+// triangle bar's are the standard macros' builders again.
+struct ToolbarMacro {
+    const char* fileName;
+    void (*build)(Konstruktion& document);
+};
+
+const std::vector<ToolbarMacro>& ToolbarMacros();
+
+// Builds a macro into an empty document with a fixed clock, so that the saved text depends on
 // nothing but the builder.
-void BuildStandardMacro(const StandardMacro& macro, Konstruktion& document);
+void BuildStandardMacro(void (*build)(Konstruktion&), Konstruktion& document);
