@@ -151,6 +151,8 @@ void Hauptfenster::BindEvents() {
         {wxEVT_MENU, 10112, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnDependentPointButton)},
         {wxEVT_MENU, 10370, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnIntersectObjectsTool)},
         {wxEVT_MENU, 10342, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnGeneralIntersectionTool)},
+        // Typed input.
+        {wxEVT_TEXT_ENTER, CommandLineId, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnCommandLineEnter)},
     };
     // clang-format on
     for (const Route& route : routes)
