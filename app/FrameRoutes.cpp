@@ -153,6 +153,7 @@ void Hauptfenster::BindEvents() {
         {wxEVT_MENU, 10342, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnGeneralIntersectionTool)},
         // Typed input.
         {wxEVT_TEXT_ENTER, CommandLineId, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnCommandLineEnter)},
+        {wxEVT_MENU, 10066, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnTermInput)},
     };
     // clang-format on
     for (const Route& route : routes)

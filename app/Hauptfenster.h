@@ -278,6 +278,7 @@ public:
     void OnRepeatConstruction(wxCommandEvent& event);
     // Typed input: the command line's Enter, "Termeingabe" and the four equation forms.
     void OnCommandLineEnter(wxCommandEvent& event);
+    void OnTermInput(wxCommandEvent& event);
 
     // The pictures of the menu bar and the tool bars, by their exact file name (case counts),
     // from the data folder; a name it does not know gives the null bitmap, a file that cannot be

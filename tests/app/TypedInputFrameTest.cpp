@@ -1,10 +1,15 @@
 // Typed input in the main frame: the command line's Enter lists what the command made, selects
-// the text and draws, or keeps the text as typed after a message.
+// the text and draws, or keeps the text as typed after a message; "Termeingabe" builds a named
+// term with its parameters, display and font, in two undo steps.
 #include <gtest/gtest.h>
+#include <wx/checkbox.h>
+#include <wx/spinctrl.h>
 #include <wx/textctrl.h>
 
 #include "FrameFixture.h"
 #include "app/ObjectListView.h"
+#include "dialogs/TermEinstellungenDialog.h"
+#include "terms/KynTerm.h"
 
 namespace {
 
@@ -15,6 +20,24 @@ struct TypedInputTest : FrameTest {
         event.SetEventObject(frame->CommandLine);
         frame->CommandLine->ProcessWindowEvent(event);
         wxTheApp->ProcessPendingEvents();
+    }
+    // "Termeingabe" with the dialog filled so; answers whether the name field was enabled.
+    bool TermInput(const wxString& expression, const wxString& name, const wxString& parameters,
+                   bool hud = true, int font = 22) {
+        bool nameEnabled = false;
+        prompter.dialogScript = [&](wxDialog& dialog) {
+            using D = TermEinstellungenDialog;
+            auto* nameField = Find<wxTextCtrl>(dialog, D::NameTextId);
+            nameEnabled = nameField->IsEnabled();
+            nameField->ChangeValue(name);
+            Find<wxTextCtrl>(dialog, D::ExpressionTextId)->ChangeValue(expression);
+            Find<wxTextCtrl>(dialog, D::ParameterTextId)->ChangeValue(parameters);
+            Find<wxCheckBox>(dialog, D::HudCheckId)->SetValue(hud);
+            Find<wxSpinCtrl>(dialog, D::FontSizeSpinId)->SetValue(font);
+            return int(wxID_OK);
+        };
+        Menu(10066);
+        return nameEnabled;
     }
     std::vector<wxString> ListRows() const {
         std::vector<wxString> rows;
@@ -45,4 +68,43 @@ TEST_F(TypedInputTest, CommandLineListsWhatItMadeAndSelectsTheText) {
     EXPECT_EQ(frame->CommandLine->GetValue(), "P=Punkt(1,2");
     EXPECT_EQ(frame->Document.GetObjects().size(), count);
     EXPECT_EQ(ListRows().size(), count);
+}
+
+TEST_F(TypedInputTest, TermInputBuildsTheNamedTermInTwoUndoSteps) {
+    Build({"P"});
+    // An empty expression builds nothing, whatever the other fields hold.
+    EXPECT_TRUE(TermInput("", "t", "x"));
+    EXPECT_EQ(frame->Document.GetObjects().size(), 1u);
+
+    // A taken name gets its unique form; blanks in the list vanish.
+    TermInput("x+y+P", "P", "x , y", false, 30);
+    KynTerm* term = frame->Document.GetObjects().back()->AsTerm();
+    ASSERT_NE(term, nullptr);
+    EXPECT_EQ(term->GetName(), "P2");
+    EXPECT_EQ(term->GetTermString(), "x+y+P");
+    EXPECT_EQ(term->GetParameterNames(), (std::vector<wxString>{"x", "y"}));
+    EXPECT_FALSE(term->IsDisplayHUD());
+    EXPECT_EQ(term->GetFontSize(), 30);
+    EXPECT_EQ(ListRows(), (std::vector<wxString>{"P", "P2"}));
+
+    // Undo takes back the rename, then the creation.
+    Menu(UndoId);
+    EXPECT_EQ(frame->Document.GetObjects().back()->GetName(), "TERM");
+    Menu(UndoId);
+    EXPECT_EQ(frame->Document.GetObjects().size(), 1u);
+
+    // An empty list gives one empty parameter name; no name keeps the default, one step.
+    TermInput("2", "", "");
+    term = frame->Document.GetObjects().back()->AsTerm();
+    ASSERT_NE(term, nullptr);
+    EXPECT_EQ(term->GetName(), "TERM");
+    EXPECT_EQ(term->GetParameterNames(), std::vector<wxString>{""});
+    EXPECT_TRUE(term->IsDisplayHUD());
+    Menu(UndoId);
+    EXPECT_EQ(frame->Document.GetObjects().size(), 1u);
+
+    // Cancel changes nothing.
+    prompter.dialogScript = [](wxDialog&) { return int(wxID_CANCEL); };
+    Menu(10066);
+    EXPECT_EQ(frame->Document.GetObjects().size(), 1u);
 }
