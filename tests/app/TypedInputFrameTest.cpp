@@ -8,6 +8,7 @@
 
 #include "FrameFixture.h"
 #include "app/ObjectListView.h"
+#include "dialogs/FormulaDialog.h"
 #include "dialogs/TermEinstellungenDialog.h"
 #include "terms/KynTerm.h"
 
@@ -107,4 +108,46 @@ TEST_F(TypedInputTest, TermInputBuildsTheNamedTermInTwoUndoSteps) {
     prompter.dialogScript = [](wxDialog&) { return int(wxID_CANCEL); };
     Menu(10066);
     EXPECT_EQ(frame->Document.GetObjects().size(), 1u);
+}
+
+TEST_F(TypedInputTest, EquationDialogComesBackWithItsTextsUntilTheyAreNumbers) {
+    // The first OK has a faulty number; the second finds the texts as typed and mends it.
+    std::vector<std::vector<wxString>> seen;
+    prompter.dialogScript = [&](wxDialog& dialog) {
+        dialog.TransferDataToWindow();
+        std::vector<wxString> texts;
+        for (wxTextCtrl* field : Fields(dialog))
+            texts.push_back(field->GetValue());
+        seen.push_back(texts);
+        const std::vector<wxString> typed = {"1", "2", seen.size() == 1 ? "3x" : "3",
+                                             "0", "0", "1"};
+        for (size_t i = 0; i < typed.size(); ++i)
+            Fields(dialog)[i]->ChangeValue(typed[i]);
+        auto* formula = dynamic_cast<FormulaDialog*>(&dialog);
+        formula->TermeCheckBox->SetValue(false);
+        formula->HilfsobjekteCheckBox->SetValue(true);
+        dialog.TransferDataFromWindow();
+        return int(wxID_OK);
+    };
+    Menu(10146);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[1], (std::vector<wxString>{"1", "2", "3x", "0", "0", "1"}));
+    EXPECT_EQ(prompter.asked, (std::vector<wxString>{"dialog|Gerade in Parameterform",
+                                                     "Message|Fehlerhafte Eingabe!",
+                                                     "dialog|Gerade in Parameterform"}));
+    const std::vector<wxString> rows = ListRows();
+    ASSERT_EQ(rows.size(), 6u);
+    for (size_t i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(rows[i], frame->Document.GetObject(i)->GetName());
+    EXPECT_EQ(frame->Document.GetObject(3)->GetConstructedAs(), 1);
+    EXPECT_EQ(dynamic_cast<KynPoint*>(frame->Document.GetObject(1))->GetPosition(),
+              osg::Vec3f(1, 2, 4));
+
+    // Cancel builds nothing; one undo takes the whole line back.
+    prompter.dialogScript = [](wxDialog&) { return int(wxID_CANCEL); };
+    Menu(10234);
+    EXPECT_EQ(frame->Document.GetObjects().size(), 6u);
+    Menu(UndoId);
+    EXPECT_TRUE(frame->Document.GetObjects().empty());
+    EXPECT_EQ(ListRows().size(), 0u);
 }
