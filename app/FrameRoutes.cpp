@@ -152,6 +152,13 @@ void Hauptfenster::BindEvents() {
         {wxEVT_MENU, 10112, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnDependentPointButton)},
         {wxEVT_MENU, 10370, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnIntersectObjectsTool)},
         {wxEVT_MENU, 10342, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnGeneralIntersectionTool)},
+        // Typed input.
+        {wxEVT_TEXT_ENTER, CommandLineId, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnCommandLineEnter)},
+        {wxEVT_MENU, 10066, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnTermInput)},
+        {wxEVT_MENU, 10146, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnLineFromParametricForm)},
+        {wxEVT_MENU, 10232, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnPlaneFromParametricForm)},
+        {wxEVT_MENU, 10233, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnPlaneFromNormalForm)},
+        {wxEVT_MENU, 10234, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnPlaneFromCoordinateForm)},
     };
     // clang-format on
     for (const Route& route : routes)

@@ -45,6 +45,7 @@ class wxStatusBar;
 class wxTextCtrl;
 class wxTreeCtrlBase;
 class wxTreeEvent;
+enum class EquationForm;
 
 class Hauptfenster : public wxFrame, private ConstructionModeHost {
 public:
@@ -276,6 +277,15 @@ public:
     // "Mehrmals konstruieren": a construction mode starts again after its last step while the
     // item is ticked.
     void OnRepeatConstruction(wxCommandEvent& event);
+    // Typed input: the command line's Enter, "Termeingabe" and the four equation forms.
+    void OnCommandLineEnter(wxCommandEvent& event);
+    void OnTermInput(wxCommandEvent& event);
+    void OnLineFromParametricForm(wxCommandEvent& event);
+    void OnPlaneFromParametricForm(wxCommandEvent& event);
+    void OnPlaneFromNormalForm(wxCommandEvent& event);
+    void OnPlaneFromCoordinateForm(wxCommandEvent& event);
+    // Runs the form's dialog until it is cancelled or its texts fit, then builds from them.
+    void BuildFromEquationDialog(EquationForm form);
 
     // The pictures of the menu bar and the tool bars, by their exact file name (case counts),
     // from the data folder; a name it does not know gives the null bitmap, a file that cannot be

@@ -8,11 +8,8 @@
 #include <wx/checkbox.h>
 
 #include "app/AppPrompter.h"
+#include "app/EquationDialogs.h"
 #include "app/Hauptfenster.h"
-#include "dialogs/EbeneinKoordinatenformDialog.h"
-#include "dialogs/EbeneinNormalenformDialog.h"
-#include "dialogs/EbeneinParameterformDialog.h"
-#include "dialogs/GeradeinParameterformDialog.h"
 #include "dialogs/rules/EquationFields.h"
 #include "objects/KynPoint.h"
 #include "terms/KynTerm.h"
@@ -21,7 +18,7 @@
 namespace {
 
 // How a line or plane was entered, as its ConstructedAs says.
-enum EquationForm { LineParameterForm = 1 };
+enum LineEquationForm { LineParameterForm = 1 };
 enum PlaneEquationForm { PlaneParameterForm = 1, PlaneNormalForm = 2, PlaneCoordinateForm = 3 };
 
 // One equation being changed: its dialog, the dialog's texts in formula order and the points the
@@ -61,43 +58,30 @@ const char* const PlaneTermsMessage =
 std::optional<EquationEdit> EditOf(KynObject& object, wxWindow* parent) {
     EquationEdit edit;
     const int form = object.GetConstructedAs();
+    EquationForm equationForm;
     if (object.GetType() == KYN_LINE && form == LineParameterForm) {
-        auto* dialog = new GeradeinParameterformDialog(
-            parent, GeradeinParameterformDialog::DialogId, _("Gerade in Parameterform"));
-        edit.dialog.reset(dialog);
-        edit.fields = {&dialog->StuetzX,   &dialog->StuetzY,   &dialog->StuetzZ,
-                       &dialog->RichtungX, &dialog->RichtungY, &dialog->RichtungZ};
+        equationForm = EquationForm::LineParametric;
         edit.points = {PointAt(&object, 0), PointAt(&object, 1)};
         edit.termsMessage =
             _("Das nachtraegliche Aendern von Geradengleichungen mit Termen ist noch nicht "
               "implementiert. Bitte aendern Sie statt dessen die Werte der Terme %1s und %2s, die "
               "Sie unter den Hilfsobjekten finden koennen.");
     } else if (object.GetType() == KYN_PLANE && form == PlaneParameterForm) {
-        auto* dialog = new EbeneinParameterformDialog(parent, EbeneinParameterformDialog::DialogId,
-                                                      _("Ebene in Parameterform"));
-        edit.dialog.reset(dialog);
-        edit.fields = {&dialog->StuetzX,    &dialog->StuetzY,    &dialog->StuetzZ,
-                       &dialog->Richtung1X, &dialog->Richtung1Y, &dialog->Richtung1Z,
-                       &dialog->Richtung2X, &dialog->Richtung2Y, &dialog->Richtung2Z};
+        equationForm = EquationForm::PlaneParametric;
         edit.points = {PointAt(&object, 0), PointAt(&object, 1), PointAt(&object, 2)};
         edit.undoLabel = _("Ebene in Parameterform aendern");
         edit.termsMessage = wxGetTranslation(PlaneTermsMessage);
     } else if (object.GetType() == KYN_PLANE && form == PlaneNormalForm) {
-        auto* dialog = new EbeneinNormalenformDialog(parent, EbeneinNormalenformDialog::DialogId,
-                                                     _("Ebene in Normalenform"));
-        edit.dialog.reset(dialog);
-        edit.fields = {&dialog->StuetzX,  &dialog->StuetzY,  &dialog->StuetzZ,
-                       &dialog->NormaleX, &dialog->NormaleY, &dialog->NormaleZ};
+        equationForm = EquationForm::PlaneNormal;
     } else if (object.GetType() == KYN_PLANE && form == PlaneCoordinateForm) {
-        auto* dialog = new EbeneinKoordinatenformDialog(
-            parent, EbeneinKoordinatenformDialog::DialogId, _("Ebene in Koordinatenform"));
-        edit.dialog.reset(dialog);
-        edit.fields = {&dialog->KoeffizientX, &dialog->KoeffizientY, &dialog->KoeffizientZ,
-                       &dialog->Konstante};
+        equationForm = EquationForm::PlaneCoordinate;
         edit.coordinateForm = true;
     } else {
         return std::nullopt;
     }
+    EquationDialog made = MakeEquationDialog(equationForm, parent);
+    edit.dialog = std::move(made.dialog);
+    edit.fields = std::move(made.fields);
     if (object.GetType() == KYN_PLANE && form != PlaneParameterForm) {
         // The normal's tip is the second parent of the plane's normal vector.
         const KynObject* normal = object.ParentList().size() > 1 ? object.ParentList()[1] : nullptr;

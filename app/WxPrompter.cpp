@@ -13,6 +13,8 @@
 #include <wx/textdlg.h>
 #include <wx/utils.h>
 
+#include "dialogs/RadiusDialog.h"
+
 AppPrompter* GetAppPrompter() { return dynamic_cast<AppPrompter*>(Prompter); }
 
 void WxPrompter::ShowMessage(const wxString& text, const wxString& caption) {
@@ -26,6 +28,10 @@ bool WxPrompter::AskYesNo(const wxString& text, const wxString& caption) {
 long WxPrompter::AskNumber(const wxString& message, const wxString& prompt, const wxString& caption,
                            long value, long min, long max) {
     return wxGetNumberFromUser(message, prompt, caption, value, min, max);
+}
+
+RadiusAnswer WxPrompter::AskRadius(const wxString& caption) {
+    return RunRadiusDialog(wxTheApp->GetTopWindow(), caption);
 }
 
 void WxPrompter::BeginBusy() { wxBeginBusyCursor(); }

@@ -1,18 +1,13 @@
 // Figures for term texts: a first parse against a re-run of the recorded program.
 #include <benchmark/benchmark.h>
 
+#include "SilentTerms.h"
 #include "terms/TermDiagnostics.h"
 #include "terms/TermParser.h"
 
 namespace {
 
 const char* const Text = "a = 3; b = sqrt(a^2 + 4^2)*sin(pi/6); vec(a, b, 1) ^ vec(1, 0, 0) * 2";
-
-// The tokenizer's trace would flood the figures.
-struct Silent : TermDiagnostics {
-    void Error(const wxString&) override {}
-    void Trace(const std::string&) override {}
-};
 
 void FirstParse(benchmark::State& state) {
     Silent silent;

@@ -71,6 +71,8 @@ void TermEinstellungenDialog::LoadFromTerm(KynTerm* term) {
     m_expression->SetEditable(kind != TermKind::VECTOR_LENGTH && kind != TermKind::SCALAR_PRODUCT);
 }
 
+void TermEinstellungenDialog::EnableNameField() { m_name->Enable(); }
+wxString TermEinstellungenDialog::GetNameText() const { return m_name->GetValue(); }
 wxString TermEinstellungenDialog::GetExpression() const { return m_expression->GetValue(); }
 wxString TermEinstellungenDialog::GetParameterList() const { return m_parameters->GetValue(); }
 bool TermEinstellungenDialog::IsHudShown() const { return m_hud->GetValue(); }

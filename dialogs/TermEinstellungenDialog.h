@@ -31,6 +31,9 @@ public:
     // Fills the fields from the term; the expression of a measuring term cannot be edited.
     void LoadFromTerm(KynTerm* term);
 
+    // The name field is for a new term only: its opener enables it.
+    void EnableNameField();
+    wxString GetNameText() const;
     wxString GetExpression() const;
     wxString GetParameterList() const;
     bool IsHudShown() const;

@@ -9,6 +9,7 @@
 #include "app/Language.h"
 #include "app/ProgramStart.h"
 #include "app/VornixApp.h"
+#include "dialogs/RadiusDialog.h"
 
 namespace {
 
@@ -107,6 +108,15 @@ wxColour ScriptedPrompter::ChooseColour(wxWindow*, const wxString& caption) {
         return wxColour();
     const wxColour answer = colourAnswers.front();
     colourAnswers.pop_front();
+    return answer;
+}
+
+RadiusAnswer ScriptedPrompter::AskRadius(const wxString& caption) {
+    asked.push_back("radius|" + caption);
+    if (radiusAnswers.empty())
+        return runRadiusDialog ? RunRadiusDialog(nullptr, caption) : RadiusAnswer();
+    const RadiusAnswer answer = radiusAnswers.front();
+    radiusAnswers.pop_front();
     return answer;
 }
 

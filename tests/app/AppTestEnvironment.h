@@ -27,6 +27,9 @@ public:
                    long value, long min, long max) override;
     void BeginBusy() override {}
     void EndBusy() override {}
+    // The next scripted radius answer; when they have run out, the real radius dialog while
+    // runRadiusDialog is set (for a modal-dialog script to fill), else the preset answer.
+    RadiusAnswer AskRadius(const wxString& caption) override;
     int AskChoice(const wxString& message, const wxString& caption,
                   const std::vector<wxString>& choices) override;
     Answer AskYesNoCancel(const wxString& text, const wxString& caption) override;
@@ -51,6 +54,8 @@ public:
     std::deque<Answer> yesNoCancelAnswers;
     // The numbers entered in turn; running out cancels (-1).
     std::deque<long> numberAnswers;
+    std::deque<RadiusAnswer> radiusAnswers;
+    bool runRadiusDialog = false;
     // The texts typed in turn; none cancels, as does running out.
     std::deque<std::optional<wxString>> textAnswers;
     // The files chosen in turn; an empty text cancels, as does running out.

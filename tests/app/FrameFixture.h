@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/textctrl.h>
 
 #include "AppTestEnvironment.h"
 #include "app/FrameIds.h"
@@ -22,6 +23,20 @@ struct HelpRecorder : HelpViewer {
     }
     void ShowContents() override { asked.push_back("contents"); }
 };
+
+// A dialog's control by id, as the dialog script fills it.
+template <typename Control> Control* Find(wxWindow& window, int id) {
+    return wxDynamicCast(window.FindWindow(id), Control);
+}
+
+// The text fields of an equation dialog in formula order.
+inline std::vector<wxTextCtrl*> Fields(wxWindow& dialog) {
+    std::vector<wxTextCtrl*> fields;
+    for (wxWindow* child : dialog.GetChildren())
+        if (auto* field = wxDynamicCast(child, wxTextCtrl))
+            fields.push_back(field);
+    return fields;
+}
 
 struct FrameTest : ::testing::Test {
     ScriptedPrompter prompter;

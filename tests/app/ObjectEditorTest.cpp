@@ -20,19 +20,6 @@
 
 namespace {
 
-template <typename Control> Control* Find(wxWindow& window, int id) {
-    return wxDynamicCast(window.FindWindow(id), Control);
-}
-
-// The text fields of an equation dialog in formula order.
-std::vector<wxTextCtrl*> Fields(wxWindow& dialog) {
-    std::vector<wxTextCtrl*> fields;
-    for (wxWindow* child : dialog.GetChildren())
-        if (auto* field = wxDynamicCast(child, wxTextCtrl))
-            fields.push_back(field);
-    return fields;
-}
-
 struct ObjectEditorTest : FrameTest {
     // What each equation dialog showed: its fields joined by blanks, then "terms" or "numbers"
     // and whether the terms box could be changed.

@@ -6,6 +6,8 @@
 #include "FrameFixture.h"
 #include "app/ObjectListView.h"
 #include "app/myWxToolBar.h"
+#include "dialogs/RadiusDialog.h"
+#include "support/gui/ModalDialogScript.h"
 #include "terms/KynSchieberegler.h"
 
 namespace {
@@ -137,6 +139,24 @@ TEST_F(SelectionButtonsFrameTest, TheSphereListsItsNewSliderBeforeItself) {
     ASSERT_TRUE(dynamic_cast<KynSchieberegler*>(objects[objects.size() - 2]));
     EXPECT_EQ(LastRows(2), (std::vector<wxString>{objects[objects.size() - 2]->GetName(),
                                                   objects.back()->GetName()}));
+}
+
+TEST_F(SelectionButtonsFrameTest, TheSphereOfOnePointTakesItsRadiusFromTheRadiusDialog) {
+    prompter.runRadiusDialog = true;
+    ModalDialogScript script([](wxDialog& dialog) {
+        wxDynamicCast(dialog.FindWindow(RadiusDialog::ValueId), wxTextCtrl)->ChangeValue("2");
+        wxDynamicCast(dialog.FindWindow(RadiusDialog::NameId), wxTextCtrl)->ChangeValue("rad");
+        dialog.EndModal(dialog.Validate() && dialog.TransferDataFromWindow() ? wxID_OK
+                                                                             : wxID_CANCEL);
+    });
+    Select({"F"});
+    Send(wxEVT_BUTTON, 10140);
+    EXPECT_EQ(script.titles, std::vector<wxString>{"Radius"});
+    auto* slider = dynamic_cast<KynSchieberegler*>(frame->Document.FindObjectByName("rad"));
+    ASSERT_NE(slider, nullptr);
+    EXPECT_DOUBLE_EQ(slider->KnobValue(), 2);
+    EXPECT_EQ(slider->GetMax(), 4);
+    EXPECT_EQ(frame->Document.GetObjects().back()->GetType(), KYN_SPHERE);
 }
 
 TEST_F(SelectionButtonsFrameTest, TheBindToolAsksAboutTwoPointsAndNoStartsTheMode) {

@@ -1,0 +1,239 @@
+// The equation forms' numbers, points, origin, result and vectors.
+#include "dialogs/rules/EquationConstruction.h"
+
+#include <algorithm>
+
+#include <wx/intl.h>
+
+#include "dialogs/rules/EquationFields.h"
+#include "document/Konstruktion.h"
+#include "objects/KynObjectType.h"
+#include "objects/KynPoint.h"
+#include "terms/KynTerm.h"
+
+namespace {
+
+const EquationFormRow EquationFormRows[] = {
+    {EquationForm::LineParametric, "Gerade in Parameterform", 1, 6},
+    {EquationForm::PlaneParametric, "Ebene in Parameterform", 1, 9},
+    {EquationForm::PlaneNormal, "Ebene in Normalenform", 2, 6},
+    {EquationForm::PlaneCoordinate, "Ebene in Koordinatenform", 3, 4},
+};
+
+// Closes the sequence with the form's label however the build ends.
+class EquationSequence {
+public:
+    EquationSequence(Konstruktion& document, const char* label)
+        : m_document(document), m_label(label) {
+        m_document.BeginSequence();
+    }
+    ~EquationSequence() { m_document.EndSequence(wxGetTranslation(m_label)); }
+    EquationSequence(const EquationSequence&) = delete;
+    EquationSequence& operator=(const EquationSequence&) = delete;
+
+private:
+    Konstruktion& m_document;
+    const char* m_label;
+};
+
+class EquationBuilder {
+public:
+    EquationBuilder(Konstruktion& document, const EquationInput& input,
+                    const std::function<void(const wxString&)>& appendName)
+        : m_document(document), m_input(input), m_appendName(appendName) {}
+
+    KynObject* Build();
+
+private:
+    bool BuildPoints();
+    bool BuildPointsFromNumbers();
+    bool BuildPointsFromTerms();
+    KynTerm* Term(const wxString& text);
+    KynObject* PointFromTerm(KynTerm* term);
+    KynObject* Origin();
+    KynObject* Create(CreationCommand command, std::initializer_list<KynObject*> parents);
+    void Listed(KynObject* object) { m_appendName(object->GetName()); }
+
+    Konstruktion& m_document;
+    const EquationInput& m_input;
+    const std::function<void(const wxString&)>& m_appendName;
+    std::vector<KynObject*> m_points;
+    std::vector<KynTerm*> m_terms;
+    std::vector<KynObject*> m_hidden;
+};
+
+KynObject* EquationBuilder::Create(CreationCommand command,
+                                   std::initializer_list<KynObject*> parents) {
+    ObjectIndexList positions;
+    for (KynObject* parent : parents)
+        positions.push_back(m_document.PositionOf(parent));
+    KynObject* object = m_document.Create(command, positions);
+    if (object)
+        Listed(object);
+    return object;
+}
+
+KynTerm* EquationBuilder::Term(const wxString& text) {
+    KynTerm* term = m_document.CreateTerm(text);
+    if (term) {
+        m_terms.push_back(term);
+        Listed(term);
+    }
+    return term;
+}
+
+KynObject* EquationBuilder::PointFromTerm(KynTerm* term) {
+    KynObject* point = Create(CreationCommand::CreatePointFromTerm, {term});
+    if (point)
+        m_points.push_back(point);
+    return point;
+}
+
+bool EquationBuilder::BuildPointsFromNumbers() {
+    const std::vector<double> v = *ReadEquationNumbers(m_input.form, m_input.texts);
+    std::vector<osg::Vec3d> places;
+    if (m_input.form == EquationForm::PlaneCoordinate) {
+        const osg::Vec3f support(*CoordinateFormSupport(v[0], v[1], v[2], v[3]));
+        places = {support, osg::Vec3d(support) + osg::Vec3d(v[0], v[1], v[2])};
+    } else {
+        const osg::Vec3d support(v[0], v[1], v[2]);
+        places = {support};
+        for (size_t i = 3; i + 2 < v.size(); i += 3)
+            places.push_back(support + osg::Vec3d(v[i], v[i + 1], v[i + 2]));
+    }
+    for (const osg::Vec3d& place : places) {
+        KynPoint* point = m_document.CreateFreePoint();
+        Listed(point);
+        point->SetPosition(osg::Vec3f(place));
+        point->Update();
+        m_points.push_back(point);
+    }
+    return true;
+}
+
+bool EquationBuilder::BuildPointsFromTerms() {
+    const std::vector<wxString>& t = m_input.texts;
+    if (m_input.form == EquationForm::PlaneCoordinate) {
+        KynTerm* foot = Term(CoordinateFormTermText(t[0], t[1], t[2], t[3]));
+        if (!foot || !PointFromTerm(foot))
+            return false;
+        KynTerm* twice = Term("2*" + foot->GetName());
+        if (!twice || !PointFromTerm(twice))
+            return false;
+    } else {
+        KynTerm* support = Term(VectorTermText(t[0], t[1], t[2]));
+        if (!support)
+            return false;
+        for (size_t i = 3; i + 2 < t.size(); i += 3)
+            if (!Term(OffsetTermText(support->GetName(), t[i], t[i + 1], t[i + 2])))
+                return false;
+        // Only the list of terms exists so far: each point follows from its term.
+        const std::vector<KynTerm*> terms = m_terms;
+        for (KynTerm* term : terms)
+            if (!PointFromTerm(term))
+                return false;
+    }
+    for (KynTerm* term : m_terms) {
+        term->SetHidden(true);
+        term->SetAuxiliary(true);
+    }
+    for (KynObject* point : m_points)
+        point->Update();
+    return true;
+}
+
+KynObject* EquationBuilder::Origin() {
+    KynObject* existing = m_document.FindObjectByName("O");
+    if (existing && existing->GetType() == KYN_POINT &&
+        existing->GetAnchorPoint() == osg::Vec3f(0, 0, 0))
+        return existing;
+    KynPoint* origin = m_document.CreateFreePoint();
+    if (!existing)
+        m_document.RenameObject(origin, "O", true);
+    Listed(origin);
+    return origin;
+}
+
+KynObject* EquationBuilder::Build() {
+    const EquationFormRow& row = EquationFormRowOf(m_input.form);
+    EquationSequence sequence(m_document, row.label);
+    if (!(m_input.termMode ? BuildPointsFromTerms() : BuildPointsFromNumbers()))
+        return nullptr;
+    KynObject* origin = Origin();
+    KynObject* a = m_points[0];
+    KynObject* b = m_points[1];
+    KynObject* result = nullptr;
+    std::vector<KynObject*> vectors;
+    using C = CreationCommand;
+    switch (m_input.form) {
+    case EquationForm::LineParametric:
+        result = Create(C::CreateLineThroughTwoPoints, {a, b});
+        if (result)
+            vectors.push_back(Create(C::CreateVectorFromTwoPoints, {a, b}));
+        break;
+    case EquationForm::PlaneParametric:
+        result = Create(C::CreatePlaneThroughThreePoints, {a, b, m_points[2]});
+        if (result) {
+            vectors.push_back(Create(C::CreateVectorFromTwoPoints, {a, b}));
+            if (vectors.back())
+                vectors.push_back(Create(C::CreateVectorFromTwoPoints, {a, m_points[2]}));
+        }
+        break;
+    case EquationForm::PlaneNormal:
+    case EquationForm::PlaneCoordinate:
+        if (KynObject* normal = Create(C::CreateVectorFromTwoPoints, {a, b})) {
+            vectors.push_back(normal);
+            result = Create(C::CreatePlaneFromPointAndNormal, {a, normal});
+        }
+        break;
+    }
+    if (!result || std::find(vectors.begin(), vectors.end(), nullptr) != vectors.end())
+        return nullptr;
+    KynObject* position = Create(C::CreateVectorFromTwoPoints, {origin, a});
+    if (!position)
+        return nullptr;
+    vectors.push_back(position);
+    result->SetConstructedAs(row.constructedAs);
+    if (m_input.termMode)
+        result->SetTypicalInputTerms(m_input.texts);
+    if (!m_input.showAuxiliary) {
+        std::vector<KynObject*> hidden = m_points;
+        hidden.push_back(origin);
+        hidden.insert(hidden.end(), vectors.begin(), vectors.end());
+        for (KynObject* object : hidden)
+            object->SetHidden(true);
+    }
+    return result;
+}
+
+} // namespace
+
+const EquationFormRow& EquationFormRowOf(EquationForm form) {
+    return EquationFormRows[static_cast<int>(form)];
+}
+
+std::optional<std::vector<double>> ReadEquationNumbers(EquationForm form,
+                                                       const std::vector<wxString>& texts) {
+    if (texts.size() != EquationFormRowOf(form).textCount)
+        return std::nullopt;
+    std::vector<double> values;
+    for (const wxString& text : texts) {
+        const auto value = ReadStrictNumber(text);
+        if (!value)
+            return std::nullopt;
+        values.push_back(*value);
+    }
+    if (form == EquationForm::PlaneCoordinate && static_cast<float>(values[0]) == 0 &&
+        static_cast<float>(values[1]) == 0 && static_cast<float>(values[2]) == 0)
+        return std::nullopt;
+    return values;
+}
+
+KynObject* BuildFromEquation(Konstruktion& document, const EquationInput& input,
+                             const std::function<void(const wxString&)>& appendName) {
+    if (input.texts.size() != EquationFormRowOf(input.form).textCount)
+        return nullptr;
+    if (!input.termMode && !ReadEquationNumbers(input.form, input.texts))
+        return nullptr;
+    return EquationBuilder(document, input, appendName).Build();
+}

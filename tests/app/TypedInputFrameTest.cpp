@@ -1,0 +1,153 @@
+// Typed input in the main frame: the command line's Enter lists what the command made, selects
+// the text and draws, or keeps the text as typed after a message; "Termeingabe" builds a named
+// term with its parameters, display and font, in two undo steps.
+#include <gtest/gtest.h>
+#include <wx/checkbox.h>
+#include <wx/spinctrl.h>
+#include <wx/textctrl.h>
+
+#include "FrameFixture.h"
+#include "app/ObjectListView.h"
+#include "dialogs/FormulaDialog.h"
+#include "dialogs/TermEinstellungenDialog.h"
+#include "terms/KynTerm.h"
+
+namespace {
+
+struct TypedInputTest : FrameTest {
+    void Enter(const wxString& text) {
+        frame->CommandLine->ChangeValue(text);
+        wxCommandEvent event(wxEVT_TEXT_ENTER, CommandLineId);
+        event.SetEventObject(frame->CommandLine);
+        frame->CommandLine->ProcessWindowEvent(event);
+        wxTheApp->ProcessPendingEvents();
+    }
+    // "Termeingabe" with the dialog filled so; answers whether the name field was enabled.
+    bool TermInput(const wxString& expression, const wxString& name, const wxString& parameters,
+                   bool hud = true, int font = 22) {
+        bool nameEnabled = false;
+        prompter.dialogScript = [&](wxDialog& dialog) {
+            using D = TermEinstellungenDialog;
+            auto* nameField = Find<wxTextCtrl>(dialog, D::NameTextId);
+            nameEnabled = nameField->IsEnabled();
+            nameField->ChangeValue(name);
+            Find<wxTextCtrl>(dialog, D::ExpressionTextId)->ChangeValue(expression);
+            Find<wxTextCtrl>(dialog, D::ParameterTextId)->ChangeValue(parameters);
+            Find<wxCheckBox>(dialog, D::HudCheckId)->SetValue(hud);
+            Find<wxSpinCtrl>(dialog, D::FontSizeSpinId)->SetValue(font);
+            return int(wxID_OK);
+        };
+        Menu(10066);
+        return nameEnabled;
+    }
+    std::vector<wxString> ListRows() const {
+        std::vector<wxString> rows;
+        for (unsigned row = 0; row < frame->ObjectListBox->GetCount(); ++row)
+            rows.push_back(frame->ObjectListBox->GetString(row));
+        return rows;
+    }
+};
+
+} // namespace
+
+TEST_F(TypedInputTest, CommandLineListsWhatItMadeAndSelectsTheText) {
+    Enter("u = (1, 2, 3)");
+    const std::vector<wxString> rows = ListRows();
+    ASSERT_EQ(rows.size(), frame->Document.GetObjects().size());
+    for (size_t i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(rows[i], frame->Document.GetObject(i)->GetName());
+    EXPECT_EQ(rows.back(), "u");
+    long from = 0, to = 0;
+    frame->CommandLine->GetSelection(&from, &to);
+    EXPECT_EQ(from, 0);
+    EXPECT_EQ(to, frame->CommandLine->GetLastPosition());
+    EXPECT_TRUE(prompter.asked.empty());
+
+    const size_t count = frame->Document.GetObjects().size();
+    Enter("P=Punkt(1,2");
+    EXPECT_EQ(prompter.asked, std::vector<wxString>{"Message|Unvorhergesehenes Ende der Eingabe!"});
+    EXPECT_EQ(frame->CommandLine->GetValue(), "P=Punkt(1,2");
+    EXPECT_EQ(frame->Document.GetObjects().size(), count);
+    EXPECT_EQ(ListRows().size(), count);
+}
+
+TEST_F(TypedInputTest, TermInputBuildsTheNamedTermInTwoUndoSteps) {
+    Build({"P"});
+    // An empty expression builds nothing, whatever the other fields hold.
+    EXPECT_TRUE(TermInput("", "t", "x"));
+    EXPECT_EQ(frame->Document.GetObjects().size(), 1u);
+
+    // A taken name gets its unique form; blanks in the list vanish.
+    TermInput("x+y+P", "P", "x , y", false, 30);
+    KynTerm* term = frame->Document.GetObjects().back()->AsTerm();
+    ASSERT_NE(term, nullptr);
+    EXPECT_EQ(term->GetName(), "P2");
+    EXPECT_EQ(term->GetTermString(), "x+y+P");
+    EXPECT_EQ(term->GetParameterNames(), (std::vector<wxString>{"x", "y"}));
+    EXPECT_FALSE(term->IsDisplayHUD());
+    EXPECT_EQ(term->GetFontSize(), 30);
+    EXPECT_EQ(ListRows(), (std::vector<wxString>{"P", "P2"}));
+
+    // Undo takes back the rename, then the creation.
+    Menu(UndoId);
+    EXPECT_EQ(frame->Document.GetObjects().back()->GetName(), "TERM");
+    Menu(UndoId);
+    EXPECT_EQ(frame->Document.GetObjects().size(), 1u);
+
+    // An empty list gives one empty parameter name; no name keeps the default, one step.
+    TermInput("2", "", "");
+    term = frame->Document.GetObjects().back()->AsTerm();
+    ASSERT_NE(term, nullptr);
+    EXPECT_EQ(term->GetName(), "TERM");
+    EXPECT_EQ(term->GetParameterNames(), std::vector<wxString>{""});
+    EXPECT_TRUE(term->IsDisplayHUD());
+    Menu(UndoId);
+    EXPECT_EQ(frame->Document.GetObjects().size(), 1u);
+
+    // Cancel changes nothing.
+    prompter.dialogScript = [](wxDialog&) { return int(wxID_CANCEL); };
+    Menu(10066);
+    EXPECT_EQ(frame->Document.GetObjects().size(), 1u);
+}
+
+TEST_F(TypedInputTest, EquationDialogComesBackWithItsTextsUntilTheyAreNumbers) {
+    // The first OK has a faulty number; the second finds the texts as typed and mends it.
+    std::vector<std::vector<wxString>> seen;
+    prompter.dialogScript = [&](wxDialog& dialog) {
+        dialog.TransferDataToWindow();
+        std::vector<wxString> texts;
+        for (wxTextCtrl* field : Fields(dialog))
+            texts.push_back(field->GetValue());
+        seen.push_back(texts);
+        const std::vector<wxString> typed = {"1", "2", seen.size() == 1 ? "3x" : "3",
+                                             "0", "0", "1"};
+        for (size_t i = 0; i < typed.size(); ++i)
+            Fields(dialog)[i]->ChangeValue(typed[i]);
+        auto* formula = dynamic_cast<FormulaDialog*>(&dialog);
+        formula->TermeCheckBox->SetValue(false);
+        formula->HilfsobjekteCheckBox->SetValue(true);
+        dialog.TransferDataFromWindow();
+        return int(wxID_OK);
+    };
+    Menu(10146);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[1], (std::vector<wxString>{"1", "2", "3x", "0", "0", "1"}));
+    EXPECT_EQ(prompter.asked, (std::vector<wxString>{"dialog|Gerade in Parameterform",
+                                                     "Message|Fehlerhafte Eingabe!",
+                                                     "dialog|Gerade in Parameterform"}));
+    const std::vector<wxString> rows = ListRows();
+    ASSERT_EQ(rows.size(), 6u);
+    for (size_t i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(rows[i], frame->Document.GetObject(i)->GetName());
+    EXPECT_EQ(frame->Document.GetObject(3)->GetConstructedAs(), 1);
+    EXPECT_EQ(dynamic_cast<KynPoint*>(frame->Document.GetObject(1))->GetPosition(),
+              osg::Vec3f(1, 2, 4));
+
+    // Cancel builds nothing; one undo takes the whole line back.
+    prompter.dialogScript = [](wxDialog&) { return int(wxID_CANCEL); };
+    Menu(10234);
+    EXPECT_EQ(frame->Document.GetObjects().size(), 6u);
+    Menu(UndoId);
+    EXPECT_TRUE(frame->Document.GetObjects().empty());
+    EXPECT_EQ(ListRows().size(), 0u);
+}
