@@ -1,9 +1,9 @@
 // Konstruktion: names. Lookup by name, unique names, renaming and labels.
 #include <wx/intl.h>
-#include <wx/wxcrt.h>
 
 #include "document/Konstruktion.h"
 #include "objects/TaggedText.h"
+#include "terms/TermText.h"
 
 KynObject* Konstruktion::FindObjectByName(const wxString& name) { return Index().Find(name); }
 
@@ -47,16 +47,6 @@ wxString Konstruktion::ReserveUniqueName(const wxString& proposed) {
 }
 
 namespace {
-
-// A name terms can use: a letter, then letters, digits and "_".
-bool IsIdentifier(const wxString& name) {
-    if (name.empty() || !wxIsalpha(name[0]))
-        return false;
-    for (wxUniChar c : name)
-        if (!wxIsalnum(c) && c != '_')
-            return false;
-    return true;
-}
 
 // Tagged-text values are written unescaped: one holding "<", ">" or a line break would break the
 // element around it in the construction file.

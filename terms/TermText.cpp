@@ -3,6 +3,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+
+#include <wx/crt.h>
 
 namespace {
 
@@ -66,4 +69,31 @@ wxString TermTextOnOneLine(const wxString& text) {
     result.Replace("\n", ";");
     result.Replace("\r", " ");
     return result;
+}
+
+bool IsIdentifier(const wxString& name) {
+    if (name.empty() || !IsNameLetter(name[0]))
+        return false;
+    for (wxUniChar c : name)
+        if (!IsNameCharacter(c))
+            return false;
+    return true;
+}
+
+std::optional<double> ReadStrictNumber(const wxString& typed) {
+    wxString text = typed;
+    text.Trim(true).Trim(false);
+    if (text.empty())
+        return std::nullopt;
+    // Only digits, one sign at the start or after the exponent mark, a point and an exponent:
+    // this keeps out "nan", "inf", hexadecimal and comma forms before the number is read.
+    for (wxUniChar c : text)
+        if (!wxStrchr(L"0123456789+-.eE", c))
+            return std::nullopt;
+    const std::string narrow = text.ToStdString();
+    char* end = nullptr;
+    const double value = std::strtod(narrow.c_str(), &end);
+    if (end == narrow.c_str() || *end != '\0' || !std::isfinite(value))
+        return std::nullopt;
+    return value;
 }

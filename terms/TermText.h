@@ -2,6 +2,7 @@
 // and the one-line form in which a term text is stored.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <wx/string.h>
 
@@ -17,6 +18,22 @@ inline bool IsTermLetter(unsigned char c) {
 inline bool IsTermNameCharacter(unsigned char c) {
     return IsTermLetter(c) || IsTermDigit(c) || c == '_';
 }
+
+// The one rule for object names, whoever reads them (renaming, the command line, the term
+// tokenizer): a letter, then letters, digits and "_". A character beyond ASCII is a letter, as
+// its UTF-8 bytes are to the tokenizer, so a name the rename check lets pass reads as one name
+// in every term.
+inline bool IsNameLetter(wxUniChar c) {
+    return c.GetValue() >= 0x80 || IsTermLetter(static_cast<unsigned char>(c.GetValue()));
+}
+inline bool IsNameCharacter(wxUniChar c) {
+    return c.GetValue() >= 0x80 || IsTermNameCharacter(static_cast<unsigned char>(c.GetValue()));
+}
+bool IsIdentifier(const wxString& name);
+
+// The whole text (blanks around it aside) as one finite number in the "C" form with a decimal
+// point; nothing for anything else, also for "nan", "inf" and hexadecimal forms.
+std::optional<double> ReadStrictNumber(const wxString& text);
 
 // Reads a decimal number (digits, point, exponent with digits) at the byte `from` in the classic
 // notation, whatever the locale; answers its length, 0 when no digit comes before the exponent.

@@ -1,28 +1,6 @@
 // The equation fields' number reading, term texts and parameter lists.
 #include "dialogs/rules/EquationFields.h"
 
-#include <cmath>
-#include <cstdlib>
-
-#include <wx/crt.h>
-
-std::optional<double> ReadStrictNumber(const wxString& typed) {
-    wxString text = typed;
-    text.Trim(true).Trim(false);
-    if (text.empty())
-        return std::nullopt;
-    // Only digits, one sign at the start or after the exponent mark, a point and an exponent:
-    // this keeps out "nan", "inf", hexadecimal and comma forms before the number is read.
-    for (wxUniChar c : text)
-        if (!wxStrchr(L"0123456789+-.eE", c))
-            return std::nullopt;
-    const std::string narrow = text.ToStdString();
-    char* end = nullptr;
-    const double value = std::strtod(narrow.c_str(), &end);
-    if (end == narrow.c_str() || *end != '\0' || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
 
 wxString ShownNumber(double value) { return wxString::Format("%4.2f", value); }
 

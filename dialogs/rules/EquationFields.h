@@ -1,6 +1,6 @@
-// The texts of the line and plane equation fields: the one strict number reader every equation
-// command uses, how a shown number reads back, the term texts a changed equation writes, the
-// support point of a coordinate equation, and a term's parameter list as one line of text.
+// The texts of the line and plane equation fields: how a shown number reads back (the strict
+// reader itself lies with the term texts), the term texts a changed equation writes, the support
+// point of a coordinate equation, and a term's parameter list as one line of text.
 #pragma once
 
 #include <optional>
@@ -9,9 +9,8 @@
 #include <osg/Vec3d>
 #include <wx/string.h>
 
-// The whole text (blanks around it aside) as one number in the "C" form with a decimal point;
-// nothing for anything else, also for "nan", "inf" and hexadecimal forms.
-std::optional<double> ReadStrictNumber(const wxString& text);
+#include "terms/TermText.h" // ReadStrictNumber
+
 // How a coordinate is shown in an equation field: two decimals.
 wxString ShownNumber(double value);
 // A field's number: the exact value while the field still holds what it was shown with, so that
