@@ -34,13 +34,9 @@ const std::set<int> UnboundIds = {
     10232,
     10233,
     10234,
-    10228,
-    10229,
-    10230,
     10278,
     10360,
-    // the sphere equation, coordinate axes and base planes
-    10227,
+    // coordinate axes and base planes
     10276,
     10277,
     // view: stereo, projection, 2D
