@@ -43,6 +43,10 @@ enum FrameId {
     CentralProjectionId = 10074,
     HideSelectedButtonId = 10150,
     EditCustomToolbarId = 10419,
+    SphereEquationId = 10227,
+    ParametricCurveId = 10228,
+    HeightFunctionId = 10229,
+    ParametricSurfaceId = 10230,
     // Object properties, deletion and the object popup menu.
     ColourButtonId = 10021,
     ThicknessButtonId = 10030,

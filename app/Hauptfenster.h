@@ -349,6 +349,13 @@ public:
     void OnUserToolbarTool(wxCommandEvent& event);
     // Opens a new tool-bar editor each time.
     void OnEditCustomToolbar(wxCommandEvent& event);
+    // A sphere by its equation, curves and surfaces by formulas (HauptfensterFormulaCommands.cpp):
+    // the dialog again after faulty numbers, the made objects listed, one redraw.
+    template <typename Dialog, typename Build> void RunFormulaCommand(Dialog& dialog, Build build);
+    void OnSphereEquation(wxCommandEvent& event);
+    void OnParametricCurve(wxCommandEvent& event);
+    void OnHeightFunction(wxCommandEvent& event);
+    void OnParametricSurface(wxCommandEvent& event);
     void StorePickedPreselection() override;
     // The side panel's labels and enabling by the selection (HauptfensterButtonLabels.cpp).
     void BindButtonUpdates();

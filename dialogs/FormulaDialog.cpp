@@ -21,15 +21,18 @@ bool FormulaDialog::CreateFormula(wxWindow* parent, wxWindowID id, const wxStrin
     auto* formula = new wxBoxSizer(wxHORIZONTAL);
     column->Add(formula, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
     CreateFormulaRow(formula);
+    CreateRowsBelowFormula(column);
 
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     column->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    TermeCheckBox = new wxCheckBox(this, ids.terms, _("Ausdruck enthaelt Terme"));
-    buttons->Add(TermeCheckBox, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    HilfsobjekteCheckBox = new wxCheckBox(this, ids.auxiliary, _("Zeige Hilfsobjekte"));
-    HilfsobjekteCheckBox->SetToolTip(
-        _("Legt fest, ob Hilfobjekte wie Stuetz- und Richtungsvektor gezeigt werden sollen"));
-    buttons->Add(HilfsobjekteCheckBox, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    if (ids.terms != wxID_NONE) {
+        TermeCheckBox = new wxCheckBox(this, ids.terms, _("Ausdruck enthaelt Terme"));
+        buttons->Add(TermeCheckBox, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+        HilfsobjekteCheckBox = new wxCheckBox(this, ids.auxiliary, _("Zeige Hilfsobjekte"));
+        HilfsobjekteCheckBox->SetToolTip(
+            _("Legt fest, ob Hilfobjekte wie Stuetz- und Richtungsvektor gezeigt werden sollen"));
+        buttons->Add(HilfsobjekteCheckBox, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    }
     if (ids.separator != wxID_NONE)
         buttons->Add(
             new wxStaticLine(this, ids.separator, wxDefaultPosition, wxDefaultSize, wxLI_VERTICAL),
@@ -40,6 +43,7 @@ bool FormulaDialog::CreateFormula(wxWindow* parent, wxWindowID id, const wxStrin
 
     GetSizer()->SetSizeHints(this);
     Centre(wxBOTH);
-    HilfsobjekteCheckBox->SetValue(GlobalSettings().DoubleValues["VersteckeAux"] == 0);
+    if (HilfsobjekteCheckBox)
+        HilfsobjekteCheckBox->SetValue(GlobalSettings().DoubleValues["VersteckeAux"] == 0);
     return true;
 }

@@ -2,9 +2,10 @@
 #include "dialogs/FormulaRow.h"
 
 #include <wx/bitmap.h>
+#include <wx/intl.h>
 #include <wx/statbmp.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
-#include <wx/valtext.h>
 
 #include "objects/Globals.h"
 
@@ -33,23 +34,49 @@ wxStaticBitmap* FormulaRow::Picture(const wxString& file, int width, int height)
     return picture;
 }
 
-wxTextCtrl* FormulaRow::MakeField(int id, wxString* text) {
-    auto* field = new wxTextCtrl(m_parent, id, wxEmptyString, wxDefaultPosition, m_fieldSize, 0,
-                                 wxTextValidator(wxFILTER_NONE, text));
+wxTextValidator FormulaFieldValidator(wxString* text, bool numeric) {
+    if (!numeric)
+        return wxTextValidator(wxFILTER_NONE, text);
+    wxTextValidator validator(wxFILTER_INCLUDE_CHAR_LIST, text);
+    validator.SetCharIncludes("0123456789.,+-eE");
+    return validator;
+}
+
+void AddNumberRow(wxWindow* parent, wxBoxSizer* column, std::initializer_list<LabelledNumber> row) {
+    auto* line = new wxBoxSizer(wxHORIZONTAL);
+    column->Add(line, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    for (const LabelledNumber& entry : row) {
+        line->Add(new wxStaticText(parent, FormulaPictureId, wxGetTranslation(entry.label)), 0,
+                  wxALIGN_CENTER_VERTICAL | wxALL, 5);
+        line->Add(new wxTextCtrl(parent, entry.id, wxEmptyString, wxDefaultPosition,
+                                 wxSize(entry.width, -1), 0,
+                                 FormulaFieldValidator(entry.text, true)),
+                  0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    }
+}
+
+wxTextCtrl* FormulaRow::MakeField(int id, wxString* text, bool numeric, wxSize size) {
+    auto* field = new wxTextCtrl(m_parent, id, wxEmptyString, wxDefaultPosition, size, 0,
+                                 FormulaFieldValidator(text, numeric));
     field->SetFont(m_font);
     return field;
 }
 
 void FormulaRow::Field(int id, wxString* text) {
-    m_row->Add(MakeField(id, text), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    m_row->Add(MakeField(id, text, false, m_fieldSize), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
 }
 
-void FormulaRow::Column(int firstId, std::initializer_list<wxString*> texts, bool stretch) {
+void FormulaRow::NarrowField(int id, wxString* text) {
+    m_row->Add(MakeField(id, text, false, wxSize(30, -1)), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+}
+
+void FormulaRow::Column(int firstId, std::initializer_list<wxString*> texts, bool stretch,
+                        bool numeric) {
     auto* column = new wxBoxSizer(wxVERTICAL);
     int id = firstId;
     for (wxString* text : texts) {
         const bool first = text == *texts.begin();
-        column->Add(MakeField(id++, text), 0,
+        column->Add(MakeField(id++, text, numeric, m_fieldSize), 0,
                     (first ? int(wxEXPAND) : int(wxALIGN_CENTER_HORIZONTAL)) | wxALL, 5);
     }
     m_row->Add(column, stretch ? 1 : 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);

@@ -29,13 +29,9 @@ const std::set<int> UnboundIds = {
     10179,
     10184,
     10187,
-    10228,
-    10229,
-    10230,
     10278,
     10360,
-    // the sphere equation, coordinate axes and base planes
-    10227,
+    // coordinate axes and base planes
     10276,
     10277,
     // view: stereo, projection, 2D
