@@ -13,4 +13,4 @@ class Konstruktion;
 // to the user then. False, with the user told, when the file cannot be written or the viewer
 // cannot be started.
 bool ShowInExternalViewer(Konstruktion& document, const wxString& viewer,
-                          const ProgramStarter& start = StartProgram);
+                          const ProgramStarter& start = LaunchProgram);

@@ -43,7 +43,7 @@ int RunProgramAndWait(const std::vector<wxString>& arguments) {
     return int(wxExecute(argv.pointers.data(), wxEXEC_SYNC | wxEXEC_NOEVENTS));
 }
 
-bool StartProgram(const std::vector<wxString>& arguments, const ProgramEnd& onEnd) {
+bool LaunchProgram(const std::vector<wxString>& arguments, const ProgramEnd& onEnd) {
     if (arguments.empty())
         return false;
     const ArgumentVector argv(arguments);

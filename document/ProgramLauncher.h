@@ -17,7 +17,7 @@ int RunProgramAndWait(const std::vector<wxString>& arguments);
 using ProgramEnd = std::function<void(int exitCode)>;
 using ProgramStarter =
     std::function<bool(const std::vector<wxString>& arguments, const ProgramEnd& onEnd)>;
-bool StartProgram(const std::vector<wxString>& arguments, const ProgramEnd& onEnd);
+bool LaunchProgram(const std::vector<wxString>& arguments, const ProgramEnd& onEnd);
 
 // A folder only this user can enter, made once per run in the temporary folder, for files the
 // program makes and reads back itself; empty when none can be made.
