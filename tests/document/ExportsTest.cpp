@@ -186,10 +186,12 @@ TEST_F(Exports, ProgramsGetTheirArgumentsWithoutAShell) {
     // Waiting for a program needs an application object, as the program has one.
     wxAppConsole app;
     wxAppConsole::SetInstance(&app);
-    const wxString odd = folder.File("a b; touch c");
-    EXPECT_EQ(RunProgramAndWait({"touch", odd}), 0);
-    EXPECT_TRUE(wxFileExists(odd));
-    EXPECT_FALSE(wxFileExists(folder.File("c")));
+    for (const char* name : {"a b; touch c", "q\"u'o\"te $HOME `c` *"}) {
+        const wxString odd = folder.File(name);
+        EXPECT_EQ(RunProgramAndWait({"touch", odd}), 0);
+        EXPECT_TRUE(wxFileExists(odd)) << name;
+    }
+    EXPECT_EQ(folder.Names().size(), 2u);
     EXPECT_NE(RunProgramAndWait({"false"}), 0);
     wxAppConsole::SetInstance(nullptr);
 }
