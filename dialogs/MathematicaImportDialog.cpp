@@ -42,7 +42,8 @@ bool MathematicaImportDialog::Create(wxWindow* parent, wxWindowID id, const wxSt
 }
 
 void MathematicaImportDialog::CreateControls() {
-    auto* grid = new wxFlexGridSizer(6, 3, 0, 0);
+    // Seven rows of three; the framework counts the rows itself.
+    auto* grid = new wxFlexGridSizer(0, 3, 0, 0);
     SetSizer(grid);
     const auto add = [grid](wxObject* cell) {
         if (auto* window = wxDynamicCast(cell, wxWindow))
