@@ -163,6 +163,20 @@ void Hauptfenster::BindEvents() {
         {wxEVT_MENU, 10232, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnPlaneFromParametricForm)},
         {wxEVT_MENU, 10233, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnPlaneFromNormalForm)},
         {wxEVT_MENU, 10234, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnPlaneFromCoordinateForm)},
+        // Exports, pictures, models, text windows, the viewer, the polygon import and the fit.
+        {wxEVT_MENU, 10025, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnSaveAsModel)},
+        {wxEVT_MENU, 10168, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnInsertModel)},
+        {wxEVT_MENU, 10125, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnInsertModel)},
+        {wxEVT_BUTTON, 10142, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnLoadModel)},
+        {wxEVT_MENU, 10209, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnSavePicture)},
+        {wxEVT_MENU, 5032, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnCopyPicture)},
+        {wxEVT_MENU, 10065, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnExportGraph)},
+        {wxEVT_MENU, 10328, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnExportCas)},
+        {wxEVT_MENU, 10356, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnShowDescription)},
+        {wxEVT_MENU, 10376, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnShowProtocol)},
+        {wxEVT_MENU, 10211, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnFlyThrough)},
+        {wxEVT_MENU, 10278, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnMathematicaImport)},
+        {wxEVT_MENU, 10360, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnApproximateByPolynomial)},
     };
     // clang-format on
     for (const Route& route : routes)

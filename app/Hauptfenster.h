@@ -19,6 +19,7 @@
 #include "app/MacroPlayback.h"
 #include "document/Konstruktion.h"
 #include "document/ObjectIndexList.h"
+#include "document/ProgramLauncher.h"
 #include "view/ConstructionModeController.h"
 #include "view/ConstructionModeHost.h"
 #include "view/SelectionButtons.h"
@@ -286,6 +287,25 @@ public:
     void OnPlaneFromCoordinateForm(wxCommandEvent& event);
     // Runs the form's dialog until it is cancelled or its texts fit, then builds from them.
     void BuildFromEquationDialog(EquationForm form);
+
+    // Exports, pictures, models and text windows (HauptfensterExports.cpp), the polygon import
+    // (HauptfensterPolygonImport.cpp) and the polynomial fit (HauptfensterPolynomialFit.cpp).
+    void OnSaveAsModel(wxCommandEvent& event);
+    void OnInsertModel(wxCommandEvent& event);
+    void OnLoadModel(wxCommandEvent& event);
+    void OnSavePicture(wxCommandEvent& event);
+    void OnCopyPicture(wxCommandEvent& event);
+    void OnExportGraph(wxCommandEvent& event);
+    void OnExportCas(wxCommandEvent& event);
+    void OnShowDescription(wxCommandEvent& event);
+    void OnShowProtocol(wxCommandEvent& event);
+    void OnFlyThrough(wxCommandEvent& event);
+    void WriteStringsFile();
+    void OnMathematicaImport(wxCommandEvent& event);
+    void OnApproximateByPolynomial(wxCommandEvent& event);
+    wxString FitPolynomialThroughSelectedPoints(int degree);
+    // Starts the scene viewer; tests put a recorder in its place.
+    ProgramStarter ViewerStarter = LaunchProgram;
 
     // The pictures of the menu bar and the tool bars, by their exact file name (case counts),
     // from the data folder; a name it does not know gives the null bitmap, a file that cannot be

@@ -78,9 +78,9 @@ void VornixApp::OnKeyDown(wxKeyEvent& event) {
     switch (decision.action) {
     case KeyAction::None:
     case KeyAction::Consume:
-    // The strings file comes with its own command; until then the key only keeps its place in
-    // the table.
+        break;
     case KeyAction::WriteStrings:
+        frame->WriteStringsFile();
         break;
     case KeyAction::CancelConstruction:
         frame->CancelConstructionMode();

@@ -6,7 +6,6 @@
 
 #include <wx/filename.h>
 #include <wx/intl.h>
-#include <wx/utils.h>
 
 #include "document/Konstruktion.h"
 
@@ -29,18 +28,8 @@ wxString CreatePrivateSceneFile() {
 
 } // namespace
 
-int RunProgramAndWait(const std::vector<wxString>& arguments) {
-    if (arguments.empty())
-        return -1;
-    std::vector<const wchar_t*> argv;
-    for (const wxString& argument : arguments)
-        argv.push_back(argument.wc_str());
-    argv.push_back(nullptr);
-    return int(wxExecute(argv.data(), wxEXEC_SYNC));
-}
-
 bool ShowInExternalViewer(Konstruktion& document, const wxString& viewer,
-                          const ProgramRunner& run) {
+                          const ProgramStarter& start) {
     const wxString scene = CreatePrivateSceneFile();
     if (scene.empty() || !document.ExportModel(scene)) {
         if (!scene.empty())
@@ -48,13 +37,16 @@ bool ShowInExternalViewer(Konstruktion& document, const wxString& viewer,
         ShowUserMessage(wxGetTranslation("Die Szene konnte nicht geschrieben werden."));
         return false;
     }
-    const int exitCode = run({viewer, scene});
-    wxRemoveFile(scene);
-    if (exitCode == -1)
+    const bool started = start({viewer, scene}, [viewer, scene](int exitCode) {
+        wxRemoveFile(scene);
+        if (exitCode != 0)
+            ShowUserMessage(wxString::Format(
+                wxGetTranslation("Das Programm %s endete mit dem Fehler %d."), viewer, exitCode));
+    });
+    if (!started) {
+        wxRemoveFile(scene);
         ShowUserMessage(wxString::Format(
             wxGetTranslation("Das Programm %s konnte nicht gestartet werden."), viewer));
-    else if (exitCode != 0)
-        ShowUserMessage(wxString::Format(
-            wxGetTranslation("Das Programm %s endete mit dem Fehler %d."), viewer, exitCode));
-    return exitCode == 0;
+    }
+    return started;
 }

@@ -2,21 +2,15 @@
 // lives only while the viewer runs, and the viewer started without a shell.
 #pragma once
 
-#include <functional>
-#include <vector>
-
 #include <wx/string.h>
+
+#include "document/ProgramLauncher.h"
 
 class Konstruktion;
 
-// Runs the program (first entry) with the other entries as its arguments, each passed as one
-// argument whatever characters it holds, and waits for it; answers its exit code, -1 when it
-// could not be started.
-using ProgramRunner = std::function<int(const std::vector<wxString>& arguments)>;
-int RunProgramAndWait(const std::vector<wxString>& arguments);
-
-// Writes the scene to a new temporary file only the user can read, shows it with the viewer and
-// removes the file afterwards. False, with the user told, when the file cannot be written, the
-// viewer cannot be started or ends with an error.
+// Writes the scene to a new temporary file only the user can read and starts the viewer on it
+// without waiting; the file is removed once the viewer ends, and an error it ends with is told
+// to the user then. False, with the user told, when the file cannot be written or the viewer
+// cannot be started.
 bool ShowInExternalViewer(Konstruktion& document, const wxString& viewer,
-                          const ProgramRunner& run = RunProgramAndWait);
+                          const ProgramStarter& start = LaunchProgram);

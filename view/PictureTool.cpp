@@ -5,8 +5,8 @@
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
-#include <wx/utils.h>
 
+#include "document/ProgramLauncher.h"
 #include "view/FrameRecorder.h"
 #include "view/TiledPicture.h"
 
@@ -24,11 +24,7 @@ long FileBytes(const wxString& path) {
 int RunConvert(const std::vector<wxString>& arguments) {
     std::vector<wxString> command{"convert"};
     command.insert(command.end(), arguments.begin(), arguments.end());
-    std::vector<const wchar_t*> argv;
-    for (const wxString& argument : command)
-        argv.push_back(argument.wc_str());
-    argv.push_back(nullptr);
-    return static_cast<int>(wxExecute(argv.data(), wxEXEC_SYNC | wxEXEC_NOEVENTS));
+    return RunProgramAndWait(command);
 }
 
 int NextSmallGifWidth(int width, long bytes) {

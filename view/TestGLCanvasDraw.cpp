@@ -6,6 +6,7 @@
 #include <wx/filename.h>
 
 #include "document/Konstruktion.h"
+#include "document/ProgramLauncher.h"
 #include "objects/Einstellungen.h"
 #include "objects/Globals.h"
 #include "objects/ObjectFiles.h"
@@ -20,7 +21,8 @@ const int* CanvasAttributes() {
     return attributes;
 }
 
-wxString FrameFolder() { return wxFileName::GetTempDir() + "/Animation"; }
+// Recorded frames are read back by the picture tool: another user must not place or swap them.
+wxString FrameFolder() { return PrivateTempFolder() + "/Animation"; }
 
 } // namespace
 

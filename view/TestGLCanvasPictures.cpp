@@ -5,6 +5,7 @@
 #include <wx/intl.h>
 
 #include "document/Konstruktion.h"
+#include "document/ProgramLauncher.h"
 #include "objects/GuiServices.h"
 #include "view/PictureTool.h"
 #include "view/TestGLCanvas.h"
@@ -77,7 +78,8 @@ bool TestGLCanvas::SavePicture(const wxString& path) {
 }
 
 bool TestGLCanvas::SaveSmallGif() {
-    const wxString folder = wxFileName::GetTempDir();
+    // The picture and the GIF are read back by the picture tool: no other user may swap them.
+    const wxString folder = PrivateTempFolder();
     const wxString picture = wxFileName(folder, "test.png").GetFullPath();
     const wxImage image = ReadView();
     if (!image.IsOk() || !image.SaveFile(picture, wxBITMAP_TYPE_PNG)) {

@@ -42,11 +42,19 @@ struct FrameTest : ::testing::Test {
     ScriptedPrompter prompter;
     HelpRecorder help;
     Hauptfenster* frame = nullptr;
+    // The argument vectors the scene viewer was started with; it ends at once.
+    std::vector<std::vector<wxString>> viewerRuns;
 
     void SetUp() override {
         StartDirectory = TestDataFolder();
         frame = new Hauptfenster(nullptr, MainFrameId, "Hauptfenster");
         frame->Help = &help;
+        frame->ViewerStarter = [this](const std::vector<wxString>& arguments,
+                                      const ProgramEnd& onEnd) {
+            viewerRuns.push_back(arguments);
+            onEnd(0);
+            return true;
+        };
         frame->Show();
     }
     void TearDown() override {

@@ -12,6 +12,7 @@
 
 #include "FrameFixture.h"
 #include "app/VornixApp.h"
+#include "support/ScopedGlobal.h"
 #include "view/TestGLCanvas.h"
 
 namespace {
@@ -201,4 +202,14 @@ TEST_F(KeyPressTest, CtrlFTwiceReturnsToTheNormalLayout) {
     EXPECT_FALSE(frame->IsFullScreen());
     EXPECT_TRUE(frame->SidePanel->IsShown());
     EXPECT_TRUE(frame->UserToolBarPanel->IsShown());
+}
+
+TEST_F(KeysTest, AltCtrlTWritesTheStringsFileBesideTheProgram) {
+    ScratchFolder folder;
+    ScopedGlobal<wxString> start(StartDirectory, folder.Path());
+    frame->TranslatableTexts = {"Kreise", "", "Ein \"Zitat\""};
+    Press('T', wxMOD_ALT);
+    EXPECT_FALSE(wxFileExists(folder.File("strings.cpp"))) << "Alt alone is no developer's key";
+    EXPECT_TRUE(Press('T', wxMOD_ALT | wxMOD_CONTROL));
+    EXPECT_EQ(ReadBytes(folder.File("strings.cpp")), "_(\"Kreise\")\n_(\"Ein \\\"Zitat\\\"\")\n");
 }

@@ -14,23 +14,11 @@ namespace {
 // Menu and popup items whose commands the program does not have yet; choosing them does nothing
 // until their commands are built, and each such change takes its ids out of this list.
 const std::set<int> UnboundIds = {
-    // pictures, exports, description windows, the external viewer, models
-    5032,
-    10025,
-    10209,
-    10065,
-    10328,
-    10356,
-    10376,
-    10211,
-    10168,
     // the disabled entries, terms, forms, curves and imports
     10177,
     10179,
     10184,
     10187,
-    10278,
-    10360,
     // coordinate axes and base planes
     10276,
     10277,

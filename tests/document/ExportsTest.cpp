@@ -143,20 +143,23 @@ TEST_F(Exports, SceneFileThatCannotBeWrittenIsReported) {
     EXPECT_FALSE(document.ExportModel(folder.File("scene.unknown-format")));
 }
 
-TEST_F(Exports, ViewerSeesAPrivateSceneFileThatIsGoneAfterwards) {
+TEST_F(Exports, ViewerSeesAPrivateSceneFileThatIsGoneOnceItEnds) {
     LoadPointsAndLine();
     struct Case {
+        bool starts;
         int exitCode;
         const char* message;
     };
     for (const Case& c :
-         {Case{0, ""}, Case{-1, "Das Programm viewer konnte nicht gestartet werden."},
-          Case{3, "Das Programm viewer endete mit dem Fehler 3."}}) {
-        SCOPED_TRACE(c.exitCode);
+         {Case{true, 0, ""}, Case{false, 0, "Das Programm viewer konnte nicht gestartet werden."},
+          Case{true, 3, "Das Programm viewer endete mit dem Fehler 3."}}) {
+        SCOPED_TRACE(c.message);
         prompter.messages.clear();
         wxString scene;
-        const bool shown =
-            ShowInExternalViewer(document, "viewer", [&](const std::vector<wxString>& arguments) {
+        ProgramEnd end;
+        const bool shown = ShowInExternalViewer(
+            document, "viewer",
+            [&](const std::vector<wxString>& arguments, const ProgramEnd& onEnd) {
                 EXPECT_EQ(arguments.size(), 2u);
                 EXPECT_EQ(arguments[0], "viewer");
                 scene = arguments.at(1);
@@ -164,10 +167,15 @@ TEST_F(Exports, ViewerSeesAPrivateSceneFileThatIsGoneAfterwards) {
                 EXPECT_EQ(stat(scene.utf8_string().c_str(), &status), 0);
                 EXPECT_EQ(status.st_mode & 0777, 0600u);
                 EXPECT_TRUE(NodeNamesInFile(scene).count("g"));
-                return c.exitCode;
+                end = onEnd;
+                return c.starts;
             });
-        EXPECT_EQ(shown, c.exitCode == 0);
+        EXPECT_EQ(shown, c.starts);
         EXPECT_TRUE(scene.EndsWith(".ive"));
+        // The viewer still runs: its scene stays until it ends.
+        EXPECT_EQ(wxFileExists(scene), c.starts);
+        if (c.starts)
+            end(c.exitCode);
         EXPECT_FALSE(wxFileExists(scene));
         EXPECT_EQ((prompter.messages.empty() ? wxString() : prompter.messages.back()).utf8_string(),
                   c.message);
@@ -178,10 +186,12 @@ TEST_F(Exports, ProgramsGetTheirArgumentsWithoutAShell) {
     // Waiting for a program needs an application object, as the program has one.
     wxAppConsole app;
     wxAppConsole::SetInstance(&app);
-    const wxString odd = folder.File("a b; touch c");
-    EXPECT_EQ(RunProgramAndWait({"touch", odd}), 0);
-    EXPECT_TRUE(wxFileExists(odd));
-    EXPECT_FALSE(wxFileExists(folder.File("c")));
+    for (const char* name : {"a b; touch c", "q\"u'o\"te $HOME `c` *"}) {
+        const wxString odd = folder.File(name);
+        EXPECT_EQ(RunProgramAndWait({"touch", odd}), 0);
+        EXPECT_TRUE(wxFileExists(odd)) << name;
+    }
+    EXPECT_EQ(folder.Names().size(), 2u);
     EXPECT_NE(RunProgramAndWait({"false"}), 0);
     wxAppConsole::SetInstance(nullptr);
 }

@@ -9,67 +9,15 @@
 #include <wx/arrstr.h>
 
 #include "support/LocusFixture.h"
+#include "support/PolynomialReport.h"
 
 namespace {
-
-using Polynomial = std::map<wxString, double>;
 
 // The surface of P = map(D) while D runs over the plane z = 0, 25 × 25 samples from -10.1.
 KynLocus* Surface(LocusConstruction& c, MappedPoint::Map map) {
     KynPlane* plane = c.Plane("E", {0, 0, 0}, {1, 0, 0}, {0, 1, 0});
     KynPoint* driver = c.PointOn("D", &KynPoint::DefineOnPlane, plane, {0, 0, 0});
     return c.LocusOf("O", driver, c.Mapped("P", {driver}, std::move(map)));
-}
-
-std::vector<wxString> Lines(const wxString& report) {
-    const wxArrayString lines = wxSplit(report, '\n', '\0');
-    return std::vector<wxString>(lines.begin(), lines.end());
-}
-
-// "c*name" terms, each but the first led by its sign.
-Polynomial ParseTerms(const wxString& line) {
-    Polynomial terms;
-    const std::string text = line.ToStdString();
-    const char* p = text.c_str();
-    while (*p) {
-        char* end = nullptr;
-        const double coefficient = std::strtod(p, &end);
-        EXPECT_EQ(*end, '*') << text;
-        p = end + 1;
-        const char* nameEnd = p;
-        while (*nameEnd && *nameEnd != '+' && *nameEnd != '-')
-            ++nameEnd;
-        terms[wxString(p, nameEnd)] = coefficient;
-        p = nameEnd;
-    }
-    return terms;
-}
-
-// The report's polynomial equals the expected one up to a common factor of either sign, and
-// has unit coefficient length.
-void ExpectPolynomial(const wxString& report, const Polynomial& expected) {
-    const std::vector<wxString> lines = Lines(report);
-    ASSERT_EQ(lines.size(), 5u) << report;
-    const Polynomial terms = ParseTerms(lines[3]);
-    ASSERT_EQ(terms.size(), expected.size()) << lines[3];
-    double norm = 0;
-    for (const auto& [name, coefficient] : expected)
-        norm += coefficient * coefficient;
-    norm = std::sqrt(norm);
-    const wxString& anyName = expected.begin()->first;
-    ASSERT_TRUE(terms.count(anyName)) << lines[3];
-    const double sign = terms.at(anyName) * expected.at(anyName) > 0 ? 1 : -1;
-    for (const auto& [name, coefficient] : expected) {
-        ASSERT_TRUE(terms.count(name)) << name << " in " << lines[3];
-        EXPECT_NEAR(terms.at(name), sign * coefficient / norm, 1e-3) << name;
-    }
-}
-
-double Deviation(const wxString& report) {
-    const wxString last = Lines(report).back();
-    const wxString heading = "Summe der Abweichungsquadrate: ";
-    EXPECT_TRUE(last.StartsWith(heading)) << last;
-    return std::strtod(last.Mid(heading.length()).ToStdString().c_str(), nullptr);
 }
 
 } // namespace
@@ -81,13 +29,13 @@ TEST(KynLocusFit, PlaneOfDegreeOne) {
             {p[0].x(), p[0].y(), 0.5f * p[0].x() - 0.25f * p[0].y() + 1});
     });
     const wxString report = plane->FitPolynomial(1);
-    const std::vector<wxString> lines = Lines(report);
+    const std::vector<wxString> lines = ReportLines(report);
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines[0], "Wertebereich: ");
     EXPECT_EQ(lines[1], "x = -10.1..9.1, y = -10.1..9.1, z = -6.325..8.075");
     EXPECT_EQ(lines[2], "Annaeherndes Polynom:");
-    ExpectPolynomial(report, {{"1.0", 1}, {"z^1", -1}, {"y^1", -0.25}, {"x^1", 0.5}});
-    EXPECT_LT(Deviation(report), 1e-6);
+    ExpectReportPolynomial(report, {{"1.0", 1}, {"z^1", -1}, {"y^1", -0.25}, {"x^1", 0.5}});
+    EXPECT_LT(ReportDeviation(report), 1e-6);
 }
 
 TEST(KynLocusFit, SphereAndSaddleOfDegreeTwo) {
@@ -102,10 +50,10 @@ TEST(KynLocusFit, SphereAndSaddleOfDegreeTwo) {
                                       2.0f);
     });
     const wxString round = sphere->FitPolynomial(2);
-    ExpectPolynomial(round, {{"1.0", -3}, {"z^2", 1}, {"y^2", 1}, {"x^1", -2}, {"x^2", 1}});
-    EXPECT_LT(Deviation(round), 1e-6);
+    ExpectReportPolynomial(round, {{"1.0", -3}, {"z^2", 1}, {"y^2", 1}, {"x^1", -2}, {"x^2", 1}});
+    EXPECT_LT(ReportDeviation(round), 1e-6);
     // The terms stand in the monomials' order: constant, z, z², y, yz, y², x, xz, xy, x².
-    const wxString polynomial = Lines(round)[3];
+    const wxString polynomial = ReportLines(round)[3];
     EXPECT_LT(polynomial.find("*z^2"), polynomial.find("*y^2"));
     EXPECT_LT(polynomial.find("*x^1"), polynomial.find("*x^2"));
 
@@ -113,7 +61,7 @@ TEST(KynLocusFit, SphereAndSaddleOfDegreeTwo) {
     KynLocus* saddle = Surface(d, [](const std::vector<osg::Vec3f>& p) {
         return std::optional<osg::Vec3f>({p[0].x(), p[0].y(), p[0].x() * p[0].y()});
     });
-    ExpectPolynomial(saddle->FitPolynomial(2), {{"z^1", -1}, {"x^1*y^1", 1}});
+    ExpectReportPolynomial(saddle->FitPolynomial(2), {{"z^1", -1}, {"x^1*y^1", 1}});
 }
 
 TEST(KynLocusFit, RangesStartAtTheOrigin) {
@@ -121,13 +69,13 @@ TEST(KynLocusFit, RangesStartAtTheOrigin) {
     KynLocus* shifted = Surface(c, [](const std::vector<osg::Vec3f>& p) {
         return std::optional<osg::Vec3f>({p[0].x() + 20, p[0].y() + 20, 3});
     });
-    EXPECT_EQ(Lines(shifted->FitPolynomial(1))[1], "x = 0..29.1, y = 0..29.1, z = 0..3");
+    EXPECT_EQ(ReportLines(shifted->FitPolynomial(1))[1], "x = 0..29.1, y = 0..29.1, z = 0..3");
 
     KynLocus empty;
-    const std::vector<wxString> lines = Lines(empty.FitPolynomial(2));
+    const std::vector<wxString> lines = ReportLines(empty.FitPolynomial(2));
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines[1], "x = 0..0, y = 0..0, z = 0..0");
-    EXPECT_EQ(Deviation(empty.FitPolynomial(2)), 0);
+    EXPECT_EQ(ReportDeviation(empty.FitPolynomial(2)), 0);
 }
 
 TEST(KynLocusFit, DegreeLimitAndCancelledEntry) {
@@ -139,6 +87,6 @@ TEST(KynLocusFit, DegreeLimitAndCancelledEntry) {
     EXPECT_EQ(surface->FitPolynomial(20), "Zu hoher Grad!");
     EXPECT_EQ(surface->FitPolynomial(-1), "");
     const wxString highest = surface->FitPolynomial(8);
-    EXPECT_EQ(Lines(highest).size(), 5u);
+    EXPECT_EQ(ReportLines(highest).size(), 5u);
     EXPECT_TRUE(highest.StartsWith("Wertebereich: \n"));
 }

@@ -133,3 +133,16 @@ TEST_F(AnimationTest, CancelledOrFailedJoinKeepsTheFrames) {
     ASSERT_EQ(prompter.messages.size(), 1u);
     EXPECT_TRUE(prompter.messages[0].Contains(target));
 }
+
+TEST(AnimationArguments, EveryFrameAndTheTargetAreOneArgumentEach) {
+    // More frames than a shell's patterns covered, in a folder whose name a shell would split.
+    const wxString folder = "/tmp/my \"frames\" $HOME";
+    std::vector<wxString> frames;
+    for (int number = 1; number <= 1200; ++number)
+        frames.push_back(folder + wxString::Format("/Animation%d.png", number));
+    const wxString target = "/home/u/Bild \"1\" $x.gif";
+    const std::vector<wxString> arguments = AnimationArguments(frames, target);
+    ASSERT_EQ(arguments.size(), 4u + 1200u + 1u);
+    EXPECT_EQ(std::vector<wxString>(arguments.begin() + 4, arguments.end() - 1), frames);
+    EXPECT_EQ(arguments.back(), target);
+}

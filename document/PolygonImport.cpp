@@ -1,0 +1,159 @@
+// The Mathematica polygon reader and the objects it makes.
+#include "document/PolygonImport.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "document/CreationCommand.h"
+#include "document/Konstruktion.h"
+#include "document/TextFile.h"
+#include "objects/KynPoint.h"
+
+namespace {
+
+bool IsDigitChar(wxUniChar c) { return c >= '0' && c <= '9'; }
+
+// The number at the start of the text after blanks, in plain decimal notation (sign, digits,
+// point, exponent); 0 when it starts with none. Other forms strtod would take (hexadecimal,
+// "inf", "nan") are no coordinates.
+double LeadingNumber(const wxString& text) {
+    size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n'))
+        ++i;
+    std::string number;
+    const auto take = [&](auto accepts) {
+        while (i < text.size() && accepts(text[i]))
+            number += char(text[i++].GetValue());
+    };
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        number += char(text[i++].GetValue());
+    const size_t digitsStart = number.size();
+    take(IsDigitChar);
+    if (i < text.size() && text[i] == '.') {
+        number += '.';
+        ++i;
+        take(IsDigitChar);
+    }
+    if (number.find_first_of("0123456789", digitsStart) == std::string::npos)
+        return 0.0;
+    // An exponent counts only with its digits: "2.5e" reads as 2.5.
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        std::string exponent = "e";
+        size_t j = i + 1;
+        if (j < text.size() && (text[j] == '+' || text[j] == '-'))
+            exponent += char(text[j++].GetValue());
+        if (j < text.size() && IsDigitChar(text[j])) {
+            number += exponent;
+            i = j;
+            take(IsDigitChar);
+        }
+    }
+    // The numeric locale is "C", so strtod reads the point as a decimal point.
+    return std::strtod(number.c_str(), nullptr);
+}
+
+osg::Vec3d CornerOf(const wxString& corner) {
+    const size_t first = corner.find(',');
+    if (first == wxString::npos)
+        return {0.0, LeadingNumber(corner), LeadingNumber(corner)};
+    const size_t second = corner.find(',', first + 1);
+    if (second == wxString::npos)
+        return {LeadingNumber(corner.substr(0, first)), LeadingNumber(corner.substr(first + 1)),
+                LeadingNumber(corner)};
+    return {LeadingNumber(corner.substr(0, first)),
+            LeadingNumber(corner.substr(first + 1, second - first - 1)),
+            LeadingNumber(corner.substr(second + 1))};
+}
+
+ImportedPolygon CornersOf(const wxString& polygon) {
+    ImportedPolygon corners;
+    const size_t open = polygon.find('{');
+    if (open == wxString::npos)
+        return corners;
+    const wxString rest = polygon.substr(open + 1);
+    for (size_t start = rest.find('{'); start != wxString::npos;) {
+        const size_t end = rest.find('}', start + 1);
+        corners.push_back(CornerOf(
+            rest.substr(start + 1, end == wxString::npos ? wxString::npos : end - start - 1)));
+        if (end == wxString::npos)
+            break;
+        start = rest.find('{', end + 1);
+    }
+    return corners;
+}
+
+// The position the last created object has in the list.
+int LastPosition(const Konstruktion& document) { return int(document.GetObjects().size()) - 1; }
+
+} // namespace
+
+std::vector<ImportedPolygon> ParseMathematicaPolygons(const wxString& text) {
+    static const wxString opening = "Polygon[";
+    std::vector<ImportedPolygon> polygons;
+    for (size_t start = text.find(opening); start != wxString::npos;) {
+        const size_t from = start + opening.size();
+        const size_t end = text.find(']', from);
+        polygons.push_back(
+            CornersOf(text.substr(from, end == wxString::npos ? wxString::npos : end - from)));
+        if (end == wxString::npos)
+            break;
+        start = text.find(opening, end + 1);
+    }
+    return polygons;
+}
+
+wxString ReadMathematicaFile(const wxString& path) {
+    const TextFileContent content = ReadTextFile(path);
+    if (content.state != TextFileState::Read)
+        return wxString();
+    wxString joined = content.text;
+    joined.Replace("\n", wxEmptyString);
+    return joined;
+}
+
+double ReadImportSize(const wxString& text) {
+    wxString pointed = text;
+    pointed.Replace(",", ".");
+    return LeadingNumber(pointed);
+}
+
+std::vector<KynObject*> ImportPolygons(Konstruktion& document,
+                                       const std::vector<ImportedPolygon>& polygons,
+                                       const PolygonImportOptions& options) {
+    std::vector<KynObject*> made;
+    const auto keep = [&made](KynObject* object) {
+        if (object) {
+            object->Update();
+            made.push_back(object);
+        }
+        return object;
+    };
+    for (const ImportedPolygon& polygon : polygons) {
+        // List positions of the corners; each new object is last in the list.
+        std::vector<int> corners;
+        for (const osg::Vec3d& corner : polygon) {
+            KynPoint* point = document.CreateFreePoint();
+            if (!point)
+                continue;
+            point->SetPosition(osg::Vec3f(corner));
+            point->SetSize(options.pointSize);
+            point->SetFixed(options.cornersFixed);
+            point->SetHidden(!options.cornersVisible);
+            keep(point);
+            corners.push_back(LastPosition(document));
+        }
+        const size_t n = corners.size();
+        for (size_t j = 1; j + 1 < n; ++j)
+            keep(document.Create(CreationCommand::CreateTriangle,
+                                 {corners[0], corners[j], corners[j + 1]}));
+        if (!options.createEdges || n == 0)
+            continue;
+        for (size_t j = 0; j < n; ++j)
+            if (KynObject* edge = document.Create(CreationCommand::CreateSegmentFromTwoPoints,
+                                                  {corners[j], corners[(j + 1) % n]})) {
+                edge->SetSize(options.edgeSize);
+                keep(edge);
+            }
+    }
+    return made;
+}

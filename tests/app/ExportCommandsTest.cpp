@@ -1,0 +1,230 @@
+// The frame's commands that write files, bring a model in, show texts, start the viewer, import
+// polygons and fit a polynomial, driven by their menu ids with the prompter's answers.
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+#include <wx/checkbox.h>
+#include <wx/filefn.h>
+#include <wx/textctrl.h>
+
+#include "FrameFixture.h"
+#include "app/ObjectListView.h"
+#include "dialogs/KonstruktionsbeschreibungDialog.h"
+#include "dialogs/MathematicaImportDialog.h"
+#include "dialogs/ModellDazuDialog.h"
+#include "document/ProgramLauncher.h"
+#include "objects/KynModel.h"
+
+namespace {
+
+struct ExportCommandsTest : FrameTest {
+    ScratchFolder folder;
+    const wxString workingDirectory = wxGetCwd();
+    // The title and text of every text window shown.
+    std::vector<std::pair<wxString, wxString>> windows;
+
+    void SetUp() override {
+        FrameTest::SetUp();
+        prompter.dialogScript = [this](wxDialog& dialog) {
+            if (auto* window = dynamic_cast<KonstruktionsbeschreibungDialog*>(&dialog))
+                windows.emplace_back(window->GetTitle(), window->BeschreibungText->GetValue());
+            return int(wxID_OK);
+        };
+    }
+    // Opening a construction makes its folder the working directory.
+    void TearDown() override {
+        wxSetWorkingDirectory(workingDirectory);
+        FrameTest::TearDown();
+    }
+
+    // A construction saved in the folder "work" and opened again.
+    void OpenSavedConstruction() {
+        AddPoint("P");
+        const wxString path = folder.Make("work") + "/c.kynsave";
+        ASSERT_TRUE(frame->Document.Save(path));
+        frame->LoadConstructionFile(path);
+        ASSERT_EQ(frame->KonstruktionsDatei, path);
+    }
+
+    std::vector<ModellDazuDialog*> ModelDialogs() {
+        std::vector<ModellDazuDialog*> dialogs;
+        for (wxWindow* child : frame->GetChildren())
+            if (auto* dialog = dynamic_cast<ModellDazuDialog*>(child))
+                dialogs.push_back(dialog);
+        return dialogs;
+    }
+};
+
+} // namespace
+
+TEST_F(ExportCommandsTest, GraphAndCasTextsAreWrittenByteExactUnderTheTypedName) {
+    Build({"P", "P2", "G:P,P2"});
+    const struct {
+        int id;
+        const char* typed;
+        wxString text;
+    } cases[] = {{10065, "graph", frame->Document.GetGraphText()},
+                 {10328, "cas.txt", frame->Document.GetCasExportText()}};
+    for (const auto& c : cases) {
+        prompter.fileAnswers = {folder.File(c.typed)};
+        Menu(c.id);
+        EXPECT_EQ(ReadBytes(folder.File(c.typed)), c.text.utf8_string()) << c.typed;
+    }
+    // A folder that does not exist: told, nothing written.
+    prompter.asked.clear();
+    prompter.fileAnswers = {folder.File("missing/graph.vcg")};
+    Menu(10065);
+    ASSERT_EQ(prompter.asked.size(), 2u);
+    EXPECT_TRUE(prompter.asked[1].StartsWith("Message|Die Datei ")) << prompter.asked[1];
+    EXPECT_EQ(folder.Names().size(), 2u);
+}
+
+TEST_F(ExportCommandsTest, DescriptionAndProtocolWindowsShowTheirTexts) {
+    Build({"P", "P2", "G:P,P2"});
+    Menu(10356);
+    Menu(10376);
+    EXPECT_EQ(windows, (std::vector<std::pair<wxString, wxString>>{
+                           {"Konstruktionsbeschreibung", frame->Document.GetDescription()},
+                           {"Konstruktionsprotokoll", frame->Document.GetProtocolText()}}));
+    EXPECT_FALSE(windows[0].second.empty());
+}
+
+TEST_F(ExportCommandsTest, ViewerGetsTheSceneAsItsOneArgument) {
+    Build({"P"});
+    Menu(10211);
+    ASSERT_EQ(viewerRuns.size(), 1u);
+    ASSERT_EQ(viewerRuns[0].size(), 2u);
+    EXPECT_EQ(viewerRuns[0][0], "osgviewer");
+    EXPECT_TRUE(viewerRuns[0][1].EndsWith(".ive"));
+    // The viewer has ended: its scene is gone.
+    EXPECT_FALSE(wxFileExists(viewerRuns[0][1]));
+}
+
+TEST_F(ExportCommandsTest, CancelledPictureWidthWritesNothingAndSaysSo) {
+    Build({"P"});
+    const wxString picture = folder.File("bild.png");
+    prompter.fileAnswers = {picture};
+    Menu(10209);
+    EXPECT_FALSE(wxFileExists(picture));
+    EXPECT_EQ(prompter.asked.back(), "Message|Das Bild konnte nicht gespeichert werden!");
+
+    prompter.fileAnswers = {picture};
+    prompter.numberAnswers = {320};
+    Menu(10209);
+    wxImage written(picture);
+    ASSERT_TRUE(written.IsOk());
+    EXPECT_EQ(written.GetWidth(), 320);
+    EXPECT_EQ(GlobalSettings().StringValues["SavePicture"], folder.Path());
+}
+
+TEST_F(ExportCommandsTest, ModelFromElsewhereIsCopiedBesideTheConstructionAndGetsItsDialog) {
+    // Without a saved construction there is no folder to copy into.
+    Menu(10168);
+    EXPECT_EQ(prompter.asked.back(), "Message|Die Datei muss erst gespeichert werden, da sonst "
+                                     "kein Arbeitsverzeichnis definiert ist!");
+    OpenSavedConstruction();
+    const wxString source = folder.Make("models") + "/cube.osg";
+    ASSERT_TRUE(frame->Document.ExportModel(source));
+    const wxString target = folder.File("work/cube.osg");
+
+    prompter.asked.clear();
+    prompter.fileAnswers = {source};
+    Menu(10168);
+    EXPECT_EQ(ReadBytes(target), ReadBytes(source));
+    EXPECT_EQ(prompter.asked, std::vector<wxString>{"file|Waehle das zu ladende Modell aus:"});
+    ASSERT_EQ(ModelDialogs().size(), 1u);
+    KynModel* model = ModelDialogs()[0]->GetModel();
+    ASSERT_TRUE(model);
+    EXPECT_EQ(model->GetFileName(), "cube.osg");
+    EXPECT_EQ(ModelDialogs()[0]->GetTitle(), model->GetName());
+    EXPECT_EQ(frame->ObjectListBox->GetCount(), 2u);
+
+    // The name is taken there: only Yes replaces the file; either way a model joins.
+    const struct {
+        AppPrompter::Answer answer;
+        bool replaced;
+    } cases[] = {{AppPrompter::No, false}, {AppPrompter::Cancel, false}, {AppPrompter::Yes, true}};
+    for (const auto& c : cases) {
+        WriteBytes(target, "older");
+        prompter.asked.clear();
+        prompter.fileAnswers = {source};
+        prompter.yesNoCancelAnswers = {c.answer};
+        wxCommandEvent button(wxEVT_BUTTON, 10142); // the side panel's "Modell"
+        frame->ProcessWindowEvent(button);
+        ASSERT_GE(prompter.asked.size(), 2u);
+        EXPECT_EQ(prompter.asked[1], "Bestaetigung|Die Datei existiert bereits im "
+                                     "Zielverzeichnis. Soll sie berschrieben werden?");
+        EXPECT_EQ(ReadBytes(target) == ReadBytes(source), c.replaced);
+    }
+    // The file already beside the construction is taken as it is, without a question.
+    prompter.asked.clear();
+    prompter.fileAnswers = {target};
+    Menu(10168);
+    EXPECT_EQ(prompter.asked.size(), 1u);
+    EXPECT_EQ(ModelDialogs().size(), 5u);
+}
+
+TEST_F(ExportCommandsTest, ImportedPolygonsBecomeListedObjects) {
+    const wxString file = folder.File("polygone.m");
+    WriteBytes(file, "{Polygon[{{0,0,0},{1,0,0},{0,1,0}}],\n"
+                     "Polygon[{{0,0,1},{1,0,1},{1,1,1},{0,1,1}}]}\n");
+    for (bool edges : {true, false}) {
+        SCOPED_TRACE(edges);
+        frame->Document.Clear();
+        frame->RefillObjectList();
+        prompter.dialogScript = [&](wxDialog& dialog) {
+            auto& import = dynamic_cast<MathematicaImportDialog&>(dialog);
+            import.TransferDataToWindow();
+            import.DateiText->ChangeValue(file);
+            dynamic_cast<wxCheckBox*>(import.FindWindow(MathematicaImportDialog::CreateEdgesId))
+                ->SetValue(edges);
+            import.TransferDataFromWindow();
+            return int(wxID_OK);
+        };
+        Menu(10278);
+        EXPECT_EQ(frame->ObjectListBox->GetCount(), edges ? 17u : 10u);
+        // The dialog's "0,05" gives visible points.
+        EXPECT_FLOAT_EQ(frame->Document.GetObject(0)->GetSize(), 0.05f);
+    }
+}
+
+TEST_F(ExportCommandsTest, PolynomialThroughSelectedPointsOrNothingWhenCancelled) {
+    Build({"P", "P2", "P3", "P4", "G:P,P2"});
+    Select({"P", "P2", "P3"});
+    Menu(10360); // the degree question cancelled
+    EXPECT_TRUE(windows.empty());
+    prompter.numberAnswers = {1};
+    Menu(10360);
+    ASSERT_EQ(windows.size(), 1u);
+    EXPECT_EQ(windows[0].second, frame->FitPolynomialThroughSelectedPoints(1));
+    EXPECT_TRUE(windows[0].second.StartsWith("Wertebereich: \n")) << windows[0].second;
+
+    Select({"G"});
+    Menu(10360);
+    EXPECT_EQ(prompter.asked.back(), "Message|Das ausgewaehlte Objekt muss eine Ortsflaeche sein!");
+    EXPECT_EQ(windows.size(), 1u);
+}
+
+TEST_F(ExportCommandsTest, RecordedFramesBecomeAGifThroughTheRealConvertAndGoOnlyThen) {
+    Build({"P"});
+    FrameRecorder& recorder = frame->Canvas->Recorder();
+    recorder.StartAtFirstFrame();
+    for (int i = 0; i < 3; ++i)
+        frame->Canvas->Render();
+    ASSERT_EQ(recorder.GetNextFrameNumber(), 4);
+    // The frames lie in a folder only this user can enter.
+    struct stat status;
+    ASSERT_EQ(stat(PrivateTempFolder().utf8_string().c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0700u);
+    EXPECT_TRUE(recorder.FramePath(1).StartsWith(PrivateTempFolder()));
+
+    // A folder the tool cannot write into: the frames stay.
+    EXPECT_FALSE(frame->Canvas->FinishAnimationRecording(folder.File("missing/a.gif")));
+    EXPECT_TRUE(wxFileExists(recorder.FramePath(3)));
+
+    const wxString target = folder.File("bewegt \"1\" $HOME.gif");
+    ASSERT_TRUE(frame->Canvas->FinishAnimationRecording(target));
+    EXPECT_EQ(ReadBytes(target).substr(0, 4), "GIF8");
+    for (int number = 1; number <= 3; ++number)
+        EXPECT_FALSE(wxFileExists(recorder.FramePath(number))) << number;
+}
