@@ -41,6 +41,18 @@ enum FrameId {
     SortTreeByTypeId = 10070,
     ParallelProjectionId = 10069,
     CentralProjectionId = 10074,
+    // View commands, the axes and base planes as objects, and the settings dialog.
+    StereoId = 10064,
+    StereoAnaglyphId = 10076,
+    StereoQuadBufferId = 10094,
+    StereoHorizontalSplitId = 10095,
+    StereoVerticalSplitId = 10096,
+    TwoDDisplayId = 10330,
+    TwoDModeId = 10442,
+    InsertAxesId = 10276,
+    InsertBasePlanesId = 10277,
+    SettingsId = 5022,
+    SettingsDialogId = 10295,
     HideSelectedButtonId = 10150,
     // Object properties, deletion and the object popup menu.
     ColourButtonId = 10021,

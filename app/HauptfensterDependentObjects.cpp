@@ -7,6 +7,7 @@
 #include "app/AppPrompter.h"
 #include "app/Hauptfenster.h"
 #include "app/ObjectListView.h"
+#include "objects/Einstellungen.h"
 #include "objects/Globals.h"
 #include "objects/GuiServices.h"
 #include "objects/KynGroup.h"

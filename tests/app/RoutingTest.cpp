@@ -39,20 +39,8 @@ const std::set<int> UnboundIds = {
     10230,
     10278,
     10360,
-    // the sphere equation, coordinate axes and base planes
+    // the sphere equation
     10227,
-    10276,
-    10277,
-    // view: stereo, projection, 2D
-    10064,
-    10076,
-    10094,
-    10095,
-    10096,
-    10069,
-    10074,
-    10330,
-    10442,
     // the tool-bar editor and the settings dialog
     10419,
     5022,
