@@ -232,6 +232,10 @@ TEST_F(ViewCommandsTest, AxesAndBasePlanesAreListedAndLeaveTheSelectionAlone) {
     Command(InsertBasePlanesId, true);
     EXPECT_EQ(frame->ObjectListBox->GetCount(), 17u);
     EXPECT_EQ(frame->ObjectListBox->GetString(16), "xzEbene");
+    // The planes carry the grid the data folder ships.
+    const wxString grid = frame->Document.FindObjectByName("xzEbene")->GetTextureFile();
+    EXPECT_EQ(grid, DataFilePath("Texturen/gitter.png"));
+    EXPECT_TRUE(wxImage(grid).IsOk());
     EXPECT_EQ(frame->Selection, (ObjectIndexList{0}));
     wxString label;
     ASSERT_TRUE(frame->Document.GetUndoLabel(label));
