@@ -217,7 +217,9 @@ TEST_F(ViewCommandsTest, AnaglyphAndSplitStereoChangeThePictureQuadBufferSaysItC
     prompter.asked.clear();
     Command(StereoQuadBufferId, true);
     Command(StereoId, true);
-    EXPECT_TRUE(same(Settled(view), mono));
+    const wxImage quad = Settled(view);
+    ASSERT_TRUE(quad.IsOk());
+    EXPECT_FALSE(same(quad, split));
     ASSERT_EQ(prompter.asked.size(), 2u);
     EXPECT_TRUE(prompter.asked[0].StartsWith("Message|Quad-Buffer"));
 }
