@@ -177,6 +177,19 @@ void Hauptfenster::BindEvents() {
         {wxEVT_MENU, 10211, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnFlyThrough)},
         {wxEVT_MENU, 10278, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnMathematicaImport)},
         {wxEVT_MENU, 10360, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnApproximateByPolynomial)},
+        // View commands, the axes and base planes as objects, and the settings dialog.
+        {wxEVT_MENU, ParallelProjectionId, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnProjectionParallel)},
+        {wxEVT_MENU, CentralProjectionId, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnProjectionCentral)},
+        {wxEVT_MENU, TwoDDisplayId, wxID_ANY, wxCommandEventHandler(Hauptfenster::On2DDisplay)},
+        {wxEVT_UPDATE_UI, TwoDDisplayId, wxID_ANY, wxUpdateUIEventHandler(Hauptfenster::OnUpdate2DDisplay)},
+        {wxEVT_MENU, TwoDModeId, wxID_ANY, wxCommandEventHandler(Hauptfenster::On2DMode)},
+        {wxEVT_MENU, StereoId, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnStereo)},
+        {wxEVT_MENU, StereoAnaglyphId, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnStereoAnaglyph)},
+        {wxEVT_MENU, StereoQuadBufferId, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnStereoQuadBuffer)},
+        {wxEVT_MENU, StereoHorizontalSplitId, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnStereoHorizontalSplit)},
+        {wxEVT_MENU, StereoVerticalSplitId, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnStereoVerticalSplit)},
+        {wxEVT_MENU, InsertAxesId, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnInsertAxes)},
+        {wxEVT_MENU, InsertBasePlanesId, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnInsertBasePlanes)},
     };
     // clang-format on
     for (const Route& route : routes)

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <wx/bitmap.h>
@@ -28,8 +29,13 @@ class AboutWindow;
 class HelpViewer;
 class TutoriumWindow;
 class KynObject;
+class KynLine;
+class KynPlane;
 class KynPoint;
+class KynSchieberegler;
 class KynTerm;
+class KynVector;
+struct NamedObjectsResult;
 class TestGLCanvas;
 class myWxToolBar;
 class ObjectListView;
@@ -255,6 +261,36 @@ public:
     void EditObject(KynObject* object);
     void OnObjectListDoubleClick(wxCommandEvent& event);
     void OnPopupSettings(wxCommandEvent& event);
+
+    // Typed name lookups (HauptfensterAxes.cpp): the object of the class that bears the name, or
+    // null; exists tells whether any object bears it; a kind other than -1 takes only that kind.
+    KynSchieberegler* FindSliderByName(wxString name, bool* exists, int kind);
+    KynPoint* FindPointByName(wxString name, bool* exists, int kind);
+    KynVector* FindVectorByName(wxString name, bool* exists, int kind);
+    KynLine* FindLineByName(wxString name, bool* exists, int kind);
+    KynPlane* FindPlaneByName(wxString name, bool* exists, int kind);
+    // "Koordinatenachsen" and "Koordinatenebenen": the named objects reused or created, one undo
+    // sequence; the selection stays.
+    void OnInsertAxes(wxCommandEvent& event);
+    void OnInsertBasePlanes(wxCommandEvent& event);
+    // View commands (HauptfensterViewCommands.cpp): projection, 2D display with its z-axis
+    // question, 2D mode with the "2D" tool bar, stereo. The 2D mode takes a selected plane and
+    // two vectors, else offers the xy plane, made by Create2DModeObjects and then selected.
+    void OnProjectionParallel(wxCommandEvent& event);
+    void OnProjectionCentral(wxCommandEvent& event);
+    void On2DDisplay(wxCommandEvent& event);
+    void OnUpdate2DDisplay(wxUpdateUIEvent& event);
+    void On2DMode(wxCommandEvent& event);
+    void Create2DModeObjects();
+    void OnStereo(wxCommandEvent& event);
+    void OnStereoAnaglyph(wxCommandEvent& event);
+    void OnStereoQuadBuffer(wxCommandEvent& event);
+    void OnStereoHorizontalSplit(wxCommandEvent& event);
+    void OnStereoVerticalSplit(wxCommandEvent& event);
+    // The setting "2D" and whether the projection was parallel when the 2D mode was entered;
+    // empty while no mode was entered.
+    std::optional<bool> Saved2DDisplay;
+    std::optional<bool> SavedParallelProjection;
 
     // Animations: restart from their start values, stop where they are, or toggle between both.
     void RestartAnimations();
@@ -536,6 +572,15 @@ private:
     // The first and end list positions of the objects the current group pass made.
     int m_intersectionFirst = 0;
     int m_intersectionEnd = 0;
+
+    // Looks up or creates the set's named objects, lists the new ones and draws.
+    NamedObjectsResult InsertNamedObjectSet(unsigned set, const wxString& label);
+    void Enter2DMode(wxCommandEvent& event);
+    void Leave2DMode(wxCommandEvent& event);
+    void SetProjection(int mode, int itemId);
+    void ChooseStereoMode(wxCommandEvent& event, int mode);
+    // Says that quad buffering shows a plain picture here, when the window has no stereo visual.
+    void WarnWithoutStereoVisual();
 
     // The tree as the construction objects see it, installed while the frame lives.
     std::unique_ptr<WxObjectTree> m_objectTree;

@@ -62,6 +62,14 @@ public:
     osg::Vec3f GetPickPoint() const { return m_interaction.GetPickPoint(); }
     void SetStereo(bool on);
     void SetStereoMode(int mode);
+    int GetStereoMode() const { return m_stereoMode; }
+    // Whether the window's pixel format has left and right buffers, as quad buffering needs.
+    bool HasStereoVisual();
+    // The plane and two vectors the 2D mode constructs in; clearing also forgets the work plane.
+    void Set2DViewObjects(KynPlane* plane, KynVector* first, KynVector* second) {
+        m_interaction.Set2DViewObjects(plane, first, second);
+    }
+    void Clear2DViewObjects() { m_interaction.Clear2DViewObjects(); }
     FrameRecorder& Recorder() { return m_recorder; }
     osgUtil::SceneView* GetSceneView() const { return m_sceneView.get(); }
 
@@ -80,7 +88,6 @@ private:
     // Draws into the back buffer; false when there is nothing to draw into.
     bool Draw();
     wxSize PixelSize() const;
-    bool HasStereoVisual();
     void ApplyStereo(bool on);
 
     void OnPaint(wxPaintEvent& event);

@@ -19,19 +19,6 @@ const std::set<int> UnboundIds = {
     10179,
     10184,
     10187,
-    // coordinate axes and base planes
-    10276,
-    10277,
-    // view: stereo, projection, 2D
-    10064,
-    10076,
-    10094,
-    10095,
-    10096,
-    10069,
-    10074,
-    10330,
-    10442,
     // the settings dialog
     5022,
 };
