@@ -93,8 +93,9 @@ std::vector<wxString> Konstruktion::GetRecursionDescriptions() const {
 }
 
 int Konstruktion::CountSliders() const {
+    // Every slider is a term: the type, a plain virtual call, spares the other objects the cast.
     return static_cast<int>(std::count_if(m_objects.begin(), m_objects.end(), [](KynObject* o) {
-        return dynamic_cast<KynSchieberegler*>(o) != nullptr;
+        return o->GetType() == KYN_TERM && dynamic_cast<KynSchieberegler*>(o) != nullptr;
     }));
 }
 

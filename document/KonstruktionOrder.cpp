@@ -119,24 +119,25 @@ bool Konstruktion::SortTopologically() {
 KynObject* Konstruktion::FindEqualObject(KynObject* object) const {
     if (IsSliderObject(*object))
         return nullptr;
-    if (TermKindOf(*object) == TermKind::STRINGTERM) {
-        const wxString text = object->AsTerm()->GetTermString();
-        for (KynObject* other : m_objects)
-            if (other != object && other->AsTerm() && other->AsTerm()->GetTermString() == text)
-                return other;
-        return nullptr;
-    }
-    if (IsNeverDuplicatePoint(*object) || object->ParentList().empty())
-        return nullptr;
+    const KynObjectList& parents = object->ParentList();
     // An equal object has the same parents, so it is a child of each of them: every creation asks
     // this, and the parent with the fewest children offers far fewer candidates than the list.
     // Many objects on one parent (a segment from one point to each of many others) then cost no
-    // walk over their siblings.
-    const KynObjectList& parents = object->ParentList();
+    // walk over their siblings. A term of the same text names the same objects, so it has the
+    // same parents too; only a term that names none is looked for in the whole list.
     const KynObjectList* candidates = &m_objects;
     for (KynObject* parent : parents)
         if (parent && (candidates == &m_objects || parent->ChildList().size() < candidates->size()))
             candidates = &parent->ChildList();
+    if (TermKindOf(*object) == TermKind::STRINGTERM) {
+        const wxString& text = object->AsTerm()->GetTermString();
+        for (KynObject* other : *candidates)
+            if (other != object && other->AsTerm() && other->AsTerm()->GetTermString() == text)
+                return other;
+        return nullptr;
+    }
+    if (IsNeverDuplicatePoint(*object) || parents.empty())
+        return nullptr;
     for (KynObject* other : *candidates)
         if (other != object && other->GetType() == object->GetType() &&
             other->GetKind() == object->GetKind() && TermKindOf(*other) == TermKindOf(*object) &&

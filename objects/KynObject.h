@@ -95,7 +95,7 @@ public:
     virtual bool IsModel() const { return false; }
 
     // Accessors.
-    wxString GetName() const { return m_name; }
+    const wxString& GetName() const { return m_name; }
     KynObjectList GetChildren() const { return m_children; }
     KynObjectList GetParents() const { return m_parents; }
     const KynObjectList& ChildList() const { return m_children; }

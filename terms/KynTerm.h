@@ -61,7 +61,7 @@ public:
     // parses the text anew, its names standing only for those parents: the term reads what it
     // read when its text was given, not objects of those names made later.
     void TakeParentsFromNames();
-    wxString GetTermString() const { return m_termText; }
+    const wxString& GetTermString() const { return m_termText; }
     void SetParameterNames(const std::vector<wxString>& names) { m_parameterNames = names; }
     std::vector<wxString> GetParameterNames() const { return m_parameterNames; }
     // The document's prompt and hover texts are terms of the plain-text kind, set directly.

@@ -127,7 +127,7 @@ KynAlgObject TermParser::CallFunction(const std::string& name,
 
 void TermParser::ResolveObjectName(const std::string& name) {
     if (objectsByName.find(name) == objectsByName.end()) {
-        const ConstructionDocument* document = owner ? owner->GetDocument() : nullptr;
+        ConstructionDocument* document = owner ? owner->GetDocument() : nullptr;
         const wxString objectName = wxString::FromUTF8(name);
         KynObject* object = nullptr;
         if (document)

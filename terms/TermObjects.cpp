@@ -10,17 +10,28 @@ KynAlgObject VectorValue(const osg::Vec3f& v) { return KynAlgObject(v.x(), v.y()
 
 } // namespace
 
-KynObject* FindTermObject(const ConstructionDocument& document, const wxString& name) {
+namespace {
+
+bool GivesNameAValue(const KynObject& object) {
+    const int type = object.GetType();
+    return type == KYN_POINT || type == KYN_VECTOR || type == KYN_TERM;
+}
+
+} // namespace
+
+KynObject* FindTermObject(ConstructionDocument& document, const wxString& name) {
+    // The name index finds the earliest bearer at once; only when that one gives no value may a
+    // later namesake, which the walk finds.
+    KynObject* named = document.FindObjectByName(name);
+    if (!named || GivesNameAValue(*named))
+        return named;
     return FindTermObjectIn(document.GetObjects(), name);
 }
 
 KynObject* FindTermObjectIn(const KynObjectList& objects, const wxString& name) {
-    for (KynObject* object : objects) {
-        const int type = object->GetType();
-        if (object->GetName() == name &&
-            (type == KYN_POINT || type == KYN_VECTOR || type == KYN_TERM))
+    for (KynObject* object : objects)
+        if (GivesNameAValue(*object) && object->GetName() == name)
             return object;
-    }
     return nullptr;
 }
 

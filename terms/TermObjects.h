@@ -34,7 +34,7 @@ public:
 
 // The first object of the document with that exact name that gives a name a value; null when
 // there is none.
-KynObject* FindTermObject(const ConstructionDocument& document, const wxString& name);
+KynObject* FindTermObject(ConstructionDocument& document, const wxString& name);
 // The same among the objects of the list.
 KynObject* FindTermObjectIn(const KynObjectList& objects, const wxString& name);
 // The value the object gives its name now: a point's position, a vector's direction, a copy of
