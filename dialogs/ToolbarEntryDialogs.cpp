@@ -51,7 +51,19 @@ void ChooseInto(wxTextCtrl& field, const char* prompt, const wxString& folder,
                                         "*." + extension, false));
 }
 
+// Makes the dialog's window and answers the column its rows go into; null when that fails.
+wxBoxSizer* CreateEntryDialog(wxDialog& dialog, wxWindow* parent, wxWindowID id,
+                              const wxString& caption, const wxPoint& pos, const wxSize& size,
+                              long style) {
+    dialog.SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
+    if (!dialog.wxDialog::Create(parent, id, caption, pos, size, style))
+        return nullptr;
+    return new wxBoxSizer(wxVERTICAL);
+}
+
+// The OK and Cancel row below the rows; the dialog fitted to them and centred.
 void FinishEntryDialog(wxDialog& dialog, wxSizer* column) {
+    AddOkCancelRow(dialog, *column);
     dialog.SetSizer(column);
     column->SetSizeHints(&dialog);
     dialog.Centre(wxBOTH);
@@ -66,14 +78,12 @@ EditCommandDialog::EditCommandDialog(wxWindow* parent, wxWindowID id, const wxSt
 
 bool EditCommandDialog::Create(wxWindow* parent, wxWindowID id, const wxString& caption,
                                const wxPoint& pos, const wxSize& size, long style) {
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    if (!wxDialog::Create(parent, id, caption, pos, size, style))
+    wxBoxSizer* column = CreateEntryDialog(*this, parent, id, caption, pos, size, style);
+    if (!column)
         return false;
-    auto* column = new wxBoxSizer(wxVERTICAL);
     name = AddEntryRow(*this, *column, "Name:", NameId);
     icon = AddEntryRow(*this, *column, "Icon:", IconId, ChooseIconId, "Choose File");
     helpText = AddEntryRow(*this, *column, "Helptext:", HelpTextId);
-    AddOkCancelRow(*this, *column);
     FinishEntryDialog(*this, column);
     Bind(wxEVT_BUTTON, &EditCommandDialog::OnChooseIcon, this, ChooseIconId);
     return true;
@@ -90,16 +100,14 @@ EditMacroDialog::EditMacroDialog(wxWindow* parent, wxWindowID id, const wxString
 
 bool EditMacroDialog::Create(wxWindow* parent, wxWindowID id, const wxString& caption,
                              const wxPoint& pos, const wxSize& size, long style) {
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    if (!wxDialog::Create(parent, id, caption, pos, size, style))
+    wxBoxSizer* column = CreateEntryDialog(*this, parent, id, caption, pos, size, style);
+    if (!column)
         return false;
-    auto* column = new wxBoxSizer(wxVERTICAL);
     name = AddEntryRow(*this, *column, "Name:", NameId);
     file = AddEntryRow(*this, *column, "File:", FileId, ChooseMacroId, "Choose");
     icon = AddEntryRow(*this, *column, "Icon:", IconId, ChooseIconId, "Choose");
     usePreselection = new wxCheckBox(this, PreselectionId, _("Use Preselection"));
     column->Add(usePreselection, 0, wxALL, EntryBorder);
-    AddOkCancelRow(*this, *column);
     FinishEntryDialog(*this, column);
     Bind(wxEVT_BUTTON, &EditMacroDialog::OnChooseMacro, this, ChooseMacroId);
     Bind(wxEVT_BUTTON, &EditMacroDialog::OnChooseIcon, this, ChooseIconId);

@@ -150,6 +150,11 @@ int CommandLineExecutor::PositionOf(const KynObject* object) {
 
 void CommandLineExecutor::Append(const KynObject* object) { m_appendName(object->GetName()); }
 
+void CommandLineExecutor::NameAndList(KynObject* object, const wxString& name) {
+    m_document.RenameObject(object, name);
+    Append(object);
+}
+
 CommandLineExecutor::Outcome CommandLineExecutor::Point(const CommandLineInput& input) {
     if (input.arguments.size() != 3) {
         ShowUserMessage(wxGetTranslation(
@@ -168,18 +173,15 @@ CommandLineExecutor::Outcome CommandLineExecutor::Point(const CommandLineInput& 
             KynPoint* tip = m_document.CreateFreePoint();
             tip->SetPosition(*position);
             tip->SetAuxiliary(true);
-            m_document.RenameObject(tip, wxGetTranslation("Spitze_") + input.name);
-            Append(tip);
+            NameAndList(tip, wxGetTranslation("Spitze_") + input.name);
             KynObject* vector = m_document.Create(CreationCommand::CreateVectorFromTwoPoints,
                                                   {PositionOf(origin), PositionOf(tip)});
             if (!vector)
                 return Outcome::Done;
-            m_document.RenameObject(vector, input.name);
-            Append(vector);
+            NameAndList(vector, input.name);
         } else {
             KynPoint* point = m_document.CreateFreePoint();
-            m_document.RenameObject(point, input.name);
-            Append(point);
+            NameAndList(point, input.name);
             point->SetPosition(*position);
             point->Update();
         }
@@ -189,8 +191,7 @@ CommandLineExecutor::Outcome CommandLineExecutor::Point(const CommandLineInput& 
     KynTerm* term = m_document.CreateTerm(VectorText(input.arguments));
     if (!term)
         return Outcome::Done;
-    m_document.RenameObject(term, wxGetTranslation("Definition") + input.name);
-    Append(term);
+    NameAndList(term, wxGetTranslation("Definition") + input.name);
     KynObject* point = m_document.Create(CreationCommand::CreatePointFromTerm, {PositionOf(term)});
     if (!point)
         return Outcome::Done;
@@ -227,8 +228,7 @@ CommandLineExecutor::Outcome CommandLineExecutor::Line(const CommandLineInput& i
                                         {PositionOf(first), PositionOf(second)});
     if (!line)
         return Outcome::Done;
-    m_document.RenameObject(line, input.name);
-    Append(line);
+    NameAndList(line, input.name);
     return Outcome::Done;
 }
 
@@ -257,8 +257,7 @@ CommandLineExecutor::VectorFromTwoPoints(const CommandLineInput& input) {
                                           {PositionOf(start), PositionOf(end)});
     if (!vector)
         return Outcome::Done;
-    m_document.RenameObject(vector, input.name);
-    Append(vector);
+    NameAndList(vector, input.name);
     return Outcome::Done;
 }
 
@@ -291,8 +290,7 @@ CommandLineExecutor::VectorFromTermAndStart(const CommandLineInput& input) {
     Append(tip);
     if (!vector)
         return Outcome::Done;
-    m_document.RenameObject(vector, input.name);
-    Append(vector);
+    NameAndList(vector, input.name);
     return Outcome::Done;
 }
 
@@ -336,8 +334,7 @@ CommandLineExecutor::VectorFromComponentsAndStart(const CommandLineInput& input)
         return Outcome::Done;
     }
     m_document.RenameObject(vector, input.name);
-    m_document.RenameObject(tip, wxGetTranslation("Spitze_") + vector->GetName());
-    Append(tip);
+    NameAndList(tip, wxGetTranslation("Spitze_") + vector->GetName());
     Append(vector);
     return Outcome::Done;
 }
@@ -369,8 +366,7 @@ CommandLineExecutor::Outcome CommandLineExecutor::Plane(const CommandLineInput& 
                           {PositionOf(objects[0]), PositionOf(objects[1]), PositionOf(objects[2])});
     if (!plane)
         return Outcome::Done;
-    m_document.RenameObject(plane, input.name);
-    Append(plane);
+    NameAndList(plane, input.name);
     return Outcome::Done;
 }
 
@@ -388,8 +384,7 @@ CommandLineExecutor::Outcome CommandLineExecutor::Slider(const CommandLineInput&
     }
     Sequence sequence(m_document, "Eingabe eines Schiebereglers");
     KynSchieberegler* slider = m_document.CreateSlider();
-    m_document.RenameObject(slider, input.name);
-    Append(slider);
+    NameAndList(slider, input.name);
     if (numbers.size() >= 2)
         slider->SetMin(numbers[1]);
     if (numbers.size() >= 3)
@@ -409,8 +404,7 @@ CommandLineExecutor::Outcome CommandLineExecutor::Term(const CommandLineInput& i
     KynTerm* term = m_document.CreateTerm(input.arguments[0]);
     if (!term)
         return Outcome::Done;
-    m_document.RenameObject(term, input.name);
-    Append(term);
+    NameAndList(term, input.name);
     term->Update();
     return Outcome::Done;
 }

@@ -61,6 +61,8 @@ private:
     KynObject* Existing(const wxString& name);
     int PositionOf(const KynObject* object);
     void Append(const KynObject* object);
+    // Gives the object the typed name (its unique form) and lists it.
+    void NameAndList(KynObject* object, const wxString& name);
 
     Konstruktion& m_document;
     std::function<void(const wxString&)> m_appendName;

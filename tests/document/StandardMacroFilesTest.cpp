@@ -2,7 +2,6 @@
 // with its inputs' signature, and playing it on other points builds its result there as one
 // undoable step. With ZENTRIK_WRITE_EXAMPLES set (scripts/make-examples) the files are written
 // anew first.
-#include <cstdlib>
 
 #include <gtest/gtest.h>
 
@@ -17,19 +16,11 @@ TEST(StandardMacroFilesTest, EachFileIsWhatItsBuilderSavesAndPlaysOnOtherPoints)
     SettingsGuard settings;
     FakeObjectTree tree;
     FakePrompter prompter;
-    ScratchFolder scratch;
     const wxString folder = wxString::FromUTF8((ProgramDataDir() / "StandardMakros/").string());
-    const bool write = std::getenv("ZENTRIK_WRITE_EXAMPLES") != nullptr;
     for (const StandardMacro& macro : StandardMacros()) {
         SCOPED_TRACE(macro.fileName);
-        SettingsGuard::UseDefaults();
         Konstruktion built;
-        BuildStandardMacro(macro.build, built);
-        const wxString saved = scratch.File("macro.kynsave");
-        ASSERT_TRUE(built.Save(saved));
-        if (write)
-            ASSERT_TRUE(built.Save(folder + macro.fileName));
-        EXPECT_EQ(ReadBytes(folder + macro.fileName), ReadBytes(saved));
+        ExpectShippedMacro(macro.build, folder + macro.fileName, built);
         // Points only: 1 + 1·20 (+ 1·400).
         EXPECT_EQ(built.GetMacroSignature(), macro.inputs.size() == 3 ? 421u : 21u);
 

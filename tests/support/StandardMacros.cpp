@@ -2,10 +2,15 @@
 // in the folder "Dreieck", a triangle's circumcentre.
 #include "support/StandardMacros.h"
 
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+
 #include "document/Konstruktion.h"
 #include "objects/KynPlane.h"
 #include "objects/KynPoint.h"
 #include "support/DocumentSteps.h"
+#include "support/ScratchFiles.h"
 
 namespace {
 
@@ -190,4 +195,16 @@ void BuildStandardMacro(void (*build)(Konstruktion&), Konstruktion& document) {
     document.Clear();
     document.SetClock([] { return wxString("12:00:00"); });
     build(document);
+}
+
+void ExpectShippedMacro(void (*build)(Konstruktion&), const wxString& shipped,
+                        Konstruktion& document) {
+    SettingsGuard::UseDefaults();
+    BuildStandardMacro(build, document);
+    ScratchFolder scratch;
+    const wxString saved = scratch.File("macro.kynsave");
+    ASSERT_TRUE(document.Save(saved));
+    if (std::getenv("ZENTRIK_WRITE_EXAMPLES"))
+        ASSERT_TRUE(document.Save(shipped));
+    EXPECT_EQ(ReadBytes(shipped), ReadBytes(saved));
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <osg/Vec3f>
+#include <wx/string.h>
 
 class Konstruktion;
 class KynObject;
@@ -35,3 +36,7 @@ const std::vector<ToolbarMacro>& ToolbarMacros();
 // Builds a macro into an empty document with a fixed clock, so that the saved text depends on
 // nothing but the builder.
 void BuildStandardMacro(void (*build)(Konstruktion&), Konstruktion& document);
+// Builds the macro into the document and expects the shipped file to be exactly what the
+// document saves; with ZENTRIK_WRITE_EXAMPLES set (scripts/make-examples) it writes the file first.
+void ExpectShippedMacro(void (*build)(Konstruktion&), const wxString& shipped,
+                        Konstruktion& document);

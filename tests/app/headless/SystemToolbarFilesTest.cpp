@@ -88,26 +88,17 @@ wxString DataPath(const std::string& relative) {
     return wxString::FromUTF8((ProgramDataDir() / relative).string());
 }
 
-bool Writing() { return std::getenv("ZENTRIK_WRITE_EXAMPLES") != nullptr; }
-
 } // namespace
 
 TEST(SystemToolbarFilesTest, EachBarAndMacroIsWhatItsBuilderWrites) {
     SettingsGuard settings;
     FakeObjectTree tree;
     FakePrompter prompter;
-    ScratchFolder scratch;
     for (const ToolbarMacro& macro : ToolbarMacros()) {
         SCOPED_TRACE(macro.fileName);
-        SettingsGuard::UseDefaults();
         Konstruktion built;
-        BuildStandardMacro(macro.build, built);
-        const wxString saved = scratch.File("macro.kynsave");
-        ASSERT_TRUE(built.Save(saved));
-        const wxString shipped = DataPath(std::string("UserToolbars/") + macro.fileName);
-        if (Writing())
-            ASSERT_TRUE(built.Save(shipped));
-        EXPECT_EQ(ReadBytes(shipped), ReadBytes(saved));
+        ExpectShippedMacro(macro.build, DataPath(std::string("UserToolbars/") + macro.fileName),
+                           built);
     }
     for (const ShippedBar& shipped : ShippedBars()) {
         SCOPED_TRACE(shipped.fileName);
@@ -115,7 +106,7 @@ TEST(SystemToolbarFilesTest, EachBarAndMacroIsWhatItsBuilderWrites) {
         Build(shipped, bar);
         const std::string text(bar.Serialize().utf8_str());
         const wxString path = DataPath(std::string("SystemToolbars/") + shipped.fileName);
-        if (Writing())
+        if (std::getenv("ZENTRIK_WRITE_EXAMPLES"))
             WriteBytes(path, text);
         EXPECT_EQ(ReadBytes(path), text);
     }
