@@ -2,7 +2,9 @@
 #include "document/ProgramLauncher.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include <wx/filename.h>
 #include <wx/process.h>
@@ -55,10 +57,29 @@ bool LaunchProgram(const std::vector<wxString>& arguments, const ProgramEnd& onE
     return false;
 }
 
+namespace {
+
+std::string& MadePrivateFolder() {
+    static std::string folder;
+    return folder;
+}
+
+void RemovePrivateFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(MadePrivateFolder(), ignored);
+}
+
+} // namespace
+
 wxString PrivateTempFolder() {
     static const wxString folder = [] {
         std::string pattern = (wxFileName::GetTempDir() + "/zentrik-XXXXXX").utf8_string();
-        return mkdtemp(pattern.data()) ? wxString::FromUTF8(pattern) : wxString();
+        if (!mkdtemp(pattern.data()))
+            return wxString();
+        // The run's work files go with it.
+        MadePrivateFolder() = pattern;
+        std::atexit(RemovePrivateFolder);
+        return wxString::FromUTF8(pattern);
     }();
     return folder;
 }

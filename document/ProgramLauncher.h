@@ -20,5 +20,6 @@ using ProgramStarter =
 bool LaunchProgram(const std::vector<wxString>& arguments, const ProgramEnd& onEnd);
 
 // A folder only this user can enter, made once per run in the temporary folder, for files the
-// program makes and reads back itself; empty when none can be made.
+// program makes and reads back itself, removed with everything in it when the program exits;
+// empty when none can be made.
 wxString PrivateTempFolder();

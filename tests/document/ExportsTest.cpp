@@ -1,6 +1,11 @@
 // The exports of a construction: the exact VCG and MuPAD texts, the description and about page,
 // and the scene file without coordinate system, overlay and hidden objects.
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
 
 #include <osg/NodeVisitor>
 #include <osgDB/ReadFile>
@@ -194,4 +199,33 @@ TEST_F(Exports, ProgramsGetTheirArgumentsWithoutAShell) {
     EXPECT_EQ(folder.Names().size(), 2u);
     EXPECT_NE(RunProgramAndWait({"false"}), 0);
     wxAppConsole::SetInstance(nullptr);
+}
+
+TEST(PrivateTempFolder, IsTheUsersAloneAndGoesWithTheRun) {
+    // A child run makes the folder, leaves a file in it and exits; the folder must be gone.
+    int pipeEnds[2];
+    ASSERT_EQ(pipe(pipeEnds), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const std::string folder = PrivateTempFolder().utf8_string();
+        struct stat status {};
+        const bool privateFolder = !folder.empty() && stat(folder.c_str(), &status) == 0 &&
+                                   (status.st_mode & 0777) == 0700;
+        WriteBytes(wxString::FromUTF8(folder + "/frame.png"), "frame");
+        const std::string report = (privateFolder ? "1" : "0") + folder;
+        if (write(pipeEnds[1], report.data(), report.size()) < 0)
+            _exit(2);
+        std::exit(0);
+    }
+    close(pipeEnds[1]);
+    std::string report(4096, '\0');
+    const ssize_t length = read(pipeEnds[0], report.data(), report.size());
+    close(pipeEnds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_GT(length, 1);
+    report.resize(size_t(length));
+    EXPECT_EQ(report[0], '1') << report;
+    EXPECT_FALSE(wxDirExists(wxString::FromUTF8(report.substr(1))));
 }
