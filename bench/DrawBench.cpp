@@ -16,6 +16,7 @@
 #include <osg/GraphicsContext>
 #include <osgViewer/Viewer>
 
+#include "AllocationCounter.h"
 #include "PointGrid.h"
 #include "ReferenceScene.h"
 #include "view/SceneFrame.h"
@@ -55,11 +56,15 @@ double DrawnPixels(int width, int height) {
 }
 
 // Times the frames after a few that fill the scene's GL objects, and counts what the last showed.
+// Counts too the bytes the first frames leave held, per object.
 void TimeFrames(benchmark::State& state, const std::function<void()>& drawFrame, int width = Width,
                 int height = Height) {
     constexpr int WarmUpFrames = 3;
+    const std::size_t beforeFrames = HeapBytesInUse();
     for (int i = 0; i < WarmUpFrames; ++i)
         drawFrame();
+    state.counters["frame_bytes_per_object"] =
+        (double(HeapBytesInUse()) - double(beforeFrames)) / double(state.range(0));
     for (auto _ : state)
         drawFrame();
     state.counters["drawn_pixels"] = DrawnPixels(width, height);
@@ -122,7 +127,10 @@ void PerObject(benchmark::State& state) {
 
 // The view's frame with the pixels taken away: what the scene costs the processor.
 void ViewDrawCpu(benchmark::State& state) {
+    const std::size_t before = HeapBytesInUse();
     PointGrid grid(static_cast<int>(state.range(0)), SmallWidth, SmallHeight);
+    state.counters["document_bytes_per_object"] =
+        double(HeapBytesInUse() - before) / double(state.range(0));
     DrawThroughSceneView(state, grid, grid.document.GetRootGroup().get(), SmallWidth, SmallHeight);
     PerObject(state);
 }
