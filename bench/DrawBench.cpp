@@ -2,9 +2,11 @@
 // view's drawing (its scene view set up and driven as the window does) beside a bare
 // osgViewer::Viewer drawing the same root group with the same camera matrices, each into a GLX
 // pixel buffer of its own and finished with glFinish; wall time, since Mesa's software
-// renderer draws on threads of its own. They need an X display with GLX pixel
-// buffers, as Xvfb gives: run under `xvfb-run -a -s "-screen 0 1280x1024x24"`. Without one
-// they are skipped with an error.
+// renderer draws on threads of its own. The CPU side of a frame is timed the same way into a
+// 64 x 48 buffer, where pixels hardly cost, against a reference scene that draws the same
+// markers and labels the cheapest way the scene-graph library allows. They need an X display with
+// GLX pixel buffers, as Xvfb gives: run under `xvfb-run -a -s "-screen 0 1280x1024x24"`. Without
+// one they are skipped with an error.
 #include <algorithm>
 #include <functional>
 #include <vector>
@@ -14,20 +16,24 @@
 #include <osg/GraphicsContext>
 #include <osgViewer/Viewer>
 
+#include "AllocationCounter.h"
 #include "PointGrid.h"
+#include "ReferenceScene.h"
 #include "view/SceneFrame.h"
 
 namespace {
 
 constexpr int Width = 800;
 constexpr int Height = 600;
+constexpr int SmallWidth = 64;
+constexpr int SmallHeight = 48;
 
 // Null without a display; realized by its user.
-osg::ref_ptr<osg::GraphicsContext> CreatePixelBuffer() {
+osg::ref_ptr<osg::GraphicsContext> CreatePixelBuffer(int width = Width, int height = Height) {
     osg::ref_ptr<osg::GraphicsContext::Traits> traits = new osg::GraphicsContext::Traits;
     traits->readDISPLAY();
-    traits->width = Width;
-    traits->height = Height;
+    traits->width = width;
+    traits->height = height;
     traits->red = traits->green = traits->blue = 8;
     traits->depth = 24;
     traits->pbuffer = true;
@@ -39,10 +45,10 @@ const char* const NoPixelBuffer =
     "no GLX pixel buffer: run under xvfb-run -a -s \"-screen 0 1280x1024x24\"";
 
 // The pixels of the last frame unlike its corner's background: both sides must show the same.
-double DrawnPixels() {
-    std::vector<unsigned char> rgb(static_cast<size_t>(Width) * Height * 3);
+double DrawnPixels(int width, int height) {
+    std::vector<unsigned char> rgb(static_cast<size_t>(width) * height * 3);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, Width, Height, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+    glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
     size_t drawn = 0;
     for (size_t i = 0; i < rgb.size(); i += 3)
         drawn += !std::equal(rgb.begin(), rgb.begin() + 3, rgb.begin() + i);
@@ -50,41 +56,95 @@ double DrawnPixels() {
 }
 
 // Times the frames after a few that fill the scene's GL objects, and counts what the last showed.
-void TimeFrames(benchmark::State& state, const std::function<void()>& drawFrame) {
+// Counts too the bytes the first frames leave held, per object.
+void TimeFrames(benchmark::State& state, const std::function<void()>& drawFrame, int width = Width,
+                int height = Height) {
     constexpr int WarmUpFrames = 3;
+    const std::size_t beforeFrames = HeapBytesInUse();
     for (int i = 0; i < WarmUpFrames; ++i)
         drawFrame();
+    state.counters["frame_bytes_per_object"] =
+        (double(HeapBytesInUse()) - double(beforeFrames)) / double(state.range(0));
     for (auto _ : state)
         drawFrame();
-    state.counters["drawn_pixels"] = DrawnPixels();
+    state.counters["drawn_pixels"] = DrawnPixels(width, height);
 }
 
 void GridSizes(benchmark::internal::Benchmark* benchmark) {
     benchmark->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 }
 
-void ViewDraw(benchmark::State& state) {
-    PointGrid grid(static_cast<int>(state.range(0)), Width, Height);
-    osg::ref_ptr<osg::GraphicsContext> context = CreatePixelBuffer();
+// Draws the scene through a scene view set up as the window sets up its own, with the grid's
+// camera.
+void DrawThroughSceneView(benchmark::State& state, const PointGrid& grid, osg::Node* scene,
+                          int width, int height) {
+    osg::ref_ptr<osg::GraphicsContext> context = CreatePixelBuffer(width, height);
     if (!context || !context->realize() || !context->makeCurrent()) {
         state.SkipWithError(NoPixelBuffer);
         return;
     }
     osg::ref_ptr<osgUtil::SceneView> sceneView = new osgUtil::SceneView;
-    PrepareSceneView(*sceneView, grid.document.GetRootGroup().get());
+    PrepareSceneView(*sceneView, scene);
     FrameClock clock;
-    TimeFrames(state, [&] {
-        DrawSceneFrame(*sceneView, grid.view, clock, Width, Height);
-        ++clock.frameNumber;
-        clock.seconds += 1.0 / 60;
-        glFinish();
-    });
+    TimeFrames(
+        state,
+        [&] {
+            DrawSceneFrame(*sceneView, grid.view, clock, width, height);
+            ++clock.frameNumber;
+            clock.seconds += 1.0 / 60;
+            glFinish();
+        },
+        width, height);
     sceneView->releaseAllGLObjects();
     sceneView->flushAllDeletedGLObjects();
     context->releaseContext();
     context->close();
 }
+
+void ViewDraw(benchmark::State& state) {
+    PointGrid grid(static_cast<int>(state.range(0)), Width, Height);
+    DrawThroughSceneView(state, grid, grid.document.GetRootGroup().get(), Width, Height);
+}
 BENCHMARK(ViewDraw)->Apply(GridSizes);
+
+// The reference scene at full size, to show that it draws as many pixels as the view.
+void ReferenceDraw(benchmark::State& state) {
+    PointGrid grid(static_cast<int>(state.range(0)), Width, Height);
+    osg::ref_ptr<osg::Group> scene = ReferenceScene(grid.document);
+    DrawThroughSceneView(state, grid, scene.get(), Width, Height);
+}
+BENCHMARK(ReferenceDraw)->Apply(GridSizes);
+
+void SmallTargetSizes(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+}
+
+void PerObject(benchmark::State& state) {
+    state.counters["us_per_object"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * state.range(0) / 1e6,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+// The view's frame with the pixels taken away: what the scene costs the processor.
+void ViewDrawCpu(benchmark::State& state) {
+    const std::size_t before = HeapBytesInUse();
+    PointGrid grid(static_cast<int>(state.range(0)), SmallWidth, SmallHeight);
+    state.counters["document_bytes_per_object"] =
+        double(HeapBytesInUse() - before) / double(state.range(0));
+    DrawThroughSceneView(state, grid, grid.document.GetRootGroup().get(), SmallWidth, SmallHeight);
+    PerObject(state);
+}
+BENCHMARK(ViewDrawCpu)->Apply(SmallTargetSizes);
+
+// The same points drawn with nothing of their own but their place: one marker geometry in
+// vertex buffers and one state set for all, and labels of the same look sharing theirs.
+void ReferenceDrawCpu(benchmark::State& state) {
+    PointGrid grid(static_cast<int>(state.range(0)), SmallWidth, SmallHeight);
+    osg::ref_ptr<osg::Group> scene = ReferenceScene(grid.document);
+    DrawThroughSceneView(state, grid, scene.get(), SmallWidth, SmallHeight);
+    PerObject(state);
+}
+BENCHMARK(ReferenceDrawCpu)->Apply(SmallTargetSizes);
 
 void BareViewerDraw(benchmark::State& state) {
     PointGrid grid(static_cast<int>(state.range(0)), Width, Height);

@@ -171,7 +171,12 @@ void KynObject::MoveLabel() {
         m_label.Move(CurrentLabelPlace());
 }
 
-void KynObject::LoadTexture(wxString name) { m_texture.Load(name, m_stateSet.get()); }
+// A group drawing with a shared state set takes its own back, which now holds the texture.
+void KynObject::LoadTexture(wxString name) {
+    m_texture.Load(name, m_stateSet.get());
+    if (m_ownGroup.valid() && m_stateSet.valid() && m_ownGroup->getStateSet() != m_stateSet)
+        m_ownGroup->setStateSet(m_stateSet.get());
+}
 
 osg::ref_ptr<osg::Node> KynObject::AddProjectiveShadow(osg::Node* casters, KynObject* light) {
     osg::ref_ptr<osg::LightSource> lightSource = light ? light->GetLightSource() : nullptr;

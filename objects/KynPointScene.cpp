@@ -5,6 +5,7 @@
 
 #include "objects/KynPoint.h"
 #include "objects/ShapeNodes.h"
+#include "objects/SharedStateSets.h"
 
 void KynPoint::Realize() {
     // Object-line intersection points take their candidates and first position by their own
@@ -59,7 +60,12 @@ void KynPoint::BuildMarker() {
     osg::ref_ptr<osg::Geode> geode = new osg::Geode;
     geode->addDrawable(drawable.get());
     // The scale is uniform, so rescaling the normals keeps the lighting of the unscaled shape.
-    geode->getOrCreateStateSet()->setMode(GL_RESCALE_NORMAL, osg::StateAttribute::ON);
+    static osg::ref_ptr<osg::StateSet> rescaled = [] {
+        osg::ref_ptr<osg::StateSet> stateSet = new osg::StateSet;
+        stateSet->setMode(GL_RESCALE_NORMAL, osg::StateAttribute::ON);
+        return stateSet;
+    }();
+    geode->setStateSet(SharedStateSetLike(*rescaled));
     m_markerPlace = new PointPlaceTransform(m_state->position, m_size);
     m_markerPlace->addChild(geode.get());
     OwnGroup()->addChild(m_markerPlace.get());
@@ -104,9 +110,12 @@ LabelPlace KynPoint::CurrentLabelPlace() {
     return {osg::Vec3f(m_label.displacement), osg::Vec3f()};
 }
 
+// The group draws with a state set shared among points that draw alike; the point's own one
+// stays the place where its state is kept.
 void KynPoint::ShowMarkerColor() {
     m_markerColor = m_color;
     SetRenderBinByAlpha(*OwnStateSet(), m_color);
+    OwnGroup()->setStateSet(SharedStateSetLike(*OwnStateSet()));
     osg::ShapeDrawable* drawable = m_shapeDrawable.get();
     if (drawable && drawable->getColor() != m_color) {
         drawable->setColor(m_color);

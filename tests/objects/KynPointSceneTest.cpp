@@ -9,6 +9,7 @@
 #include "objects/FrameRefresh.h"
 #include "objects/KynPoint.h"
 #include "objects/KynVector.h"
+#include "objects/SharedStateSets.h"
 #include "support/FakeDocument.h"
 #include "support/OncePerFrame.h"
 #include "support/PointFixture.h"
@@ -243,4 +244,35 @@ TEST_F(PointScene, MarkerAndLabelFollowThePointAndShowWhereItIsWhenShownAgain) {
     FlushPendingRefresh();
     EXPECT_EQ(label->getText().size(), 0u);
     ExpectMarkerAt(*hidden, {4, 0, 0}, hidden->GetSize());
+}
+
+// Points that draw alike share their group's state set, which draws as the point's own one does;
+// a point whose look changes takes the shared state set of its new look, and none has more users
+// than its bound.
+TEST_F(PointScene, PointsOfOneLookShareTheirGroupsStateSet) {
+    Realized(a);
+    Realized(b);
+    const osg::StateSet* shared = a->GetSceneNode()->getStateSet();
+    EXPECT_EQ(b->GetSceneNode()->getStateSet(), shared);
+    EXPECT_NE(shared, a->GetStateSet().get());
+    EXPECT_EQ(shared->getRenderingHint(), osg::StateSet::OPAQUE_BIN);
+    EXPECT_EQ(shared->getMode(GL_BLEND), osg::StateAttribute::ON);
+    EXPECT_EQ(shared->getAttribute(osg::StateAttribute::MATERIAL), nullptr);
+
+    const osg::Vec4f opaque = a->GetColor();
+    a->SetColorVec4({0, 0, 1, 0.5f});
+    a->Update();
+    EXPECT_NE(a->GetSceneNode()->getStateSet(), shared);
+    EXPECT_EQ(a->GetSceneNode()->getStateSet()->getRenderingHint(), osg::StateSet::TRANSPARENT_BIN);
+    a->SetColorVec4(opaque);
+    a->Update();
+    EXPECT_EQ(a->GetSceneNode()->getStateSet()->getRenderingHint(), osg::StateSet::OPAQUE_BIN);
+
+    std::vector<KynPoint*> many;
+    for (unsigned i = 0; i <= MaxUsersPerSharedStateSet; ++i)
+        many.push_back(Realized(AddPoint(document, wxString::Format("M%u", i), {0, 0, 0})));
+    EXPECT_NE(many.front()->GetSceneNode()->getStateSet(),
+              many.back()->GetSceneNode()->getStateSet());
+    for (KynPoint* point : many)
+        EXPECT_LE(point->GetSceneNode()->getStateSet()->getNumParents(), MaxUsersPerSharedStateSet);
 }
