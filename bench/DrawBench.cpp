@@ -119,7 +119,7 @@ void SmallTargetSizes(benchmark::internal::Benchmark* benchmark) {
     benchmark->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 }
 
-void PerObject(benchmark::State& state) {
+void ReportMicrosecondsPerObject(benchmark::State& state) {
     state.counters["us_per_object"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * state.range(0) / 1e6,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
@@ -132,7 +132,7 @@ void ViewDrawCpu(benchmark::State& state) {
     state.counters["document_bytes_per_object"] =
         double(HeapBytesInUse() - before) / double(state.range(0));
     DrawThroughSceneView(state, grid, grid.document.GetRootGroup().get(), SmallWidth, SmallHeight);
-    PerObject(state);
+    ReportMicrosecondsPerObject(state);
 }
 BENCHMARK(ViewDrawCpu)->Apply(SmallTargetSizes);
 
@@ -142,7 +142,7 @@ void ReferenceDrawCpu(benchmark::State& state) {
     PointGrid grid(static_cast<int>(state.range(0)), SmallWidth, SmallHeight);
     osg::ref_ptr<osg::Group> scene = ReferenceScene(grid.document);
     DrawThroughSceneView(state, grid, scene.get(), SmallWidth, SmallHeight);
-    PerObject(state);
+    ReportMicrosecondsPerObject(state);
 }
 BENCHMARK(ReferenceDrawCpu)->Apply(SmallTargetSizes);
 
