@@ -129,8 +129,8 @@ void EinstellungenDialog::CreateControls() {
         wxPanel* page = AddPage(*book, pageId, title);
         auto* row = new wxBoxSizer(wxHORIZONTAL);
         page->SetSizer(row);
-        list =
-            new wxListBox(page, listId, wxDefaultPosition, wxDefaultSize, 0, nullptr, wxLB_SINGLE);
+        list = new wxListBox(page, listId, wxDefaultPosition, wxSize(180, 200), 0, nullptr,
+                             wxLB_SINGLE);
         row->Add(list, 0, wxEXPAND | wxALL, 5);
         auto* fields = new wxFlexGridSizer(2);
         row->Add(fields, 0, wxALIGN_TOP | wxALL, 5);
