@@ -174,6 +174,18 @@ TEST_F(SettingsCommandTest, CancelLeavesTheStoreAndASavedDefaultWaitsForTheNextS
             EXPECT_EQ(nextStart.StringValues.at("LoadTexture"), "/gewaehlt");
         }
     }
+
+    // The dialog's own Cancel button and its close box end it the same way.
+    for (const std::function<void(Dialog&)> end :
+         {std::function<void(Dialog&)>([](Dialog& dialog) { Click(dialog, Dialog::CancelId); }),
+          std::function<void(Dialog&)>(&ModalDialogScript::CloseBox)}) {
+        OpenModal([&](Dialog& dialog) {
+            Type(dialog, Dialog::XminId, "-5");
+            end(dialog);
+            EXPECT_FALSE(dialog.IsModal());
+        });
+        EXPECT_EQ(GlobalSettings().ToText(), before);
+    }
 }
 
 TEST_F(SettingsCommandTest, CancelledChoosersKeepWhatWasChosenAndOkGivesTheTreeItsFont) {
