@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <wx/colour.h>
+#include <wx/font.h>
 
 #include "objects/GuiServices.h"
 
@@ -34,6 +35,8 @@ public:
     virtual wxString ChooseFolder(const wxString& message) = 0;
     // A colour the user picks over the parent window; an invalid colour when the user cancels.
     virtual wxColour ChooseColour(wxWindow* parent, const wxString& caption) = 0;
+    // A font the user picks over the parent window; an invalid font when the user cancels.
+    virtual wxFont ChooseFont(wxWindow* parent, const wxString& caption) = 0;
     // Runs the dialog modally and answers the id it ended with.
     virtual int RunModal(wxDialog& dialog) = 0;
     // Pops the menu up at the mouse over the window; the item the user picks reaches the window

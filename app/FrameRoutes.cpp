@@ -34,6 +34,7 @@ void Hauptfenster::BindEvents() {
         {wxEVT_MENU, SaveAsId, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnSaveAs)},
         {wxEVT_MENU, QuitId, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnQuit)},
         {wxEVT_MENU, LoadSettingsFromFileId, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnLoadSettingsFromFile)},
+        {wxEVT_MENU, SettingsId, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnSettings)},
         {wxEVT_MENU, RepeatConstructionId, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnRepeatConstruction)},
         {wxEVT_MENU, ToggleAnimationsId, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnToggleAnimations)},
         {wxEVT_MENU, ToggleBlinkId, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnToggleBlink)},

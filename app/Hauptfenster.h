@@ -78,6 +78,8 @@ public:
     void OnSaveAs(wxCommandEvent& event);
     // Takes only the settings of a chosen construction file; the construction stays.
     void OnLoadSettingsFromFile(wxCommandEvent& event);
+    // The settings dialog; OK takes its settings over and applies the view part and tree font.
+    void OnSettings(wxCommandEvent& event);
     // The frame, the view and the document follow the view part of the settings.
     void ApplyViewSettings();
     // The macro lists with their labels, shown only while they have entries.

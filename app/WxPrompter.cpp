@@ -7,6 +7,7 @@
 #include <wx/dialog.h>
 #include <wx/dirdlg.h>
 #include <wx/filedlg.h>
+#include <wx/fontdlg.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/numdlg.h>
@@ -79,6 +80,10 @@ wxString WxPrompter::ChooseFolder(const wxString& message) { return wxDirSelecto
 
 wxColour WxPrompter::ChooseColour(wxWindow* parent, const wxString& caption) {
     return wxGetColourFromUser(parent, wxNullColour, caption);
+}
+
+wxFont WxPrompter::ChooseFont(wxWindow* parent, const wxString& caption) {
+    return wxGetFontFromUser(parent, wxNullFont, caption);
 }
 
 int WxPrompter::RunModal(wxDialog& dialog) { return dialog.ShowModal(); }

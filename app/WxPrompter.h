@@ -23,6 +23,7 @@ public:
                         const wxString& wildcard, bool save) override;
     wxString ChooseFolder(const wxString& message) override;
     wxColour ChooseColour(wxWindow* parent, const wxString& caption) override;
+    wxFont ChooseFont(wxWindow* parent, const wxString& caption) override;
     int RunModal(wxDialog& dialog) override;
     void ShowPopupMenu(wxWindow& window, wxMenu& menu) override;
 };

@@ -111,6 +111,15 @@ wxColour ScriptedPrompter::ChooseColour(wxWindow*, const wxString& caption) {
     return answer;
 }
 
+wxFont ScriptedPrompter::ChooseFont(wxWindow*, const wxString& caption) {
+    asked.push_back("font|" + caption);
+    if (fontAnswers.empty())
+        return wxFont();
+    const wxFont answer = fontAnswers.front();
+    fontAnswers.pop_front();
+    return answer;
+}
+
 RadiusAnswer ScriptedPrompter::AskRadius(const wxString& caption) {
     asked.push_back("radius|" + caption);
     if (radiusAnswers.empty())

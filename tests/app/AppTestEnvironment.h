@@ -40,6 +40,7 @@ public:
                         const wxString& wildcard, bool save) override;
     wxString ChooseFolder(const wxString& message) override;
     wxColour ChooseColour(wxWindow* parent, const wxString& caption) override;
+    wxFont ChooseFont(wxWindow* parent, const wxString& caption) override;
     int RunModal(wxDialog& dialog) override;
     // Updates the menu's items as showing it would, then picks the next item of popupAnswers
     // (a check item toggles), or none when they have run out.
@@ -66,6 +67,8 @@ public:
     std::deque<wxString> folderAnswers;
     // The colours chosen in turn; an invalid colour cancels, as does running out.
     std::deque<wxColour> colourAnswers;
+    // The fonts chosen in turn; an invalid font cancels, as does running out.
+    std::deque<wxFont> fontAnswers;
     // The popup menu items picked in turn; running out picks none.
     std::deque<int> popupAnswers;
     // Plays the user's part in a modal dialog and answers how it ended; none cancels.

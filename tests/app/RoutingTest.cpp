@@ -19,8 +19,6 @@ const std::set<int> UnboundIds = {
     10179,
     10184,
     10187,
-    // the settings dialog
-    5022,
 };
 
 void CollectIds(const std::vector<MenuRow>& rows, std::set<int>& commands,

@@ -1,0 +1,23 @@
+// The settings command: the settings dialog over the frame, its settings taken over on OK.
+#include <wx/intl.h>
+#include <wx/treectrl.h>
+
+#include "app/AppPrompter.h"
+#include "app/Hauptfenster.h"
+#include "dialogs/EinstellungenDialog.h"
+#include "objects/Einstellungen.h"
+#include "objects/Globals.h"
+
+void Hauptfenster::OnSettings(wxCommandEvent&) {
+    AppPrompter* prompter = GetAppPrompter();
+    if (!prompter)
+        return;
+    EinstellungenDialog dialog(this, EinstellungenDialog::DialogId, _("EinstellungenDialog"));
+    if (prompter->RunModal(dialog) != EinstellungenDialog::OkId)
+        return;
+    GlobalSettings() = dialog.Settings();
+    ApplyViewSettings();
+    if (dialog.TreeFontChosen())
+        ObjectTreeCtrl->SetFont(dialog.TreeFont());
+    RenderView();
+}
