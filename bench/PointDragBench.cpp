@@ -8,13 +8,13 @@
 #include <malloc.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <memory>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "FastestRun.h"
 #include "geometry/Geometry.h"
 #include "objects/FrameRefresh.h"
 #include "objects/Globals.h"
@@ -401,18 +401,6 @@ private:
     const Plan& m_plan;
     std::vector<osg::Vec3f> m_position, m_direction, m_second;
 };
-
-// The fastest of repeated runs: on a shared machine the steadiest figure.
-template <typename Run> double FastestSeconds(int repetitions, Run run) {
-    double fastest = 1e30;
-    for (int i = 0; i < repetitions; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        run(i);
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        fastest = std::min(fastest, took.count());
-    }
-    return fastest;
-}
 
 // What a drag step includes: the recomputation alone, or the whole step with the once-per-frame
 // refresh of tree rows and scene nodes.
