@@ -55,30 +55,50 @@ void TestGLCanvas::OnSize(wxSizeEvent& event) {
     Render();
 }
 
-void TestGLCanvas::OnLeaveWindow(wxMouseEvent&) { m_interaction.Leave(); }
+void TestGLCanvas::OnLeaveWindow(wxMouseEvent&) {
+    HandlePendingMotion();
+    m_interaction.Leave();
+}
 
 void TestGLCanvas::OnLeftDown(wxMouseEvent& event) {
+    HandlePendingMotion();
     SetFocus();
     m_interaction.LeftDown(event.GetX(), event.GetY(), KeysOf(event));
 }
 
-void TestGLCanvas::OnLeftUp(wxMouseEvent&) { m_interaction.LeftUp(); }
+void TestGLCanvas::OnLeftUp(wxMouseEvent&) {
+    HandlePendingMotion();
+    m_interaction.LeftUp();
+}
 
 void TestGLCanvas::OnRightDown(wxMouseEvent& event) {
+    HandlePendingMotion();
     m_interaction.RightDown(event.GetX(), event.GetY(), KeysOf(event));
 }
 
-void TestGLCanvas::OnRightUp(wxMouseEvent&) { m_interaction.RightUp(); }
+void TestGLCanvas::OnRightUp(wxMouseEvent&) {
+    HandlePendingMotion();
+    m_interaction.RightUp();
+}
 
+// Moves that arrive while a frame is drawn wait together; the view handles only the latest.
 void TestGLCanvas::OnMouseMove(wxMouseEvent& event) {
-    m_interaction.Motion(event.GetX(), event.GetY(), KeysOf(event));
+    if (m_pendingMotion.Add({event.GetX(), event.GetY(), KeysOf(event)}))
+        CallAfter(&TestGLCanvas::HandlePendingMotion);
+}
+
+void TestGLCanvas::HandlePendingMotion() {
+    if (const std::optional<PendingMotion::Move> move = m_pendingMotion.Take())
+        m_interaction.Motion(move->x, move->y, move->keys);
 }
 
 void TestGLCanvas::OnMouseWheel(wxMouseEvent& event) {
+    HandlePendingMotion();
     m_interaction.Wheel(event.GetWheelRotation());
 }
 
 void TestGLCanvas::OnRightDoubleClick(wxMouseEvent& event) {
+    HandlePendingMotion();
     m_interaction.RightDoubleClick(event.GetX(), event.GetY(), KeysOf(event));
 }
 
