@@ -3,6 +3,7 @@
 #include "view/TestGLCanvas.h"
 
 #include <wx/dcclient.h>
+#include <wx/evtloop.h>
 
 wxDEFINE_EVENT(wxEVT_CANVAS_PICK, wxCommandEvent);
 wxDEFINE_EVENT(wxEVT_CANVAS_POPUP, wxCommandEvent);
@@ -81,9 +82,15 @@ void TestGLCanvas::OnRightUp(wxMouseEvent&) {
     m_interaction.RightUp();
 }
 
-// Moves that arrive while a frame is drawn wait together; the view handles only the latest.
+// Moves that piled up in the window system's queue while a frame was drawn wait together; the
+// view handles only the latest, once the queue is read. A move with nothing behind it is handled
+// at once.
 void TestGLCanvas::OnMouseMove(wxMouseEvent& event) {
-    if (m_pendingMotion.Add({event.GetX(), event.GetY(), KeysOf(event)}))
+    const bool first = m_pendingMotion.Add({event.GetX(), event.GetY(), KeysOf(event)});
+    const wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+    if (!loop || !loop->Pending())
+        HandlePendingMotion();
+    else if (first)
         CallAfter(&TestGLCanvas::HandlePendingMotion);
 }
 
