@@ -3,6 +3,7 @@
 #include "document/Konstruktion.h"
 
 #include <algorithm>
+#include <ctime>
 
 #include <osgDB/Registry>
 #include <wx/datetime.h>
@@ -27,11 +28,24 @@ void AddStartDirectoryToDataPath() {
         paths.push_back(folder);
 }
 
+// The time of day as the protocol shows it, formatted once a second: a drag records every mouse
+// move, and formatting reads the time zone each time.
+wxString TimeOfDayOncePerSecond() {
+    static std::time_t shown = -1;
+    static wxString text;
+    const std::time_t now = std::time(nullptr);
+    if (now != shown) {
+        shown = now;
+        text = wxDateTime(now).Format("%X");
+    }
+    return text;
+}
+
 } // namespace
 
 Konstruktion::Konstruktion()
     : m_rootGroup(new osg::Group), m_sceneGroup(new osg::Group),
-      m_timeOfDay([] { return wxDateTime::Now().Format("%X"); }) {
+      m_timeOfDay(TimeOfDayOncePerSecond) {
     m_sceneGroup->setName("TheGroup");
     m_rootGroup->setName("RootGroup");
     m_axesGeode = BuildInitialAxes();

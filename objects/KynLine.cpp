@@ -249,14 +249,11 @@ double KynLine::GetParameterOf(osg::Vec3f& point) {
 }
 
 osg::Vec3f KynLine::GetPointAt(double& parameter) {
-    if (std::fabs(parameter) < static_cast<double>(1e-5f))
-        return m_line->support;
-    if (IsSegment()) {
-        const float length = (m_line->second - m_line->first).length();
-        const float along = static_cast<float>(length * parameter / osg::PI * 0.5);
-        return m_line->support + m_line->direction * along;
-    }
-    return m_line->support + m_line->direction * static_cast<float>(parameter);
+    if (!IsSegment() || std::fabs(parameter) < static_cast<double>(1e-5f))
+        return PointAt(*m_line, parameter);
+    const float length = (m_line->second - m_line->first).length();
+    const float along = static_cast<float>(length * parameter / osg::PI * 0.5);
+    return m_line->support + m_line->direction * along;
 }
 
 bool KynLine::SegmentContains(const osg::Vec3f& point) const {

@@ -4,6 +4,7 @@
 // KynLineScene.cpp; texts in KynLineText.cpp.
 #pragma once
 
+#include <cmath>
 #include <optional>
 
 #include <osg/Shape>
@@ -89,6 +90,12 @@ public:
     osg::Vec3f GetNearestPoint(osg::Vec3f& point) override;
     double GetParameterOf(osg::Vec3f& point) override;
     osg::Vec3f GetPointAt(double& parameter) override;
+    // The point at a parameter of a line that is no segment, from its state alone.
+    static osg::Vec3f PointAt(const LineState& line, double parameter) {
+        if (std::fabs(parameter) < static_cast<double>(1e-5f))
+            return line.support;
+        return line.support + line.direction * static_cast<float>(parameter);
+    }
 
     // The direction as the kind produces it, not normalized.
     osg::Vec3f GetDirection() override { return m_line->span; }

@@ -85,8 +85,8 @@ public:
     bool IsFixed() const { return m_fixed; }
     void SetFixed(bool fixed) { m_fixed = fixed; }
     int GetSecondaryNumber() const { return m_secondaryNumber; }
-    double GetCurveParameter() const { return m_curveParameter; }
-    osg::Vec2f GetSurfaceCoordinates() const { return m_surfaceCoordinates; }
+    double GetCurveParameter() const { return m_place->curveParameter; }
+    osg::Vec2f GetSurfaceCoordinates() const { return m_place->surfaceCoordinates; }
     // The marker: a sphere or a box about the origin, of radius or half edge 1, and the transform
     // that places it at the position and scales it to the size. Null before Realize.
     const osg::Shape* GetMarkerShape() const { return m_markerShape.get(); }
@@ -166,10 +166,9 @@ protected:
     bool m_modelFlag = false;
     bool m_lightFlag = false;
     bool m_sliderFlag = false;
-    // On a plane: plane coordinates; on a sphere: polar angle and azimuth.
-    osg::Vec2f m_surfaceCoordinates{0.0f, 0.0f};
-    // On a line: line parameter; on a circle: angle.
-    double m_curveParameter = 0.0;
+    // The place on the carrier, kept in the state pool: an update plan moves the points on a
+    // carrier from their places without reading the points.
+    PooledState<BoundPlace> m_place;
 
     // The parents taken as their classes, one set per kind. The update reads these rather than
     // the parent list; they hold the same objects once taken.
@@ -230,6 +229,8 @@ public:
     // The crossing of two lines in the two coordinates where their directions differ most;
     // false when they are parallel or pass each other (skew).
     static bool IntersectLines(const LineState& g, const LineState& h, osg::Vec3f& crossing);
+    // The crossing of a line with a plane; false when the line runs parallel to it.
+    static bool IntersectLineAndPlane(const LineState& line, KynPlane& plane, osg::Vec3f& crossing);
     // The row of a kind from 0 to PointKind::Count - 1.
     static const KindRow& RowOf(int kind);
     // The row of a kind read from anywhere; null outside the table.

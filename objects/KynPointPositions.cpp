@@ -70,13 +70,13 @@ bool KynPoint::ComputeOnPlane() {
         return false;
     if (m_state->changed) {
         const osg::Vec3f foot = m_carrierPlane->ProjectPoint(m_state->position);
-        m_surfaceCoordinates =
-            StoredPlace(m_carrierPlane->GetPlaneCoordinates(foot), m_surfaceCoordinates);
-        SetPosition(m_carrierPlane->PointFromPlaneCoordinates(m_surfaceCoordinates.x(),
-                                                              m_surfaceCoordinates.y()));
+        m_place->surfaceCoordinates =
+            StoredPlace(m_carrierPlane->GetPlaneCoordinates(foot), m_place->surfaceCoordinates);
+        SetPosition(m_carrierPlane->PointFromPlaneCoordinates(m_place->surfaceCoordinates.x(),
+                                                              m_place->surfaceCoordinates.y()));
     } else {
-        SetPositionQuiet(m_carrierPlane->PointFromPlaneCoordinates(m_surfaceCoordinates.x(),
-                                                                   m_surfaceCoordinates.y()));
+        SetPositionQuiet(m_carrierPlane->PointFromPlaneCoordinates(
+            m_place->surfaceCoordinates.x(), m_place->surfaceCoordinates.y()));
     }
     return true;
 }
@@ -89,20 +89,29 @@ bool KynPoint::ComputeOnCurve() {
         // A line without direction answers the not-found marker as its nearest point, and
         // parameter 0 for any point: the point stands on its support point.
         osg::Vec3f foot = m_carrierCurve->GetNearestPoint(m_state->position);
-        m_curveParameter = StoredPlace(m_carrierCurve->GetParameterOf(foot), m_curveParameter);
-        SetPosition(m_carrierCurve->GetPointAt(m_curveParameter));
+        m_place->curveParameter =
+            StoredPlace(m_carrierCurve->GetParameterOf(foot), m_place->curveParameter);
+        SetPosition(m_carrierCurve->GetPointAt(m_place->curveParameter));
     } else {
-        SetPositionQuiet(m_carrierCurve->GetPointAt(m_curveParameter));
+        SetPositionQuiet(m_carrierCurve->GetPointAt(m_place->curveParameter));
     }
     return true;
 }
 
 bool KynPoint::ComputeLinePlaneIntersection() {
-    const osg::Vec3f d = m_carrierLine->GetUnitDirection();
-    if (ArePerpendicular(d, m_carrierPlane->GetNormal(), ParallelToPlane))
+    osg::Vec3f crossing;
+    if (!IntersectLineAndPlane(m_carrierLine->GetLineState(), *m_carrierPlane, crossing))
         return false;
-    const osg::Vec3f s = m_carrierLine->GetSupportPoint();
-    SetPosition(IntersectPlaneAndLine(m_carrierPlane->CreateOsgPlane(), s, s + d));
+    SetPosition(crossing);
+    return true;
+}
+
+bool KynPoint::IntersectLineAndPlane(const LineState& line, KynPlane& plane, osg::Vec3f& crossing) {
+    const osg::Vec3f d = line.direction;
+    if (ArePerpendicular(d, plane.GetNormal(), ParallelToPlane))
+        return false;
+    const osg::Vec3f s = line.support;
+    crossing = IntersectPlaneAndLine(plane.CreateOsgPlane(), s, s + d);
     return true;
 }
 
@@ -285,12 +294,13 @@ bool KynPoint::ComputeOnSphere() {
         return false;
     if (m_state->changed) {
         const osg::Vec3f foot = m_carrierSphere->NearestPoint(m_state->position);
-        m_surfaceCoordinates = StoredPlace(m_carrierSphere->GetAngles(foot), m_surfaceCoordinates);
-        SetPosition(
-            m_carrierSphere->PointFromAngles(m_surfaceCoordinates.x(), m_surfaceCoordinates.y()));
+        m_place->surfaceCoordinates =
+            StoredPlace(m_carrierSphere->GetAngles(foot), m_place->surfaceCoordinates);
+        SetPosition(m_carrierSphere->PointFromAngles(m_place->surfaceCoordinates.x(),
+                                                     m_place->surfaceCoordinates.y()));
     } else {
-        SetPositionQuiet(
-            m_carrierSphere->PointFromAngles(m_surfaceCoordinates.x(), m_surfaceCoordinates.y()));
+        SetPositionQuiet(m_carrierSphere->PointFromAngles(m_place->surfaceCoordinates.x(),
+                                                          m_place->surfaceCoordinates.y()));
     }
     return true;
 }

@@ -40,10 +40,10 @@ wxString KynPoint::Save() {
     text += WriteTag("PunktSecondaryNumber", IntToText(m_secondaryNumber));
     text += WriteTag("PunktFixed", IntToText(m_fixed ? 1 : 0));
     if (IsOnCurve())
-        text += WriteTag("PunktLineKoord", DoubleToText(m_curveParameter));
+        text += WriteTag("PunktLineKoord", DoubleToText(m_place->curveParameter));
     if (m_kind == PointKind::ONSPHERE || m_kind == PointKind::ONPLANE) {
-        text += WriteTag("PunktPlaneKoordX", DoubleToText(m_surfaceCoordinates.x()));
-        text += WriteTag("PunktPlaneKoordY", DoubleToText(m_surfaceCoordinates.y()));
+        text += WriteTag("PunktPlaneKoordX", DoubleToText(m_place->surfaceCoordinates.x()));
+        text += WriteTag("PunktPlaneKoordY", DoubleToText(m_place->surfaceCoordinates.y()));
     }
     return text;
 }
@@ -56,7 +56,7 @@ bool KynPoint::Load(const wxString& text) {
     ClearParentReferences();
     auto value = [&text](const char* key) { return GetTagValue(key, text); };
     m_state->position.set(TextToFloat(value("PosX")), TextToFloat(value("PosY")),
-                   TextToFloat(value("PosZ")));
+                          TextToFloat(value("PosZ")));
     m_kind = TextToInt(value("PunktTyp"));
     m_secondaryNumber = TextToInt(value("PunktSecondaryNumber"));
     m_fixed = TextToInt(value("PunktFixed")) != 0;
@@ -64,13 +64,13 @@ bool KynPoint::Load(const wxString& text) {
         m_label.show = ShowPointLabels;
     m_state->changed = true;
     if (IsOnCurve() && HasTag("PunktLineKoord", text)) {
-        m_curveParameter = TextToDouble(value("PunktLineKoord"));
+        m_place->curveParameter = TextToDouble(value("PunktLineKoord"));
         m_state->changed = false;
     }
     if ((m_kind == PointKind::ONPLANE || m_kind == PointKind::ONSPHERE) &&
         HasTag("PunktPlaneKoordX", text)) {
-        m_surfaceCoordinates.set(TextToFloat(value("PunktPlaneKoordX")),
-                                 TextToFloat(value("PunktPlaneKoordY")));
+        m_place->surfaceCoordinates.set(TextToFloat(value("PunktPlaneKoordX")),
+                                        TextToFloat(value("PunktPlaneKoordY")));
         m_state->changed = false;
     }
     return true;

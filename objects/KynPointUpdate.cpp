@@ -1,6 +1,7 @@
 // KynPoint: taking the typed parent references by the kind's row, and the update with its common
 // tail (defined state, tree text, label, marker, export point).
 #include <algorithm>
+#include <typeinfo>
 
 #include "objects/FiniteResult.h"
 #include "objects/KynCircle.h"
@@ -120,9 +121,35 @@ void KynPoint::RefreshSceneParts() {
 StateFormula KynPoint::PlannedFormula() {
     if (!PlannedComputation() || !m_segmentParents.empty())
         return StateFormula::None;
+    // The formulas read a carrier as its own class; one derived from it may place otherwise.
+    auto exactly = [](auto* carrier, const std::type_info& type) {
+        return carrier && typeid(*carrier) == type;
+    };
     const StateFormula formula = RowOf(m_kind).formula;
-    const bool parentsTaken = formula == StateFormula::Midpoint ? m_firstPoint && m_secondPoint
-                                                                : m_firstLine && m_secondLine;
+    bool parentsTaken = false;
+    switch (formula) {
+    case StateFormula::Midpoint:
+        parentsTaken = m_firstPoint && m_secondPoint;
+        break;
+    case StateFormula::LineLineIntersection:
+        parentsTaken = m_firstLine && m_secondLine;
+        break;
+    case StateFormula::OnLine:
+        parentsTaken =
+            exactly(m_parents.front(), typeid(KynLine)) && !m_parents.front()->IsSegment();
+        break;
+    case StateFormula::OnCircle:
+        parentsTaken = exactly(m_parents.front(), typeid(KynCircle));
+        break;
+    case StateFormula::OnPlane:
+        parentsTaken = exactly(m_carrierPlane, typeid(KynPlane));
+        break;
+    case StateFormula::LinePlaneIntersection:
+        parentsTaken = m_carrierLine && exactly(m_carrierPlane, typeid(KynPlane));
+        break;
+    default:
+        break;
+    }
     return parentsTaken ? formula : StateFormula::None;
 }
 

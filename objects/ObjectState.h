@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 
+#include <osg/Vec2f>
 #include <osg/Vec3f>
 
 #include "objects/StatePool.h"
@@ -68,7 +69,25 @@ struct LineState {
     }
 };
 
-// The computations an update plan can run on the states alone, without the objects.
-enum class StateFormula : std::uint8_t { None, Midpoint, LineLineIntersection, LineThroughPoints };
+// A bound point's place on its carrier.
+struct BoundPlace {
+    // On a line: line parameter; on a circle: angle.
+    double curveParameter = 0.0;
+    // On a plane: plane coordinates; on a sphere: polar angle and azimuth.
+    osg::Vec2f surfaceCoordinates{0.0f, 0.0f};
+};
+
+// The computations an update plan can run on the states alone, without the objects (a bound
+// point's carrier other than a line is read, being one object for many points).
+enum class StateFormula : std::uint8_t {
+    None,
+    Midpoint,
+    LineLineIntersection,
+    LineThroughPoints,
+    OnLine,
+    OnCircle,
+    OnPlane,
+    LinePlaneIntersection
+};
 
 using ObjectStateHandle = PooledState<ObjectState>;

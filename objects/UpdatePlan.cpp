@@ -7,6 +7,8 @@
 #include <utility>
 
 #include "geometry/Geometry.h"
+#include "objects/KynCircle.h"
+#include "objects/KynPlane.h"
 
 UpdatePlan::UpdatePlan(const KynObjectList& dependents, KynObjectList drivenLoci)
     : m_drivenLoci(std::move(drivenLoci)), m_generation(Generation()) {
@@ -28,21 +30,44 @@ size_t UpdatePlan::GetDirectStepCount() const {
 }
 
 UpdatePlan::StateStep UpdatePlan::StateStepOf(KynObject& object, KynPoint* point) {
-    StateStep step{StateFormula::None, object.m_state.get(), nullptr, {nullptr}, {nullptr}};
+    StateStep step{StateFormula::None, object.m_state.get(), {nullptr}, {nullptr}, {nullptr}};
     if (point) {
         step.formula = point->PlannedFormula();
-        if (step.formula == StateFormula::Midpoint) {
+        step.own.place = point->m_place.get();
+        KynObject* carrier = point->m_parents.empty() ? nullptr : point->m_parents.front();
+        switch (step.formula) {
+        case StateFormula::Midpoint:
             step.first.point = point->m_firstPoint->m_state.get();
             step.second.point = point->m_secondPoint->m_state.get();
-        } else if (step.formula == StateFormula::LineLineIntersection) {
+            break;
+        case StateFormula::LineLineIntersection:
             step.first.line = point->m_firstLine->m_line.get();
             step.second.line = point->m_secondLine->m_line.get();
+            break;
+        case StateFormula::OnLine:
+            step.first.line = dynamic_cast<KynLine*>(carrier)->m_line.get();
+            step.second.point = carrier->m_state.get();
+            break;
+        case StateFormula::OnCircle:
+            step.first.circle = dynamic_cast<KynCircle*>(carrier);
+            step.second.point = carrier->m_state.get();
+            break;
+        case StateFormula::OnPlane:
+            step.first.plane = point->m_carrierPlane;
+            step.second.point = point->m_carrierPlane->m_state.get();
+            break;
+        case StateFormula::LinePlaneIntersection:
+            step.first.line = point->m_carrierLine->m_line.get();
+            step.second.plane = point->m_carrierPlane;
+            break;
+        default:
+            break;
         }
     } else if (typeid(object) == typeid(KynLine)) {
         auto& line = dynamic_cast<KynLine&>(object);
         step.formula = line.PlannedFormula();
         if (step.formula == StateFormula::LineThroughPoints) {
-            step.line = line.m_line.get();
+            step.own.line = line.m_line.get();
             step.first.point = line.template ParentAs<KynPoint>(0)->m_state.get();
             step.second.point = line.template ParentAs<KynPoint>(1)->m_state.get();
         }
@@ -76,8 +101,25 @@ bool UpdatePlan::RunLineThroughPoints(const StateStep& step) {
     line.Through(step.first.point->position, step.second.point->position);
     if (!IsFinite(line.first) || !IsFinite(line.second) || !IsFinite(line.direction))
         return false;
-    *step.line = line;
+    *step.own.line = line;
     return true;
+}
+
+// A point on a defined carrier follows its place there, as its own update does while it is not
+// being moved itself (the caller has checked that).
+inline bool UpdatePlan::RunOnCarrier(const StateStep& step) {
+    const ObjectState& carrier = *step.second.point;
+    if (!carrier.ownDefined || !carrier.inheritedDefined)
+        return false;
+    const BoundPlace& place = *step.own.place;
+    double parameter = place.curveParameter;
+    const osg::Vec3f position =
+        step.formula == StateFormula::OnLine ? KynLine::PointAt(*step.first.line, parameter)
+        : step.formula == StateFormula::OnCircle
+            ? step.first.circle->KynCircle::GetPointAt(parameter)
+            : step.first.plane->PointFromPlaneCoordinates(place.surfaceCoordinates.x(),
+                                                          place.surfaceCoordinates.y());
+    return SetIfFinite(position, step.state->position);
 }
 
 // What the object's own update does to a defined object whose changed mark is clear: count the
@@ -87,13 +129,17 @@ inline bool UpdatePlan::RunOnStates(const StateStep& step) {
     ObjectState& state = *step.state;
     if (!state.ownDefined || !state.inheritedDefined || state.batchMode || state.changed)
         return false;
+    osg::Vec3f crossing;
     const bool ran =
         step.formula == StateFormula::Midpoint
             ? SetIfFinite(MidpointOf(step.first.point->position, step.second.point->position),
                           state.position)
         : step.formula == StateFormula::LineLineIntersection ? RunLineCrossing(step)
         : step.formula == StateFormula::LineThroughPoints    ? RunLineThroughPoints(step)
-                                                             : false;
+        : step.formula == StateFormula::LinePlaneIntersection
+            ? KynPoint::IntersectLineAndPlane(*step.first.line, *step.second.plane, crossing) &&
+                  SetIfFinite(crossing, state.position)
+            : RunOnCarrier(step);
     if (!ran)
         return false;
     ++state.updateCounter;

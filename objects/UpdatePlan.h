@@ -41,16 +41,24 @@ private:
     // For an object whose place its parents' states alone give (StateFormula): while it is
     // defined, its step runs the formula on the states and reads the object only to mark it for
     // the refresh when it is not marked yet. Kept apart from the steps so that a run reads little.
-    // A parent's state the formula reads: a point's or a line's, as the formula says.
+    // A parent's state the formula reads: a point's or a line's, as the formula says, or the
+    // carrier itself where it is not pooled (one object for the many points on it).
     union ParentState {
         const ObjectState* point;
         const LineState* line;
+        KynCircle* circle;
+        KynPlane* plane;
+    };
+    // The object's own state beside its ObjectState: a line's, or a bound point's place.
+    union OwnState {
+        LineState* line;
+        const BoundPlace* place;
     };
     struct StateStep {
         StateFormula formula;
         ObjectState* state;
-        // The object's own line state, for a line.
-        LineState* line;
+        OwnState own;
+        // For a bound point: the carrier (first) and its ObjectState (second).
         ParentState first, second;
     };
     static StateStep StateStepOf(KynObject& object, KynPoint* point);
@@ -58,6 +66,7 @@ private:
     static bool RunOnStates(const StateStep& step);
     static bool RunLineCrossing(const StateStep& step);
     static bool RunLineThroughPoints(const StateStep& step);
+    static bool RunOnCarrier(const StateStep& step);
     static std::uint64_t& Generation() {
         static std::uint64_t generation = 1;
         return generation;

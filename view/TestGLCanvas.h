@@ -13,6 +13,7 @@
 #include <wx/timer.h>
 
 #include "view/FrameRecorder.h"
+#include "view/PendingMotion.h"
 #include "view/ViewInteraction.h"
 
 class Konstruktion;
@@ -102,6 +103,9 @@ private:
     void OnRightDown(wxMouseEvent& event);
     void OnRightUp(wxMouseEvent& event);
     void OnMouseMove(wxMouseEvent& event);
+    // Hands the latest waiting mouse move to the view; every other mouse event calls it first,
+    // so that the view sees the moves and the clicks in their order.
+    void HandlePendingMotion();
     void OnMouseWheel(wxMouseEvent& event);
     void OnRightDoubleClick(wxMouseEvent& event);
     void OnSetCursor(wxSetCursorEvent& event);
@@ -112,6 +116,7 @@ private:
     Konstruktion& m_document;
     std::unique_ptr<wxGLContext> m_context;
     ViewInteraction m_interaction;
+    PendingMotion m_pendingMotion;
     osg::Timer_t m_startTick;
     unsigned m_frameCounter = 0;
     bool m_stereo = false;

@@ -3,6 +3,7 @@
 #include "view/TestGLCanvas.h"
 
 #include <wx/dcclient.h>
+#include <wx/evtloop.h>
 
 wxDEFINE_EVENT(wxEVT_CANVAS_PICK, wxCommandEvent);
 wxDEFINE_EVENT(wxEVT_CANVAS_POPUP, wxCommandEvent);
@@ -55,30 +56,56 @@ void TestGLCanvas::OnSize(wxSizeEvent& event) {
     Render();
 }
 
-void TestGLCanvas::OnLeaveWindow(wxMouseEvent&) { m_interaction.Leave(); }
+void TestGLCanvas::OnLeaveWindow(wxMouseEvent&) {
+    HandlePendingMotion();
+    m_interaction.Leave();
+}
 
 void TestGLCanvas::OnLeftDown(wxMouseEvent& event) {
+    HandlePendingMotion();
     SetFocus();
     m_interaction.LeftDown(event.GetX(), event.GetY(), KeysOf(event));
 }
 
-void TestGLCanvas::OnLeftUp(wxMouseEvent&) { m_interaction.LeftUp(); }
+void TestGLCanvas::OnLeftUp(wxMouseEvent&) {
+    HandlePendingMotion();
+    m_interaction.LeftUp();
+}
 
 void TestGLCanvas::OnRightDown(wxMouseEvent& event) {
+    HandlePendingMotion();
     m_interaction.RightDown(event.GetX(), event.GetY(), KeysOf(event));
 }
 
-void TestGLCanvas::OnRightUp(wxMouseEvent&) { m_interaction.RightUp(); }
+void TestGLCanvas::OnRightUp(wxMouseEvent&) {
+    HandlePendingMotion();
+    m_interaction.RightUp();
+}
 
+// Moves that piled up in the window system's queue while a frame was drawn wait together; the
+// view handles only the latest, once the queue is read. A move with nothing behind it is handled
+// at once.
 void TestGLCanvas::OnMouseMove(wxMouseEvent& event) {
-    m_interaction.Motion(event.GetX(), event.GetY(), KeysOf(event));
+    const bool first = m_pendingMotion.Add({event.GetX(), event.GetY(), KeysOf(event)});
+    const wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+    if (!loop || !loop->Pending())
+        HandlePendingMotion();
+    else if (first)
+        CallAfter(&TestGLCanvas::HandlePendingMotion);
+}
+
+void TestGLCanvas::HandlePendingMotion() {
+    if (const std::optional<PendingMotion::Move> move = m_pendingMotion.Take())
+        m_interaction.Motion(move->x, move->y, move->keys);
 }
 
 void TestGLCanvas::OnMouseWheel(wxMouseEvent& event) {
+    HandlePendingMotion();
     m_interaction.Wheel(event.GetWheelRotation());
 }
 
 void TestGLCanvas::OnRightDoubleClick(wxMouseEvent& event) {
+    HandlePendingMotion();
     m_interaction.RightDoubleClick(event.GetX(), event.GetY(), KeysOf(event));
 }
 

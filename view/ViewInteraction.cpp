@@ -120,8 +120,7 @@ KynObject* ViewInteraction::Pick() {
     return hit.object;
 }
 
-void ViewInteraction::UpdateHover(bool render) {
-    KynObject* object = Pick();
+void ViewInteraction::ShowHover(KynObject* object, bool render) {
     KynTerm* hover = m_document.GetHoverTerm();
     if (!hover)
         return;

@@ -92,7 +92,9 @@ public:
     // camera move it also stores the hit point and whether the hit lies in the heads-up display.
     KynObject* Pick();
     // Names the picked object in the hover text, or empties it.
-    void UpdateHover(bool render);
+    void UpdateHover(bool render) { ShowHover(Pick(), render); }
+    // Names the object in the hover text beside the mouse, or empties it for none.
+    void ShowHover(KynObject* object, bool render);
     // Tab: the next object under the mouse.
     void PickNextCandidate();
     CursorShape CursorForMouse();

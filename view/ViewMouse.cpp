@@ -100,6 +100,10 @@ void ViewInteraction::Motion(int x, int y, MouseKeys keys) {
         m_lastX = x;
         m_lastY = y;
         UpdateHover(true);
+    } else if (m_draggingPoint || m_draggingObject) {
+        // The dragged object stays under the mouse; naming it needs no pick, which would first
+        // bring the scene places of everything the drag moved up to date on every move.
+        ShowHover(m_draggingPoint ? m_draggedPoint : m_draggedObject, false);
     } else {
         UpdateHover(false);
     }

@@ -6,7 +6,9 @@
 
 #include "geometry/Geometry.h"
 #include "objects/FrameRefresh.h"
+#include "objects/KynCircle.h"
 #include "objects/KynLine.h"
+#include "objects/KynPlane.h"
 #include "objects/KynPoint.h"
 #include "objects/UpdatePlan.h"
 #include "support/FakeGui.h"
@@ -210,6 +212,58 @@ TEST(PlanOnStates, MidpointsKeepWhatTheirOwnUpdateKeeps) {
         ASSERT_EQ(g->GetExportPoints().size(), 2u);
         expectNear(g->GetExportPoints().front(), drag.to);
         expectNear(g->GetUnitDirection(), UnitVector(b->GetPosition() - drag.to));
+    }
+}
+
+// Points on a line, a plane and a circle the dragged point carries, and a line's crossing with a
+// plane, run on the pooled states too: each ends exactly where its own update puts it.
+TEST(PlanOnStates, BoundPointsAndLinePlaneCrossingsLandWhereTheirOwnUpdatePutsThem) {
+    FakeObjectTree tree;
+    FakeDocument document;
+    KynPoint* a = AddPoint(document, "A", {0, 0, 0});
+    KynPoint* b = AddPoint(document, "B", {4, 2, 0});
+    KynPoint* c = AddPoint(document, "C", {0, 4, 1});
+    KynPoint* u = AddPoint(document, "U", {9, 9, 0});
+    KynPoint* v = AddPoint(document, "V", {9, 9, 3});
+    KynPoint* f = AddPoint(document, "F", {2, 0, 0});
+    KynPoint* f2 = AddPoint(document, "F2", {2, 1, 0});
+    KynPoint* f3 = AddPoint(document, "F3", {2, 0, 1});
+    auto* g = document.AddDefined("g", &KynLine::DefineByTwoPoints, a, b);
+    auto* axis = document.AddDefined("n", &KynLine::DefineByTwoPoints, u, v);
+    auto* e = document.AddDefined("E", &KynPlane::DefineByThreePoints, a, b, c);
+    auto* fixed = document.AddDefined("F1", &KynPlane::DefineByThreePoints, f, f2, f3);
+    auto* k =
+        document.AddDefined("k", &KynCircle::DefineByCentreBoundaryPointAndNormal, a, b, axis);
+    auto* onLine = AddPoint(document, "P", {1, 0.5f, 0});
+    auto* onPlane = AddPoint(document, "Q", {1, 2, 0.5f});
+    auto* onCircle = AddPoint(document, "R", {-2, 3, 0});
+    ASSERT_TRUE(onLine->BindToLine(g));
+    ASSERT_TRUE(onPlane->BindToPlane(e));
+    ASSERT_TRUE(onCircle->BindToCircle(k));
+    KynPoint* crossing =
+        document.AddDefined("S", &KynPoint::DefineAsLinePlaneIntersection, g, fixed);
+    const KynPoint* const followers[] = {onLine, onPlane, onCircle, crossing};
+    OncePerFrame oncePerFrame;
+    for (KynObject* object : document.objects)
+        object->Realize();
+    FlushPendingRefresh();
+
+    const osg::Vec3f drags[] = {{1, 0, 0}, {-3, 1, 0.5f}, {0.25f, -2, 0}, {0, 0, 0}};
+    for (const osg::Vec3f& to : drags) {
+        SCOPED_TRACE(testing::Message() << "drag to " << to.x() << ", " << to.y());
+        std::vector<osg::Vec3f> before;
+        for (const KynPoint* point : followers)
+            before.push_back(point->GetPosition());
+        MovePoint(*a, to);
+        for (size_t i = 0; i < std::size(followers); ++i) {
+            auto* point = const_cast<KynPoint*>(followers[i]);
+            const osg::Vec3f planned = point->GetPosition();
+            EXPECT_NE(planned, before[i]) << point->GetName();
+            point->Update();
+            EXPECT_EQ(point->GetPosition(), planned) << point->GetName();
+            ASSERT_EQ(point->GetExportPoints().size(), 1u);
+            EXPECT_EQ(point->GetExportPoints().front(), planned);
+        }
     }
 }
 

@@ -330,3 +330,21 @@ TEST_F(DragTest, ADragWhoseReleaseAQuestionTookEndsAtTheNextMotion) {
     EXPECT_EQ(a->GetPosition(), osg::Vec3f(0, 0, 0));
     EXPECT_EQ(MoveRecords(), 0u);
 }
+
+// While a point is dragged, the hover text names it and follows the mouse, without a pick over
+// the scene the drag keeps moving.
+TEST_F(DragTest, TheHoverNamesTheDraggedPointAlongTheDrag) {
+    AddFreePoint("A", {0, 0, 0});
+    AddFreePoint("B", {2, 0, 0});
+    const Pixel p = ScreenOf({0, 0, 0});
+    view.Motion(p.x, p.y, {});
+    view.LeftDown(p.x, p.y, {});
+    KynTerm* hover = document.GetHoverTerm();
+    const osg::Vec3f start = hover->GetPosition();
+    for (int step = 1; step <= 3; ++step) {
+        view.Motion(p.x + 10 * step, p.y, {});
+        EXPECT_EQ(hover->GetTermString(), "A") << "step " << step;
+    }
+    EXPECT_NE(hover->GetPosition(), start);
+    view.LeftUp();
+}

@@ -1,0 +1,97 @@
+// Dragging a point of a large construction in the real frame with real mouse events through the
+// display server: the point and a dependent end where the mouse left them.
+#include <wx/uiaction.h>
+
+#include "FrameFixture.h"
+#include "document/Konstruktion.h"
+#include "geometry/Geometry.h"
+#include "support/ScratchFiles.h"
+#include "support/gui/GuiEnvironment.h"
+#include "support/gui/ViewPixels.h"
+
+namespace {
+
+constexpr int ChainLength = 10000;
+
+// A construction file of P0 at the left, Q at the right and a chain of midpoints behind P0, each
+// the midpoint of the one before and Q.
+wxString WriteMidpointChain(const ScratchFolder& folder) {
+    Konstruktion document;
+    auto add = [&](KynPoint* point) {
+        point->SetName(document.MakeUniqueName("P"));
+        document.AddObject(point);
+        return point;
+    };
+    KynPoint* first = add(new KynPoint);
+    first->SetPosition({-6, 0, 0});
+    KynPoint* far = add(new KynPoint);
+    far->SetPosition({6, 0, 0});
+    KynPoint* previous = first;
+    for (int i = 2; i < ChainLength; ++i) {
+        auto* point = new KynPoint;
+        point->DefineAsMidpoint(previous, far);
+        previous->AddChild(point);
+        far->AddChild(point);
+        previous = add(point);
+    }
+    const wxString path = folder.File("chain.kynsave");
+    EXPECT_TRUE(document.Save(path));
+    return path;
+}
+
+} // namespace
+
+TEST_F(FrameTest, APointOfTenThousandObjectsFollowsTheRealMouseAndItsMidpointFollows) {
+    ScratchFolder folder;
+    frame->LoadConstructionFile(WriteMidpointChain(folder));
+    Konstruktion& document = frame->Document;
+    ASSERT_EQ(document.GetObjects().size(), size_t(ChainLength));
+    auto* dragged = dynamic_cast<KynPoint*>(document.GetObject(0));
+    auto* far = dynamic_cast<KynPoint*>(document.GetObject(1));
+    auto* midpoint = dynamic_cast<KynPoint*>(document.GetObject(2));
+    ASSERT_TRUE(dragged && far && midpoint);
+
+    frame->SetClientSize(900, 700);
+    frame->Layout();
+    frame->Raise();
+    TestGLCanvas& view = *frame->Canvas;
+    ViewCamera& camera = view.Interaction().Camera();
+    camera.centre = osg::Vec3d();
+    camera.azimuth = 0;
+    camera.elevation = 0;
+    camera.distance = 20;
+    view.Render();
+
+    // Press on P0, move in a few steps, release: moves that pile up while a frame is drawn are
+    // merged, and the point ends under the last position of the mouse.
+    wxUIActionSimulator mouse;
+    const wxPoint start = PixelOf(view, dragged->GetPosition());
+    const wxPoint end = start + wxPoint(40, 60);
+    auto settle = [] {
+        for (int i = 0; i < 5; ++i)
+            wxTheApp->Yield();
+    };
+    mouse.MouseMove(view.ClientToScreen(start));
+    settle();
+    mouse.MouseDown();
+    settle();
+    for (int step = 1; step <= 4; ++step) {
+        mouse.MouseMove(view.ClientToScreen(start + wxPoint(10 * step, 15 * step)));
+        settle();
+    }
+    mouse.MouseUp();
+    // On a busy machine the display server's events take a while to arrive.
+    for (int wait = 0; wait < 400 && view.Interaction().IsDraggingPoint(); ++wait)
+        RunEventsFor(25);
+    for (int wait = 0; wait < 400 && PixelOf(view, dragged->GetPosition()) != end; ++wait)
+        RunEventsFor(25);
+    settle();
+
+    EXPECT_FALSE(view.Interaction().IsDraggingPoint());
+    const wxPoint left = PixelOf(view, dragged->GetPosition());
+    EXPECT_LE(std::abs(left.x - end.x), 1) << left.x << " " << end.x;
+    EXPECT_LE(std::abs(left.y - end.y), 1) << left.y << " " << end.y;
+    EXPECT_EQ(midpoint->GetPosition(), MidpointOf(dragged->GetPosition(), far->GetPosition()));
+    EXPECT_LT(dragged->GetPosition().z(), -1.0f);
+    EXPECT_TRUE(document.IsModified());
+}
