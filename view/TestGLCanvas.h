@@ -24,6 +24,10 @@ wxDECLARE_EVENT(wxEVT_CANVAS_PICK, wxCommandEvent);
 wxDECLARE_EVENT(wxEVT_CANVAS_POPUP, wxCommandEvent);
 wxDECLARE_EVENT(wxEVT_CANVAS_ADD_POINT, wxCommandEvent);
 
+// Where the small GIF of the view goes: "test2.gif" in the user's own data folder (made, open to
+// the user alone, when missing).
+wxString SmallGifPath();
+
 class TestGLCanvas : public wxGLCanvas, private ViewHost {
 public:
     static constexpr int WindowId = 10151;
@@ -47,8 +51,8 @@ public:
     // Asks for the picture's width (300 to 5000 pixels, the window's by default) and draws the
     // picture in the window's aspect; false when the user cancels.
     bool SavePicture(const wxString& path);
-    // Writes the view's picture and a GIF of it small enough to send, in the temporary folder;
-    // false, reported to the user, when either cannot be made.
+    // Writes the view's picture into the run's private folder and a GIF of it small enough to
+    // send as SmallGifPath(); false, reported to the user, when either cannot be made.
     bool SaveSmallGif();
     // Ends the recording and joins its frames into the chosen animation file; an empty path
     // (cancelled) keeps the frames.

@@ -3,6 +3,7 @@
 #include <wx/clipbrd.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
+#include <wx/stdpaths.h>
 
 #include "document/Konstruktion.h"
 #include "document/ProgramLauncher.h"
@@ -77,16 +78,24 @@ bool TestGLCanvas::SavePicture(const wxString& path) {
     return true;
 }
 
+wxString SmallGifPath() {
+    // The GIF stays where its user finds it again: the user's own data folder, open to them
+    // alone, since the picture tool reads the file back.
+    const wxString folder = wxStandardPaths::Get().GetUserDataDir();
+    if (!wxDirExists(folder))
+        wxMkdir(folder, wxS_DIR_DEFAULT & 0700);
+    return wxFileName(folder, "test2.gif").GetFullPath();
+}
+
 bool TestGLCanvas::SaveSmallGif() {
-    // The picture and the GIF are read back by the picture tool: no other user may swap them.
-    const wxString folder = PrivateTempFolder();
-    const wxString picture = wxFileName(folder, "test.png").GetFullPath();
+    // The picture is read back by the picture tool: no other user may swap it.
+    const wxString picture = wxFileName(PrivateTempFolder(), "test.png").GetFullPath();
     const wxImage image = ReadView();
     if (!image.IsOk() || !image.SaveFile(picture, wxBITMAP_TYPE_PNG)) {
         ReportPictureNotSaved(picture);
         return false;
     }
-    return MakeSmallGif(picture, wxFileName(folder, "test2.gif").GetFullPath(), RunConvert);
+    return MakeSmallGif(picture, SmallGifPath(), RunConvert);
 }
 
 bool TestGLCanvas::FinishAnimationRecording(const wxString& target) {

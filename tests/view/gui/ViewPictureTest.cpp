@@ -7,6 +7,8 @@
 #include <osgDB/ReadFile>
 #include <wx/clipbrd.h>
 #include <wx/ffile.h>
+#include <wx/filename.h>
+#include <wx/utils.h>
 
 #include "support/FakeGui.h"
 #include "support/ScratchFiles.h"
@@ -107,4 +109,17 @@ TEST_F(ViewWindowTest, SavedPictureTakesTheAskedWidthInTheWindowsAspect) {
     ASSERT_TRUE(picture.valid());
     EXPECT_EQ(picture->s(), 600);
     EXPECT_EQ(picture->t(), static_cast<int>(600 / (static_cast<double>(width) / height)));
+}
+
+TEST_F(ViewWindowTest, TheSmallGifLandsInTheUsersOwnFolderAndStaysSmall) {
+    ScratchFolder home;
+    const wxString oldHome = wxGetenv("HOME");
+    wxSetEnv("HOME", home.Path());
+    AddPoint("P", {0, 0, 0})->SetColor(1, 0, 0, 1);
+    const wxString gif = SmallGifPath();
+    EXPECT_TRUE(gif.StartsWith(home.Path())) << gif;
+    ASSERT_TRUE(canvas->SaveSmallGif());
+    ASSERT_TRUE(wxFileExists(gif));
+    EXPECT_LE(wxFileName::GetSize(gif), 48000u);
+    wxSetEnv("HOME", oldHome);
 }
