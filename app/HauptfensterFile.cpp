@@ -160,6 +160,9 @@ void Hauptfenster::LoadConstructionFile(const wxString& path) {
     // The old objects' items go only once the file has replaced them; a file that cannot be
     // read keeps the construction, and every object keeps its item.
     const std::vector<wxTreeItemId> oldItems = ObjectItems(*ObjectTreeCtrl);
+    // The steps below each ask for a frame (the layout's resize, the view settings, fitting the
+    // view); the view draws once, when all of them are done.
+    const TestGLCanvas::FrameHold oneFrame(*Canvas);
     if (!Document.Load(path)) {
         MainStatusBar->SetStatusText(
             wxString::Format(_("Die Datei \"%s\" kann nicht geoeffnet werden."),

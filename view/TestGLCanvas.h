@@ -37,8 +37,22 @@ public:
                  long style = wxSIMPLE_BORDER, const wxString& name = "TestGLCanvas");
     ~TestGLCanvas() override;
 
-    // Draws one frame and shows it; nothing while the window cannot draw yet.
+    // Draws one frame and shows it; nothing while the window cannot draw yet. While a FrameHold
+    // lives, the frame is only noted.
     void Render() override;
+
+    // Holds the frames back while it lives: the frames asked for meanwhile are drawn as one when
+    // the last hold ends, with the state the view has then.
+    class FrameHold {
+    public:
+        explicit FrameHold(TestGLCanvas& canvas) : m_canvas(canvas) { ++canvas.m_frameHolds; }
+        FrameHold(const FrameHold&) = delete;
+        FrameHold& operator=(const FrameHold&) = delete;
+        ~FrameHold();
+
+    private:
+        TestGLCanvas& m_canvas;
+    };
     // Draws one frame and answers it as a picture, top row first; invalid when nothing could be
     // drawn.
     wxImage ReadView();
@@ -123,6 +137,8 @@ private:
     PendingMotion m_pendingMotion;
     osg::Timer_t m_startTick;
     unsigned m_frameCounter = 0;
+    int m_frameHolds = 0;
+    bool m_heldFrameWanted = false;
     bool m_stereo = false;
     int m_stereoMode = 1;
     FrameRecorder m_recorder;

@@ -1,4 +1,5 @@
 // TestGLCanvas: construction, drawing, projection, stereo and reading the picture back.
+#include <utility>
 #include <vector>
 
 #include <osg/GraphicsContext>
@@ -85,7 +86,16 @@ bool TestGLCanvas::Draw() {
     return true;
 }
 
+TestGLCanvas::FrameHold::~FrameHold() {
+    if (--m_canvas.m_frameHolds == 0 && std::exchange(m_canvas.m_heldFrameWanted, false))
+        m_canvas.Render();
+}
+
 void TestGLCanvas::Render() {
+    if (m_frameHolds > 0) {
+        m_heldFrameWanted = true;
+        return;
+    }
     if (!Draw())
         return;
     if (m_recorder.IsRecording()) {
