@@ -1,6 +1,6 @@
 // The frame's file commands: saving under a name, which gets the construction file's extension,
 // saving again to the same file, New, opening, also of a file that cannot be read, and taking only
-// the settings of a file.
+// the settings of a file; opening draws the view once.
 #include <gtest/gtest.h>
 #include <wx/filefn.h>
 #include <wx/listbox.h>
@@ -162,4 +162,26 @@ TEST_F(FileCommandsTest, NewAndOpenStartWithoutSelectionAndWithTheFilesMacroList
     EXPECT_EQ(frame->GivenSignature, 1u);
     EXPECT_EQ(frame->RecursionListBox->GetCount(), frame->Document.GetRecursions().size());
     EXPECT_GT(frame->RecursionListBox->GetCount(), 0u);
+}
+
+TEST_F(FileCommandsTest, OpeningAFileDrawsTheViewOnceAndAFileThatCannotBeReadNotAtAll) {
+    AddPoint("P");
+    AddPoint("Q");
+    const wxString path = folder.File("Zwei.kynsave");
+    ASSERT_TRUE(frame->Document.Save(path));
+    // Every frame the view draws is recorded as a picture of its own.
+    FrameRecorder& recorder = frame->Canvas->Recorder();
+    recorder.StartAtFirstFrame();
+    frame->LoadConstructionFile(path);
+    EXPECT_EQ(recorder.GetNextFrameNumber(), 2)
+        << "the layout, the view settings and fitting the view give one frame together";
+    EXPECT_TRUE(wxFileExists(recorder.FramePath(1)));
+    frame->LoadConstructionFile(folder.File("Fehlt.kynsave"));
+    EXPECT_EQ(recorder.GetNextFrameNumber(), 2);
+    // Once the file is open, a frame asked for is drawn at once again.
+    frame->Canvas->Render();
+    EXPECT_EQ(recorder.GetNextFrameNumber(), 3);
+    recorder.SetRecording(false);
+    for (int number = 1; number <= 2; ++number)
+        wxRemoveFile(recorder.FramePath(number));
 }
