@@ -4,7 +4,7 @@
 // pixel buffer of its own and finished with glFinish; wall time, since Mesa's software
 // renderer draws on threads of its own. The CPU side of a frame is timed the same way into a
 // 64 x 48 buffer, where pixels hardly cost, against a reference scene that draws the same
-// markers and labels the cheapest way the scene-graph library allows. They need an X display with
+// markers, lines and labels the cheapest way the scene-graph library allows. They need an X display with
 // GLX pixel buffers, as Xvfb gives: run under `xvfb-run -a -s "-screen 0 1280x1024x24"`. Without
 // one they are skipped with an error.
 #include <algorithm>
@@ -55,16 +55,20 @@ double DrawnPixels(int width, int height) {
     return static_cast<double>(drawn);
 }
 
+double ObjectCount(const PointGrid& grid) {
+    return static_cast<double>(grid.document.GetObjects().size());
+}
+
 // Times the frames after a few that fill the scene's GL objects, and counts what the last showed.
 // Counts too the bytes the first frames leave held, per object.
-void TimeFrames(benchmark::State& state, const std::function<void()>& drawFrame, int width = Width,
-                int height = Height) {
+void TimeFrames(benchmark::State& state, double objects, const std::function<void()>& drawFrame,
+                int width = Width, int height = Height) {
     constexpr int WarmUpFrames = 3;
     const std::size_t beforeFrames = HeapBytesInUse();
     for (int i = 0; i < WarmUpFrames; ++i)
         drawFrame();
     state.counters["frame_bytes_per_object"] =
-        (double(HeapBytesInUse()) - double(beforeFrames)) / double(state.range(0));
+        (double(HeapBytesInUse()) - double(beforeFrames)) / objects;
     for (auto _ : state)
         drawFrame();
     state.counters["drawn_pixels"] = DrawnPixels(width, height);
@@ -87,7 +91,7 @@ void DrawThroughSceneView(benchmark::State& state, const PointGrid& grid, osg::N
     PrepareSceneView(*sceneView, scene);
     FrameClock clock;
     TimeFrames(
-        state,
+        state, ObjectCount(grid),
         [&] {
             DrawSceneFrame(*sceneView, grid.view, clock, width, height);
             ++clock.frameNumber;
@@ -119,32 +123,36 @@ void SmallTargetSizes(benchmark::internal::Benchmark* benchmark) {
     benchmark->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 }
 
-void ReportMicrosecondsPerObject(benchmark::State& state) {
+void ReportMicrosecondsPerObject(benchmark::State& state, const PointGrid& grid) {
     state.counters["us_per_object"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * state.range(0) / 1e6,
+        benchmark::Counter(static_cast<double>(state.iterations()) * ObjectCount(grid) / 1e6,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-// The view's frame with the pixels taken away: what the scene costs the processor.
-void ViewDrawCpu(benchmark::State& state) {
+// The view's frame with the pixels taken away: what the scene costs the processor. With lines,
+// the grid has a line through each pair of neighbours, half as many lines as points.
+void ViewDrawCpu(benchmark::State& state, bool withLines) {
     const std::size_t before = HeapBytesInUse();
-    PointGrid grid(static_cast<int>(state.range(0)), SmallWidth, SmallHeight);
+    PointGrid grid(static_cast<int>(state.range(0)), SmallWidth, SmallHeight, withLines);
     state.counters["document_bytes_per_object"] =
-        double(HeapBytesInUse() - before) / double(state.range(0));
+        double(HeapBytesInUse() - before) / ObjectCount(grid);
     DrawThroughSceneView(state, grid, grid.document.GetRootGroup().get(), SmallWidth, SmallHeight);
-    ReportMicrosecondsPerObject(state);
+    ReportMicrosecondsPerObject(state, grid);
 }
-BENCHMARK(ViewDrawCpu)->Apply(SmallTargetSizes);
+BENCHMARK_CAPTURE(ViewDrawCpu, points, false)->Apply(SmallTargetSizes);
+BENCHMARK_CAPTURE(ViewDrawCpu, lines, true)->Apply(SmallTargetSizes);
 
-// The same points drawn with nothing of their own but their place: one marker geometry in
-// vertex buffers and one state set for all, and labels of the same look sharing theirs.
-void ReferenceDrawCpu(benchmark::State& state) {
-    PointGrid grid(static_cast<int>(state.range(0)), SmallWidth, SmallHeight);
+// The same objects drawn with nothing of their own but their place: one marker geometry and one
+// cylinder in vertex buffers and one state set for all, and labels of the same look sharing
+// theirs.
+void ReferenceDrawCpu(benchmark::State& state, bool withLines) {
+    PointGrid grid(static_cast<int>(state.range(0)), SmallWidth, SmallHeight, withLines);
     osg::ref_ptr<osg::Group> scene = ReferenceScene(grid.document);
     DrawThroughSceneView(state, grid, scene.get(), SmallWidth, SmallHeight);
-    ReportMicrosecondsPerObject(state);
+    ReportMicrosecondsPerObject(state, grid);
 }
-BENCHMARK(ReferenceDrawCpu)->Apply(SmallTargetSizes);
+BENCHMARK_CAPTURE(ReferenceDrawCpu, points, false)->Apply(SmallTargetSizes);
+BENCHMARK_CAPTURE(ReferenceDrawCpu, lines, true)->Apply(SmallTargetSizes);
 
 void BareViewerDraw(benchmark::State& state) {
     PointGrid grid(static_cast<int>(state.range(0)), Width, Height);
@@ -171,7 +179,7 @@ void BareViewerDraw(benchmark::State& state) {
         state.SkipWithError(NoPixelBuffer);
         return;
     }
-    TimeFrames(state, [&] {
+    TimeFrames(state, ObjectCount(grid), [&] {
         viewer.frame();
         glFinish();
     });

@@ -18,7 +18,9 @@ public:
     void SendAddPoint(int) override {}
 };
 
-// A square grid of free points facing the camera, which looks along +y onto its middle.
+// A square grid of free points facing the camera, which looks along +y onto its middle; with
+// lines, a line through each pair of neighbours (the first and second point, the third and fourth,
+// and so on).
 struct PointGrid {
     Konstruktion document;
     QuietHost host;
@@ -26,7 +28,7 @@ struct PointGrid {
     int mouseX = 0;
     int mouseY = 0;
 
-    explicit PointGrid(int count, int width = 800, int height = 600) {
+    explicit PointGrid(int count, int width = 800, int height = 600, bool withLines = false) {
         const int side = static_cast<int>(std::ceil(std::sqrt(count)));
         for (int i = 0; i < count; ++i) {
             auto point = std::make_unique<KynPoint>();
@@ -35,6 +37,8 @@ struct PointGrid {
             point->Realize();
             document.AddObject(point.release());
         }
+        for (int first = 0; withLines && first + 1 < count; first += 2)
+            document.Create(CreationCommand::CreateLineThroughTwoPoints, {first, first + 1});
         view.SetWindowSize(width, height);
         ViewCamera& camera = view.Camera();
         camera.centre = osg::Vec3d();

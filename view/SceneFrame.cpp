@@ -6,20 +6,14 @@
 
 #include "view/ViewInteraction.h"
 
-namespace {
-
-// Small-feature culling would drop points far away.
-constexpr unsigned SmallFeatureCulling = 8;
-
-} // namespace
-
 void PrepareSceneView(osgUtil::SceneView& sceneView, osg::Node* scene) {
     sceneView.setDefaults();
     // Textures, buffers and glyphs compiled for a context are kept per context number; a view
     // made after another one was closed must not take over the closed context's objects.
     sceneView.getState()->setContextID(osg::GraphicsContext::createNewContextID());
-    osg::Camera* camera = sceneView.getCamera();
-    camera->setCullingMode(camera->getCullingMode() & ~SmallFeatureCulling);
+    // Small-feature culling would drop points far away. The cull takes its settings from the
+    // scene view itself, not from its camera.
+    sceneView.setCullingMode(sceneView.getCullingMode() & ~osg::CullSettings::SMALL_FEATURE_CULLING);
     sceneView.setSceneData(scene);
 }
 

@@ -41,8 +41,8 @@ public:
     // lives, the frame is only noted.
     void Render() override;
 
-    // Holds the frames back while it lives: the frames asked for meanwhile are drawn as one when
-    // the last hold ends, with the state the view has then.
+    // Holds the frames back while it lives: the frames asked for meanwhile are drawn as one by the
+    // window's next paint once the last hold ends, with the state the view has then.
     class FrameHold {
     public:
         explicit FrameHold(TestGLCanvas& canvas) : m_canvas(canvas) { ++canvas.m_frameHolds; }

@@ -86,9 +86,11 @@ bool TestGLCanvas::Draw() {
     return true;
 }
 
+// The held frame is left to the window's next paint: the steps held back have mostly queued a
+// paint of their own (a relayout does), and drawing here as well would draw the same frame twice.
 TestGLCanvas::FrameHold::~FrameHold() {
     if (--m_canvas.m_frameHolds == 0 && std::exchange(m_canvas.m_heldFrameWanted, false))
-        m_canvas.Render();
+        m_canvas.Refresh(false);
 }
 
 void TestGLCanvas::Render() {

@@ -131,11 +131,19 @@ void BM_StartWithFile(benchmark::State& state, StartShape shape) {
     state.counters["memory_over_document"] = startBytes / documentBytes;
 }
 
+// 100,000 objects take a minute a start: one iteration there.
 void StartSizes(benchmark::internal::Benchmark* run) {
     run->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
+}
+void LargeStartSize(benchmark::internal::Benchmark* run) {
+    run->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 }
 
 } // namespace
 
 BENCHMARK_CAPTURE(BM_StartWithFile, midpoint_chain, StartShape::MidpointChain)->Apply(StartSizes);
 BENCHMARK_CAPTURE(BM_StartWithFile, points_on_line, StartShape::PointsOnLine)->Apply(StartSizes);
+BENCHMARK_CAPTURE(BM_StartWithFile, midpoint_chain, StartShape::MidpointChain)
+    ->Apply(LargeStartSize);
+BENCHMARK_CAPTURE(BM_StartWithFile, points_on_line, StartShape::PointsOnLine)
+    ->Apply(LargeStartSize);

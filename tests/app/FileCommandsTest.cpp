@@ -1,6 +1,6 @@
 // The frame's file commands: saving under a name, which gets the construction file's extension,
 // saving again to the same file, New, opening, also of a file that cannot be read, and taking only
-// the settings of a file; opening draws the view once.
+// the settings of a file; opening leaves its frame to the window's paint.
 #include <gtest/gtest.h>
 #include <wx/filefn.h>
 #include <wx/listbox.h>
@@ -18,6 +18,14 @@ struct FileCommandsTest : FrameTest {
     size_t ObjectItemCount() {
         return frame->ObjectTreeCtrl->GetChildrenCount(frame->ObjectTreeCtrl->GetRootItem(), true) -
                2;
+    }
+
+    // Long enough for the window system to hand over the paints a step queued.
+    static void PaintWhatIsQueued() {
+        for (int i = 0; i < 20; ++i) {
+            wxMilliSleep(5);
+            wxTheApp->Yield(true);
+        }
     }
 };
 
@@ -164,7 +172,7 @@ TEST_F(FileCommandsTest, NewAndOpenStartWithoutSelectionAndWithTheFilesMacroList
     EXPECT_GT(frame->RecursionListBox->GetCount(), 0u);
 }
 
-TEST_F(FileCommandsTest, OpeningAFileDrawsTheViewOnceAndAFileThatCannotBeReadNotAtAll) {
+TEST_F(FileCommandsTest, OpeningAFileLeavesItsFrameToThePaintAndAFileThatCannotBeReadDrawsNone) {
     AddPoint("P");
     AddPoint("Q");
     const wxString path = folder.File("Zwei.kynsave");
@@ -173,15 +181,18 @@ TEST_F(FileCommandsTest, OpeningAFileDrawsTheViewOnceAndAFileThatCannotBeReadNot
     FrameRecorder& recorder = frame->Canvas->Recorder();
     recorder.StartAtFirstFrame();
     frame->LoadConstructionFile(path);
-    EXPECT_EQ(recorder.GetNextFrameNumber(), 2)
-        << "the layout, the view settings and fitting the view give one frame together";
+    EXPECT_EQ(recorder.GetNextFrameNumber(), 1) << "the file's steps leave their frame to the paint";
+    PaintWhatIsQueued();
+    EXPECT_GE(recorder.GetNextFrameNumber(), 2);
     EXPECT_TRUE(wxFileExists(recorder.FramePath(1)));
+    const int framesAfterOpening = recorder.GetNextFrameNumber();
     frame->LoadConstructionFile(folder.File("Fehlt.kynsave"));
-    EXPECT_EQ(recorder.GetNextFrameNumber(), 2);
+    PaintWhatIsQueued();
+    EXPECT_EQ(recorder.GetNextFrameNumber(), framesAfterOpening);
     // Once the file is open, a frame asked for is drawn at once again.
     frame->Canvas->Render();
-    EXPECT_EQ(recorder.GetNextFrameNumber(), 3);
+    EXPECT_EQ(recorder.GetNextFrameNumber(), framesAfterOpening + 1);
     recorder.SetRecording(false);
-    for (int number = 1; number <= 2; ++number)
+    for (int number = 1; number <= framesAfterOpening; ++number)
         wxRemoveFile(recorder.FramePath(number));
 }
