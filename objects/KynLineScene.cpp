@@ -77,7 +77,6 @@ void KynLine::RefreshCylinder() {
         PlaceCylinder();
         if (drawable->getColor() != m_color) {
             drawable->setColor(m_color);
-            drawable->dirtyDisplayList();
         }
     }
     TakeWhetherPlacedByState();

@@ -119,7 +119,6 @@ void KynPoint::ShowMarkerColor() {
     osg::ShapeDrawable* drawable = m_shapeDrawable.get();
     if (drawable && drawable->getColor() != m_color) {
         drawable->setColor(m_color);
-        drawable->dirtyDisplayList();
     }
 }
 

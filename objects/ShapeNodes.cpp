@@ -68,5 +68,8 @@ osg::ref_ptr<osg::ShapeDrawable> MakeUnitShapeDrawable(UnitShape shape, const os
         new osg::ShapeDrawable(*prototypes[static_cast<int>(shape)], osg::CopyOp::SHALLOW_COPY);
     drawable->setColorArray(new osg::Vec4Array(osg::Array::BIND_OVERALL, 1));
     drawable->setColor(color);
+    // A display list would copy the shared shape once per object into the driver (about 12 KB a
+    // marker sphere) and cost the first frame its compiling, while drawing no faster from it.
+    drawable->setUseDisplayList(false);
     return drawable;
 }
