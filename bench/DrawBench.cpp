@@ -1,12 +1,12 @@
 // Figures for one frame drawn offscreen in constructions of 1,000 and 10,000 free points: the
 // view's drawing (its scene view set up and driven as the window does) beside a bare
 // osgViewer::Viewer drawing the same root group with the same camera matrices, each into a GLX
-// pixel buffer of its own and finished with glFinish; wall time, since Mesa's software
-// renderer draws on threads of its own. The CPU side of a frame is timed the same way into a
-// 64 x 48 buffer, where pixels hardly cost, against a reference scene that draws the same
-// markers, lines and labels the cheapest way the scene-graph library allows. They need an X display with
-// GLX pixel buffers, as Xvfb gives: run under `xvfb-run -a -s "-screen 0 1280x1024x24"`. Without
-// one they are skipped with an error.
+// pixel buffer of its own and finished with glFinish; wall time, since Mesa's software renderer
+// draws on threads of its own. The CPU side of a frame is timed the same way into a 64 x 48 buffer,
+// where pixels hardly cost, against a reference scene that draws the same markers, lines and labels
+// the cheapest way the scene-graph library allows. They need an X display with GLX pixel buffers,
+// as Xvfb gives: run under `xvfb-run -a -s "-screen 0 1280x1024x24"`. Without one they are skipped
+// with an error.
 #include <algorithm>
 #include <functional>
 #include <vector>
@@ -144,15 +144,16 @@ BENCHMARK_CAPTURE(ViewDrawCpu, lines, true)->Apply(SmallTargetSizes);
 
 // The same objects drawn with nothing of their own but their place: one marker geometry and one
 // cylinder in vertex buffers and one state set for all, and labels of the same look sharing
-// theirs.
-void ReferenceDrawCpu(benchmark::State& state, bool withLines) {
+// theirs; without labels, to show what their text costs.
+void ReferenceDrawCpu(benchmark::State& state, bool withLines, bool withLabels) {
     PointGrid grid(static_cast<int>(state.range(0)), SmallWidth, SmallHeight, withLines);
-    osg::ref_ptr<osg::Group> scene = ReferenceScene(grid.document);
+    osg::ref_ptr<osg::Group> scene = ReferenceScene(grid.document, withLabels);
     DrawThroughSceneView(state, grid, scene.get(), SmallWidth, SmallHeight);
     ReportMicrosecondsPerObject(state, grid);
 }
-BENCHMARK_CAPTURE(ReferenceDrawCpu, points, false)->Apply(SmallTargetSizes);
-BENCHMARK_CAPTURE(ReferenceDrawCpu, lines, true)->Apply(SmallTargetSizes);
+BENCHMARK_CAPTURE(ReferenceDrawCpu, points, false, true)->Apply(SmallTargetSizes);
+BENCHMARK_CAPTURE(ReferenceDrawCpu, lines, true, true)->Apply(SmallTargetSizes);
+BENCHMARK_CAPTURE(ReferenceDrawCpu, points_without_labels, false, false)->Apply(SmallTargetSizes);
 
 void BareViewerDraw(benchmark::State& state) {
     PointGrid grid(static_cast<int>(state.range(0)), Width, Height);

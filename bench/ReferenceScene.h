@@ -53,7 +53,9 @@ inline void AddLabel(osg::Group& scene, ObjectLabel& label, const osg::Vec3f& an
 
 } // namespace reference_scene
 
-inline osg::ref_ptr<osg::Group> ReferenceScene(const Konstruktion& document) {
+// Without labels, it shows what the labels' text costs a frame.
+inline osg::ref_ptr<osg::Group> ReferenceScene(const Konstruktion& document,
+                                               bool withLabels = true) {
     using namespace reference_scene;
     osg::ref_ptr<osg::Group> scene = new osg::Group;
     osg::StateSet* state = scene->getOrCreateStateSet();
@@ -73,7 +75,8 @@ inline osg::ref_ptr<osg::Group> ReferenceScene(const Konstruktion& document) {
             const float s = point->GetSize();
             const osg::Vec3f& p = point->GetPosition();
             AddPlaced(*scene, *marker, osg::Matrix::scale(s, s, s) * osg::Matrix::translate(p));
-            AddLabel(*scene, point->GetLabel(), p);
+            if (withLabels)
+                AddLabel(*scene, point->GetLabel(), p);
         } else if (auto* line = dynamic_cast<KynLine*>(object)) {
             const osg::Cylinder& shape = *line->GetCylinder();
             const float r = shape.getRadius();
@@ -81,7 +84,8 @@ inline osg::ref_ptr<osg::Group> ReferenceScene(const Konstruktion& document) {
                       osg::Matrix::scale(r, r, shape.getHeight()) *
                           osg::Matrix::rotate(shape.getRotation()) *
                           osg::Matrix::translate(shape.getCenter()));
-            AddLabel(*scene, line->GetLabel(), shape.getCenter());
+            if (withLabels)
+                AddLabel(*scene, line->GetLabel(), shape.getCenter());
         }
     }
     return scene;

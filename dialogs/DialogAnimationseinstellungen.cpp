@@ -9,6 +9,7 @@
 #include <wx/textctrl.h>
 #include <wx/valtext.h>
 
+#include "dialogs/DialogWindow.h"
 #include "dialogs/ObjectChange.h"
 #include "objects/KynObjectMixins.h"
 #include "objects/KynPoint.h"
@@ -42,8 +43,7 @@ DialogAnimationseinstellungen::~DialogAnimationseinstellungen() {
 
 bool DialogAnimationseinstellungen::Create(wxWindow* parent, wxWindowID id, const wxString& caption,
                                            const wxPoint& pos, const wxSize& size, long style) {
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    if (!wxDialog::Create(parent, id, caption, pos, size, style, "dialog"))
+    if (!CreateDialogWindow(*this, parent, id, caption, pos, size, style))
         return false;
     CreateControls();
     GetSizer()->SetSizeHints(this);

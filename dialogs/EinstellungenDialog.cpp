@@ -15,6 +15,7 @@
 #include <wx/textctrl.h>
 
 #include "app/AppPrompter.h"
+#include "dialogs/DialogWindow.h"
 #include "dialogs/rules/AxisLabels.h"
 #include "objects/Globals.h"
 #include "objects/TaggedText.h"
@@ -109,13 +110,8 @@ EinstellungenDialog::EinstellungenDialog(wxWindow* parent, wxWindowID id, const 
 
 bool EinstellungenDialog::Create(wxWindow* parent, wxWindowID id, const wxString& caption,
                                  const wxPoint& pos, const wxSize& size, long style) {
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    if (!wxDialog::Create(parent, id, caption, pos, size, style, "dialog"))
-        return false;
-    CreateControls();
-    GetSizer()->Fit(this);
-    Centre(wxBOTH);
-    return true;
+    return CreateFittedDialog(*this, parent, id, caption, pos, size, style,
+                              [this] { CreateControls(); });
 }
 
 void EinstellungenDialog::CreateControls() {

@@ -11,6 +11,7 @@
 #include <wx/stattext.h>
 
 #include "app/AppPrompter.h"
+#include "dialogs/DialogWindow.h"
 #include "dialogs/ObjectChange.h"
 #include "dialogs/TexCoordPicker.h"
 #include "dialogs/rules/DialogMappings.h"
@@ -32,8 +33,7 @@ FarbeundTexturDialog::~FarbeundTexturDialog() {
 
 bool FarbeundTexturDialog::Create(wxWindow* parent, wxWindowID id, const wxString& caption,
                                   const wxPoint& pos, const wxSize& size, long style) {
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    if (!wxDialog::Create(parent, id, caption, pos, size, style, "dialog"))
+    if (!CreateDialogWindow(*this, parent, id, caption, pos, size, style))
         return false;
     CreateControls();
     GetSizer()->SetSizeHints(this);

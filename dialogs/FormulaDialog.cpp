@@ -7,14 +7,14 @@
 #include <wx/sizer.h>
 #include <wx/statline.h>
 
+#include "dialogs/DialogWindow.h"
 #include "objects/Einstellungen.h"
 #include "objects/Globals.h"
 
 bool FormulaDialog::CreateFormula(wxWindow* parent, wxWindowID id, const wxString& caption,
                                   const wxPoint& pos, const wxSize& size, long style,
                                   ButtonRowIds ids) {
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    if (!wxDialog::Create(parent, id, caption, pos, size, style, "dialog"))
+    if (!CreateDialogWindow(*this, parent, id, caption, pos, size, style))
         return false;
     auto* column = new wxBoxSizer(wxVERTICAL);
     SetSizer(column);

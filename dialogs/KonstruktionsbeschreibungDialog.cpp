@@ -7,6 +7,7 @@
 #include <wx/textctrl.h>
 
 #include "app/AppPrompter.h"
+#include "dialogs/DialogWindow.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(KonstruktionsbeschreibungDialog, wxDialog);
 
@@ -21,8 +22,7 @@ KonstruktionsbeschreibungDialog::KonstruktionsbeschreibungDialog(wxWindow* paren
 bool KonstruktionsbeschreibungDialog::Create(wxWindow* parent, wxWindowID id,
                                              const wxString& caption, const wxPoint& pos,
                                              const wxSize& size, long style) {
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    wxDialog::Create(parent, id, caption, pos, size, style, "dialog");
+    CreateDialogWindow(*this, parent, id, caption, pos, size, style);
     CreateControls();
     // The opener's size stays: a long text scrolls inside the field.
     Centre();

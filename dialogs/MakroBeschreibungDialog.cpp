@@ -9,6 +9,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "dialogs/DialogWindow.h"
+
 wxIMPLEMENT_DYNAMIC_CLASS(MakroBeschreibungDialog, wxDialog);
 
 // clang-format off
@@ -27,8 +29,7 @@ MakroBeschreibungDialog::MakroBeschreibungDialog(wxWindow* parent, wxWindowID id
 
 bool MakroBeschreibungDialog::Create(wxWindow* parent, wxWindowID id, const wxString& caption,
                                      const wxPoint& pos, const wxSize& size, long style) {
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    wxDialog::Create(parent, id, caption, pos, size, style, "dialog");
+    CreateDialogWindow(*this, parent, id, caption, pos, size, style);
     CreateControls();
     GetSizer()->Fit(this);
     GetSizer()->SetSizeHints(this);

@@ -12,6 +12,7 @@
 #include <wx/valtext.h>
 
 #include "app/AppPrompter.h"
+#include "dialogs/DialogWindow.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(MathematicaImportDialog, wxDialog);
 
@@ -33,8 +34,7 @@ bool MathematicaImportDialog::Create(wxWindow* parent, wxWindowID id, const wxSt
     Punktgroesse = _("0,05");
     Kantendicke = _("0,05");
     EckenSichtbar = KantenErzeugen = EckenFixieren = true;
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    wxDialog::Create(parent, id, caption, pos, size, style, "dialog");
+    CreateDialogWindow(*this, parent, id, caption, pos, size, style);
     CreateControls();
     GetSizer()->SetSizeHints(this);
     Centre();

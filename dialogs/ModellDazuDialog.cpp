@@ -8,6 +8,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "dialogs/DialogWindow.h"
 #include "dialogs/ObjectChange.h"
 #include "dialogs/SpinTextRow.h"
 #include "objects/Einstellungen.h"
@@ -52,8 +53,7 @@ ModellDazuDialog::~ModellDazuDialog() {
 
 bool ModellDazuDialog::Create(wxWindow* parent, wxWindowID id, const wxString& caption,
                               const wxPoint& pos, const wxSize& size, long style) {
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    if (!wxDialog::Create(parent, id, caption, pos, size, style, "dialog"))
+    if (!CreateDialogWindow(*this, parent, id, caption, pos, size, style))
         return false;
     float* values[] = {&m_x, &m_y, &m_z, &m_scale, &m_angle};
     const Quantity quantities[] = {Quantity::Position, Quantity::Position, Quantity::Position,

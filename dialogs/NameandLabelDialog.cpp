@@ -12,6 +12,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "dialogs/DialogWindow.h"
 #include "dialogs/rules/DialogMappings.h"
 #include "dialogs/wxSpinCtrlDbl.h"
 #include "objects/KynObject.h"
@@ -39,8 +40,7 @@ NameandLabelDialog::NameandLabelDialog(wxWindow* parent, wxWindowID id, const wx
 
 bool NameandLabelDialog::Create(wxWindow* parent, wxWindowID id, const wxString& caption,
                                 const wxPoint& pos, const wxSize& size, long style) {
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    if (!wxDialog::Create(parent, id, caption, pos, size, style, "dialog"))
+    if (!CreateDialogWindow(*this, parent, id, caption, pos, size, style))
         return false;
     CreateControls();
     GetSizer()->SetSizeHints(this);

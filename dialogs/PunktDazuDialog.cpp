@@ -10,6 +10,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "dialogs/DialogWindow.h"
 #include "dialogs/ObjectChange.h"
 #include "dialogs/SpinTextRow.h"
 #include "dialogs/rules/DialogMappings.h"
@@ -29,8 +30,7 @@ PunktDazuDialog::~PunktDazuDialog() {
 
 bool PunktDazuDialog::Create(wxWindow* parent, wxWindowID id, const wxString& caption,
                              const wxPoint& pos, const wxSize& size, long style) {
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    if (!wxDialog::Create(parent, id, caption, pos, size, style, "dialog"))
+    if (!CreateDialogWindow(*this, parent, id, caption, pos, size, style))
         return false;
     m_rows[0].coordinate = &m_x;
     m_rows[1].coordinate = &m_y;

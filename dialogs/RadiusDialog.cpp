@@ -10,6 +10,8 @@
 #include <wx/valgen.h>
 #include <wx/valtext.h>
 
+#include "dialogs/DialogWindow.h"
+
 wxIMPLEMENT_DYNAMIC_CLASS(RadiusDialog, wxDialog);
 
 // clang-format off
@@ -40,8 +42,7 @@ void RadiusDialog::Init() {
 
 bool RadiusDialog::Create(wxWindow* parent, wxWindowID id, const wxString& caption,
                           const wxPoint& pos, const wxSize& size, long style) {
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    wxDialog::Create(parent, id, caption, pos, size, style, "dialog");
+    CreateDialogWindow(*this, parent, id, caption, pos, size, style);
     CreateControls();
     if (GetSizer())
         GetSizer()->SetSizeHints(this);

@@ -8,6 +8,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "dialogs/DialogWindow.h"
 #include "dialogs/ObjectChange.h"
 #include "dialogs/rules/EquationFields.h"
 #include "dialogs/wxSpinCtrlDbl.h"
@@ -24,13 +25,8 @@ Schieberegler::Schieberegler(wxWindow* parent, wxWindowID id, const wxString& ca
 
 bool Schieberegler::Create(wxWindow* parent, wxWindowID id, const wxString& caption,
                            const wxPoint& pos, const wxSize& size, long style) {
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    if (!wxDialog::Create(parent, id, caption, pos, size, style, "dialog"))
-        return false;
-    CreateControls();
-    GetSizer()->Fit(this);
-    Centre(wxBOTH);
-    return true;
+    return CreateFittedDialog(*this, parent, id, caption, pos, size, style,
+                              [this] { CreateControls(); });
 }
 
 void Schieberegler::CreateControls() {

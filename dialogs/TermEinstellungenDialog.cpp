@@ -9,6 +9,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "dialogs/DialogWindow.h"
 #include "dialogs/rules/EquationFields.h"
 #include "terms/KynTerm.h"
 
@@ -22,13 +23,8 @@ TermEinstellungenDialog::TermEinstellungenDialog(wxWindow* parent, wxWindowID id
 
 bool TermEinstellungenDialog::Create(wxWindow* parent, wxWindowID id, const wxString& caption,
                                      const wxPoint& pos, const wxSize& size, long style) {
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    if (!wxDialog::Create(parent, id, caption, pos, size, style, "dialog"))
-        return false;
-    CreateControls();
-    GetSizer()->Fit(this);
-    Centre(wxBOTH);
-    return true;
+    return CreateFittedDialog(*this, parent, id, caption, pos, size, style,
+                              [this] { CreateControls(); });
 }
 
 void TermEinstellungenDialog::CreateControls() {

@@ -6,6 +6,7 @@
 #include <wx/log.h>
 #include <wx/sizer.h>
 
+#include "dialogs/DialogWindow.h"
 #include "dialogs/TexCoordPicker.h"
 #include "objects/KynObject.h"
 
@@ -18,8 +19,7 @@ TexCoordDialog::TexCoordDialog(wxWindow* parent, wxWindowID id, const wxString& 
 
 bool TexCoordDialog::Create(wxWindow* parent, wxWindowID id, const wxString& caption,
                             const wxPoint& pos, const wxSize& size, long style) {
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    if (!wxDialog::Create(parent, id, caption, pos, size, style, "dialog"))
+    if (!CreateDialogWindow(*this, parent, id, caption, pos, size, style))
         return false;
     auto* column = new wxBoxSizer(wxVERTICAL);
     SetSizer(column);

@@ -9,6 +9,7 @@
 #include <wx/textctrl.h>
 
 #include "app/AppPrompter.h"
+#include "dialogs/DialogWindow.h"
 #include "objects/Einstellungen.h"
 #include "objects/Globals.h"
 
@@ -55,8 +56,7 @@ void ChooseInto(wxTextCtrl& field, const char* prompt, const wxString& folder,
 wxBoxSizer* CreateEntryDialog(wxDialog& dialog, wxWindow* parent, wxWindowID id,
                               const wxString& caption, const wxPoint& pos, const wxSize& size,
                               long style) {
-    dialog.SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    if (!dialog.wxDialog::Create(parent, id, caption, pos, size, style))
+    if (!CreateDialogWindow(dialog, parent, id, caption, pos, size, style))
         return nullptr;
     return new wxBoxSizer(wxVERTICAL);
 }

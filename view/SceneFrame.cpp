@@ -13,7 +13,8 @@ void PrepareSceneView(osgUtil::SceneView& sceneView, osg::Node* scene) {
     sceneView.getState()->setContextID(osg::GraphicsContext::createNewContextID());
     // Small-feature culling would drop points far away. The cull takes its settings from the
     // scene view itself, not from its camera.
-    sceneView.setCullingMode(sceneView.getCullingMode() & ~osg::CullSettings::SMALL_FEATURE_CULLING);
+    sceneView.setCullingMode(sceneView.getCullingMode() &
+                             ~osg::CullSettings::SMALL_FEATURE_CULLING);
     sceneView.setSceneData(scene);
 }
 

@@ -163,8 +163,9 @@ TEST_F(DependentObjectsFrameTest, TheIntersectionToolIsOneUndoStepAndNamesWhatIt
         const size_t asked = prompter.asked.size();
         Send(wxEVT_MENU, 10370);
         ASSERT_EQ(prompter.asked.size(), asked + (c.message ? 1 : 0)) << *c.selection.begin();
-        if (c.message)
+        if (c.message) {
             EXPECT_EQ(prompter.asked.back().ToStdString(), c.message);
+        }
         EXPECT_EQ(Objects().size(), before);
         EXPECT_TRUE(frame->Selection.empty());
     }

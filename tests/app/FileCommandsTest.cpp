@@ -181,7 +181,8 @@ TEST_F(FileCommandsTest, OpeningAFileLeavesItsFrameToThePaintAndAFileThatCannotB
     FrameRecorder& recorder = frame->Canvas->Recorder();
     recorder.StartAtFirstFrame();
     frame->LoadConstructionFile(path);
-    EXPECT_EQ(recorder.GetNextFrameNumber(), 1) << "the file's steps leave their frame to the paint";
+    EXPECT_EQ(recorder.GetNextFrameNumber(), 1)
+        << "the file's steps leave their frame to the paint";
     PaintWhatIsQueued();
     EXPECT_GE(recorder.GetNextFrameNumber(), 2);
     EXPECT_TRUE(wxFileExists(recorder.FramePath(1)));
