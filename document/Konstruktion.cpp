@@ -9,6 +9,7 @@
 #include <wx/datetime.h>
 
 #include "document/CoordinateAxes.h"
+#include "objects/LabelBatch.h"
 #include "objects/Einstellungen.h"
 #include "objects/Globals.h"
 #include "terms/KynTerm.h"
@@ -54,6 +55,8 @@ Konstruktion::Konstruktion()
     m_hudCamera = CreateHudCamera();
     m_hudCamera->setName("HUD");
     m_sceneGroup->addChild(m_hudCamera.get());
+    // The labels' batch comes first: its cull opens the list the labels in view add to.
+    m_rootGroup->addChild(new LabelBatch);
     m_rootGroup->addChild(m_sceneGroup.get());
     m_sceneStateSet = m_rootGroup->getOrCreateStateSet();
 

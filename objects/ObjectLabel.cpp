@@ -7,6 +7,7 @@
 
 #include <osg/LineStipple>
 
+#include "objects/LabelBatch.h"
 #include "objects/ObjectFiles.h"
 
 namespace {
@@ -40,12 +41,12 @@ void ObjectLabel::Attach(osg::Group& group, const wxString& name) {
 }
 
 void ObjectLabel::Build(const LabelPlace& place) {
-    m_text = new osgText::Text;
+    m_text = CreateBatchedText();
     m_text->setFont(LabelFont());
     m_text->setPosition(place.position);
     m_text->setCharacterSize(fontSize, 1.0f);
     m_text->setAutoRotateToScreen(true);
-    m_text->setFontResolution(80, 80);
+    m_text->setFontResolution(LabelFontResolution, LabelFontResolution);
     m_text->setBackdropType(osgText::Text::OUTLINE);
     m_text->setColor(Opaque(color));
     m_text->setBackdropColor(Opaque(outlineColor));

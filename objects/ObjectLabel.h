@@ -70,6 +70,9 @@ private:
     bool m_anchorShowing = false;
 };
 
+// The labels' glyphs are made at this resolution, in texels per character height.
+constexpr unsigned int LabelFontResolution = 80;
+
 // Gives the text a state set shared with other texts of the same look. The scene-graph library
 // shares one per font and look among all its texts and erases a text from its user list one
 // entry at a time, so deleting n texts would take n*n steps; here each shared state set has a

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "objects/Globals.h"
+#include "objects/LabelBatch.h"
 #include "objects/KynPlane.h"
 #include "support/DocumentFixture.h"
 #include "support/OverlayText.h"
@@ -50,9 +51,11 @@ struct KonstruktionMembers : DocumentTest {};
 TEST_F(KonstruktionMembers, FreshDocumentHasItsSceneTextsAndCounters) {
     osg::ref_ptr<osg::Group> root = document.GetRootGroup();
     EXPECT_EQ(root->getName(), "RootGroup");
-    ASSERT_EQ(root->getNumChildren(), 1u);
+    // The labels' batch, then the scene.
+    ASSERT_EQ(root->getNumChildren(), 2u);
+    EXPECT_NE(dynamic_cast<LabelBatch*>(root->getChild(0)), nullptr);
     osg::ref_ptr<osg::Group> scene = document.GetSceneGroup();
-    EXPECT_EQ(root->getChild(0), scene.get());
+    EXPECT_EQ(root->getChild(1), scene.get());
     EXPECT_EQ(scene->getName(), "TheGroup");
     ASSERT_EQ(scene->getNumChildren(), 2u);
     EXPECT_EQ(scene->getChild(0), document.GetAxesGeode().get());
@@ -109,8 +112,8 @@ TEST_F(KonstruktionMembers, ClearEmptiesTheDocumentAndHangsANewSceneGroup) {
 
     osg::ref_ptr<osg::Group> scene = document.GetSceneGroup();
     EXPECT_NE(scene, oldScene);
-    ASSERT_EQ(document.GetRootGroup()->getNumChildren(), 1u);
-    EXPECT_EQ(document.GetRootGroup()->getChild(0), scene.get());
+    ASSERT_EQ(document.GetRootGroup()->getNumChildren(), 2u);
+    EXPECT_EQ(document.GetRootGroup()->getChild(1), scene.get());
     ASSERT_EQ(scene->getNumChildren(), 2u);
     EXPECT_EQ(scene->getChild(0), axes.get());
     EXPECT_EQ(document.GetAxesGeode(), axes);

@@ -1,0 +1,282 @@
+// LabelBatch: taking the labels in view during the cull, and drawing their glyphs in one pass
+// with the look of the scene library's outlined text.
+#include "objects/LabelBatch.h"
+
+#include <algorithm>
+
+#include <osg/ColorMask>
+#include <osg/Depth>
+#include <osg/observer_ptr>
+#include <osg/Program>
+#include <osg/Uniform>
+#include <osgText/Font>
+#include <osgText/Glyph>
+#include <osgUtil/CullVisitor>
+#include <osgUtil/RenderStage>
+
+#include "objects/ObjectFiles.h"
+#include "objects/ObjectLabel.h"
+
+namespace {
+
+// The batch whose cull opened the current pass, and where that cull stood; observed, so that a
+// visitor or stage made later at the address of one gone is not taken for it.
+struct Pass {
+    osg::observer_ptr<LabelBatch> batch;
+    osg::observer_ptr<osgUtil::CullVisitor> cull;
+    osg::observer_ptr<osgUtil::RenderStage> stage;
+};
+
+Pass& CurrentPass() {
+    static Pass pass;
+    return pass;
+}
+
+class BatchedText : public osgText::Text {
+public:
+    using osgText::Text::accept;
+    void accept(osg::NodeVisitor& visitor) override {
+        if (!visitor.validNodeMask(*this))
+            return;
+        osgUtil::CullVisitor* cull = visitor.asCullVisitor();
+        if (cull && LabelBatch::Take(*this, *cull))
+            return;
+        osg::Drawable::accept(visitor);
+    }
+};
+
+// Each glyph corner lies in the plane that faces the viewer through its label's anchor, at the
+// anchor's depth, scaled as the scene is: the library's text turned to the screen.
+const char* const VertexShader = R"(#version 120
+varying vec2 texCoord;
+varying vec4 vertexColor;
+varying vec4 outlineColor;
+void main(void)
+{
+    vec4 eye = gl_ModelViewMatrix * gl_Vertex;
+    float scale = length(gl_ModelViewMatrix[0].xyz);
+    eye.xy += gl_MultiTexCoord1.xy * scale * eye.w;
+    gl_Position = gl_ProjectionMatrix * eye;
+    gl_ClipVertex = eye;
+    texCoord = gl_MultiTexCoord0.xy;
+    vertexColor = gl_Color;
+    outlineColor = gl_MultiTexCoord2;
+}
+)";
+
+// The library's outline for grey-scale glyphs, with the outline's colour per vertex.
+const char* const FragmentShader = R"(#version 120
+#extension GL_ARB_texture_query_lod : enable
+uniform sampler2D glyphTexture;
+uniform float outlineStep;
+varying vec2 texCoord;
+varying vec4 vertexColor;
+varying vec4 outlineColor;
+void main(void)
+{
+    float alpha = texture2D(glyphTexture, texCoord).a;
+    float delta_tc = outlineStep;
+    float outline_alpha = alpha;
+    vec2 origin = texCoord - vec2(delta_tc * 0.5, delta_tc * 0.5);
+    float numSamples = 3.0;
+    delta_tc = delta_tc / (numSamples - 1.0);
+    float background_alpha = 1.0;
+    for (float i = 0.0; i < numSamples; ++i)
+    {
+        for (float j = 0.0; j < numSamples; ++j)
+        {
+            float local_alpha = texture2D(glyphTexture, origin + vec2(i * delta_tc, j * delta_tc)).a;
+            outline_alpha = max(outline_alpha, local_alpha);
+            background_alpha = background_alpha * (1.0 - local_alpha);
+        }
+    }
+#ifdef GL_ARB_texture_query_lod
+    float mipmapLevel = textureQueryLOD(glyphTexture, texCoord).x;
+    if (mipmapLevel < 1.0)
+        outline_alpha = mix(1.0 - background_alpha, outline_alpha, mipmapLevel / 1.0);
+#endif
+    if (outline_alpha < alpha) outline_alpha = alpha;
+    if (outline_alpha > 1.0) outline_alpha = 1.0;
+    if (outline_alpha == 0.0) discard;
+    vec4 color = mix(outlineColor, vertexColor, smoothstep(0.0, 1.0, alpha));
+    color.a = vertexColor.a * smoothstep(0.0, 1.0, outline_alpha);
+    if (color.a == 0.0) discard;
+    gl_FragColor = color;
+}
+)";
+
+osg::Program* LabelProgram() {
+    static osg::ref_ptr<osg::Program> program = [] {
+        osg::ref_ptr<osg::Program> made = new osg::Program;
+        made->addShader(new osg::Shader(osg::Shader::VERTEX, VertexShader));
+        made->addShader(new osg::Shader(osg::Shader::FRAGMENT, FragmentShader));
+        return made;
+    }();
+    return program.get();
+}
+
+// The library's outline reaches this far in texture coordinates: its width in glyph heights,
+// over the glyph's share of the texture.
+float OutlineStep() {
+    osgText::Font* font = LabelFont() ? LabelFont() : osgText::Font::getDefaultFont().get();
+    const float outlineWidth = osg::ref_ptr<osgText::Text>(new osgText::Text)->getBackdropHorizontalOffset();
+    return 1.6f * outlineWidth * float(LabelFontResolution) / float(font->getTextureWidthHint());
+}
+
+} // namespace
+
+osg::ref_ptr<osgText::Text> CreateBatchedText() { return new BatchedText; }
+
+LabelBatch::LabelBatch()
+    : m_anchors(new osg::Vec3Array), m_texCoords(new osg::Vec2Array),
+      m_offsets(new osg::Vec2Array), m_colors(new osg::Vec4Array(osg::Array::BIND_PER_VERTEX)),
+      m_outlineColors(new osg::Vec4Array) {
+    setName("Labels");
+    setDataVariance(osg::Object::DYNAMIC);
+    setSupportsDisplayList(false);
+    setUseDisplayList(false);
+    setUseVertexBufferObjects(false);
+    setCullingActive(false);
+    setVertexArray(m_anchors.get());
+    setColorArray(m_colors.get());
+    setTexCoordArray(0, m_texCoords.get());
+    setTexCoordArray(1, m_offsets.get());
+    setTexCoordArray(2, m_outlineColors.get());
+
+    osg::StateSet* state = getOrCreateStateSet();
+    // After the opaque objects, which hide labels behind them, and before the transparent ones,
+    // which show the labels behind them through themselves.
+    state->setRenderBinDetails(osg::StateSet::TRANSPARENT_BIN - 1, "RenderBin");
+    state->setMode(GL_LIGHTING, osg::StateAttribute::OFF);
+    state->setMode(GL_BLEND, osg::StateAttribute::ON);
+    state->setAttributeAndModes(LabelProgram());
+    state->addUniform(new osg::Uniform("glyphTexture", 0));
+    state->addUniform(new osg::Uniform("outlineStep", OutlineStep()));
+}
+
+void LabelBatch::accept(osg::NodeVisitor& visitor) {
+    if (osgUtil::CullVisitor* cull = visitor.asCullVisitor()) {
+        m_entries.clear();
+        m_modelView = cull->getModelViewMatrix();
+        m_built = false;
+        CurrentPass() = {this, cull, cull->getCurrentRenderStage()};
+    }
+    osg::Geometry::accept(visitor);
+}
+
+bool LabelBatch::Take(osgText::Text& text, osgUtil::CullVisitor& cull) {
+    const Pass& pass = CurrentPass();
+    if (!pass.batch.valid() || pass.cull.get() != &cull ||
+        pass.stage.get() != cull.getCurrentRenderStage())
+        return false;
+    const osg::BoundingBox& box = text.getBoundingBox();
+    if (text.isCullingActive() && cull.isCulled(box))
+        return true;
+    // The depth range fitted to the scene must hold the labels as it held their texts.
+    if (cull.getComputeNearFarMode() != osg::CullSettings::DO_NOT_COMPUTE_NEAR_FAR && box.valid())
+        cull.updateCalculatedNearFar(*cull.getModelViewMatrix(), box);
+    pass.batch->m_entries.push_back({&text, cull.getModelViewMatrix()});
+    return true;
+}
+
+// Four corners per glyph, in the text's own order; the texture coordinates widened by the
+// glyph's margin as the library's layout widens the corners.
+void LabelBatch::AppendGlyphs(const Entry& entry, osgText::GlyphTexture* texture) const {
+    osgText::Text& text = *entry.text;
+    const osg::Vec3Array* corners = text.getCoords().get();
+    const auto quads = text.getTextureGlyphQuadMap().find(texture);
+    if (!corners || quads == text.getTextureGlyphQuadMap().end() || !quads->second._primitives)
+        return;
+    osg::Vec3 anchor = text.getPosition();
+    if (entry.modelView != m_modelView && *entry.modelView != *m_modelView)
+        anchor = anchor * *entry.modelView * osg::Matrix::inverse(*m_modelView);
+    const osg::Vec4& color = text.getColor();
+    const osg::Vec4& outline = text.getBackdropColor();
+    const osg::DrawElements& indices = *quads->second._primitives;
+    const auto& glyphs = quads->second._glyphs;
+    for (size_t k = 0; k < glyphs.size(); ++k) {
+        const osgText::Glyph::TextureInfo* info =
+            glyphs[k]->getTextureInfo(text.getShaderTechnique());
+        if (!info || 6 * k + 5 >= indices.getNumIndices())
+            continue;
+        const float marginS = info->texelMargin / float(info->texture->getTextureWidth());
+        const float marginT = info->texelMargin / float(info->texture->getTextureHeight());
+        const float s0 = info->minTexCoord.x() - marginS, s1 = info->maxTexCoord.x() + marginS;
+        const float t0 = info->minTexCoord.y() - marginT, t1 = info->maxTexCoord.y() + marginT;
+        const unsigned int corner[4] = {indices.index(6 * k), indices.index(6 * k + 1),
+                                        indices.index(6 * k + 2), indices.index(6 * k + 5)};
+        const osg::Vec2 texCoord[4] = {{s0, t1}, {s0, t0}, {s1, t0}, {s1, t1}};
+        for (int c = 0; c < 4; ++c) {
+            const osg::Vec3& local = (*corners)[corner[c]];
+            m_anchors->push_back(anchor);
+            m_offsets->push_back(osg::Vec2(local.x(), local.y()));
+            m_texCoords->push_back(texCoord[c]);
+            m_colors->push_back(color);
+            m_outlineColors->push_back(outline);
+        }
+    }
+}
+
+void LabelBatch::Rebuild() const {
+    m_anchors->clear();
+    m_offsets->clear();
+    m_texCoords->clear();
+    m_colors->clear();
+    m_outlineColors->clear();
+    m_ranges.clear();
+    // Glyphs of one texture are drawn together; labels almost always share a single one.
+    std::vector<osgText::GlyphTexture*> textures;
+    for (const Entry& entry : m_entries)
+        for (const auto& quads : entry.text->getTextureGlyphQuadMap())
+            if (quads.first.valid() &&
+                std::find(textures.begin(), textures.end(), quads.first.get()) == textures.end())
+                textures.push_back(quads.first.get());
+    for (osgText::GlyphTexture* texture : textures) {
+        const int first = static_cast<int>(m_anchors->size());
+        for (const Entry& entry : m_entries)
+            AppendGlyphs(entry, texture);
+        const int count = static_cast<int>(m_anchors->size()) - first;
+        if (count > 0)
+            m_ranges.push_back({texture, new osg::DrawArrays(GL_QUADS, first, count)});
+    }
+    for (osg::Array* array : {static_cast<osg::Array*>(m_anchors.get()),
+                              static_cast<osg::Array*>(m_offsets.get()),
+                              static_cast<osg::Array*>(m_texCoords.get()),
+                              static_cast<osg::Array*>(m_colors.get()),
+                              static_cast<osg::Array*>(m_outlineColors.get())})
+        array->dirty();
+    m_built = true;
+}
+
+// As the library draws a text: the colours first without writing depth, so that outlines of
+// labels close together blend, then the depth alone.
+void LabelBatch::drawImplementation(osg::RenderInfo& renderInfo) const {
+    // A later cull that passes no batch leaves its labels to draw themselves.
+    if (CurrentPass().batch.get() == this)
+        CurrentPass() = Pass();
+    if (!m_built)
+        Rebuild();
+    if (m_ranges.empty())
+        return;
+    static const osg::ref_ptr<osg::Depth> keepDepth =
+        new osg::Depth(osg::Depth::LESS, 0.0, 1.0, false);
+    static const osg::ref_ptr<osg::Depth> writeDepth = new osg::Depth;
+    static const osg::ref_ptr<osg::ColorMask> noColour =
+        new osg::ColorMask(false, false, false, false);
+    static const osg::ref_ptr<osg::ColorMask> allColour = new osg::ColorMask;
+    osg::State& state = *renderInfo.getState();
+    state.getCurrentVertexArrayState()->setVertexBufferObjectSupported(false);
+    drawVertexArraysImplementation(renderInfo);
+    auto drawGlyphs = [&] {
+        for (const Range& range : m_ranges) {
+            state.applyTextureAttribute(0, range.texture.get());
+            range.quads->draw(state, false);
+        }
+    };
+    state.applyAttribute(keepDepth.get());
+    drawGlyphs();
+    state.applyAttribute(noColour.get());
+    state.applyAttribute(writeDepth.get());
+    drawGlyphs();
+    state.applyAttribute(allColour.get());
+}

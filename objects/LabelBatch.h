@@ -1,0 +1,64 @@
+// LabelBatch: the object labels that a frame's cull found in view, drawn together in one draw
+// call per glyph texture instead of one text drawing (two draw calls and a matrix of its own)
+// per label. Each label stays a text of the scene library in its object's group, so picking,
+// writing the scene and the text's layout are the library's own; only its drawing comes here.
+#pragma once
+
+#include <vector>
+
+#include <osg/Geometry>
+#include <osg/Texture>
+#include <osgText/Text>
+
+namespace osgUtil {
+class CullVisitor;
+class RenderStage;
+} // namespace osgUtil
+
+// A label text that hands itself to the label batch of the frame whose cull reaches it, and draws
+// itself where no batch draws (under the heads-up camera, in a shadow map, in a scene without a
+// batch).
+osg::ref_ptr<osgText::Text> CreateBatchedText();
+
+class LabelBatch : public osg::Geometry {
+public:
+    LabelBatch();
+
+    // The batch stands in front of the scene it draws the labels of: its cull opens the pass's
+    // list of labels, and the cull of each label in view adds to it.
+    void accept(osg::NodeVisitor& visitor) override;
+    void drawImplementation(osg::RenderInfo& renderInfo) const override;
+    // Never culled or counted in a bound: the labels' own texts are.
+    osg::BoundingBox computeBoundingBox() const override { return osg::BoundingBox(); }
+
+    // Takes the text into the batch of the cull's pass; false when no batch draws in the stage
+    // the cull is in, and the text must draw itself.
+    static bool Take(osgText::Text& text, osgUtil::CullVisitor& cull);
+
+    // Labels taken in the last cull.
+    size_t LabelCount() const { return m_entries.size(); }
+
+private:
+    struct Entry {
+        osg::ref_ptr<osgText::Text> text;
+        osg::ref_ptr<const osg::RefMatrix> modelView;
+    };
+    struct Range {
+        osg::ref_ptr<osg::Texture> texture;
+        osg::ref_ptr<osg::DrawArrays> quads;
+    };
+
+    void Rebuild() const;
+    void AppendGlyphs(const Entry& entry, osgText::GlyphTexture* texture) const;
+
+    std::vector<Entry> m_entries;
+    osg::ref_ptr<const osg::RefMatrix> m_modelView;
+    // Built at the first draw after a cull, from the texts as they then stand.
+    mutable bool m_built = false;
+    mutable std::vector<Range> m_ranges;
+    osg::ref_ptr<osg::Vec3Array> m_anchors;
+    osg::ref_ptr<osg::Vec2Array> m_texCoords;
+    osg::ref_ptr<osg::Vec2Array> m_offsets;
+    osg::ref_ptr<osg::Vec4Array> m_colors;
+    osg::ref_ptr<osg::Vec4Array> m_outlineColors;
+};

@@ -1,0 +1,77 @@
+// Labels drawn together by the scene's label batch, read back from the window: they look as the
+// scene library's own texts of the same settings, and follow their objects.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <utility>
+
+#include <osg/Group>
+
+#include "objects/LabelBatch.h"
+#include "support/gui/ViewWindowFixture.h"
+
+namespace {
+
+// How many pixels are near the colour, and the box around them.
+struct Ink {
+    int left = 1 << 20, top = 1 << 20, right = -1, bottom = -1;
+    int count = 0;
+};
+
+Ink InkOf(const wxImage& image, Colour colour) {
+    Ink ink;
+    for (int y = 0; y < image.GetHeight(); ++y)
+        for (int x = 0; x < image.GetWidth(); ++x) {
+            if (!Near(At(image, x, y), colour, 60))
+                continue;
+            ink.left = std::min(ink.left, x);
+            ink.right = std::max(ink.right, x);
+            ink.top = std::min(ink.top, y);
+            ink.bottom = std::max(ink.bottom, y);
+            ++ink.count;
+        }
+    return ink;
+}
+
+} // namespace
+
+TEST_F(ViewWindowTest, BatchedLabelsLookAsTheLibrarysOwnTexts) {
+    const Colour yellow{255, 255, 0};
+    KynPoint* point = AddPoint("Ab", {-1, 0, 0});
+    // A marker too small to show: what is drawn is the label.
+    point->SetSize(0.001f);
+    ObjectLabel& label = point->GetLabel();
+    label.show = true;
+    label.fontSize = 2.0;
+    label.color = osg::Vec3d(1, 1, 0);
+    point->UpdateLabel();
+
+    const wxImage batched = canvas->ReadView();
+    osg::Group& root = *document.GetRootGroup();
+    osg::ref_ptr<LabelBatch> batch = dynamic_cast<LabelBatch*>(root.getChild(0));
+    ASSERT_TRUE(batch.valid());
+    EXPECT_EQ(batch->LabelCount(), 1u);
+    // Without the batch the text draws itself.
+    root.removeChild(batch.get());
+    const wxImage own = canvas->ReadView();
+    root.insertChild(0, batch.get());
+
+    const Ink a = InkOf(batched, yellow);
+    const Ink b = InkOf(own, yellow);
+    ASSERT_GT(b.count, 100);
+    EXPECT_NEAR(a.count, b.count, b.count / 20);
+    for (const auto& [mine, theirs] : {std::pair{a.left, b.left}, {a.right, b.right},
+                                       {a.top, b.top}, {a.bottom, b.bottom}})
+        EXPECT_NEAR(mine, theirs, 1);
+
+    // A hidden object's label goes with it; moved, the label follows.
+    point->SetHidden(true);
+    EXPECT_EQ(InkOf(canvas->ReadView(), yellow).right, -1);
+    EXPECT_EQ(batch->LabelCount(), 0u);
+    point->SetHidden(false);
+    point->SetPosition({1, 0, 0});
+    point->UpdateLabel();
+    const Ink moved = InkOf(canvas->ReadView(), yellow);
+    const int shift = PixelOf({1, 0, 0}).x - PixelOf({-1, 0, 0}).x;
+    EXPECT_NEAR(moved.left - a.left, shift, 1);
+}
