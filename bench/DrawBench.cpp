@@ -130,17 +130,23 @@ void ReportMicrosecondsPerObject(benchmark::State& state, const PointGrid& grid)
 }
 
 // The view's frame with the pixels taken away: what the scene costs the processor. With lines,
-// the grid has a line through each pair of neighbours, half as many lines as points.
-void ViewDrawCpu(benchmark::State& state, bool withLines) {
+// the grid has a line through each pair of neighbours, half as many lines as points; without
+// labels, the points' labels are hidden, to show what their drawing costs.
+void ViewDrawCpu(benchmark::State& state, bool withLines, bool withLabels) {
     const std::size_t before = HeapBytesInUse();
     PointGrid grid(static_cast<int>(state.range(0)), SmallWidth, SmallHeight, withLines);
     state.counters["document_bytes_per_object"] =
         double(HeapBytesInUse() - before) / ObjectCount(grid);
+    for (KynObject* object : grid.document.GetObjects()) {
+        object->GetLabel().show = withLabels && object->GetLabel().show;
+        object->UpdateLabel();
+    }
     DrawThroughSceneView(state, grid, grid.document.GetRootGroup().get(), SmallWidth, SmallHeight);
     ReportMicrosecondsPerObject(state, grid);
 }
-BENCHMARK_CAPTURE(ViewDrawCpu, points, false)->Apply(SmallTargetSizes);
-BENCHMARK_CAPTURE(ViewDrawCpu, lines, true)->Apply(SmallTargetSizes);
+BENCHMARK_CAPTURE(ViewDrawCpu, points, false, true)->Apply(SmallTargetSizes);
+BENCHMARK_CAPTURE(ViewDrawCpu, lines, true, true)->Apply(SmallTargetSizes);
+BENCHMARK_CAPTURE(ViewDrawCpu, points_without_labels, false, false)->Apply(SmallTargetSizes);
 
 // The same objects drawn with nothing of their own but their place: one marker geometry and one
 // cylinder in vertex buffers and one state set for all, and labels of the same look sharing

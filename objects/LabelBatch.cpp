@@ -32,19 +32,6 @@ Pass& CurrentPass() {
     return pass;
 }
 
-class BatchedText : public osgText::Text {
-public:
-    using osgText::Text::accept;
-    void accept(osg::NodeVisitor& visitor) override {
-        if (!visitor.validNodeMask(*this))
-            return;
-        osgUtil::CullVisitor* cull = visitor.asCullVisitor();
-        if (cull && LabelBatch::Take(*this, *cull))
-            return;
-        osg::Drawable::accept(visitor);
-    }
-};
-
 // Each glyph corner lies in the plane that faces the viewer through its label's anchor, at the
 // anchor's depth, scaled as the scene is: the library's text turned to the screen.
 const char* const VertexShader = R"(#version 120
@@ -125,7 +112,24 @@ float OutlineStep() {
 
 } // namespace
 
-osg::ref_ptr<osgText::Text> CreateBatchedText() { return new BatchedText; }
+void BatchedText::accept(osg::NodeVisitor& visitor) {
+    if (!visitor.validNodeMask(*this))
+        return;
+    osgUtil::CullVisitor* cull = visitor.asCullVisitor();
+    if (cull && LabelBatch::Take(*this, *cull))
+        return;
+    osg::Drawable::accept(visitor);
+}
+
+void BatchedText::computeGlyphRepresentation() {
+    osgText::Text::computeGlyphRepresentation();
+    ++m_version;
+}
+
+void BatchedText::computePositionsImplementation() {
+    osgText::Text::computePositionsImplementation();
+    ++m_version;
+}
 
 LabelBatch::LabelBatch()
     : m_anchors(new osg::Vec3Array), m_texCoords(new osg::Vec2Array),
@@ -158,13 +162,13 @@ void LabelBatch::accept(osg::NodeVisitor& visitor) {
     if (osgUtil::CullVisitor* cull = visitor.asCullVisitor()) {
         m_entries.clear();
         m_modelView = cull->getModelViewMatrix();
-        m_built = false;
+        m_checked = false;
         CurrentPass() = {this, cull, cull->getCurrentRenderStage()};
     }
     osg::Geometry::accept(visitor);
 }
 
-bool LabelBatch::Take(osgText::Text& text, osgUtil::CullVisitor& cull) {
+bool LabelBatch::Take(BatchedText& text, osgUtil::CullVisitor& cull) {
     const Pass& pass = CurrentPass();
     if (!pass.batch.valid() || pass.cull.get() != &cull ||
         pass.stage.get() != cull.getCurrentRenderStage())
@@ -181,17 +185,12 @@ bool LabelBatch::Take(osgText::Text& text, osgUtil::CullVisitor& cull) {
 
 // Four corners per glyph, in the text's own order; the texture coordinates widened by the
 // glyph's margin as the library's layout widens the corners.
-void LabelBatch::AppendGlyphs(const Entry& entry, osgText::GlyphTexture* texture) const {
-    osgText::Text& text = *entry.text;
+void LabelBatch::AppendGlyphs(const Built& label, osgText::GlyphTexture* texture) const {
+    BatchedText& text = const_cast<BatchedText&>(*label.text);
     const osg::Vec3Array* corners = text.getCoords().get();
     const auto quads = text.getTextureGlyphQuadMap().find(texture);
     if (!corners || quads == text.getTextureGlyphQuadMap().end() || !quads->second._primitives)
         return;
-    osg::Vec3 anchor = text.getPosition();
-    if (entry.modelView != m_modelView && *entry.modelView != *m_modelView)
-        anchor = anchor * *entry.modelView * osg::Matrix::inverse(*m_modelView);
-    const osg::Vec4& color = text.getColor();
-    const osg::Vec4& outline = text.getBackdropColor();
     const osg::DrawElements& indices = *quads->second._primitives;
     const auto& glyphs = quads->second._glyphs;
     for (size_t k = 0; k < glyphs.size(); ++k) {
@@ -208,13 +207,41 @@ void LabelBatch::AppendGlyphs(const Entry& entry, osgText::GlyphTexture* texture
         const osg::Vec2 texCoord[4] = {{s0, t1}, {s0, t0}, {s1, t0}, {s1, t1}};
         for (int c = 0; c < 4; ++c) {
             const osg::Vec3& local = (*corners)[corner[c]];
-            m_anchors->push_back(anchor);
+            m_anchors->push_back(label.anchor);
             m_offsets->push_back(osg::Vec2(local.x(), local.y()));
             m_texCoords->push_back(texCoord[c]);
-            m_colors->push_back(color);
-            m_outlineColors->push_back(outline);
+            m_colors->push_back(label.color);
+            m_outlineColors->push_back(label.outline);
         }
     }
+}
+
+bool LabelBatch::Built::operator==(const Built& other) const {
+    return text == other.text && version == other.version && anchor == other.anchor &&
+           color == other.color && outline == other.outline;
+}
+
+// The anchors in the batch's frame. A label's own frame (a transform placing it) counts; a camera
+// that only turned must not count, so an anchor within rounding of the one built is that one.
+bool LabelBatch::TakeBuiltState() const {
+    const osg::Matrixd toBatch = osg::Matrixd::inverse(*m_modelView);
+    bool same = m_built.size() == m_entries.size();
+    m_built.resize(m_entries.size());
+    for (size_t i = 0; i < m_entries.size(); ++i) {
+        const Entry& entry = m_entries[i];
+        osg::Vec3 anchor = entry.text->getPosition();
+        if (entry.modelView != m_modelView)
+            anchor = anchor * (*entry.modelView * toBatch);
+        Built now{entry.text.get(), entry.text->Version(), anchor, entry.text->getColor(),
+                  entry.text->getBackdropColor()};
+        Built& built = m_built[i];
+        const float rounding = 1e-5f * (1.0f + anchor.length());
+        if (same && now.text == built.text && (anchor - built.anchor).length2() <= rounding * rounding)
+            now.anchor = built.anchor;
+        same = same && now == built;
+        built = now;
+    }
+    return same;
 }
 
 void LabelBatch::Rebuild() const {
@@ -226,15 +253,15 @@ void LabelBatch::Rebuild() const {
     m_ranges.clear();
     // Glyphs of one texture are drawn together; labels almost always share a single one.
     std::vector<osgText::GlyphTexture*> textures;
-    for (const Entry& entry : m_entries)
-        for (const auto& quads : entry.text->getTextureGlyphQuadMap())
+    for (const Built& label : m_built)
+        for (const auto& quads : label.text->getTextureGlyphQuadMap())
             if (quads.first.valid() &&
                 std::find(textures.begin(), textures.end(), quads.first.get()) == textures.end())
                 textures.push_back(quads.first.get());
     for (osgText::GlyphTexture* texture : textures) {
         const int first = static_cast<int>(m_anchors->size());
-        for (const Entry& entry : m_entries)
-            AppendGlyphs(entry, texture);
+        for (const Built& label : m_built)
+            AppendGlyphs(label, texture);
         const int count = static_cast<int>(m_anchors->size()) - first;
         if (count > 0)
             m_ranges.push_back({texture, new osg::DrawArrays(GL_QUADS, first, count)});
@@ -245,7 +272,6 @@ void LabelBatch::Rebuild() const {
                               static_cast<osg::Array*>(m_colors.get()),
                               static_cast<osg::Array*>(m_outlineColors.get())})
         array->dirty();
-    m_built = true;
 }
 
 // As the library draws a text: the colours first without writing depth, so that outlines of
@@ -254,8 +280,9 @@ void LabelBatch::drawImplementation(osg::RenderInfo& renderInfo) const {
     // A later cull that passes no batch leaves its labels to draw themselves.
     if (CurrentPass().batch.get() == this)
         CurrentPass() = Pass();
-    if (!m_built)
+    if (!m_checked && !TakeBuiltState())
         Rebuild();
+    m_checked = true;
     if (m_ranges.empty())
         return;
     static const osg::ref_ptr<osg::Depth> keepDepth =

@@ -18,7 +18,20 @@ class RenderStage;
 // A label text that hands itself to the label batch of the frame whose cull reaches it, and draws
 // itself where no batch draws (under the heads-up camera, in a shadow map, in a scene without a
 // batch).
-osg::ref_ptr<osgText::Text> CreateBatchedText();
+class BatchedText : public osgText::Text {
+public:
+    using osgText::Text::accept;
+    void accept(osg::NodeVisitor& visitor) override;
+    // Counts the layouts and placings of the text, so that a batch sees when it changed.
+    unsigned int Version() const { return m_version; }
+
+protected:
+    void computeGlyphRepresentation() override;
+    void computePositionsImplementation() override;
+
+private:
+    unsigned int m_version = 0;
+};
 
 class LabelBatch : public osg::Geometry {
 public:
@@ -33,28 +46,42 @@ public:
 
     // Takes the text into the batch of the cull's pass; false when no batch draws in the stage
     // the cull is in, and the text must draw itself.
-    static bool Take(osgText::Text& text, osgUtil::CullVisitor& cull);
+    static bool Take(BatchedText& text, osgUtil::CullVisitor& cull);
 
     // Labels taken in the last cull.
     size_t LabelCount() const { return m_entries.size(); }
 
 private:
     struct Entry {
-        osg::ref_ptr<osgText::Text> text;
+        osg::ref_ptr<BatchedText> text;
         osg::ref_ptr<const osg::RefMatrix> modelView;
+    };
+    // What the glyphs were built from, per label: while it stays, so do they.
+    struct Built {
+        const BatchedText* text;
+        unsigned int version;
+        osg::Vec3 anchor;
+        osg::Vec4 color;
+        osg::Vec4 outline;
+        bool operator==(const Built& other) const;
     };
     struct Range {
         osg::ref_ptr<osg::Texture> texture;
         osg::ref_ptr<osg::DrawArrays> quads;
     };
 
+    // Whether the labels taken are those the glyphs were built from, as they were then; notes
+    // them as they are now.
+    bool TakeBuiltState() const;
     void Rebuild() const;
-    void AppendGlyphs(const Entry& entry, osgText::GlyphTexture* texture) const;
+    void AppendGlyphs(const Built& label, osgText::GlyphTexture* texture) const;
 
     std::vector<Entry> m_entries;
     osg::ref_ptr<const osg::RefMatrix> m_modelView;
-    // Built at the first draw after a cull, from the texts as they then stand.
-    mutable bool m_built = false;
+    // Checked at the first draw after a cull, and built again from the texts as they then stand
+    // when they changed.
+    mutable bool m_checked = false;
+    mutable std::vector<Built> m_built;
     mutable std::vector<Range> m_ranges;
     osg::ref_ptr<osg::Vec3Array> m_anchors;
     osg::ref_ptr<osg::Vec2Array> m_texCoords;

@@ -41,7 +41,7 @@ void ObjectLabel::Attach(osg::Group& group, const wxString& name) {
 }
 
 void ObjectLabel::Build(const LabelPlace& place) {
-    m_text = CreateBatchedText();
+    m_text = new BatchedText;
     m_text->setFont(LabelFont());
     m_text->setPosition(place.position);
     m_text->setCharacterSize(fontSize, 1.0f);

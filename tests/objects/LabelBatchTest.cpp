@@ -11,7 +11,7 @@
 namespace {
 
 osg::ref_ptr<osg::Geode> LabelAt(const osg::Vec3& position) {
-    osg::ref_ptr<osgText::Text> text = CreateBatchedText();
+    osg::ref_ptr<osgText::Text> text = new BatchedText;
     text->setText("P");
     text->setPosition(position);
     osg::ref_ptr<osg::Geode> geode = new osg::Geode;

@@ -74,4 +74,14 @@ TEST_F(ViewWindowTest, BatchedLabelsLookAsTheLibrarysOwnTexts) {
     const Ink moved = InkOf(canvas->ReadView(), yellow);
     const int shift = PixelOf({1, 0, 0}).x - PixelOf({-1, 0, 0}).x;
     EXPECT_NEAR(moved.left - a.left, shift, 1);
+
+    // Its colour and its text show at the next frame, though the labels in view stay the same.
+    label.color = osg::Vec3d(0, 1, 1);
+    label.text = "Abcdef";
+    point->UpdateLabel();
+    const wxImage changed = canvas->ReadView();
+    EXPECT_EQ(InkOf(changed, yellow).count, 0);
+    const Ink cyan = InkOf(changed, {0, 255, 255});
+    EXPECT_EQ(cyan.left, moved.left);
+    EXPECT_GT(cyan.right - cyan.left, 2 * (moved.right - moved.left));
 }
