@@ -185,7 +185,8 @@ bool LabelBatch::Take(BatchedText& text, osgUtil::CullVisitor& cull) {
 
 // Four corners per glyph, in the text's own order; the texture coordinates widened by the
 // glyph's margin as the library's layout widens the corners.
-void LabelBatch::AppendGlyphs(const Built& label, osgText::GlyphTexture* texture) const {
+void LabelBatch::AppendGlyphs(unsigned int index, osgText::GlyphTexture* texture) const {
+    const Built& label = m_built[index];
     BatchedText& text = const_cast<BatchedText&>(*label.text);
     const osg::Vec3Array* corners = text.getCoords().get();
     const auto quads = text.getTextureGlyphQuadMap().find(texture);
@@ -212,21 +213,19 @@ void LabelBatch::AppendGlyphs(const Built& label, osgText::GlyphTexture* texture
             m_texCoords->push_back(texCoord[c]);
             m_colors->push_back(label.color);
             m_outlineColors->push_back(label.outline);
+            m_vertexLabels.push_back(index);
         }
     }
 }
 
-bool LabelBatch::Built::operator==(const Built& other) const {
-    return text == other.text && version == other.version && anchor == other.anchor &&
-           color == other.color && outline == other.outline;
-}
-
 // The anchors in the batch's frame. A label's own frame (a transform placing it) counts; a camera
 // that only turned must not count, so an anchor within rounding of the one built is that one.
-bool LabelBatch::TakeBuiltState() const {
+LabelBatch::Change LabelBatch::TakeBuiltState() const {
     const osg::Matrixd toBatch = osg::Matrixd::inverse(*m_modelView);
-    bool same = m_built.size() == m_entries.size();
+    const bool sameLabels = m_built.size() == m_entries.size();
+    Change change = sameLabels ? Change::None : Change::Glyphs;
     m_built.resize(m_entries.size());
+    m_repainted.assign(m_entries.size(), false);
     for (size_t i = 0; i < m_entries.size(); ++i) {
         const Entry& entry = m_entries[i];
         osg::Vec3 anchor = entry.text->getPosition();
@@ -235,13 +234,37 @@ bool LabelBatch::TakeBuiltState() const {
         Built now{entry.text.get(), entry.text->Version(), anchor, entry.text->getColor(),
                   entry.text->getBackdropColor()};
         Built& built = m_built[i];
+        if (sameLabels && (now.text != built.text || now.version != built.version))
+            change = Change::Glyphs;
         const float rounding = 1e-5f * (1.0f + anchor.length());
-        if (same && now.text == built.text && (anchor - built.anchor).length2() <= rounding * rounding)
+        if ((anchor - built.anchor).length2() <= rounding * rounding)
             now.anchor = built.anchor;
-        same = same && now == built;
+        if (now.anchor != built.anchor || now.color != built.color ||
+            now.outline != built.outline) {
+            m_repainted[i] = true;
+            if (change == Change::None)
+                change = Change::Places;
+        }
         built = now;
     }
-    return same;
+    return change;
+}
+
+// A drag moves labels without changing their glyphs: their corners take the new anchors and
+// colours where they stand.
+void LabelBatch::Repaint() const {
+    for (size_t v = 0; v < m_vertexLabels.size(); ++v) {
+        const unsigned int label = m_vertexLabels[v];
+        if (!m_repainted[label])
+            continue;
+        (*m_anchors)[v] = m_built[label].anchor;
+        (*m_colors)[v] = m_built[label].color;
+        (*m_outlineColors)[v] = m_built[label].outline;
+    }
+    for (osg::Array* array : {static_cast<osg::Array*>(m_anchors.get()),
+                              static_cast<osg::Array*>(m_colors.get()),
+                              static_cast<osg::Array*>(m_outlineColors.get())})
+        array->dirty();
 }
 
 void LabelBatch::Rebuild() const {
@@ -250,6 +273,7 @@ void LabelBatch::Rebuild() const {
     m_texCoords->clear();
     m_colors->clear();
     m_outlineColors->clear();
+    m_vertexLabels.clear();
     m_ranges.clear();
     // Glyphs of one texture are drawn together; labels almost always share a single one.
     std::vector<osgText::GlyphTexture*> textures;
@@ -260,8 +284,8 @@ void LabelBatch::Rebuild() const {
                 textures.push_back(quads.first.get());
     for (osgText::GlyphTexture* texture : textures) {
         const int first = static_cast<int>(m_anchors->size());
-        for (const Built& label : m_built)
-            AppendGlyphs(label, texture);
+        for (unsigned int index = 0; index < m_built.size(); ++index)
+            AppendGlyphs(index, texture);
         const int count = static_cast<int>(m_anchors->size()) - first;
         if (count > 0)
             m_ranges.push_back({texture, new osg::DrawArrays(GL_QUADS, first, count)});
@@ -280,9 +304,14 @@ void LabelBatch::drawImplementation(osg::RenderInfo& renderInfo) const {
     // A later cull that passes no batch leaves its labels to draw themselves.
     if (CurrentPass().batch.get() == this)
         CurrentPass() = Pass();
-    if (!m_checked && !TakeBuiltState())
-        Rebuild();
-    m_checked = true;
+    if (!m_checked) {
+        const Change change = TakeBuiltState();
+        if (change == Change::Glyphs)
+            Rebuild();
+        else if (change == Change::Places)
+            Repaint();
+        m_checked = true;
+    }
     if (m_ranges.empty())
         return;
     static const osg::ref_ptr<osg::Depth> keepDepth =

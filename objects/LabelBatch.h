@@ -63,18 +63,20 @@ private:
         osg::Vec3 anchor;
         osg::Vec4 color;
         osg::Vec4 outline;
-        bool operator==(const Built& other) const;
     };
+    enum class Change { None, Places, Glyphs };
     struct Range {
         osg::ref_ptr<osg::Texture> texture;
         osg::ref_ptr<osg::DrawArrays> quads;
     };
 
-    // Whether the labels taken are those the glyphs were built from, as they were then; notes
-    // them as they are now.
-    bool TakeBuiltState() const;
+    // How the labels taken differ from those the glyphs were built from: not at all, in their
+    // places or colours only, or in which labels or glyphs there are. Notes them as they are now,
+    // and which were moved or coloured.
+    Change TakeBuiltState() const;
     void Rebuild() const;
-    void AppendGlyphs(const Built& label, osgText::GlyphTexture* texture) const;
+    void Repaint() const;
+    void AppendGlyphs(unsigned int index, osgText::GlyphTexture* texture) const;
 
     std::vector<Entry> m_entries;
     osg::ref_ptr<const osg::RefMatrix> m_modelView;
@@ -82,6 +84,9 @@ private:
     // when they changed.
     mutable bool m_checked = false;
     mutable std::vector<Built> m_built;
+    mutable std::vector<bool> m_repainted;
+    // The label each glyph corner belongs to.
+    mutable std::vector<unsigned int> m_vertexLabels;
     mutable std::vector<Range> m_ranges;
     osg::ref_ptr<osg::Vec3Array> m_anchors;
     osg::ref_ptr<osg::Vec2Array> m_texCoords;

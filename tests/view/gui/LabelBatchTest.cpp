@@ -75,13 +75,16 @@ TEST_F(ViewWindowTest, BatchedLabelsLookAsTheLibrarysOwnTexts) {
     const int shift = PixelOf({1, 0, 0}).x - PixelOf({-1, 0, 0}).x;
     EXPECT_NEAR(moved.left - a.left, shift, 1);
 
-    // Its colour and its text show at the next frame, though the labels in view stay the same.
+    // Its colour, then its text show at the next frame, though the labels in view stay the same.
+    const Colour cyan{0, 255, 255};
     label.color = osg::Vec3d(0, 1, 1);
+    point->UpdateLabel();
+    const wxImage coloured = canvas->ReadView();
+    EXPECT_EQ(InkOf(coloured, yellow).count, 0);
+    EXPECT_NEAR(InkOf(coloured, cyan).count, moved.count, moved.count / 20);
     label.text = "Abcdef";
     point->UpdateLabel();
-    const wxImage changed = canvas->ReadView();
-    EXPECT_EQ(InkOf(changed, yellow).count, 0);
-    const Ink cyan = InkOf(changed, {0, 255, 255});
-    EXPECT_EQ(cyan.left, moved.left);
-    EXPECT_GT(cyan.right - cyan.left, 2 * (moved.right - moved.left));
+    const Ink longer = InkOf(canvas->ReadView(), cyan);
+    EXPECT_EQ(longer.left, moved.left);
+    EXPECT_GT(longer.right - longer.left, 2 * (moved.right - moved.left));
 }
