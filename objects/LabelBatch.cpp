@@ -4,11 +4,9 @@
 
 #include <algorithm>
 
-#include <osg/ColorMask>
-#include <osg/Depth>
-#include <osg/observer_ptr>
 #include <osg/Program>
 #include <osg/Uniform>
+#include <osg/observer_ptr>
 #include <osgText/Font>
 #include <osgText/Glyph>
 #include <osgUtil/CullVisitor>
@@ -106,7 +104,8 @@ osg::Program* LabelProgram() {
 // over the glyph's share of the texture.
 float OutlineStep() {
     osgText::Font* font = LabelFont() ? LabelFont() : osgText::Font::getDefaultFont().get();
-    const float outlineWidth = osg::ref_ptr<osgText::Text>(new osgText::Text)->getBackdropHorizontalOffset();
+    const float outlineWidth =
+        osg::ref_ptr<osgText::Text>(new osgText::Text)->getBackdropHorizontalOffset();
     return 1.6f * outlineWidth * float(LabelFontResolution) / float(font->getTextureWidthHint());
 }
 
@@ -132,8 +131,8 @@ void BatchedText::computePositionsImplementation() {
 }
 
 LabelBatch::LabelBatch()
-    : m_anchors(new osg::Vec3Array), m_texCoords(new osg::Vec2Array),
-      m_offsets(new osg::Vec2Array), m_colors(new osg::Vec4Array(osg::Array::BIND_PER_VERTEX)),
+    : m_anchors(new osg::Vec3Array), m_texCoords(new osg::Vec2Array), m_offsets(new osg::Vec2Array),
+      m_colors(new osg::Vec4Array(osg::Array::BIND_PER_VERTEX)),
       m_outlineColors(new osg::Vec4Array) {
     setName("Labels");
     setDataVariance(osg::Object::DYNAMIC);
@@ -261,9 +260,9 @@ void LabelBatch::Repaint() const {
         (*m_colors)[v] = m_built[label].color;
         (*m_outlineColors)[v] = m_built[label].outline;
     }
-    for (osg::Array* array : {static_cast<osg::Array*>(m_anchors.get()),
-                              static_cast<osg::Array*>(m_colors.get()),
-                              static_cast<osg::Array*>(m_outlineColors.get())})
+    for (osg::Array* array :
+         {static_cast<osg::Array*>(m_anchors.get()), static_cast<osg::Array*>(m_colors.get()),
+          static_cast<osg::Array*>(m_outlineColors.get())})
         array->dirty();
 }
 
@@ -290,16 +289,17 @@ void LabelBatch::Rebuild() const {
         if (count > 0)
             m_ranges.push_back({texture, new osg::DrawArrays(GL_QUADS, first, count)});
     }
-    for (osg::Array* array : {static_cast<osg::Array*>(m_anchors.get()),
-                              static_cast<osg::Array*>(m_offsets.get()),
-                              static_cast<osg::Array*>(m_texCoords.get()),
-                              static_cast<osg::Array*>(m_colors.get()),
-                              static_cast<osg::Array*>(m_outlineColors.get())})
+    for (osg::Array* array :
+         {static_cast<osg::Array*>(m_anchors.get()), static_cast<osg::Array*>(m_offsets.get()),
+          static_cast<osg::Array*>(m_texCoords.get()), static_cast<osg::Array*>(m_colors.get()),
+          static_cast<osg::Array*>(m_outlineColors.get())})
         array->dirty();
 }
 
-// As the library draws a text: the colours first without writing depth, so that outlines of
-// labels close together blend, then the depth alone.
+// One pass that writes depth as it goes: a label behind another one drawn before it, or stacked on
+// it at the same place, is left out where they overlap before any of its pixels is shaded. (The
+// library's text draws its colours without depth and then its depth, text by text; done for all
+// labels at once, that would shade every label of a stack in full.)
 void LabelBatch::drawImplementation(osg::RenderInfo& renderInfo) const {
     // A later cull that passes no batch leaves its labels to draw themselves.
     if (CurrentPass().batch.get() == this)
@@ -314,25 +314,11 @@ void LabelBatch::drawImplementation(osg::RenderInfo& renderInfo) const {
     }
     if (m_ranges.empty())
         return;
-    static const osg::ref_ptr<osg::Depth> keepDepth =
-        new osg::Depth(osg::Depth::LESS, 0.0, 1.0, false);
-    static const osg::ref_ptr<osg::Depth> writeDepth = new osg::Depth;
-    static const osg::ref_ptr<osg::ColorMask> noColour =
-        new osg::ColorMask(false, false, false, false);
-    static const osg::ref_ptr<osg::ColorMask> allColour = new osg::ColorMask;
     osg::State& state = *renderInfo.getState();
     state.getCurrentVertexArrayState()->setVertexBufferObjectSupported(false);
     drawVertexArraysImplementation(renderInfo);
-    auto drawGlyphs = [&] {
-        for (const Range& range : m_ranges) {
-            state.applyTextureAttribute(0, range.texture.get());
-            range.quads->draw(state, false);
-        }
-    };
-    state.applyAttribute(keepDepth.get());
-    drawGlyphs();
-    state.applyAttribute(noColour.get());
-    state.applyAttribute(writeDepth.get());
-    drawGlyphs();
-    state.applyAttribute(allColour.get());
+    for (const Range& range : m_ranges) {
+        state.applyTextureAttribute(0, range.texture.get());
+        range.quads->draw(state, false);
+    }
 }

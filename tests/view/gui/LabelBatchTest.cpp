@@ -60,8 +60,8 @@ TEST_F(ViewWindowTest, BatchedLabelsLookAsTheLibrarysOwnTexts) {
     const Ink b = InkOf(own, yellow);
     ASSERT_GT(b.count, 100);
     EXPECT_NEAR(a.count, b.count, b.count / 20);
-    for (const auto& [mine, theirs] : {std::pair{a.left, b.left}, {a.right, b.right},
-                                       {a.top, b.top}, {a.bottom, b.bottom}})
+    for (const auto& [mine, theirs] :
+         {std::pair{a.left, b.left}, {a.right, b.right}, {a.top, b.top}, {a.bottom, b.bottom}})
         EXPECT_NEAR(mine, theirs, 1);
 
     // A hidden object's label goes with it; moved, the label follows.
