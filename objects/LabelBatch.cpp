@@ -172,6 +172,9 @@ bool LabelBatch::Take(BatchedText& text, osgUtil::CullVisitor& cull) {
     if (!pass.batch.valid() || pass.cull.get() != &cull ||
         pass.stage.get() != cull.getCurrentRenderStage())
         return false;
+    // A hidden label keeps its text, empty.
+    if (!text.getCoords().valid() || text.getCoords()->empty())
+        return true;
     const osg::BoundingBox& box = text.getBoundingBox();
     if (text.isCullingActive() && cull.isCulled(box))
         return true;
