@@ -120,14 +120,19 @@ void BatchedText::accept(osg::NodeVisitor& visitor) {
     osg::Drawable::accept(visitor);
 }
 
+void BatchedText::Renew() {
+    static unsigned long long versions = 0;
+    m_version = ++versions;
+}
+
 void BatchedText::computeGlyphRepresentation() {
     osgText::Text::computeGlyphRepresentation();
-    ++m_version;
+    Renew();
 }
 
 void BatchedText::computePositionsImplementation() {
     osgText::Text::computePositionsImplementation();
-    ++m_version;
+    Renew();
 }
 
 LabelBatch::LabelBatch()

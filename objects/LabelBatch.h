@@ -22,15 +22,19 @@ class BatchedText : public osgText::Text {
 public:
     using osgText::Text::accept;
     void accept(osg::NodeVisitor& visitor) override;
-    // Counts the layouts and placings of the text, so that a batch sees when it changed.
-    unsigned int Version() const { return m_version; }
+    // Renewed at each layout and placing of the text, so that a batch sees when it changed; drawn
+    // from one count for all texts, so that a text made where a deleted one stood is not taken
+    // for it.
+    unsigned long long Version() const { return m_version; }
 
 protected:
     void computeGlyphRepresentation() override;
     void computePositionsImplementation() override;
 
 private:
-    unsigned int m_version = 0;
+    void Renew();
+
+    unsigned long long m_version = 0;
 };
 
 class LabelBatch : public osg::Geometry {
@@ -59,7 +63,7 @@ private:
     // What the glyphs were built from, per label: while it stays, so do they.
     struct Built {
         const BatchedText* text;
-        unsigned int version;
+        unsigned long long version;
         osg::Vec3 anchor;
         osg::Vec4 color;
         osg::Vec4 outline;
