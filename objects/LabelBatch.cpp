@@ -120,19 +120,10 @@ void BatchedText::accept(osg::NodeVisitor& visitor) {
     osg::Drawable::accept(visitor);
 }
 
-void BatchedText::Renew() {
-    static unsigned long long versions = 0;
-    m_version = ++versions;
-}
-
 void BatchedText::computeGlyphRepresentation() {
     osgText::Text::computeGlyphRepresentation();
-    Renew();
-}
-
-void BatchedText::computePositionsImplementation() {
-    osgText::Text::computePositionsImplementation();
-    Renew();
+    static unsigned long long versions = 0;
+    m_version = ++versions;
 }
 
 LabelBatch::LabelBatch()

@@ -22,18 +22,15 @@ class BatchedText : public osgText::Text {
 public:
     using osgText::Text::accept;
     void accept(osg::NodeVisitor& visitor) override;
-    // Renewed at each layout and placing of the text, so that a batch sees when it changed; drawn
-    // from one count for all texts, so that a text made where a deleted one stood is not taken
-    // for it.
+    // Renewed at each layout of the text (its characters, font or size), so that a batch sees when
+    // its glyphs changed; its place and colours the batch compares itself. Drawn from one count for
+    // all texts, so that a text made where a deleted one stood is not taken for it.
     unsigned long long Version() const { return m_version; }
 
 protected:
     void computeGlyphRepresentation() override;
-    void computePositionsImplementation() override;
 
 private:
-    void Renew();
-
     unsigned long long m_version = 0;
 };
 

@@ -74,6 +74,14 @@ TEST_F(ViewWindowTest, BatchedLabelsLookAsTheLibrarysOwnTexts) {
     const Ink moved = InkOf(canvas->ReadView(), yellow);
     const int shift = PixelOf({1, 0, 0}).x - PixelOf({-1, 0, 0}).x;
     EXPECT_NEAR(moved.left - a.left, shift, 1);
+    // Moved off its object, it takes its new place too.
+    const osg::Vec3d displacement = label.displacement;
+    label.displacement += osg::Vec3d(0, 0, 2);
+    point->UpdateLabel();
+    const int lift = PixelOf({0, 0, 0}).y - PixelOf({0, 0, 2}).y;
+    EXPECT_NEAR(moved.top - InkOf(canvas->ReadView(), yellow).top, lift, 1);
+    label.displacement = displacement;
+    point->UpdateLabel();
 
     // Its colour, then its text show at the next frame, though the labels in view stay the same.
     const Colour cyan{0, 255, 255};
