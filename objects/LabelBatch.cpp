@@ -25,6 +25,8 @@ struct Pass {
     osg::observer_ptr<osgUtil::RenderStage> stage;
 };
 
+template <class T> osg::Array* AsArray(const osg::ref_ptr<T>& array) { return array.get(); }
+
 Pass& CurrentPass() {
     static Pass pass;
     return pass;
@@ -185,7 +187,7 @@ bool LabelBatch::Take(BatchedText& text, osgUtil::CullVisitor& cull) {
 // glyph's margin as the library's layout widens the corners.
 void LabelBatch::AppendGlyphs(unsigned int index, osgText::GlyphTexture* texture) const {
     const Built& label = m_built[index];
-    BatchedText& text = const_cast<BatchedText&>(*label.text);
+    BatchedText& text = *label.text;
     const osg::Vec3Array* corners = text.getCoords().get();
     const auto quads = text.getTextureGlyphQuadMap().find(texture);
     if (!corners || quads == text.getTextureGlyphQuadMap().end() || !quads->second._primitives)
@@ -228,7 +230,7 @@ LabelBatch::Change LabelBatch::TakeBuiltState() const {
         const Entry& entry = m_entries[i];
         osg::Vec3 anchor = entry.text->getPosition();
         if (entry.modelView != m_modelView)
-            anchor = anchor * (*entry.modelView * toBatch);
+            anchor = anchor * *entry.modelView * toBatch;
         Built now{entry.text.get(), entry.text->Version(), anchor, entry.text->getColor(),
                   entry.text->getBackdropColor()};
         Built& built = m_built[i];
@@ -259,9 +261,7 @@ void LabelBatch::Repaint() const {
         (*m_colors)[v] = m_built[label].color;
         (*m_outlineColors)[v] = m_built[label].outline;
     }
-    for (osg::Array* array :
-         {static_cast<osg::Array*>(m_anchors.get()), static_cast<osg::Array*>(m_colors.get()),
-          static_cast<osg::Array*>(m_outlineColors.get())})
+    for (osg::Array* array : {AsArray(m_anchors), AsArray(m_colors), AsArray(m_outlineColors)})
         array->dirty();
 }
 
@@ -288,17 +288,14 @@ void LabelBatch::Rebuild() const {
         if (count > 0)
             m_ranges.push_back({texture, new osg::DrawArrays(GL_QUADS, first, count)});
     }
-    for (osg::Array* array :
-         {static_cast<osg::Array*>(m_anchors.get()), static_cast<osg::Array*>(m_offsets.get()),
-          static_cast<osg::Array*>(m_texCoords.get()), static_cast<osg::Array*>(m_colors.get()),
-          static_cast<osg::Array*>(m_outlineColors.get())})
+    for (osg::Array* array : {AsArray(m_anchors), AsArray(m_offsets), AsArray(m_texCoords),
+                              AsArray(m_colors), AsArray(m_outlineColors)})
         array->dirty();
 }
 
 // One pass that writes depth as it goes: a label behind another one drawn before it, or stacked on
-// it at the same place, is left out where they overlap before any of its pixels is shaded. (The
-// library's text draws its colours without depth and then its depth, text by text; done for all
-// labels at once, that would shade every label of a stack in full.)
+// it at the same place, is left out where they overlap. (The library's text draws its colours
+// without depth and then its depth, text by text.)
 void LabelBatch::drawImplementation(osg::RenderInfo& renderInfo) const {
     // A later cull that passes no batch leaves its labels to draw themselves.
     if (CurrentPass().batch.get() == this)

@@ -59,7 +59,7 @@ private:
     };
     // What the glyphs were built from, per label: while it stays, so do they.
     struct Built {
-        const BatchedText* text;
+        BatchedText* text;
         unsigned long long version;
         osg::Vec3 anchor;
         osg::Vec4 color;
