@@ -294,7 +294,8 @@ protected:
     }
     // Where the label stands for the object as it is now, in the frame of the group it hangs in.
     virtual LabelPlace CurrentLabelPlace();
-    // The group the label hangs in: the own group, unless the class places it otherwise.
+    // The group the label hangs in: the own group, unless the class places it otherwise, in a
+    // group that holds the label alone (and is left out of frames while the label hides).
     virtual osg::Group& LabelGroup() { return *OwnGroup(); }
     // The own group, its state set and the material, made the first time anyone needs them
     // (in practice the class's Realize): an object without a scene node keeps none, and takes

@@ -151,7 +151,10 @@ void KynObject::FinishRealize(RealizeLabel label) {
 }
 
 void KynObject::CreateLabel() {
-    m_label.Attach(LabelGroup(), m_name);
+    osg::Group& group = LabelGroup();
+    m_label.Attach(group, m_name,
+                   &group == OwnGroup() ? ObjectLabel::GroupUse::Shared
+                                        : ObjectLabel::GroupUse::OfItsOwn);
     UpdateLabel();
 }
 

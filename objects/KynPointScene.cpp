@@ -1,6 +1,5 @@
 // KynPoint: the scene node (a box or sphere marker and the label), built once by Realize. Both
 // hang below transforms that follow the position, so that a move writes nothing into the scene.
-#include <osg/Geode>
 #include <osg/ShapeDrawable>
 
 #include "objects/KynPoint.h"
@@ -39,9 +38,11 @@ void KynPoint::TakeFirstPosition() {
         m_state->changed = false;
 }
 
-// The marker's drawable carries the colour, so the shared state set keeps no material.
+// The marker's drawable carries the colour, so the shared state set keeps no material. The
+// marker's scale is uniform, so rescaling the normals keeps the lighting of the unscaled shape.
 void KynPoint::PrepareRenderState() {
     OwnStateSet()->removeAttribute(OwnMaterial());
+    OwnStateSet()->setMode(GL_RESCALE_NORMAL, osg::StateAttribute::ON);
     SetRenderBinByAlpha(*OwnStateSet(), m_color);
     OwnStateSet()->setMode(GL_BLEND, osg::StateAttribute::ON);
     OwnGroup()->setStateSet(OwnStateSet());
@@ -57,17 +58,8 @@ void KynPoint::BuildMarker() {
         MakeUnitShapeDrawable(box ? UnitShape::MarkerBox : UnitShape::MarkerSphere, m_color);
     m_markerShape = drawable->getShape();
 
-    osg::ref_ptr<osg::Geode> geode = new osg::Geode;
-    geode->addDrawable(drawable.get());
-    // The scale is uniform, so rescaling the normals keeps the lighting of the unscaled shape.
-    static osg::ref_ptr<osg::StateSet> rescaled = [] {
-        osg::ref_ptr<osg::StateSet> stateSet = new osg::StateSet;
-        stateSet->setMode(GL_RESCALE_NORMAL, osg::StateAttribute::ON);
-        return stateSet;
-    }();
-    geode->setStateSet(SharedStateSetLike(*rescaled));
     m_markerPlace = new PointPlaceTransform(m_state->position, m_size);
-    m_markerPlace->addChild(geode.get());
+    m_markerPlace->addChild(drawable.get());
     OwnGroup()->addChild(m_markerPlace.get());
     m_labelPlace = new PointPlaceTransform(m_state->position, 1.0f);
     OwnGroup()->addChild(m_labelPlace.get());

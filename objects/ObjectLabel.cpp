@@ -34,10 +34,21 @@ void ShowText(osgText::Text& label, const wxString& text) {
 
 } // namespace
 
-void ObjectLabel::Attach(osg::Group& group, const wxString& name) {
+void ObjectLabel::Attach(osg::Group& group, const wxString& name, GroupUse use) {
     if (text.empty())
         text = name;
     m_group = &group;
+    m_groupOfItsOwn = use == GroupUse::OfItsOwn;
+}
+
+// A hidden label is left out of frames, its group with it where the group holds nothing else,
+// so that a cull does not pass through it.
+void ObjectLabel::ShowInFrames(bool shown) {
+    const unsigned int mask = shown ? ~0u : 0u;
+    if (m_text.valid())
+        m_text->setNodeMask(mask);
+    if (m_groupOfItsOwn && m_group.valid())
+        m_group->setNodeMask(mask);
 }
 
 void ObjectLabel::Build(const LabelPlace& place) {
@@ -52,9 +63,7 @@ void ObjectLabel::Build(const LabelPlace& place) {
     m_text->setBackdropColor(Opaque(outlineColor));
     m_text->setText(text.utf8_string(), osgText::String::ENCODING_UTF8);
     ShareTextStateSet(*m_text);
-    osg::ref_ptr<osg::Geode> textGeode = new osg::Geode;
-    textGeode->addDrawable(m_text.get());
-    m_group->addChild(textGeode.get());
+    m_group->addChild(m_text.get());
 
     m_anchorGeometry = new osg::Geometry;
     m_anchorVertices = new osg::Vec3Array(2);
@@ -68,11 +77,10 @@ void ObjectLabel::Build(const LabelPlace& place) {
     (*normals)[0].set(0.0f, -1.0f, 0.0f);
     m_anchorGeometry->setNormalArray(normals.get(), osg::Array::BIND_OVERALL);
     m_anchorGeometry->addPrimitiveSet(new osg::DrawArrays(osg::PrimitiveSet::LINES, 0, 2));
-    m_anchorGeode = new osg::Geode;
-    m_anchorGeode->addDrawable(m_anchorGeometry.get());
-    m_group->addChild(m_anchorGeode.get());
-    m_anchorGeode->setNodeMask(showAnchor ? ~0u : 0u);
+    m_group->addChild(m_anchorGeometry.get());
+    m_anchorGeometry->setNodeMask(showAnchor ? ~0u : 0u);
     PlaceAnchorLine(place);
+    ShowInFrames(true);
     m_showing = true;
     m_anchorShowing = showAnchor;
 }
@@ -102,7 +110,8 @@ void ObjectLabel::Refresh(const LabelPlace& place) {
         m_text->setColor(Opaque(color));
     if (m_text->getBackdropColor() != Opaque(outlineColor))
         m_text->setBackdropColor(Opaque(outlineColor));
-    m_anchorGeode->setNodeMask(showAnchor ? ~0u : 0u);
+    ShowInFrames(true);
+    m_anchorGeometry->setNodeMask(showAnchor ? ~0u : 0u);
     if (showAnchor)
         PlaceAnchorLine(place);
     m_showing = true;
@@ -110,10 +119,11 @@ void ObjectLabel::Refresh(const LabelPlace& place) {
 }
 
 void ObjectLabel::Hide() {
-    if (!m_text.valid())
-        return;
-    ShowText(*m_text, wxString());
-    m_anchorGeode->setNodeMask(0);
+    if (m_text.valid()) {
+        ShowText(*m_text, wxString());
+        m_anchorGeometry->setNodeMask(0);
+    }
+    ShowInFrames(false);
     m_showing = false;
     m_anchorShowing = false;
 }

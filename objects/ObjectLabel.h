@@ -3,7 +3,6 @@
 #pragma once
 
 #include <osg/Array>
-#include <osg/Geode>
 #include <osg/Geometry>
 #include <osg/Group>
 #include <osg/Vec3d>
@@ -31,9 +30,11 @@ public:
     // Empty until the label is attached, which puts the object's name here.
     wxString text;
 
+    // Whether the group a label hangs in holds other nodes or the label alone.
+    enum class GroupUse { Shared, OfItsOwn };
     // Hangs the label into the group it shows in; an empty text becomes the name. The pieces
     // are made by the first refresh that shows the label.
-    void Attach(osg::Group& group, const wxString& name);
+    void Attach(osg::Group& group, const wxString& name, GroupUse use = GroupUse::Shared);
     bool IsAttached() const { return m_group.valid(); }
     // Brings the pieces of an attached label that shows up to the settings and the place,
     // making them first when they are missing.
@@ -53,18 +54,19 @@ public:
 
     // The scene pieces; null until the label first shows.
     osgText::Text* Text() const { return m_text.get(); }
-    osg::Geode* AnchorGeode() const { return m_anchorGeode.get(); }
+    osg::Geometry* AnchorLine() const { return m_anchorGeometry.get(); }
     osg::Vec3Array* AnchorVertices() const { return m_anchorVertices.get(); }
 
 private:
     void Build(const LabelPlace& place);
     void PlaceAnchorLine(const LabelPlace& place);
+    void ShowInFrames(bool shown);
 
     osg::ref_ptr<osg::Group> m_group;
     osg::ref_ptr<osgText::Text> m_text;
     osg::ref_ptr<osg::Vec3Array> m_anchorVertices;
     osg::ref_ptr<osg::Geometry> m_anchorGeometry;
-    osg::ref_ptr<osg::Geode> m_anchorGeode;
+    bool m_groupOfItsOwn = false;
     // What the last refresh showed: the text, and the anchor line with it.
     bool m_showing = false;
     bool m_anchorShowing = false;

@@ -34,7 +34,7 @@ struct LabelledProbe : ProbeObject {
         m_label.showAnchor = anchorLine;
     }
     osgText::Text* Text() { return m_label.Text(); }
-    osg::Geode* AnchorGeode() { return m_label.AnchorGeode(); }
+    osg::Geometry* AnchorLine() { return m_label.AnchorLine(); }
     osg::Vec3Array* AnchorVertices() { return m_label.AnchorVertices(); }
 };
 
@@ -116,7 +116,7 @@ TEST(KynObjectScene, EmptyLabelTextShowsTheName) {
     EXPECT_EQ(object.Text()->getPosition(), osg::Vec3(1.2f, 2.2f, 3.2f));
     EXPECT_EQ(object.Text()->getCharacterHeight(), 0.6f);
     EXPECT_EQ(object.Text()->getBackdropType(), osgText::Text::OUTLINE);
-    EXPECT_EQ(object.AnchorGeode()->getNodeMask(), 0xFFFFFFFFu);
+    EXPECT_EQ(object.AnchorLine()->getNodeMask(), 0xFFFFFFFFu);
     EXPECT_EQ((*object.AnchorVertices())[1], osg::Vec3f(1, 2, 3));
 }
 
@@ -128,18 +128,21 @@ TEST(KynObjectScene, LabelOffHidesTheAnchorLineToo) {
     object.ShowLabel(false, true);
     object.UpdateLabel();
     EXPECT_EQ(object.Text()->getText().size(), 0u);
-    EXPECT_EQ(object.AnchorGeode()->getNodeMask(), 0u);
+    EXPECT_EQ(object.AnchorLine()->getNodeMask(), 0u);
+    EXPECT_EQ(object.Text()->getNodeMask(), 0u) << "left out of frames";
+    EXPECT_NE(object.GetRootGroup()->getNodeMask(), 0u) << "the group holds the object too";
 
     object.ShowLabel(true, false);
     object.anchor.set(5, 5, 5);
     object.SetLabelString("Text");
     object.UpdateLabel();
     EXPECT_EQ(object.Text()->getText().createUTF8EncodedString(), "Text");
-    EXPECT_EQ(object.AnchorGeode()->getNodeMask(), 0u);
+    EXPECT_NE(object.Text()->getNodeMask(), 0u);
+    EXPECT_EQ(object.AnchorLine()->getNodeMask(), 0u);
     // The hidden anchor line is placed when it shows again.
     object.ShowLabel(true, true);
     object.UpdateLabel();
-    EXPECT_EQ(object.AnchorGeode()->getNodeMask(), 0xFFFFFFFFu);
+    EXPECT_EQ(object.AnchorLine()->getNodeMask(), 0xFFFFFFFFu);
     EXPECT_EQ((*object.AnchorVertices())[0], osg::Vec3f(5.2f, 5.2f, 5.2f));
 }
 
@@ -147,7 +150,7 @@ TEST(KynObjectScene, UpdateLabelBeforeCreateLabelDoesNothing) {
     LabelledProbe object;
     object.ShowLabel(true, true);
     object.UpdateLabel();
-    EXPECT_EQ(object.AnchorGeode(), nullptr);
+    EXPECT_EQ(object.AnchorLine(), nullptr);
 }
 
 TEST(KynObjectScene, LabelIsMadeWhenItFirstShows) {
@@ -164,7 +167,7 @@ TEST(KynObjectScene, LabelIsMadeWhenItFirstShows) {
     ASSERT_NE(object.Text(), nullptr);
     EXPECT_EQ(object.Text()->getText().createUTF8EncodedString(), "P");
     EXPECT_EQ(object.Text()->getPosition(), osg::Vec3(1.2f, 2.2f, 3.2f));
-    EXPECT_EQ(object.AnchorGeode()->getNodeMask(), 0u);
+    EXPECT_EQ(object.AnchorLine()->getNodeMask(), 0u);
     EXPECT_EQ(object.GetRootGroup()->getNumChildren(), pieces + 2) << "text and anchor line";
 
     object.ShowLabel(false, false);

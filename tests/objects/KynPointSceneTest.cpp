@@ -44,10 +44,8 @@ void ExpectMarkerAt(KynPoint& point, osg::Vec3f centre, float halfSize) {
 const osgText::Text* FindLabel(osg::Group& group) {
     for (unsigned i = 0; i < group.getNumChildren(); ++i) {
         osg::Node* child = group.getChild(i);
-        if (osg::Geode* geode = child->asGeode()) {
-            for (unsigned j = 0; j < geode->getNumDrawables(); ++j)
-                if (auto* text = dynamic_cast<const osgText::Text*>(geode->getDrawable(j)))
-                    return text;
+        if (auto* text = dynamic_cast<const osgText::Text*>(child)) {
+            return text;
         } else if (osg::Group* below = child->asGroup()) {
             if (const osgText::Text* text = FindLabel(*below))
                 return text;
@@ -142,8 +140,8 @@ TEST_F(PointScene, MarkerAndLabelSizesFollowThePointSize) {
 
 TEST_F(PointScene, ColourAndRenderBinFollowTheColour) {
     Realized(a);
-    const auto* drawable = dynamic_cast<const osg::ShapeDrawable*>(
-        a->GetMarkerPlace()->getChild(0)->asGeode()->getDrawable(0));
+    const auto* drawable =
+        dynamic_cast<const osg::ShapeDrawable*>(a->GetMarkerPlace()->getChild(0)->asDrawable());
     ASSERT_NE(drawable, nullptr);
     // Taken on its own (into a light's group, as a shadow receiver) the marker keeps its place.
     EXPECT_EQ(a->GetShadowReceiverNode(), a->GetMarkerPlace());
@@ -165,8 +163,8 @@ TEST_F(PointScene, ColourAndRenderBinFollowTheColour) {
 
     // Another point's marker keeps its own colour.
     Realized(b);
-    const auto* other = dynamic_cast<const osg::ShapeDrawable*>(
-        b->GetMarkerPlace()->getChild(0)->asGeode()->getDrawable(0));
+    const auto* other =
+        dynamic_cast<const osg::ShapeDrawable*>(b->GetMarkerPlace()->getChild(0)->asDrawable());
     const osg::Vec4f colour = b->GetColor();
     EXPECT_EQ(other->getColor(), colour);
     a->SetColorVec4({1, 1, 0, 1});
@@ -183,7 +181,7 @@ TEST_F(PointScene, PickingFindsTheMarkerWhereThePointIs) {
     KynPoint* m = Realized(document.AddDefined("M", &KynPoint::DefineAsMidpoint, a, b));
     osg::Drawable* marker = PickAt(*m->GetRootGroup(), 1, 0);
     ASSERT_NE(marker, nullptr);
-    EXPECT_EQ(marker, m->GetMarkerPlace()->getChild(0)->asGeode()->getDrawable(0));
+    EXPECT_EQ(marker, m->GetMarkerPlace()->getChild(0)->asDrawable());
 
     MovePoint(*b, {6, 4, 0});
     EXPECT_EQ(PickAt(*m->GetRootGroup(), 1, 0), nullptr);
@@ -244,6 +242,15 @@ TEST_F(PointScene, MarkerAndLabelFollowThePointAndShowWhereItIsWhenShownAgain) {
     FlushPendingRefresh();
     EXPECT_EQ(label->getText().size(), 0u);
     ExpectMarkerAt(*hidden, {4, 0, 0}, hidden->GetSize());
+    // Frames pass the hidden label's group by, and not the marker.
+    EXPECT_EQ(label->getParent(0)->getNodeMask(), 0u);
+    EXPECT_NE(hidden->GetRootGroup()->getNodeMask(), 0u);
+    EXPECT_NE(hidden->GetMarkerPlace()->getNodeMask(), 0u);
+    hidden->GetLabel().show = true;
+    hidden->Update();
+    EXPECT_NE(label->getParent(0)->getNodeMask(), 0u);
+    EXPECT_EQ(label->getText().createUTF8EncodedString(), "N");
+    ExpectLabelAt(*label, osg::Vec3f(4, 0, 0) + displacement);
 }
 
 // Points that draw alike share their group's state set, which draws as the point's own one does;
