@@ -64,7 +64,12 @@ void ObjectLabel::Build(const LabelPlace& place) {
     m_text->setText(text.utf8_string(), osgText::String::ENCODING_UTF8);
     ShareTextStateSet(*m_text);
     m_group->addChild(m_text.get());
+    ShowInFrames(true);
+    ShowAnchorLine(showAnchor, place);
+    m_showing = true;
+}
 
+void ObjectLabel::BuildAnchorLine() {
     m_anchorGeometry = new osg::Geometry;
     m_anchorVertices = new osg::Vec3Array(2);
     m_anchorGeometry->setVertexArray(m_anchorVertices.get());
@@ -78,11 +83,18 @@ void ObjectLabel::Build(const LabelPlace& place) {
     m_anchorGeometry->setNormalArray(normals.get(), osg::Array::BIND_OVERALL);
     m_anchorGeometry->addPrimitiveSet(new osg::DrawArrays(osg::PrimitiveSet::LINES, 0, 2));
     m_group->addChild(m_anchorGeometry.get());
-    m_anchorGeometry->setNodeMask(showAnchor ? ~0u : 0u);
-    PlaceAnchorLine(place);
-    ShowInFrames(true);
-    m_showing = true;
-    m_anchorShowing = showAnchor;
+}
+
+// The anchor line is made the first time it shows; a hidden one is left out of frames and
+// placed when it shows again.
+void ObjectLabel::ShowAnchorLine(bool shown, const LabelPlace& place) {
+    if (shown && !m_anchorGeometry.valid())
+        BuildAnchorLine();
+    if (m_anchorGeometry.valid())
+        m_anchorGeometry->setNodeMask(shown ? ~0u : 0u);
+    if (shown)
+        PlaceAnchorLine(place);
+    m_anchorShowing = shown;
 }
 
 void ObjectLabel::PlaceAnchorLine(const LabelPlace& place) {
@@ -111,21 +123,16 @@ void ObjectLabel::Refresh(const LabelPlace& place) {
     if (m_text->getBackdropColor() != Opaque(outlineColor))
         m_text->setBackdropColor(Opaque(outlineColor));
     ShowInFrames(true);
-    m_anchorGeometry->setNodeMask(showAnchor ? ~0u : 0u);
-    if (showAnchor)
-        PlaceAnchorLine(place);
+    ShowAnchorLine(showAnchor, place);
     m_showing = true;
-    m_anchorShowing = showAnchor;
 }
 
 void ObjectLabel::Hide() {
-    if (m_text.valid()) {
+    if (m_text.valid())
         ShowText(*m_text, wxString());
-        m_anchorGeometry->setNodeMask(0);
-    }
     ShowInFrames(false);
+    ShowAnchorLine(false, LabelPlace());
     m_showing = false;
-    m_anchorShowing = false;
 }
 
 // Every dependent of a dragged object comes here in every drag step: the text keeps its glyphs

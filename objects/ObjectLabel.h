@@ -52,13 +52,15 @@ public:
     // Moves a showing label and its anchor line to the place, and nothing else.
     void Move(const LabelPlace& place);
 
-    // The scene pieces; null until the label first shows.
+    // The scene pieces; null until the label, or its anchor line, first shows.
     osgText::Text* Text() const { return m_text.get(); }
     osg::Geometry* AnchorLine() const { return m_anchorGeometry.get(); }
     osg::Vec3Array* AnchorVertices() const { return m_anchorVertices.get(); }
 
 private:
     void Build(const LabelPlace& place);
+    void BuildAnchorLine();
+    void ShowAnchorLine(bool shown, const LabelPlace& place);
     void PlaceAnchorLine(const LabelPlace& place);
     void ShowInFrames(bool shown);
 

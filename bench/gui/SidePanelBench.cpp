@@ -14,6 +14,7 @@
 #include "app/FrameIds.h"
 #include "app/Hauptfenster.h"
 #include "app/ObjectListView.h"
+#include "app/ProgramStart.h"
 #include "document/CreationCommand.h"
 #include "objects/Einstellungen.h"
 #include "objects/Globals.h"
@@ -93,6 +94,8 @@ int main(int argc, char** argv) {
     char* wxArgv[] = {name, nullptr};
     if (!wxEntryStart(wxArgc, wxArgv))
         return 1;
+    // The frames load their icons as the program's do.
+    AddImageHandlers();
     // Log messages go to the output, never into a message box that waits for a click.
     delete wxLog::SetActiveTarget(new wxLogStderr);
     // A framework assertion is reported, never left waiting in a dialog.

@@ -56,8 +56,8 @@ TEST_F(GroupFixture, MembersMoveBelowTheGroup) {
     EXPECT_TRUE(group->GetRootGroup()->containsNode(q->GetSceneNode().get()));
     EXPECT_FALSE(scene->containsNode(p->GetSceneNode().get()));
     EXPECT_TRUE(scene->containsNode(term->GetSceneNode().get())) << "overlay nodes stay";
-    for (KynObject* member : {static_cast<KynObject*>(p), static_cast<KynObject*>(q),
-                              static_cast<KynObject*>(term)})
+    for (KynObject* member :
+         {static_cast<KynObject*>(p), static_cast<KynObject*>(q), static_cast<KynObject*>(term)})
         EXPECT_EQ(tree.ParentOf(member->GetTreeItem()), group->GetTreeItem());
     EXPECT_EQ(tree.ParentOf(group->GetTreeItem()), tree.objectsRoot);
     EXPECT_EQ(group->GetType(), 14);

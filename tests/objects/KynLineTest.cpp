@@ -20,7 +20,6 @@
 
 namespace {
 
-
 // A line of the given kind through two free points A and B, realized and updated.
 struct LineFixture {
     FakeDocument document;

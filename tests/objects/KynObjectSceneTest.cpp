@@ -150,6 +150,7 @@ TEST(KynObjectScene, UpdateLabelBeforeCreateLabelDoesNothing) {
     LabelledProbe object;
     object.ShowLabel(true, true);
     object.UpdateLabel();
+    EXPECT_EQ(object.Text(), nullptr);
     EXPECT_EQ(object.AnchorLine(), nullptr);
 }
 
@@ -167,9 +168,12 @@ TEST(KynObjectScene, LabelIsMadeWhenItFirstShows) {
     ASSERT_NE(object.Text(), nullptr);
     EXPECT_EQ(object.Text()->getText().createUTF8EncodedString(), "P");
     EXPECT_EQ(object.Text()->getPosition(), osg::Vec3(1.2f, 2.2f, 3.2f));
-    EXPECT_EQ(object.AnchorLine()->getNodeMask(), 0u);
-    EXPECT_EQ(object.GetRootGroup()->getNumChildren(), pieces + 2) << "text and anchor line";
+    EXPECT_EQ(object.AnchorLine(), nullptr) << "no anchor line that has not shown";
+    EXPECT_EQ(object.GetRootGroup()->getNumChildren(), pieces + 1);
 
+    object.ShowLabel(true, true);
+    object.UpdateLabel();
+    EXPECT_EQ(object.GetRootGroup()->getNumChildren(), pieces + 2) << "text and anchor line";
     object.ShowLabel(false, false);
     object.UpdateLabel();
     object.ShowLabel(true, true);

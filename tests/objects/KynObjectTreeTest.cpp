@@ -58,8 +58,16 @@ TEST_F(TreeFixture, UndefinedObjectsCarryTheSuffixAndTextsChangeOnlyWhenNeeded) 
 
 TEST_F(TreeFixture, NodeMaskFollowsHiddenBlinkAndDefinedState) {
     // Each row: the operation, then the expected mask.
-    enum Op { Hide, Show, BlinkOff, BlinkOn, OwnUndefined, OwnDefined, ParentUndefined,
-              ParentDefined };
+    enum Op {
+        Hide,
+        Show,
+        BlinkOff,
+        BlinkOn,
+        OwnUndefined,
+        OwnDefined,
+        ParentUndefined,
+        ParentDefined
+    };
     struct Row {
         Op op;
         unsigned mask;
@@ -84,14 +92,30 @@ TEST_F(TreeFixture, NodeMaskFollowsHiddenBlinkAndDefinedState) {
     object->Realize();
     for (const Row& row : rows) {
         switch (row.op) {
-        case Hide: object->SetHidden(true); break;
-        case Show: object->SetHidden(false); break;
-        case BlinkOff: object->SetNodeVisible(false); break;
-        case BlinkOn: object->SetNodeVisible(true); break;
-        case OwnUndefined: object->SetOwnDefined(false); break;
-        case OwnDefined: object->SetOwnDefined(true); break;
-        case ParentUndefined: object->SetDefined(false, true); break;
-        case ParentDefined: object->SetDefined(true, true); break;
+        case Hide:
+            object->SetHidden(true);
+            break;
+        case Show:
+            object->SetHidden(false);
+            break;
+        case BlinkOff:
+            object->SetNodeVisible(false);
+            break;
+        case BlinkOn:
+            object->SetNodeVisible(true);
+            break;
+        case OwnUndefined:
+            object->SetOwnDefined(false);
+            break;
+        case OwnDefined:
+            object->SetOwnDefined(true);
+            break;
+        case ParentUndefined:
+            object->SetDefined(false, true);
+            break;
+        case ParentDefined:
+            object->SetDefined(true, true);
+            break;
         }
         EXPECT_EQ(object->GetSceneNode()->getNodeMask(), row.mask) << row.why;
     }

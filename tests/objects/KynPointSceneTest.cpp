@@ -248,6 +248,7 @@ TEST_F(PointScene, MarkerAndLabelFollowThePointAndShowWhereItIsWhenShownAgain) {
     EXPECT_NE(hidden->GetMarkerPlace()->getNodeMask(), 0u);
     hidden->GetLabel().show = true;
     hidden->Update();
+    FlushPendingRefresh();
     EXPECT_NE(label->getParent(0)->getNodeMask(), 0u);
     EXPECT_EQ(label->getText().createUTF8EncodedString(), "N");
     ExpectLabelAt(*label, osg::Vec3f(4, 0, 0) + displacement);

@@ -138,7 +138,8 @@ TEST(KynSphere, PointsByAnglesAndBack) {
         {"equator at y", PiF / 2, PiF / 2, m + osg::Vec3f(0, 2, 0)},
         {"equator at -y", PiF / 2, 3 * PiF / 2, m + osg::Vec3f(0, -2, 0)},
         {"bottom", PiF, 0, m + osg::Vec3f(0, 0, -2)},
-        {"below, towards -x -y", 3 * PiF / 4, 5 * PiF / 4, m + osg::Vec3f(-1, -1, -std::sqrt(2.0f))},
+        {"below, towards -x -y", 3 * PiF / 4, 5 * PiF / 4,
+         m + osg::Vec3f(-1, -1, -std::sqrt(2.0f))},
     };
     for (const Case& c : cases) {
         ExpectNear(sphere.PointFromAngles(c.theta, c.phi), c.point, c.what);
