@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
+
+#include <osg/TriangleIndexFunctor>
 
 osg::Quat RotationFromZAxis(const osg::Vec3f& direction) {
     const float length = direction.length();
@@ -34,6 +37,35 @@ osg::ref_ptr<osg::ShapeDrawable> MakeShapeDrawable(osg::Shape* shape, const osg:
 
 namespace {
 
+// Collects the corners of each triangle a geometry draws.
+struct TriangleCollector {
+    std::vector<unsigned int>* indices = nullptr;
+    void operator()(unsigned int a, unsigned int b, unsigned int c) {
+        indices->insert(indices->end(), {a, b, c});
+    }
+};
+
+} // namespace
+
+std::vector<unsigned int> TriangleIndices(osg::Geometry& geometry) {
+    std::vector<unsigned int> indices;
+    osg::TriangleIndexFunctor<TriangleCollector> collector;
+    collector.indices = &indices;
+    geometry.accept(collector);
+    return indices;
+}
+
+namespace {
+
+// A shape tessellated into several sets (a sphere by rows, a cylinder by side and caps) draws as
+// one list of triangles: one draw call instead of one per set, for every object drawn with it.
+void MergeIntoOneTriangleSet(osg::Geometry& geometry) {
+    const std::vector<unsigned int> indices = TriangleIndices(geometry);
+    geometry.removePrimitiveSet(0, geometry.getNumPrimitiveSets());
+    geometry.addPrimitiveSet(
+        new osg::DrawElementsUInt(GL_TRIANGLES, indices.begin(), indices.end()));
+}
+
 // Points are many and small: their markers are tessellated more coarsely than lines.
 osg::ShapeDrawable* MakeUnitShapePrototype(UnitShape shape) {
     osg::ref_ptr<osg::Shape> unit;
@@ -54,6 +86,7 @@ osg::ShapeDrawable* MakeUnitShapePrototype(UnitShape shape) {
     osg::ref_ptr<osg::TessellationHints> hints = new osg::TessellationHints;
     hints->setDetailRatio(detail);
     osg::ref_ptr<osg::ShapeDrawable> drawable = new osg::ShapeDrawable(unit.get(), hints.get());
+    MergeIntoOneTriangleSet(*drawable);
     // Kept for the whole run: released at exit, it could outlive the graphics state it refers to.
     return drawable.release();
 }

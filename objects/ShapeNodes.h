@@ -3,6 +3,9 @@
 // drawables.
 #pragma once
 
+#include <vector>
+
+#include <osg/Geometry>
 #include <osg/Quat>
 #include <osg/ShapeDrawable>
 #include <osg/StateSet>
@@ -28,3 +31,6 @@ enum class UnitShape { MarkerSphere, MarkerBox, Cylinder };
 // tessellation and keeps only its colour of its own: it is never rebuilt, but placed and scaled by
 // a transform above it.
 osg::ref_ptr<osg::ShapeDrawable> MakeUnitShapeDrawable(UnitShape shape, const osg::Vec4f& color);
+// The triangles a geometry draws, three corner indices each, whatever its sets' modes (lists,
+// strips, fans).
+std::vector<unsigned int> TriangleIndices(osg::Geometry& geometry);
