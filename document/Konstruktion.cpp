@@ -9,9 +9,10 @@
 #include <wx/datetime.h>
 
 #include "document/CoordinateAxes.h"
-#include "objects/LabelBatch.h"
 #include "objects/Einstellungen.h"
 #include "objects/Globals.h"
+#include "objects/LabelBatch.h"
+#include "objects/MarkerBatch.h"
 #include "terms/KynTerm.h"
 
 namespace {
@@ -55,8 +56,10 @@ Konstruktion::Konstruktion()
     m_hudCamera = CreateHudCamera();
     m_hudCamera->setName("HUD");
     m_sceneGroup->addChild(m_hudCamera.get());
-    // The labels' batch comes first: its cull opens the list the labels in view add to.
+    // The batches come first: the cull of each opens the list the labels or markers in view add
+    // to.
     m_rootGroup->addChild(new LabelBatch);
+    m_rootGroup->addChild(new MarkerBatch);
     m_rootGroup->addChild(m_sceneGroup.get());
     m_sceneStateSet = m_rootGroup->getOrCreateStateSet();
 

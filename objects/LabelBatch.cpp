@@ -6,31 +6,15 @@
 
 #include <osg/Program>
 #include <osg/Uniform>
-#include <osg/observer_ptr>
 #include <osgText/Font>
 #include <osgText/Glyph>
 #include <osgUtil/CullVisitor>
-#include <osgUtil/RenderStage>
 
+#include "objects/BatchPass.h"
 #include "objects/ObjectFiles.h"
 #include "objects/ObjectLabel.h"
 
 namespace {
-
-// The batch whose cull opened the current pass, and where that cull stood; observed, so that a
-// visitor or stage made later at the address of one gone is not taken for it.
-struct Pass {
-    osg::observer_ptr<LabelBatch> batch;
-    osg::observer_ptr<osgUtil::CullVisitor> cull;
-    osg::observer_ptr<osgUtil::RenderStage> stage;
-};
-
-template <class T> osg::Array* AsArray(const osg::ref_ptr<T>& array) { return array.get(); }
-
-Pass& CurrentPass() {
-    static Pass pass;
-    return pass;
-}
 
 // Each glyph corner lies in the plane that faces the viewer through its label's anchor, at the
 // anchor's depth, scaled as the scene is: the library's text turned to the screen.
@@ -160,15 +144,14 @@ void LabelBatch::accept(osg::NodeVisitor& visitor) {
         m_entries.clear();
         m_modelView = cull->getModelViewMatrix();
         m_checked = false;
-        CurrentPass() = {this, cull, cull->getCurrentRenderStage()};
+        BatchPass<LabelBatch>::Open(*this, *cull);
     }
     osg::Geometry::accept(visitor);
 }
 
 bool LabelBatch::Take(BatchedText& text, osgUtil::CullVisitor& cull) {
-    const Pass& pass = CurrentPass();
-    if (!pass.batch.valid() || pass.cull.get() != &cull ||
-        pass.stage.get() != cull.getCurrentRenderStage())
+    const BatchPass<LabelBatch>& pass = BatchPass<LabelBatch>::Current();
+    if (!pass.Holds(cull))
         return false;
     // A hidden label keeps its text, empty.
     if (!text.getCoords().valid() || text.getCoords()->empty())
@@ -297,9 +280,7 @@ void LabelBatch::Rebuild() const {
 // it at the same place, is left out where they overlap. (The library's text draws its colours
 // without depth and then its depth, text by text.)
 void LabelBatch::drawImplementation(osg::RenderInfo& renderInfo) const {
-    // A later cull that passes no batch leaves its labels to draw themselves.
-    if (CurrentPass().batch.get() == this)
-        CurrentPass() = Pass();
+    BatchPass<LabelBatch>::Close(*this);
     if (!m_checked) {
         const Change change = TakeBuiltState();
         if (change == Change::Glyphs)

@@ -7,6 +7,8 @@
 
 #include <osg/TriangleIndexFunctor>
 
+#include "objects/MarkerBatch.h"
+
 osg::Quat RotationFromZAxis(const osg::Vec3f& direction) {
     const float length = direction.length();
     if (length == 0.0f)
@@ -47,7 +49,7 @@ struct TriangleCollector {
 
 } // namespace
 
-std::vector<unsigned int> TriangleIndices(osg::Geometry& geometry) {
+std::vector<unsigned int> TriangleIndices(const osg::Geometry& geometry) {
     std::vector<unsigned int> indices;
     osg::TriangleIndexFunctor<TriangleCollector> collector;
     collector.indices = &indices;
@@ -97,8 +99,12 @@ osg::ref_ptr<osg::ShapeDrawable> MakeUnitShapeDrawable(UnitShape shape, const os
     static osg::ShapeDrawable* const prototypes[] = {
         MakeUnitShapePrototype(UnitShape::MarkerSphere),
         MakeUnitShapePrototype(UnitShape::MarkerBox), MakeUnitShapePrototype(UnitShape::Cylinder)};
+    const osg::ShapeDrawable& prototype = *prototypes[static_cast<int>(shape)];
+    // Box markers are many: a frame draws them together (see MarkerBatch).
     osg::ref_ptr<osg::ShapeDrawable> drawable =
-        new osg::ShapeDrawable(*prototypes[static_cast<int>(shape)], osg::CopyOp::SHALLOW_COPY);
+        shape == UnitShape::MarkerBox
+            ? new BatchedMarker(prototype, osg::CopyOp::SHALLOW_COPY)
+            : new osg::ShapeDrawable(prototype, osg::CopyOp::SHALLOW_COPY);
     drawable->setColorArray(new osg::Vec4Array(osg::Array::BIND_OVERALL, 1));
     drawable->setColor(color);
     // A display list would copy the shared shape once per object into the driver (about 12 KB a

@@ -33,4 +33,4 @@ enum class UnitShape { MarkerSphere, MarkerBox, Cylinder };
 osg::ref_ptr<osg::ShapeDrawable> MakeUnitShapeDrawable(UnitShape shape, const osg::Vec4f& color);
 // The triangles a geometry draws, three corner indices each, whatever its sets' modes (lists,
 // strips, fans).
-std::vector<unsigned int> TriangleIndices(osg::Geometry& geometry);
+std::vector<unsigned int> TriangleIndices(const osg::Geometry& geometry);

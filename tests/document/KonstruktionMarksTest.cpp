@@ -192,7 +192,7 @@ TEST_F(KonstruktionMarks, GlobalShadowsTextureEveryObjectAndShadowTheSceneByTheL
     EXPECT_EQ(shadowed->getChild(2), document.GetHudCamera().get());
     EXPECT_EQ(shadowed->getChild(3), Named("L2")->GetRootGroup().get());
     EXPECT_TRUE(scene->containsNode(Named("L2")->GetLightSource().get()));
-    EXPECT_EQ(document.GetRootGroup()->getChild(1), shadowed.get());
+    EXPECT_EQ(document.GetRootGroup()->getChild(2), shadowed.get());
 }
 
 TEST_F(KonstruktionMarks, TheOptimisedSceneStillShowsDeletesAndShadowsEveryObject) {

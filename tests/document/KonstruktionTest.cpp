@@ -3,15 +3,15 @@
 #include <cstdint>
 
 #include "objects/Globals.h"
-#include "objects/LabelBatch.h"
 #include "objects/KynPlane.h"
+#include "objects/LabelBatch.h"
+#include "objects/MarkerBatch.h"
 #include "support/DocumentFixture.h"
 #include "support/OverlayText.h"
 #include "terms/KynLight.h"
 #include "terms/KynTerm.h"
 
 namespace {
-
 
 void ExpectHudCamera(const osg::Camera& camera) {
     EXPECT_EQ(camera.getProjectionMatrix(), osg::Matrix::ortho2D(0, 1280, 0, 1024));
@@ -51,11 +51,12 @@ struct KonstruktionMembers : DocumentTest {};
 TEST_F(KonstruktionMembers, FreshDocumentHasItsSceneTextsAndCounters) {
     osg::ref_ptr<osg::Group> root = document.GetRootGroup();
     EXPECT_EQ(root->getName(), "RootGroup");
-    // The labels' batch, then the scene.
-    ASSERT_EQ(root->getNumChildren(), 2u);
+    // The labels' and the markers' batches, then the scene.
+    ASSERT_EQ(root->getNumChildren(), 3u);
     EXPECT_NE(dynamic_cast<LabelBatch*>(root->getChild(0)), nullptr);
+    EXPECT_NE(dynamic_cast<MarkerBatch*>(root->getChild(1)), nullptr);
     osg::ref_ptr<osg::Group> scene = document.GetSceneGroup();
-    EXPECT_EQ(root->getChild(1), scene.get());
+    EXPECT_EQ(root->getChild(2), scene.get());
     EXPECT_EQ(scene->getName(), "TheGroup");
     ASSERT_EQ(scene->getNumChildren(), 2u);
     EXPECT_EQ(scene->getChild(0), document.GetAxesGeode().get());
@@ -112,8 +113,8 @@ TEST_F(KonstruktionMembers, ClearEmptiesTheDocumentAndHangsANewSceneGroup) {
 
     osg::ref_ptr<osg::Group> scene = document.GetSceneGroup();
     EXPECT_NE(scene, oldScene);
-    ASSERT_EQ(document.GetRootGroup()->getNumChildren(), 2u);
-    EXPECT_EQ(document.GetRootGroup()->getChild(1), scene.get());
+    ASSERT_EQ(document.GetRootGroup()->getNumChildren(), 3u);
+    EXPECT_EQ(document.GetRootGroup()->getChild(2), scene.get());
     ASSERT_EQ(scene->getNumChildren(), 2u);
     EXPECT_EQ(scene->getChild(0), axes.get());
     EXPECT_EQ(document.GetAxesGeode(), axes);

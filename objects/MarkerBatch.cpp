@@ -1,0 +1,170 @@
+// MarkerBatch: taking the markers in view during the cull, and drawing their triangles, placed
+// and coloured beforehand, with each look's state.
+#include "objects/MarkerBatch.h"
+
+#include "objects/BatchPass.h"
+#include "objects/ShapeNodes.h"
+
+namespace {
+
+// A look the batch draws: in the batch's own bin (not among the see-through objects, which are
+// sorted by depth), without textures (the batch has no texture coordinates).
+bool DrawsInBatch(const osg::StateSet* look) {
+    return look &&
+           (look->getRenderBinMode() == osg::StateSet::INHERIT_RENDERBIN_DETAILS ||
+            look->getBinNumber() == 0) &&
+           look->getTextureAttributeList().empty() && look->getTextureModeList().empty();
+}
+
+} // namespace
+
+void BatchedMarker::accept(osg::NodeVisitor& visitor) {
+    if (!visitor.validNodeMask(*this))
+        return;
+    osgUtil::CullVisitor* cull = visitor.asCullVisitor();
+    if (cull && MarkerBatch::Take(*this, *cull))
+        return;
+    osg::ShapeDrawable::accept(visitor);
+}
+
+MarkerBatch::MarkerBatch()
+    : m_vertices(new osg::Vec3Array), m_normals(new osg::Vec3Array), m_colors(new osg::Vec4Array) {
+    setName("Markers");
+    setDataVariance(osg::Object::DYNAMIC);
+    setSupportsDisplayList(false);
+    setUseDisplayList(false);
+    setUseVertexBufferObjects(false);
+    setCullingActive(false);
+    setVertexArray(m_vertices.get());
+    setNormalArray(m_normals.get(), osg::Array::BIND_PER_VERTEX);
+    setColorArray(m_colors.get(), osg::Array::BIND_PER_VERTEX);
+}
+
+void MarkerBatch::accept(osg::NodeVisitor& visitor) {
+    if (osgUtil::CullVisitor* cull = visitor.asCullVisitor()) {
+        m_entries.clear();
+        m_modelView = cull->getModelViewMatrix();
+        m_checked = false;
+        BatchPass<MarkerBatch>::Open(*this, *cull);
+    }
+    osg::Geometry::accept(visitor);
+}
+
+// A marker is taken when only its point's group adds to the state the batch stands in, and that
+// look is one the batch draws.
+bool MarkerBatch::Take(BatchedMarker& marker, osgUtil::CullVisitor& cull) {
+    const BatchPass<MarkerBatch>& pass = BatchPass<MarkerBatch>::Current();
+    if (!pass.Holds(cull) || marker.getStateSet())
+        return false;
+    const osgUtil::StateGraph* state = cull.getCurrentStateGraph();
+    if (!state || state->_parent != pass.state || !DrawsInBatch(state->getStateSet()))
+        return false;
+    const osg::BoundingBox& box = marker.getBoundingBox();
+    if (marker.isCullingActive() && cull.isCulled(box))
+        return true;
+    // The depth range fitted to the scene must hold the markers as it held their drawings.
+    if (cull.getComputeNearFarMode() != osg::CullSettings::DO_NOT_COMPUTE_NEAR_FAR && box.valid())
+        cull.updateCalculatedNearFar(*cull.getModelViewMatrix(), box);
+    pass.batch->m_entries.push_back({&marker, cull.getModelViewMatrix(), state->getStateSet()});
+    return true;
+}
+
+void MarkerBatch::TakeBuiltState() const {
+    const osg::Matrixd toBatch = osg::Matrixd::inverse(*m_modelView);
+    bool same = m_built.size() == m_entries.size();
+    std::vector<Built> now(m_entries.size());
+    for (size_t i = 0; i < m_entries.size(); ++i) {
+        const Entry& entry = m_entries[i];
+        now[i] = {entry.marker.get(), entry.look, *entry.modelView * toBatch,
+                  entry.marker->getColor()};
+        same = same && now[i].marker == m_built[i].marker && now[i].look == m_built[i].look;
+    }
+    if (!same) {
+        m_built.swap(now);
+        Rebuild();
+        return;
+    }
+    bool moved = false;
+    for (size_t i = 0; i < m_built.size(); ++i) {
+        if (now[i].place == m_built[i].place && now[i].color == m_built[i].color)
+            continue;
+        m_built[i] = now[i];
+        PlaceCorners(i);
+        moved = true;
+    }
+    if (moved)
+        for (osg::Array* array : {AsArray(m_vertices), AsArray(m_normals), AsArray(m_colors)})
+            array->dirty();
+}
+
+// Each marker's corners follow one another, and its triangles the run of its look.
+void MarkerBatch::Rebuild() const {
+    m_vertices->clear();
+    m_normals->clear();
+    m_colors->clear();
+    m_firstCorner.clear();
+    m_ranges.clear();
+    const osg::Array* shapeOfTriangles = nullptr;
+    std::vector<unsigned int> triangles;
+    for (size_t i = 0; i < m_built.size(); ++i) {
+        const Built& built = m_built[i];
+        const osg::Array* corners = built.marker->getVertexArray();
+        if (corners != shapeOfTriangles) {
+            triangles = TriangleIndices(*built.marker);
+            shapeOfTriangles = corners;
+        }
+        if (m_ranges.empty() || m_ranges.back().look != built.look)
+            m_ranges.push_back({built.look, new osg::DrawElementsUInt(GL_TRIANGLES)});
+        const unsigned int first = static_cast<unsigned int>(m_vertices->size());
+        const unsigned int count = corners ? corners->getNumElements() : 0;
+        m_firstCorner.push_back(first);
+        m_vertices->resize(first + count);
+        m_normals->resize(first + count);
+        m_colors->resize(first + count);
+        PlaceCorners(i);
+        for (unsigned int index : triangles)
+            m_ranges.back().triangles->push_back(first + index);
+    }
+    for (osg::Array* array : {AsArray(m_vertices), AsArray(m_normals), AsArray(m_colors)})
+        array->dirty();
+}
+
+// The unit shape's corners placed, its normals turned (and kept of unit length), and its colour.
+void MarkerBatch::PlaceCorners(size_t index) const {
+    const Built& built = m_built[index];
+    const auto* corners = dynamic_cast<const osg::Vec3Array*>(built.marker->getVertexArray());
+    const auto* normals = dynamic_cast<const osg::Vec3Array*>(built.marker->getNormalArray());
+    if (!corners)
+        return;
+    const unsigned int first = m_firstCorner[index];
+    for (size_t c = 0; c < corners->size(); ++c) {
+        (*m_vertices)[first + c] = (*corners)[c] * built.place;
+        osg::Vec3 normal = normals && c < normals->size()
+                               ? osg::Matrix::transform3x3((*normals)[c], built.place)
+                               : osg::Vec3(0, 0, 1);
+        normal.normalize();
+        (*m_normals)[first + c] = normal;
+        (*m_colors)[first + c] = built.color;
+    }
+}
+
+// Each look's markers are drawn with its state, which is then left again.
+void MarkerBatch::drawImplementation(osg::RenderInfo& renderInfo) const {
+    BatchPass<MarkerBatch>::Close(*this);
+    if (!m_checked) {
+        TakeBuiltState();
+        m_checked = true;
+    }
+    if (m_ranges.empty())
+        return;
+    osg::State& state = *renderInfo.getState();
+    state.getCurrentVertexArrayState()->setVertexBufferObjectSupported(false);
+    for (const Range& range : m_ranges) {
+        state.pushStateSet(range.look.get());
+        state.apply();
+        drawVertexArraysImplementation(renderInfo);
+        range.triangles->draw(state, false);
+        state.popStateSet();
+    }
+    state.apply();
+}
