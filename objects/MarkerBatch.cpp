@@ -69,26 +69,29 @@ bool MarkerBatch::Take(BatchedMarker& marker, osgUtil::CullVisitor& cull) {
     return true;
 }
 
+// Compared in place, so that a frame whose markers stay copies nothing.
 void MarkerBatch::TakeBuiltState() const {
     const osg::Matrixd toBatch = osg::Matrixd::inverse(*m_modelView);
     bool same = m_built.size() == m_entries.size();
-    std::vector<Built> now(m_entries.size());
-    for (size_t i = 0; i < m_entries.size(); ++i) {
-        const Entry& entry = m_entries[i];
-        now[i] = {entry.marker.get(), entry.look, *entry.modelView * toBatch,
-                  entry.marker->getColor()};
-        same = same && now[i].marker == m_built[i].marker && now[i].look == m_built[i].look;
-    }
+    for (size_t i = 0; same && i < m_entries.size(); ++i)
+        same = m_entries[i].marker.get() == m_built[i].marker.get() &&
+               m_entries[i].look == m_built[i].look;
     if (!same) {
-        m_built.swap(now);
+        m_built.clear();
+        for (const Entry& entry : m_entries)
+            m_built.push_back({entry.marker.get(), entry.look, *entry.modelView * toBatch,
+                               entry.marker->getColor()});
         Rebuild();
         return;
     }
     bool moved = false;
     for (size_t i = 0; i < m_built.size(); ++i) {
-        if (now[i].place == m_built[i].place && now[i].color == m_built[i].color)
+        const osg::Matrix place = *m_entries[i].modelView * toBatch;
+        const osg::Vec4& color = m_entries[i].marker->getColor();
+        if (place == m_built[i].place && color == m_built[i].color)
             continue;
-        m_built[i] = now[i];
+        m_built[i].place = place;
+        m_built[i].color = color;
         PlaceCorners(i);
         moved = true;
     }
