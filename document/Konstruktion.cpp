@@ -115,7 +115,10 @@ void Konstruktion::ReplaceObjectsAndScene() {
     m_sceneGroup->addChild(m_axesGeode.get());
     m_hudCamera = CreateHudCamera();
     m_sceneGroup->addChild(m_hudCamera.get());
-    m_sceneStateSet = m_sceneGroup->getOrCreateStateSet();
+    // The new construction starts without the old one's lights. Its state lies on the root, above
+    // the batches as well as the scene, so that a marker or label drawn by a batch is drawn in it.
+    m_sceneStateSet = new osg::StateSet;
+    m_rootGroup->setStateSet(m_sceneStateSet.get());
     if (m_canvas)
         m_canvas->SetSceneStateSet(m_sceneStateSet.get());
     m_rootGroup->addChild(m_sceneGroup.get());

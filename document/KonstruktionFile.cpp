@@ -218,12 +218,12 @@ void Konstruktion::AppendLoadedObject(KynObject* object) {
 
 KynObjectList Konstruktion::CreateObjectsFromTexts(const std::vector<wxString>& texts,
                                                    KynObjectList& cut) {
-    osg::StateSet* sceneStateSet = m_sceneGroup->getOrCreateStateSet();
     KynObjectList created;
     created.reserve(texts.size());
     for (const wxString& text : texts) {
         bool textCut = false;
-        std::unique_ptr<KynObject> object = MakeObjectFromText(text, sceneStateSet, &textCut);
+        std::unique_ptr<KynObject> object =
+            MakeObjectFromText(text, m_sceneStateSet.get(), &textCut);
         if (textCut)
             cut.push_back(object.get());
         created.push_back(object.get());

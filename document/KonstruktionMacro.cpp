@@ -158,8 +158,7 @@ RenameMap Konstruktion::ApplyMacroOnce(const MacroFile& macro,
         if (dropped)
             continue;
         bool textCut = false;
-        kept.push_back(
-            MakeObjectFromText(entry.text, m_sceneGroup->getOrCreateStateSet(), &textCut));
+        kept.push_back(MakeObjectFromText(entry.text, m_sceneStateSet.get(), &textCut));
         if (textCut)
             cut.push_back(kept.back().get());
     }

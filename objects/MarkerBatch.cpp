@@ -7,13 +7,24 @@
 
 namespace {
 
+// Texturing switched off, as an object without a texture file has it, counts as none.
+bool HasNoTextures(const osg::StateSet& look) {
+    if (!look.getTextureAttributeList().empty())
+        return false;
+    for (const osg::StateSet::ModeList& modes : look.getTextureModeList())
+        for (const auto& mode : modes)
+            if (mode.second & osg::StateAttribute::ON)
+                return false;
+    return true;
+}
+
 // A look the batch draws: in the batch's own bin (not among the see-through objects, which are
 // sorted by depth), without textures (the batch has no texture coordinates).
 bool DrawsInBatch(const osg::StateSet* look) {
     return look &&
            (look->getRenderBinMode() == osg::StateSet::INHERIT_RENDERBIN_DETAILS ||
             look->getBinNumber() == 0) &&
-           look->getTextureAttributeList().empty() && look->getTextureModeList().empty();
+           HasNoTextures(*look);
 }
 
 } // namespace

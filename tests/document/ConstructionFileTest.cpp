@@ -5,9 +5,11 @@
 
 #include "objects/KynLine.h"
 #include "objects/KynPoint.h"
+#include "objects/MarkerBatch.h"
 #include "objects/TaggedText.h"
 #include "support/DocumentFixture.h"
 #include "support/ObjectLists.h"
+#include "support/SceneCull.h"
 #include "support/ScratchFiles.h"
 
 namespace {
@@ -114,6 +116,24 @@ TEST_F(ConstructionFile, HandWrittenPointsAndLineLoadLinkAndUpdate) {
     EXPECT_EQ(g->GetSecondPoint(), osg::Vec3f(0, 0, 0));
     EXPECT_FALSE(document.IsModified());
     EXPECT_TRUE(prompter.messages.empty());
+}
+
+// The objects read back draw in the scene state that the batches of the root stand in, so the
+// batch draws their markers (a state of the scene's own, or the texturing that a point without a
+// texture file switches off, would leave every marker to draw itself).
+TEST_F(ConstructionFile, ReadBackPointsHaveTheirMarkersDrawnByTheBatch) {
+    document.CreateFreePoint()->SetPosition({1, 2, 3});
+    document.CreateFreePoint()->SetPosition({4, 6, 3});
+    const wxString path = folder.File("points.kynsave");
+    ASSERT_TRUE(document.Save(path));
+    ASSERT_TRUE(document.Load(path));
+    auto* markers = dynamic_cast<MarkerBatch*>(document.GetRootGroup()->getChild(1));
+    ASSERT_NE(markers, nullptr);
+    CullScene(
+        document.GetRootGroup().get(),
+        osg::Matrixd::lookAt(osg::Vec3d(2.5, 4, 40), osg::Vec3d(2.5, 4, 3), osg::Vec3d(0, 1, 0)));
+    EXPECT_EQ(markers->MarkerCount(), 2u);
+    EXPECT_EQ(document.GetSceneStateSet(), document.GetRootGroup()->getStateSet());
 }
 
 TEST_F(ConstructionFile, TypeWordIsTrimmedAndCaseSensitive) {

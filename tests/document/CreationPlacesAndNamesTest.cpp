@@ -133,7 +133,7 @@ TEST_F(DocumentTest, LightShinesInTheStateSetTheViewDraws) {
 
     document.Clear();
     EXPECT_EQ(document.GetSceneStateSet(), canvas.sceneStateSet);
-    EXPECT_EQ(document.GetSceneStateSet(), document.GetSceneGroup()->getStateSet());
+    EXPECT_EQ(document.GetSceneStateSet(), document.GetRootGroup()->getStateSet());
     light = document.CreateLight();
     EXPECT_EQ(canvas.sceneStateSet->getMode(GL_LIGHT0 + light->GetLightNumber()),
               osg::StateAttribute::ON);

@@ -98,6 +98,7 @@ TEST_F(KonstruktionMembers, ClearEmptiesTheDocumentAndHangsANewSceneGroup) {
     osg::ref_ptr<osg::Camera> oldCamera = document.GetHudCamera();
     osg::ref_ptr<osg::Node> oldHover = document.GetHoverTerm()->GetHudNode();
     osg::ref_ptr<osg::Geode> axes = document.GetAxesGeode();
+    osg::ref_ptr<osg::StateSet> oldState = document.GetSceneStateSet();
     KynTerm* prompt = document.GetPromptTerm();
 
     document.Clear();
@@ -120,8 +121,11 @@ TEST_F(KonstruktionMembers, ClearEmptiesTheDocumentAndHangsANewSceneGroup) {
     EXPECT_EQ(document.GetAxesGeode(), axes);
     EXPECT_EQ(scene->getChild(1), document.GetHudCamera().get());
     EXPECT_NE(document.GetHudCamera(), oldCamera);
-    EXPECT_EQ(canvas.sceneStateSet, scene->getStateSet());
+    // A fresh scene state, on the root above the batches and the scene.
     ASSERT_NE(canvas.sceneStateSet, nullptr);
+    EXPECT_NE(canvas.sceneStateSet, oldState);
+    EXPECT_EQ(canvas.sceneStateSet, document.GetRootGroup()->getStateSet());
+    EXPECT_EQ(scene->getStateSet(), nullptr);
 
     // A new hover text; the prompt text stays and shows on the new camera.
     const osg::Camera& camera = *document.GetHudCamera();

@@ -7,11 +7,11 @@
 #include <osg/Geode>
 #include <osg/MatrixTransform>
 #include <osg/Texture2D>
-#include <osgUtil/SceneView>
 
 #include "objects/LabelBatch.h"
 #include "objects/MarkerBatch.h"
 #include "objects/ShapeNodes.h"
+#include "support/SceneCull.h"
 
 namespace {
 
@@ -33,17 +33,6 @@ osg::ref_ptr<osg::Group> MarkerAt(const osg::Vec3& position, osg::StateSet* look
     group->setStateSet(look);
     group->addChild(place.get());
     return group;
-}
-
-// Culls the scene, looking down -z from the origin.
-void Cull(osg::Node* scene) {
-    osg::ref_ptr<osgUtil::SceneView> sceneView = new osgUtil::SceneView;
-    sceneView->setDefaults();
-    sceneView->setSceneData(scene);
-    sceneView->setViewport(0, 0, 64, 48);
-    sceneView->setViewMatrix(osg::Matrixd::identity());
-    sceneView->setProjectionMatrixAsPerspective(30, 64.0 / 48, 1, 1000);
-    sceneView->cull();
 }
 
 } // namespace
@@ -68,11 +57,11 @@ TEST(LabelBatch, TakesTheLabelsInViewOfItsOwnStage) {
     overlay->addChild(LabelAt({0, 0, -10}));
     scene->addChild(overlay.get());
 
-    Cull(root.get());
+    CullScene(root.get());
     EXPECT_EQ(batch->LabelCount(), 2u);
 
     // A scene drawn without the batch after one drawn with it: its texts are not taken.
-    Cull(scene.get());
+    CullScene(scene.get());
     EXPECT_EQ(batch->LabelCount(), 2u);
 }
 
@@ -86,6 +75,11 @@ TEST(MarkerBatch, TakesTheMarkersInViewThatDrawWithTheirGroupsLookAlone) {
     opaque->setRenderingHint(osg::StateSet::OPAQUE_BIN);
     scene->addChild(MarkerAt({0, 0, -10}, opaque.get()));
     scene->addChild(MarkerAt({1, 0, -20}, opaque.get()));
+    // Texturing switched off is no texture.
+    osg::ref_ptr<osg::StateSet> untextured = new osg::StateSet;
+    untextured->setRenderingHint(osg::StateSet::OPAQUE_BIN);
+    untextured->setTextureMode(0, GL_TEXTURE_2D, osg::StateAttribute::OFF);
+    scene->addChild(MarkerAt({-1, 0, -20}, untextured.get()));
     // Behind the viewer, and hidden: neither is drawn.
     scene->addChild(MarkerAt({0, 0, 10}, opaque.get()));
     osg::ref_ptr<osg::Group> hidden = MarkerAt({0, 0, -10}, opaque.get());
@@ -108,10 +102,10 @@ TEST(MarkerBatch, TakesTheMarkersInViewThatDrawWithTheirGroupsLookAlone) {
     overlay->addChild(MarkerAt({0, 0, -10}, opaque.get()));
     scene->addChild(overlay.get());
 
-    Cull(root.get());
-    EXPECT_EQ(batch->MarkerCount(), 2u);
+    CullScene(root.get());
+    EXPECT_EQ(batch->MarkerCount(), 3u);
 
     // A scene drawn without the batch after one drawn with it: its markers are not taken.
-    Cull(scene.get());
-    EXPECT_EQ(batch->MarkerCount(), 2u);
+    CullScene(scene.get());
+    EXPECT_EQ(batch->MarkerCount(), 3u);
 }
