@@ -258,11 +258,20 @@ void LabelBatch::Rebuild() const {
     m_ranges.clear();
     // Glyphs of one texture are drawn together; labels almost always share a single one.
     std::vector<osgText::GlyphTexture*> textures;
+    // Sized first, so that a large construction's arrays hold no room to spare.
+    unsigned int cornerCount = 0;
     for (const Built& label : m_built)
-        for (const auto& quads : label.text->getTextureGlyphQuadMap())
-            if (quads.first.valid() &&
-                std::find(textures.begin(), textures.end(), quads.first.get()) == textures.end())
+        for (const auto& quads : label.text->getTextureGlyphQuadMap()) {
+            if (!quads.first.valid())
+                continue;
+            cornerCount += 4 * static_cast<unsigned int>(quads.second._glyphs.size());
+            if (std::find(textures.begin(), textures.end(), quads.first.get()) == textures.end())
                 textures.push_back(quads.first.get());
+        }
+    for (osg::Array* array : {AsArray(m_anchors), AsArray(m_offsets), AsArray(m_texCoords),
+                              AsArray(m_colors), AsArray(m_outlineColors)})
+        array->reserveArray(cornerCount);
+    m_vertexLabels.reserve(cornerCount);
     for (osgText::GlyphTexture* texture : textures) {
         const int first = static_cast<int>(m_anchors->size());
         for (unsigned int index = 0; index < m_built.size(); ++index)

@@ -2,6 +2,8 @@
 // and coloured beforehand, with each look's state.
 #include "objects/MarkerBatch.h"
 
+#include <osg/CullFace>
+
 #include "objects/BatchPass.h"
 #include "objects/ShapeNodes.h"
 
@@ -49,6 +51,10 @@ MarkerBatch::MarkerBatch()
     setVertexArray(m_vertices.get());
     setNormalArray(m_normals.get(), osg::Array::BIND_PER_VERTEX);
     setColorArray(m_colors.get(), osg::Array::BIND_PER_VERTEX);
+    // The markers are closed and opaque: their back faces lie hidden behind their front faces, and
+    // the renderer need not set them up at all.
+    getOrCreateStateSet()->setAttributeAndModes(new osg::CullFace(osg::CullFace::BACK),
+                                                osg::StateAttribute::ON);
 }
 
 void MarkerBatch::accept(osg::NodeVisitor& visitor) {
@@ -118,17 +124,36 @@ void MarkerBatch::Rebuild() const {
     m_colors->clear();
     m_firstCorner.clear();
     m_ranges.clear();
-    const osg::Array* shapeOfTriangles = nullptr;
-    std::vector<unsigned int> triangles;
+    // The markers share a few unit shapes: their triangles are looked up once per shape.
+    std::vector<std::pair<const osg::Array*, std::vector<unsigned int>>> shapes;
+    auto trianglesOf = [&shapes](const BatchedMarker& marker) -> const std::vector<unsigned int>& {
+        const osg::Array* corners = marker.getVertexArray();
+        for (const auto& shape : shapes)
+            if (shape.first == corners)
+                return shape.second;
+        shapes.emplace_back(corners, TriangleIndices(marker));
+        return shapes.back().second;
+    };
+    // Sized first, so that a large construction's arrays hold no room to spare.
+    unsigned int cornerCount = 0;
+    std::vector<unsigned int> rangeSizes;
+    for (size_t i = 0; i < m_built.size(); ++i) {
+        const osg::Array* corners = m_built[i].marker->getVertexArray();
+        cornerCount += corners ? corners->getNumElements() : 0;
+        if (i == 0 || m_built[i].look != m_built[i - 1].look)
+            rangeSizes.push_back(0);
+        rangeSizes.back() += static_cast<unsigned int>(trianglesOf(*m_built[i].marker).size());
+    }
+    for (osg::Array* array : {AsArray(m_vertices), AsArray(m_normals), AsArray(m_colors)})
+        array->reserveArray(cornerCount);
+    m_firstCorner.reserve(m_built.size());
     for (size_t i = 0; i < m_built.size(); ++i) {
         const Built& built = m_built[i];
-        const osg::Array* corners = built.marker->getVertexArray();
-        if (corners != shapeOfTriangles) {
-            triangles = TriangleIndices(*built.marker);
-            shapeOfTriangles = corners;
-        }
-        if (m_ranges.empty() || m_ranges.back().look != built.look)
+        if (m_ranges.empty() || m_ranges.back().look != built.look) {
             m_ranges.push_back({built.look, new osg::DrawElementsUInt(GL_TRIANGLES)});
+            m_ranges.back().triangles->reserve(rangeSizes[m_ranges.size() - 1]);
+        }
+        const osg::Array* corners = built.marker->getVertexArray();
         const unsigned int first = static_cast<unsigned int>(m_vertices->size());
         const unsigned int count = corners ? corners->getNumElements() : 0;
         m_firstCorner.push_back(first);
@@ -136,7 +161,7 @@ void MarkerBatch::Rebuild() const {
         m_normals->resize(first + count);
         m_colors->resize(first + count);
         PlaceCorners(i);
-        for (unsigned int index : triangles)
+        for (unsigned int index : trianglesOf(*built.marker))
             m_ranges.back().triangles->push_back(first + index);
     }
     for (osg::Array* array : {AsArray(m_vertices), AsArray(m_normals), AsArray(m_colors)})
