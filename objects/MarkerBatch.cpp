@@ -187,7 +187,8 @@ void MarkerBatch::PlaceCorners(size_t index) const {
     }
 }
 
-// Each look's markers are drawn with its state, which is then left again.
+// Each look's markers are drawn with its state and the batch's own (the frame applies the batch's
+// own state without keeping it for a state pushed later), which are then left again.
 void MarkerBatch::drawImplementation(osg::RenderInfo& renderInfo) const {
     BatchPass<MarkerBatch>::Close(*this);
     if (!m_checked) {
@@ -200,9 +201,11 @@ void MarkerBatch::drawImplementation(osg::RenderInfo& renderInfo) const {
     state.getCurrentVertexArrayState()->setVertexBufferObjectSupported(false);
     for (const Range& range : m_ranges) {
         state.pushStateSet(range.look.get());
+        state.pushStateSet(getStateSet());
         state.apply();
         drawVertexArraysImplementation(renderInfo);
         range.triangles->draw(state, false);
+        state.popStateSet();
         state.popStateSet();
     }
     state.apply();
