@@ -3,6 +3,7 @@
 #include "objects/LabelBatch.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <osg/Program>
 #include <osg/Uniform>
@@ -31,7 +32,7 @@ void main(void)
     gl_ClipVertex = eye;
     texCoord = gl_MultiTexCoord0.xy;
     vertexColor = gl_Color;
-    outlineColor = gl_MultiTexCoord2;
+    outlineColor = gl_SecondaryColor;
 }
 )";
 
@@ -95,6 +96,17 @@ float OutlineStep() {
     return 1.6f * outlineWidth * float(LabelFontResolution) / float(font->getTextureWidthHint());
 }
 
+unsigned char ChannelByte(float channel) {
+    return static_cast<unsigned char>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
+}
+osg::Vec4ub ColorBytes(const osg::Vec4& color) {
+    return {ChannelByte(color.r()), ChannelByte(color.g()), ChannelByte(color.b()),
+            ChannelByte(color.a())};
+}
+osg::Vec3ub RgbBytes(const osg::Vec4& color) {
+    return {ChannelByte(color.r()), ChannelByte(color.g()), ChannelByte(color.b())};
+}
+
 } // namespace
 
 void BatchedText::accept(osg::NodeVisitor& visitor) {
@@ -114,8 +126,8 @@ void BatchedText::computeGlyphRepresentation() {
 
 LabelBatch::LabelBatch()
     : m_anchors(new osg::Vec3Array), m_texCoords(new osg::Vec2Array), m_offsets(new osg::Vec2Array),
-      m_colors(new osg::Vec4Array(osg::Array::BIND_PER_VERTEX)),
-      m_outlineColors(new osg::Vec4Array) {
+      m_colors(new osg::Vec4ubArray(osg::Array::BIND_PER_VERTEX)),
+      m_outlineColors(new osg::Vec3ubArray(osg::Array::BIND_PER_VERTEX)) {
     setName("Labels");
     setDataVariance(osg::Object::DYNAMIC);
     setSupportsDisplayList(false);
@@ -126,7 +138,7 @@ LabelBatch::LabelBatch()
     setColorArray(m_colors.get());
     setTexCoordArray(0, m_texCoords.get());
     setTexCoordArray(1, m_offsets.get());
-    setTexCoordArray(2, m_outlineColors.get());
+    setSecondaryColorArray(m_outlineColors.get());
 
     osg::StateSet* state = getOrCreateStateSet();
     // After the opaque objects, which hide labels behind them, and before the transparent ones,
@@ -194,8 +206,8 @@ void LabelBatch::AppendGlyphs(unsigned int index, osgText::GlyphTexture* texture
             m_anchors->push_back(label.anchor);
             m_offsets->push_back(osg::Vec2(local.x(), local.y()));
             m_texCoords->push_back(texCoord[c]);
-            m_colors->push_back(label.color);
-            m_outlineColors->push_back(label.outline);
+            m_colors->push_back(ColorBytes(label.color));
+            m_outlineColors->push_back(RgbBytes(label.outline));
             m_vertexLabels.push_back(index);
         }
     }
@@ -241,8 +253,8 @@ void LabelBatch::Repaint() const {
         if (!m_repainted[label])
             continue;
         (*m_anchors)[v] = m_built[label].anchor;
-        (*m_colors)[v] = m_built[label].color;
-        (*m_outlineColors)[v] = m_built[label].outline;
+        (*m_colors)[v] = ColorBytes(m_built[label].color);
+        (*m_outlineColors)[v] = RgbBytes(m_built[label].outline);
     }
     for (osg::Array* array : {AsArray(m_anchors), AsArray(m_colors), AsArray(m_outlineColors)})
         array->dirty();

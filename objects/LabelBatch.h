@@ -92,6 +92,7 @@ private:
     osg::ref_ptr<osg::Vec3Array> m_anchors;
     osg::ref_ptr<osg::Vec2Array> m_texCoords;
     osg::ref_ptr<osg::Vec2Array> m_offsets;
-    osg::ref_ptr<osg::Vec4Array> m_colors;
-    osg::ref_ptr<osg::Vec4Array> m_outlineColors;
+    // A byte per channel, as the frame buffer holds them; the outline's alpha is not drawn.
+    osg::ref_ptr<osg::Vec4ubArray> m_colors;
+    osg::ref_ptr<osg::Vec3ubArray> m_outlineColors;
 };

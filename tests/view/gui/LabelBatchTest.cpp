@@ -44,6 +44,7 @@ TEST_F(ViewWindowTest, BatchedLabelsLookAsTheLibrarysOwnTexts) {
     label.show = true;
     label.fontSize = 2.0;
     label.color = osg::Vec3d(1, 1, 0);
+    label.outlineColor = osg::Vec3d(1, 0, 1);
     point->UpdateLabel();
 
     const wxImage batched = canvas->ReadView();
@@ -63,6 +64,11 @@ TEST_F(ViewWindowTest, BatchedLabelsLookAsTheLibrarysOwnTexts) {
     for (const auto& [mine, theirs] :
          {std::pair{a.left, b.left}, {a.right, b.right}, {a.top, b.top}, {a.bottom, b.bottom}})
         EXPECT_NEAR(mine, theirs, 1);
+    // The outline in its own colour.
+    const Colour magenta{255, 0, 255};
+    const int ownOutline = InkOf(own, magenta).count;
+    ASSERT_GT(ownOutline, 50);
+    EXPECT_NEAR(InkOf(batched, magenta).count, ownOutline, ownOutline / 5);
 
     // A hidden object's label goes with it; moved, the label follows.
     point->SetHidden(true);
