@@ -2,7 +2,10 @@
 // batch's cull opens, which the pieces culled after it in the same stage add to.
 #pragma once
 
+#include <vector>
+
 #include <osg/Array>
+#include <osg/Geometry>
 #include <osg/observer_ptr>
 #include <osgUtil/CullVisitor>
 #include <osgUtil/RenderStage>
@@ -35,6 +38,51 @@ template <class Batch> struct BatchPass {
         if (Current().batch.get() == &drawn)
             Current() = BatchPass();
     }
+};
+
+// Whether a piece's visit ends with the visitor passing it by or its batch taking it; else the
+// piece is visited as a drawable of the library.
+template <class Batch, class Piece> bool PassedByOrTaken(Piece& piece, osg::NodeVisitor& visitor) {
+    if (!visitor.validNodeMask(piece))
+        return true;
+    osgUtil::CullVisitor* cull = visitor.asCullVisitor();
+    return cull && Batch::Take(piece, *cull);
+}
+
+// A batch stands in front of the scene it draws pieces of: its cull opens the pass, and the cull
+// of each piece in view adds an entry to it. It is never culled or counted in a bound itself; the
+// pieces are. Its draw brings its arrays up to the entries once after each cull.
+template <class Batch, class Entry> class PassBatch : public osg::Geometry {
+public:
+    void accept(osg::NodeVisitor& visitor) override {
+        if (osgUtil::CullVisitor* cull = visitor.asCullVisitor()) {
+            m_entries.clear();
+            m_modelView = cull->getModelViewMatrix();
+            m_checked = false;
+            BatchPass<Batch>::Open(static_cast<Batch&>(*this), *cull);
+        }
+        osg::Geometry::accept(visitor);
+    }
+    osg::BoundingBox computeBoundingBox() const override { return osg::BoundingBox(); }
+
+protected:
+    // Whether the cull leaves the piece out of view; a piece in view widens the depth range fitted
+    // to the scene as its own drawing would have.
+    static bool OutOfView(const osg::Drawable& piece, osgUtil::CullVisitor& cull) {
+        const osg::BoundingBox& box = piece.getBoundingBox();
+        if (piece.isCullingActive() && cull.isCulled(box))
+            return true;
+        if (cull.getComputeNearFarMode() != osg::CullSettings::DO_NOT_COMPUTE_NEAR_FAR &&
+            box.valid())
+            cull.updateCalculatedNearFar(*cull.getModelViewMatrix(), box);
+        return false;
+    }
+
+    std::vector<Entry> m_entries;
+    // The frame the batch stands in, where its cull found it.
+    osg::ref_ptr<const osg::RefMatrix> m_modelView;
+    // Set at the first draw after a cull, once the arrays stand as the entries taken ask.
+    mutable bool m_checked = false;
 };
 
 template <class T> osg::Array* AsArray(const osg::ref_ptr<T>& array) { return array.get(); }

@@ -110,12 +110,8 @@ osg::Vec3ub RgbBytes(const osg::Vec4& color) {
 } // namespace
 
 void BatchedText::accept(osg::NodeVisitor& visitor) {
-    if (!visitor.validNodeMask(*this))
-        return;
-    osgUtil::CullVisitor* cull = visitor.asCullVisitor();
-    if (cull && LabelBatch::Take(*this, *cull))
-        return;
-    osg::Drawable::accept(visitor);
+    if (!PassedByOrTaken<LabelBatch>(*this, visitor))
+        osg::Drawable::accept(visitor);
 }
 
 void BatchedText::computeGlyphRepresentation() {
@@ -151,16 +147,6 @@ LabelBatch::LabelBatch()
     state->addUniform(new osg::Uniform("outlineStep", OutlineStep()));
 }
 
-void LabelBatch::accept(osg::NodeVisitor& visitor) {
-    if (osgUtil::CullVisitor* cull = visitor.asCullVisitor()) {
-        m_entries.clear();
-        m_modelView = cull->getModelViewMatrix();
-        m_checked = false;
-        BatchPass<LabelBatch>::Open(*this, *cull);
-    }
-    osg::Geometry::accept(visitor);
-}
-
 bool LabelBatch::Take(BatchedText& text, osgUtil::CullVisitor& cull) {
     const BatchPass<LabelBatch>& pass = BatchPass<LabelBatch>::Current();
     if (!pass.Holds(cull))
@@ -168,12 +154,8 @@ bool LabelBatch::Take(BatchedText& text, osgUtil::CullVisitor& cull) {
     // A hidden label keeps its text, empty.
     if (!text.getCoords().valid() || text.getCoords()->empty())
         return true;
-    const osg::BoundingBox& box = text.getBoundingBox();
-    if (text.isCullingActive() && cull.isCulled(box))
+    if (OutOfView(text, cull))
         return true;
-    // The depth range fitted to the scene must hold the labels as it held their texts.
-    if (cull.getComputeNearFarMode() != osg::CullSettings::DO_NOT_COMPUTE_NEAR_FAR && box.valid())
-        cull.updateCalculatedNearFar(*cull.getModelViewMatrix(), box);
     pass.batch->m_entries.push_back({&text, cull.getModelViewMatrix()});
     return true;
 }
@@ -222,7 +204,7 @@ LabelBatch::Change LabelBatch::TakeBuiltState() const {
     m_built.resize(m_entries.size());
     m_repainted.assign(m_entries.size(), false);
     for (size_t i = 0; i < m_entries.size(); ++i) {
-        const Entry& entry = m_entries[i];
+        const LabelEntry& entry = m_entries[i];
         osg::Vec3 anchor = entry.text->getPosition();
         if (entry.modelView != m_modelView)
             anchor = anchor * *entry.modelView * toBatch;

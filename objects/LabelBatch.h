@@ -10,10 +10,7 @@
 #include <osg/Texture>
 #include <osgText/Text>
 
-namespace osgUtil {
-class CullVisitor;
-class RenderStage;
-} // namespace osgUtil
+#include "objects/BatchPass.h"
 
 // A label text that hands itself to the label batch of the frame whose cull reaches it, and draws
 // itself where no batch draws (under the heads-up camera, in a shadow map, in a scene without a
@@ -34,16 +31,17 @@ private:
     unsigned long long m_version = 0;
 };
 
-class LabelBatch : public osg::Geometry {
+// A label taken in a cull, and where it stood.
+struct LabelEntry {
+    osg::ref_ptr<BatchedText> text;
+    osg::ref_ptr<const osg::RefMatrix> modelView;
+};
+
+class LabelBatch : public PassBatch<LabelBatch, LabelEntry> {
 public:
     LabelBatch();
 
-    // The batch stands in front of the scene it draws the labels of: its cull opens the pass's
-    // list of labels, and the cull of each label in view adds to it.
-    void accept(osg::NodeVisitor& visitor) override;
     void drawImplementation(osg::RenderInfo& renderInfo) const override;
-    // Never culled or counted in a bound: the labels' own texts are.
-    osg::BoundingBox computeBoundingBox() const override { return osg::BoundingBox(); }
 
     // Takes the text into the batch of the cull's pass; false when no batch draws in the stage
     // the cull is in, and the text must draw itself.
@@ -53,10 +51,6 @@ public:
     size_t LabelCount() const { return m_entries.size(); }
 
 private:
-    struct Entry {
-        osg::ref_ptr<BatchedText> text;
-        osg::ref_ptr<const osg::RefMatrix> modelView;
-    };
     // What the glyphs were built from, per label: while it stays, so do they.
     struct Built {
         BatchedText* text;
@@ -79,11 +73,6 @@ private:
     void Repaint() const;
     void AppendGlyphs(unsigned int index, osgText::GlyphTexture* texture) const;
 
-    std::vector<Entry> m_entries;
-    osg::ref_ptr<const osg::RefMatrix> m_modelView;
-    // Checked at the first draw after a cull, and built again from the texts as they then stand
-    // when they changed.
-    mutable bool m_checked = false;
     mutable std::vector<Built> m_built;
     mutable std::vector<bool> m_repainted;
     // The label each glyph corner belongs to.

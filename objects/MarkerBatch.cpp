@@ -32,12 +32,8 @@ bool DrawsInBatch(const osg::StateSet* look) {
 } // namespace
 
 void BatchedMarker::accept(osg::NodeVisitor& visitor) {
-    if (!visitor.validNodeMask(*this))
-        return;
-    osgUtil::CullVisitor* cull = visitor.asCullVisitor();
-    if (cull && MarkerBatch::Take(*this, *cull))
-        return;
-    osg::ShapeDrawable::accept(visitor);
+    if (!PassedByOrTaken<MarkerBatch>(*this, visitor))
+        osg::ShapeDrawable::accept(visitor);
 }
 
 MarkerBatch::MarkerBatch()
@@ -57,16 +53,6 @@ MarkerBatch::MarkerBatch()
                                                 osg::StateAttribute::ON);
 }
 
-void MarkerBatch::accept(osg::NodeVisitor& visitor) {
-    if (osgUtil::CullVisitor* cull = visitor.asCullVisitor()) {
-        m_entries.clear();
-        m_modelView = cull->getModelViewMatrix();
-        m_checked = false;
-        BatchPass<MarkerBatch>::Open(*this, *cull);
-    }
-    osg::Geometry::accept(visitor);
-}
-
 // A marker is taken when only its point's group adds to the state the batch stands in, and that
 // look is one the batch draws.
 bool MarkerBatch::Take(BatchedMarker& marker, osgUtil::CullVisitor& cull) {
@@ -76,12 +62,8 @@ bool MarkerBatch::Take(BatchedMarker& marker, osgUtil::CullVisitor& cull) {
     const osgUtil::StateGraph* state = cull.getCurrentStateGraph();
     if (!state || state->_parent != pass.state || !DrawsInBatch(state->getStateSet()))
         return false;
-    const osg::BoundingBox& box = marker.getBoundingBox();
-    if (marker.isCullingActive() && cull.isCulled(box))
+    if (OutOfView(marker, cull))
         return true;
-    // The depth range fitted to the scene must hold the markers as it held their drawings.
-    if (cull.getComputeNearFarMode() != osg::CullSettings::DO_NOT_COMPUTE_NEAR_FAR && box.valid())
-        cull.updateCalculatedNearFar(*cull.getModelViewMatrix(), box);
     pass.batch->m_entries.push_back({&marker, cull.getModelViewMatrix(), state->getStateSet()});
     return true;
 }
@@ -95,7 +77,7 @@ void MarkerBatch::TakeBuiltState() const {
                m_entries[i].look == m_built[i].look;
     if (!same) {
         m_built.clear();
-        for (const Entry& entry : m_entries)
+        for (const MarkerEntry& entry : m_entries)
             m_built.push_back({entry.marker.get(), entry.look, *entry.modelView * toBatch,
                                entry.marker->getColor()});
         Rebuild();

@@ -9,11 +9,7 @@
 #include <osg/Geometry>
 #include <osg/ShapeDrawable>
 
-namespace osgUtil {
-class CullVisitor;
-class RenderStage;
-class StateGraph;
-} // namespace osgUtil
+#include "objects/BatchPass.h"
 
 // A marker that hands itself to the marker batch of the frame whose cull reaches it, where it
 // draws with nothing but its group's look; elsewhere (a shadow, a group with a look of its own,
@@ -27,16 +23,18 @@ public:
     void accept(osg::NodeVisitor& visitor) override;
 };
 
-class MarkerBatch : public osg::Geometry {
+// A marker taken in a cull: where it stood, and the look of its group.
+struct MarkerEntry {
+    osg::ref_ptr<BatchedMarker> marker;
+    osg::ref_ptr<const osg::RefMatrix> modelView;
+    const osg::StateSet* look;
+};
+
+class MarkerBatch : public PassBatch<MarkerBatch, MarkerEntry> {
 public:
     MarkerBatch();
 
-    // The batch stands in front of the scene it draws the markers of: its cull opens the pass's
-    // list of markers, and the cull of each marker in view adds to it.
-    void accept(osg::NodeVisitor& visitor) override;
     void drawImplementation(osg::RenderInfo& renderInfo) const override;
-    // Never culled or counted in a bound: the markers themselves are.
-    osg::BoundingBox computeBoundingBox() const override { return osg::BoundingBox(); }
 
     // Takes the marker into the batch of the cull's pass; false when the marker must draw itself.
     static bool Take(BatchedMarker& marker, osgUtil::CullVisitor& cull);
@@ -45,11 +43,6 @@ public:
     size_t MarkerCount() const { return m_entries.size(); }
 
 private:
-    struct Entry {
-        osg::ref_ptr<BatchedMarker> marker;
-        osg::ref_ptr<const osg::RefMatrix> modelView;
-        const osg::StateSet* look;
-    };
     // What the corners were built from, per marker; held, so that a marker made where a deleted
     // one stood is not taken for it.
     struct Built {
@@ -70,9 +63,6 @@ private:
     void Rebuild() const;
     void PlaceCorners(size_t index) const;
 
-    std::vector<Entry> m_entries;
-    osg::ref_ptr<const osg::RefMatrix> m_modelView;
-    mutable bool m_checked = false;
     mutable std::vector<Built> m_built;
     // Where each marker's corners start in the arrays.
     mutable std::vector<unsigned int> m_firstCorner;

@@ -35,14 +35,22 @@ osg::ref_ptr<osg::Group> MarkerAt(const osg::Vec3& position, osg::StateSet* look
     return group;
 }
 
+// A batch in front of the scene it draws pieces of, as in a document's root.
+template <class Batch> struct BatchBeforeScene {
+    osg::ref_ptr<osg::Group> root = new osg::Group;
+    osg::ref_ptr<Batch> batch = new Batch;
+    osg::ref_ptr<osg::Group> scene = new osg::Group;
+    BatchBeforeScene() {
+        root->addChild(batch.get());
+        root->addChild(scene.get());
+    }
+};
+
 } // namespace
 
 TEST(LabelBatch, TakesTheLabelsInViewOfItsOwnStage) {
-    osg::ref_ptr<osg::Group> root = new osg::Group;
-    osg::ref_ptr<LabelBatch> batch = new LabelBatch;
-    root->addChild(batch.get());
-    osg::ref_ptr<osg::Group> scene = new osg::Group;
-    root->addChild(scene.get());
+    BatchBeforeScene<LabelBatch> made;
+    osg::Group* scene = made.scene.get();
     scene->addChild(LabelAt({0, 0, -10}));
     scene->addChild(LabelAt({1, 0, -20}));
     // Behind the viewer, and hidden: neither is drawn.
@@ -57,20 +65,17 @@ TEST(LabelBatch, TakesTheLabelsInViewOfItsOwnStage) {
     overlay->addChild(LabelAt({0, 0, -10}));
     scene->addChild(overlay.get());
 
-    CullScene(root.get());
-    EXPECT_EQ(batch->LabelCount(), 2u);
+    CullScene(made.root.get());
+    EXPECT_EQ(made.batch->LabelCount(), 2u);
 
     // A scene drawn without the batch after one drawn with it: its texts are not taken.
-    CullScene(scene.get());
-    EXPECT_EQ(batch->LabelCount(), 2u);
+    CullScene(scene);
+    EXPECT_EQ(made.batch->LabelCount(), 2u);
 }
 
 TEST(MarkerBatch, TakesTheMarkersInViewThatDrawWithTheirGroupsLookAlone) {
-    osg::ref_ptr<osg::Group> root = new osg::Group;
-    osg::ref_ptr<MarkerBatch> batch = new MarkerBatch;
-    root->addChild(batch.get());
-    osg::ref_ptr<osg::Group> scene = new osg::Group;
-    root->addChild(scene.get());
+    BatchBeforeScene<MarkerBatch> made;
+    osg::Group* scene = made.scene.get();
     osg::ref_ptr<osg::StateSet> opaque = new osg::StateSet;
     opaque->setRenderingHint(osg::StateSet::OPAQUE_BIN);
     scene->addChild(MarkerAt({0, 0, -10}, opaque.get()));
@@ -102,10 +107,10 @@ TEST(MarkerBatch, TakesTheMarkersInViewThatDrawWithTheirGroupsLookAlone) {
     overlay->addChild(MarkerAt({0, 0, -10}, opaque.get()));
     scene->addChild(overlay.get());
 
-    CullScene(root.get());
-    EXPECT_EQ(batch->MarkerCount(), 3u);
+    CullScene(made.root.get());
+    EXPECT_EQ(made.batch->MarkerCount(), 3u);
 
     // A scene drawn without the batch after one drawn with it: its markers are not taken.
-    CullScene(scene.get());
-    EXPECT_EQ(batch->MarkerCount(), 3u);
+    CullScene(scene);
+    EXPECT_EQ(made.batch->MarkerCount(), 3u);
 }
