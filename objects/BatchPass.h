@@ -1,7 +1,10 @@
-// What the batches that draw many objects' pieces together (labels, markers) share: the pass a
-// batch's cull opens, which the pieces culled after it in the same stage add to.
+// What the batches that draw many objects' pieces together (labels, shapes) share: the pass a
+// batch's cull opens, which the pieces culled after it in the same stage add to, and colours a
+// byte per channel.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include <osg/Array>
@@ -86,3 +89,12 @@ protected:
 };
 
 template <class T> osg::Array* AsArray(const osg::ref_ptr<T>& array) { return array.get(); }
+
+// A colour channel as the frame buffer holds it.
+inline unsigned char ChannelByte(float channel) {
+    return static_cast<unsigned char>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
+}
+inline osg::Vec4ub ColorBytes(const osg::Vec4& color) {
+    return {ChannelByte(color.r()), ChannelByte(color.g()), ChannelByte(color.b()),
+            ChannelByte(color.a())};
+}

@@ -96,13 +96,6 @@ float OutlineStep() {
     return 1.6f * outlineWidth * float(LabelFontResolution) / float(font->getTextureWidthHint());
 }
 
-unsigned char ChannelByte(float channel) {
-    return static_cast<unsigned char>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
-}
-osg::Vec4ub ColorBytes(const osg::Vec4& color) {
-    return {ChannelByte(color.r()), ChannelByte(color.g()), ChannelByte(color.b()),
-            ChannelByte(color.a())};
-}
 osg::Vec3ub RgbBytes(const osg::Vec4& color) {
     return {ChannelByte(color.r()), ChannelByte(color.g()), ChannelByte(color.b())};
 }
