@@ -12,7 +12,7 @@
 #include "objects/Einstellungen.h"
 #include "objects/Globals.h"
 #include "objects/LabelBatch.h"
-#include "objects/ShapeBatch.h"
+#include "objects/MarkerBatch.h"
 #include "terms/KynTerm.h"
 
 namespace {
@@ -59,7 +59,7 @@ Konstruktion::Konstruktion()
     // The batches come first: the cull of each opens the list the labels or markers in view add
     // to.
     m_rootGroup->addChild(new LabelBatch);
-    m_rootGroup->addChild(new ShapeBatch);
+    m_rootGroup->addChild(new MarkerBatch);
     m_rootGroup->addChild(m_sceneGroup.get());
     m_sceneStateSet = m_rootGroup->getOrCreateStateSet();
 

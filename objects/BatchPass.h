@@ -1,4 +1,4 @@
-// What the batches that draw many objects' pieces together (labels, shapes) share: the pass a
+// What the batches that draw many objects' pieces together (labels, markers) share: the pass a
 // batch's cull opens, which the pieces culled after it in the same stage add to, and colours a
 // byte per channel.
 #pragma once

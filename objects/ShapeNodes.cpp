@@ -7,7 +7,7 @@
 
 #include <osg/TriangleIndexFunctor>
 
-#include "objects/ShapeBatch.h"
+#include "objects/MarkerBatch.h"
 
 osg::Quat RotationFromZAxis(const osg::Vec3f& direction) {
     const float length = direction.length();
@@ -100,10 +100,10 @@ osg::ref_ptr<osg::ShapeDrawable> MakeUnitShapeDrawable(UnitShape shape, const os
         MakeUnitShapePrototype(UnitShape::MarkerSphere),
         MakeUnitShapePrototype(UnitShape::MarkerBox), MakeUnitShapePrototype(UnitShape::Cylinder)};
     const osg::ShapeDrawable& prototype = *prototypes[static_cast<int>(shape)];
-    // Box markers and lines are many: a frame draws them together (see ShapeBatch).
+    // Box markers are many: a frame draws them together (see MarkerBatch).
     osg::ref_ptr<osg::ShapeDrawable> drawable =
-        shape != UnitShape::MarkerSphere
-            ? new BatchedShape(prototype, osg::CopyOp::SHALLOW_COPY)
+        shape == UnitShape::MarkerBox
+            ? new BatchedMarker(prototype, osg::CopyOp::SHALLOW_COPY)
             : new osg::ShapeDrawable(prototype, osg::CopyOp::SHALLOW_COPY);
     drawable->setColorArray(new osg::Vec4Array(osg::Array::BIND_OVERALL, 1));
     drawable->setColor(color);

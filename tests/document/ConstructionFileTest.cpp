@@ -5,7 +5,7 @@
 
 #include "objects/KynLine.h"
 #include "objects/KynPoint.h"
-#include "objects/ShapeBatch.h"
+#include "objects/MarkerBatch.h"
 #include "objects/TaggedText.h"
 #include "support/DocumentFixture.h"
 #include "support/ObjectLists.h"
@@ -127,12 +127,12 @@ TEST_F(ConstructionFile, ReadBackPointsHaveTheirMarkersDrawnByTheBatch) {
     const wxString path = folder.File("points.kynsave");
     ASSERT_TRUE(document.Save(path));
     ASSERT_TRUE(document.Load(path));
-    auto* markers = dynamic_cast<ShapeBatch*>(document.GetRootGroup()->getChild(1));
+    auto* markers = dynamic_cast<MarkerBatch*>(document.GetRootGroup()->getChild(1));
     ASSERT_NE(markers, nullptr);
     CullScene(
         document.GetRootGroup().get(),
         osg::Matrixd::lookAt(osg::Vec3d(2.5, 4, 40), osg::Vec3d(2.5, 4, 3), osg::Vec3d(0, 1, 0)));
-    EXPECT_EQ(markers->ShapeCount(), 2u);
+    EXPECT_EQ(markers->MarkerCount(), 2u);
     EXPECT_EQ(document.GetSceneStateSet(), document.GetRootGroup()->getStateSet());
 }
 

@@ -5,7 +5,7 @@
 #include "objects/Globals.h"
 #include "objects/KynPlane.h"
 #include "objects/LabelBatch.h"
-#include "objects/ShapeBatch.h"
+#include "objects/MarkerBatch.h"
 #include "support/DocumentFixture.h"
 #include "support/OverlayText.h"
 #include "terms/KynLight.h"
@@ -54,7 +54,7 @@ TEST_F(KonstruktionMembers, FreshDocumentHasItsSceneTextsAndCounters) {
     // The labels' and the markers' batches, then the scene.
     ASSERT_EQ(root->getNumChildren(), 3u);
     EXPECT_NE(dynamic_cast<LabelBatch*>(root->getChild(0)), nullptr);
-    EXPECT_NE(dynamic_cast<ShapeBatch*>(root->getChild(1)), nullptr);
+    EXPECT_NE(dynamic_cast<MarkerBatch*>(root->getChild(1)), nullptr);
     osg::ref_ptr<osg::Group> scene = document.GetSceneGroup();
     EXPECT_EQ(root->getChild(2), scene.get());
     EXPECT_EQ(scene->getName(), "TheGroup");

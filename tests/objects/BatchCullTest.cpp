@@ -1,6 +1,6 @@
 // The batches' culls: the label batch takes the label texts in view that lie in its own stage, the
-// shape batch the box markers and line cylinders there whose object's nodes add nothing to its
-// state but an opaque look without textures; both leave the others to draw themselves.
+// marker batch the box markers there whose group adds nothing to its state but an opaque look
+// without textures; both leave the others to draw themselves.
 #include <gtest/gtest.h>
 
 #include <osg/Camera>
@@ -9,7 +9,7 @@
 #include <osg/Texture2D>
 
 #include "objects/LabelBatch.h"
-#include "objects/ShapeBatch.h"
+#include "objects/MarkerBatch.h"
 #include "objects/ShapeNodes.h"
 #include "support/SceneCull.h"
 
@@ -24,22 +24,15 @@ osg::ref_ptr<osg::Geode> LabelAt(const osg::Vec3& position) {
     return geode;
 }
 
-// An object's pieces: a group with its look, a transform to the place (with a look of its own or
-// none), the shape.
-osg::ref_ptr<osg::Group> ShapeAt(UnitShape shape, const osg::Vec3& position, osg::StateSet* look,
-                                 osg::StateSet* placeLook = nullptr) {
+// A point's pieces: a group with its look, a transform to the place, the marker.
+osg::ref_ptr<osg::Group> MarkerAt(const osg::Vec3& position, osg::StateSet* look) {
     osg::ref_ptr<osg::MatrixTransform> place =
         new osg::MatrixTransform(osg::Matrix::translate(position));
-    place->setStateSet(placeLook);
-    place->addChild(MakeUnitShapeDrawable(shape, {1, 0, 0, 1}).get());
+    place->addChild(MakeUnitShapeDrawable(UnitShape::MarkerBox, {1, 0, 0, 1}).get());
     osg::ref_ptr<osg::Group> group = new osg::Group;
     group->setStateSet(look);
     group->addChild(place.get());
     return group;
-}
-
-osg::ref_ptr<osg::Group> MarkerAt(const osg::Vec3& position, osg::StateSet* look) {
-    return ShapeAt(UnitShape::MarkerBox, position, look);
 }
 
 // A batch in front of the scene it draws pieces of, as in a document's root.
@@ -80,8 +73,8 @@ TEST(LabelBatch, TakesTheLabelsInViewOfItsOwnStage) {
     EXPECT_EQ(made.batch->LabelCount(), 2u);
 }
 
-TEST(ShapeBatch, TakesTheShapesInViewThatDrawWithTheirObjectsLookAlone) {
-    BatchBeforeScene<ShapeBatch> made;
+TEST(MarkerBatch, TakesTheMarkersInViewThatDrawWithTheirGroupsLookAlone) {
+    BatchBeforeScene<MarkerBatch> made;
     osg::Group* scene = made.scene.get();
     osg::ref_ptr<osg::StateSet> opaque = new osg::StateSet;
     opaque->setRenderingHint(osg::StateSet::OPAQUE_BIN);
@@ -97,22 +90,16 @@ TEST(ShapeBatch, TakesTheShapesInViewThatDrawWithTheirObjectsLookAlone) {
     osg::ref_ptr<osg::Group> hidden = MarkerAt({0, 0, -10}, opaque.get());
     hidden->setNodeMask(0);
     scene->addChild(hidden.get());
-    // A line: its cylinder's place adds the line's material.
-    osg::ref_ptr<osg::StateSet> material = new osg::StateSet;
-    material->setMode(GL_NORMALIZE, osg::StateAttribute::ON);
-    scene->addChild(ShapeAt(UnitShape::Cylinder, {2, 0, -20}, opaque.get(), material.get()));
-    // See-through, textured, a sphere marker, or below a group with a look of its own: each draws
-    // itself.
+    // See-through, textured, or below a group with a look of its own: each draws itself.
     osg::ref_ptr<osg::StateSet> seeThrough = new osg::StateSet;
     seeThrough->setRenderingHint(osg::StateSet::TRANSPARENT_BIN);
     scene->addChild(MarkerAt({0, 1, -10}, seeThrough.get()));
     osg::ref_ptr<osg::StateSet> textured = new osg::StateSet;
     textured->setTextureAttributeAndModes(0, new osg::Texture2D);
     scene->addChild(MarkerAt({0, 1, -10}, textured.get()));
-    scene->addChild(ShapeAt(UnitShape::MarkerSphere, {0, 1, -10}, opaque.get()));
     osg::ref_ptr<osg::Group> shadowed = new osg::Group;
     shadowed->getOrCreateStateSet()->setMode(GL_LIGHT1, osg::StateAttribute::ON);
-    shadowed->addChild(ShapeAt(UnitShape::Cylinder, {0, 1, -10}, opaque.get(), material.get()));
+    shadowed->addChild(MarkerAt({0, 1, -10}, opaque.get()));
     scene->addChild(shadowed.get());
     // Under a camera of its own the marker draws itself in that camera's frame.
     osg::ref_ptr<osg::Camera> overlay = new osg::Camera;
@@ -121,9 +108,9 @@ TEST(ShapeBatch, TakesTheShapesInViewThatDrawWithTheirObjectsLookAlone) {
     scene->addChild(overlay.get());
 
     CullScene(made.root.get());
-    EXPECT_EQ(made.batch->ShapeCount(), 4u);
+    EXPECT_EQ(made.batch->MarkerCount(), 3u);
 
-    // A scene drawn without the batch after one drawn with it: its shapes are not taken.
+    // A scene drawn without the batch after one drawn with it: its markers are not taken.
     CullScene(scene);
-    EXPECT_EQ(made.batch->ShapeCount(), 4u);
+    EXPECT_EQ(made.batch->MarkerCount(), 3u);
 }
