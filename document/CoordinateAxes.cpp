@@ -8,6 +8,7 @@
 #include <osgText/Text>
 #include <wx/string.h>
 
+#include "objects/LabelBatch.h"
 #include "objects/ObjectFiles.h"
 #include "objects/ShapeNodes.h"
 
@@ -58,8 +59,8 @@ osg::ref_ptr<osg::ShapeDrawable> Cone(const osg::Vec3d& centre, double radius, d
     return MakeShapeDrawable(shape.get(), ShapeDefaultColor);
 }
 
-osg::ref_ptr<osgText::Text> Text(const wxString& text, const osg::Vec3d& position, double height) {
-    osg::ref_ptr<osgText::Text> drawable = new osgText::Text;
+osg::ref_ptr<osgText::Text> Text(const wxString& text, const osg::Vec3d& position, double height,
+                                 osg::ref_ptr<osgText::Text> drawable = new osgText::Text) {
     drawable->setFont(LabelFont());
     drawable->setCharacterSize(height, 1.0f);
     drawable->setAutoRotateToScreen(true);
@@ -68,10 +69,11 @@ osg::ref_ptr<osgText::Text> Text(const wxString& text, const osg::Vec3d& positio
     return drawable;
 }
 
-// The sized system's texts are sharper and outlined in black.
+// The sized system's texts are sharper and outlined in black, as the labels are; the label batch
+// draws them with the labels.
 osg::ref_ptr<osgText::Text> OutlinedText(const wxString& text, const osg::Vec3d& position,
                                          double height) {
-    osg::ref_ptr<osgText::Text> drawable = Text(text, position, height);
+    osg::ref_ptr<osgText::Text> drawable = Text(text, position, height, new BatchedText);
     drawable->setFontResolution(40, 40);
     drawable->setBackdropType(osgText::Text::OUTLINE);
     drawable->setBackdropColor(osg::Vec4f(0, 0, 0, 1));

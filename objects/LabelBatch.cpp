@@ -12,8 +12,6 @@
 #include <osgUtil/CullVisitor>
 
 #include "objects/BatchPass.h"
-#include "objects/ObjectFiles.h"
-#include "objects/ObjectLabel.h"
 
 namespace {
 
@@ -87,13 +85,11 @@ osg::Program* LabelProgram() {
     return program.get();
 }
 
-// The library's outline reaches this far in texture coordinates: its width in glyph heights,
-// over the glyph's share of the texture.
-float OutlineStep() {
-    osgText::Font* font = LabelFont() ? LabelFont() : osgText::Font::getDefaultFont().get();
-    const float outlineWidth =
-        osg::ref_ptr<osgText::Text>(new osgText::Text)->getBackdropHorizontalOffset();
-    return 1.6f * outlineWidth * float(LabelFontResolution) / float(font->getTextureWidthHint());
+// The library's outline of the text reaches this far in the texture's coordinates: its width in
+// glyph heights, over the glyph's share of the texture.
+float OutlineStep(const osgText::Text& text, const osg::Texture& texture) {
+    return 1.6f * text.getBackdropHorizontalOffset() * float(text.getFontWidth()) /
+           float(texture.getTextureWidth());
 }
 
 osg::Vec3ub RgbBytes(const osg::Vec4& color) {
@@ -137,7 +133,6 @@ LabelBatch::LabelBatch()
     state->setMode(GL_BLEND, osg::StateAttribute::ON);
     state->setAttributeAndModes(LabelProgram());
     state->addUniform(new osg::Uniform("glyphTexture", 0));
-    state->addUniform(new osg::Uniform("outlineStep", OutlineStep()));
 }
 
 bool LabelBatch::Take(BatchedText& text, osgUtil::CullVisitor& cull) {
@@ -243,8 +238,10 @@ void LabelBatch::Rebuild() const {
     m_outlineColors->clear();
     m_vertexLabels.clear();
     m_ranges.clear();
-    // Glyphs of one texture are drawn together; labels almost always share a single one.
-    std::vector<osgText::GlyphTexture*> textures;
+    // Glyphs of one texture and outline are drawn together; labels almost always share a single
+    // pair, the axes' numbers another.
+    using Look = std::pair<osgText::GlyphTexture*, float>;
+    std::vector<Look> looks;
     // Sized first, so that a large construction's arrays hold no room to spare.
     unsigned int cornerCount = 0;
     for (const Built& label : m_built)
@@ -252,20 +249,23 @@ void LabelBatch::Rebuild() const {
             if (!quads.first.valid())
                 continue;
             cornerCount += 4 * static_cast<unsigned int>(quads.second._glyphs.size());
-            if (std::find(textures.begin(), textures.end(), quads.first.get()) == textures.end())
-                textures.push_back(quads.first.get());
+            const Look look{quads.first.get(), OutlineStep(*label.text, *quads.first)};
+            if (std::find(looks.begin(), looks.end(), look) == looks.end())
+                looks.push_back(look);
         }
     for (osg::Array* array : {AsArray(m_anchors), AsArray(m_offsets), AsArray(m_texCoords),
                               AsArray(m_colors), AsArray(m_outlineColors)})
         array->reserveArray(cornerCount);
     m_vertexLabels.reserve(cornerCount);
-    for (osgText::GlyphTexture* texture : textures) {
+    for (const auto& [texture, outlineStep] : looks) {
         const int first = static_cast<int>(m_anchors->size());
         for (unsigned int index = 0; index < m_built.size(); ++index)
-            AppendGlyphs(index, texture);
+            if (OutlineStep(*m_built[index].text, *texture) == outlineStep)
+                AppendGlyphs(index, texture);
         const int count = static_cast<int>(m_anchors->size()) - first;
         if (count > 0)
-            m_ranges.push_back({texture, new osg::DrawArrays(GL_QUADS, first, count)});
+            m_ranges.push_back({texture, new osg::Uniform("outlineStep", outlineStep),
+                                new osg::DrawArrays(GL_QUADS, first, count)});
     }
     for (osg::Array* array : {AsArray(m_anchors), AsArray(m_offsets), AsArray(m_texCoords),
                               AsArray(m_colors), AsArray(m_outlineColors)})
@@ -290,7 +290,10 @@ void LabelBatch::drawImplementation(osg::RenderInfo& renderInfo) const {
     osg::State& state = *renderInfo.getState();
     state.getCurrentVertexArrayState()->setVertexBufferObjectSupported(false);
     drawVertexArraysImplementation(renderInfo);
+    const osg::Program::PerContextProgram* program = state.getLastAppliedProgramObject();
     for (const Range& range : m_ranges) {
+        if (program)
+            program->apply(*range.outlineStep);
         state.applyTextureAttribute(0, range.texture.get());
         range.quads->draw(state, false);
     }

@@ -1,13 +1,15 @@
-// LabelBatch: the object labels that a frame's cull found in view, drawn together in one draw
-// call per glyph texture instead of one text drawing (two draw calls and a matrix of its own)
-// per label. Each label stays a text of the scene library in its object's group, so picking,
-// writing the scene and the text's layout are the library's own; only its drawing comes here.
+// LabelBatch: the object labels (and the sized coordinate system's outlined texts) that a frame's
+// cull found in view, drawn together in one draw call per glyph texture and font resolution
+// instead of one text drawing (two draw calls and a matrix of its own) per label. Each label stays
+// a text of the scene library in its object's group, so picking, writing the scene and the text's
+// layout are the library's own; only its drawing comes here.
 #pragma once
 
 #include <vector>
 
 #include <osg/Geometry>
 #include <osg/Texture>
+#include <osg/Uniform>
 #include <osgText/Text>
 
 #include "objects/BatchPass.h"
@@ -60,8 +62,10 @@ private:
         osg::Vec4 outline;
     };
     enum class Change { None, Places, Glyphs };
+    // The glyphs of one texture whose outlines reach as far: texts of one font resolution.
     struct Range {
         osg::ref_ptr<osg::Texture> texture;
+        osg::ref_ptr<osg::Uniform> outlineStep;
         osg::ref_ptr<osg::DrawArrays> quads;
     };
 

@@ -102,3 +102,47 @@ TEST_F(ViewWindowTest, BatchedLabelsLookAsTheLibrarysOwnTexts) {
     EXPECT_EQ(longer.left, moved.left);
     EXPECT_GT(longer.right - longer.left, 2 * (moved.right - moved.left));
 }
+
+// The sized coordinate system's texts are outlined as the labels are, at a font resolution of
+// their own: the batch draws both in one frame, each with the library's outline for its glyphs.
+TEST_F(ViewWindowTest, BatchedAxisTextsLookAsTheLibrarysOwnTexts) {
+    document.RebuildCoordinateSystem(-16, 16, -16, 16, -16, 16);
+    document.ShowAxes(true);
+    // Turned, so that the numbers of the axis along the view do not stand on one another.
+    canvas->Interaction().Camera().azimuth = 0.6;
+    canvas->Interaction().Camera().elevation = 0.4;
+    KynPoint* point = AddPoint("Ab", {-4, 0, 4});
+    point->SetSize(0.001f);
+    ObjectLabel& label = point->GetLabel();
+    label.show = true;
+    label.fontSize = 2.0;
+    label.color = osg::Vec3d(1, 1, 0);
+    label.outlineColor = osg::Vec3d(1, 0, 1);
+    point->UpdateLabel();
+
+    const wxImage batched = canvas->ReadView();
+    osg::Group& root = *document.GetRootGroup();
+    osg::ref_ptr<LabelBatch> batch = dynamic_cast<LabelBatch*>(root.getChild(0));
+    ASSERT_TRUE(batch.valid());
+    EXPECT_GT(batch->LabelCount(), 20u);
+    root.removeChild(batch.get());
+    const wxImage own = canvas->ReadView();
+    root.insertChild(0, batch.get());
+
+    const struct {
+        const char* what;
+        Colour colour;
+        int least;
+    } inks[] = {{"axis texts", {255, 255, 255}, 100},
+                {"their outline", {0, 0, 0}, 100},
+                {"the label", {255, 255, 0}, 100},
+                {"its outline", {255, 0, 255}, 50}};
+    // Where texts overlap, the batch's one pass with depth shows another one in front than the
+    // library's texts drawn one by one: the amounts of ink compare, not their places.
+    for (const auto& ink : inks) {
+        SCOPED_TRACE(ink.what);
+        const int theirs = InkOf(own, ink.colour).count;
+        ASSERT_GT(theirs, ink.least);
+        EXPECT_NEAR(InkOf(batched, ink.colour).count, theirs, theirs / 10);
+    }
+}
