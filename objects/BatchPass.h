@@ -67,6 +67,14 @@ public:
         osg::Geometry::accept(visitor);
     }
     osg::BoundingBox computeBoundingBox() const override { return osg::BoundingBox(); }
+    // The pieces taken in the last cull may have left the scene since, and a piece that drew
+    // itself elsewhere (another camera) holds objects of the context: they are let go with the
+    // batch's own, as the scene's are, before the context goes.
+    void releaseGLObjects(osg::State* state = nullptr) const override {
+        osg::Geometry::releaseGLObjects(state);
+        for (const Entry& entry : m_entries)
+            entry.piece->releaseGLObjects(state);
+    }
 
 protected:
     // Whether the cull leaves the piece out of view; a piece in view widens the depth range fitted

@@ -193,11 +193,11 @@ LabelBatch::Change LabelBatch::TakeBuiltState() const {
     m_repainted.assign(m_entries.size(), false);
     for (size_t i = 0; i < m_entries.size(); ++i) {
         const LabelEntry& entry = m_entries[i];
-        osg::Vec3 anchor = entry.text->getPosition();
+        osg::Vec3 anchor = entry.piece->getPosition();
         if (entry.modelView != m_modelView)
             anchor = anchor * *entry.modelView * toBatch;
-        Built now{entry.text.get(), entry.text->Version(), anchor, entry.text->getColor(),
-                  entry.text->getBackdropColor()};
+        Built now{entry.piece.get(), entry.piece->Version(), anchor, entry.piece->getColor(),
+                  entry.piece->getBackdropColor()};
         Built& built = m_built[i];
         if (sameLabels && (now.text != built.text || now.version != built.version))
             change = Change::Glyphs;

@@ -35,7 +35,7 @@ private:
 
 // A label taken in a cull, and where it stood.
 struct LabelEntry {
-    osg::ref_ptr<BatchedText> text;
+    osg::ref_ptr<BatchedText> piece;
     osg::ref_ptr<const osg::RefMatrix> modelView;
 };
 

@@ -74,20 +74,20 @@ void MarkerBatch::TakeBuiltState() const {
     const osg::Matrixd toBatch = osg::Matrixd::inverse(*m_modelView);
     bool same = m_built.size() == m_entries.size();
     for (size_t i = 0; same && i < m_entries.size(); ++i)
-        same = m_entries[i].marker.get() == m_built[i].marker.get() &&
+        same = m_entries[i].piece.get() == m_built[i].marker.get() &&
                m_entries[i].look == m_built[i].look;
     if (!same) {
         m_built.clear();
         for (const MarkerEntry& entry : m_entries)
-            m_built.push_back({entry.marker.get(), entry.look, *entry.modelView * toBatch,
-                               entry.marker->getColor()});
+            m_built.push_back({entry.piece.get(), entry.look, *entry.modelView * toBatch,
+                               entry.piece->getColor()});
         Rebuild();
         return;
     }
     bool moved = false;
     for (size_t i = 0; i < m_built.size(); ++i) {
         const osg::Matrix place = *m_entries[i].modelView * toBatch;
-        const osg::Vec4& color = m_entries[i].marker->getColor();
+        const osg::Vec4& color = m_entries[i].piece->getColor();
         if (place == m_built[i].place && color == m_built[i].color)
             continue;
         m_built[i].place = place;

@@ -25,7 +25,7 @@ public:
 
 // A marker taken in a cull: where it stood, and the look of its group.
 struct MarkerEntry {
-    osg::ref_ptr<BatchedMarker> marker;
+    osg::ref_ptr<BatchedMarker> piece;
     osg::ref_ptr<const osg::RefMatrix> modelView;
     const osg::StateSet* look;
 };
