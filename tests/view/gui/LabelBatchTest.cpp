@@ -33,12 +33,9 @@ Ink InkOf(const wxImage& image, Colour colour) {
     return ink;
 }
 
-} // namespace
-
-TEST_F(ViewWindowTest, BatchedLabelsLookAsTheLibrarysOwnTexts) {
-    const Colour yellow{255, 255, 0};
-    KynPoint* point = AddPoint("Ab", {-1, 0, 0});
-    // A marker too small to show: what is drawn is the label.
+// A point whose marker is too small to show, with a large yellow label outlined in magenta.
+KynPoint* AddLabelledPoint(ViewWindowTest& test, osg::Vec3f position) {
+    KynPoint* point = test.AddPoint("Ab", position);
     point->SetSize(0.001f);
     ObjectLabel& label = point->GetLabel();
     label.show = true;
@@ -46,16 +43,39 @@ TEST_F(ViewWindowTest, BatchedLabelsLookAsTheLibrarysOwnTexts) {
     label.color = osg::Vec3d(1, 1, 0);
     label.outlineColor = osg::Vec3d(1, 0, 1);
     point->UpdateLabel();
+    return point;
+}
 
-    const wxImage batched = canvas->ReadView();
-    osg::Group& root = *document.GetRootGroup();
-    osg::ref_ptr<LabelBatch> batch = dynamic_cast<LabelBatch*>(root.getChild(0));
+// The view drawn with the label batch, then without it, where the texts draw themselves.
+struct TwoDrawings {
+    osg::ref_ptr<LabelBatch> batch;
+    size_t labels = 0; // taken by the batch
+    wxImage batched, own;
+};
+
+TwoDrawings DrawWithAndWithoutBatch(ViewWindowTest& test) {
+    TwoDrawings drawn;
+    drawn.batched = test.canvas->ReadView();
+    osg::Group& root = *test.document.GetRootGroup();
+    drawn.batch = dynamic_cast<LabelBatch*>(root.getChild(0));
+    if (!drawn.batch.valid())
+        return drawn;
+    drawn.labels = drawn.batch->LabelCount();
+    root.removeChild(drawn.batch.get());
+    drawn.own = test.canvas->ReadView();
+    root.insertChild(0, drawn.batch.get());
+    return drawn;
+}
+
+} // namespace
+
+TEST_F(ViewWindowTest, BatchedLabelsLookAsTheLibrarysOwnTexts) {
+    const Colour yellow{255, 255, 0};
+    KynPoint* point = AddLabelledPoint(*this, {-1, 0, 0});
+    ObjectLabel& label = point->GetLabel();
+    const auto [batch, labels, batched, own] = DrawWithAndWithoutBatch(*this);
     ASSERT_TRUE(batch.valid());
-    EXPECT_EQ(batch->LabelCount(), 1u);
-    // Without the batch the text draws itself.
-    root.removeChild(batch.get());
-    const wxImage own = canvas->ReadView();
-    root.insertChild(0, batch.get());
+    EXPECT_EQ(labels, 1u);
 
     const Ink a = InkOf(batched, yellow);
     const Ink b = InkOf(own, yellow);
@@ -111,23 +131,10 @@ TEST_F(ViewWindowTest, BatchedAxisTextsLookAsTheLibrarysOwnTexts) {
     // Turned, so that the numbers of the axis along the view do not stand on one another.
     canvas->Interaction().Camera().azimuth = 0.6;
     canvas->Interaction().Camera().elevation = 0.4;
-    KynPoint* point = AddPoint("Ab", {-4, 0, 4});
-    point->SetSize(0.001f);
-    ObjectLabel& label = point->GetLabel();
-    label.show = true;
-    label.fontSize = 2.0;
-    label.color = osg::Vec3d(1, 1, 0);
-    label.outlineColor = osg::Vec3d(1, 0, 1);
-    point->UpdateLabel();
-
-    const wxImage batched = canvas->ReadView();
-    osg::Group& root = *document.GetRootGroup();
-    osg::ref_ptr<LabelBatch> batch = dynamic_cast<LabelBatch*>(root.getChild(0));
+    AddLabelledPoint(*this, {-4, 0, 4});
+    const auto [batch, labels, batched, own] = DrawWithAndWithoutBatch(*this);
     ASSERT_TRUE(batch.valid());
-    EXPECT_GT(batch->LabelCount(), 20u);
-    root.removeChild(batch.get());
-    const wxImage own = canvas->ReadView();
-    root.insertChild(0, batch.get());
+    EXPECT_GT(labels, 20u);
 
     const struct {
         const char* what;
