@@ -3,7 +3,6 @@
 #include "objects/LabelBatch.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include <osg/Program>
 #include <osg/Uniform>
