@@ -1,7 +1,6 @@
 // KynCircle: the tube that draws a circle, placed at the centre and turned to the normal, built
 // once and regenerated in place on every update; and the update itself.
 #include <cmath>
-#include <osg/CullFace>
 #include <osg/LightModel>
 #include <osg/ShadeModel>
 
@@ -9,6 +8,7 @@
 #include "objects/Globals.h"
 #include "objects/KynCircle.h"
 #include "objects/ShapeNodes.h"
+#include "objects/SharedStateSets.h"
 
 namespace {
 
@@ -78,7 +78,7 @@ void KynCircle::Realize() {
     OwnGroup()->addChild(m_transform.get());
 
     MoveMaterialTo(*geode);
-    geode->getOrCreateStateSet()->setAttributeAndModes(new osg::CullFace(osg::CullFace::BACK),
+    geode->getOrCreateStateSet()->setAttributeAndModes(SharedBackFaceCulling(),
                                                        osg::StateAttribute::ON);
     OwnStateSet()->setAttributeAndModes(new osg::ShadeModel(osg::ShadeModel::SMOOTH),
                                         osg::StateAttribute::ON);

@@ -2,10 +2,10 @@
 // tessellated once (shared by all lines) and placed, turned and scaled by a transform on every
 // update.
 #include <algorithm>
-#include <osg/CullFace>
 
 #include "objects/KynLine.h"
 #include "objects/ShapeNodes.h"
+#include "objects/SharedStateSets.h"
 
 namespace {
 
@@ -59,8 +59,7 @@ void KynLine::Realize() {
 
     SetRenderBinByAlpha(*OwnStateSet(), m_color);
     OwnStateSet()->setMode(GL_BLEND, osg::StateAttribute::ON);
-    OwnStateSet()->setAttributeAndModes(new osg::CullFace(osg::CullFace::BACK),
-                                        osg::StateAttribute::ON);
+    OwnStateSet()->setAttributeAndModes(SharedBackFaceCulling(), osg::StateAttribute::ON);
     OwnGroup()->addChild(m_cylinderPlace.get());
     MoveMaterialTo(*m_cylinderPlace);
     // The scale differs along the axis, so the normals are made unit length again.

@@ -281,6 +281,8 @@ private:
     // Places and scales the marker; recolours it only when the colour changed.
     void RefreshMarker();
     void ShowMarkerColor();
+    // The render bin and the culling of back faces that the colour's alpha asks for.
+    void TakeLookByAlpha();
     void LetGoOfPlaces();
 
     osg::ref_ptr<osg::Shape> m_markerShape;

@@ -43,7 +43,7 @@ void KynPoint::TakeFirstPosition() {
 void KynPoint::PrepareRenderState() {
     OwnStateSet()->removeAttribute(OwnMaterial());
     OwnStateSet()->setMode(GL_RESCALE_NORMAL, osg::StateAttribute::ON);
-    SetRenderBinByAlpha(*OwnStateSet(), m_color);
+    TakeLookByAlpha();
     OwnStateSet()->setMode(GL_BLEND, osg::StateAttribute::ON);
     OwnGroup()->setStateSet(OwnStateSet());
 }
@@ -106,12 +106,24 @@ LabelPlace KynPoint::CurrentLabelPlace() {
 // stays the place where its state is kept.
 void KynPoint::ShowMarkerColor() {
     m_markerColor = m_color;
-    SetRenderBinByAlpha(*OwnStateSet(), m_color);
+    TakeLookByAlpha();
     OwnGroup()->setStateSet(SharedStateSetLike(*OwnStateSet()));
     osg::ShapeDrawable* drawable = m_shapeDrawable.get();
     if (drawable && drawable->getColor() != m_color) {
         drawable->setColor(m_color);
     }
+}
+
+// Markers are closed: an opaque one hides its back faces behind its front faces, and the renderer
+// need not set them up at all; through a see-through one they show.
+void KynPoint::TakeLookByAlpha() {
+    osg::StateSet& state = *OwnStateSet();
+    SetRenderBinByAlpha(state, m_color);
+    const bool culled = state.getAttribute(osg::StateAttribute::CULLFACE) != nullptr;
+    if (m_color.a() < 1.0f && culled)
+        state.removeAttribute(osg::StateAttribute::CULLFACE);
+    else if (m_color.a() >= 1.0f && !culled)
+        state.setAttributeAndModes(SharedBackFaceCulling(), osg::StateAttribute::ON);
 }
 
 // Transforms that stay in a scene after the point is gone stand where the point stood.

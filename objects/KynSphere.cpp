@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <osg/CullFace>
 #include <osg/Math>
 #include <sstream>
 
@@ -14,6 +13,7 @@
 #include "objects/KynPoint.h"
 #include "objects/KynVector.h"
 #include "objects/ShapeNodes.h"
+#include "objects/SharedStateSets.h"
 #include "objects/TermInterfaces.h"
 #include "objects/Trace.h"
 
@@ -122,8 +122,7 @@ void KynSphere::Realize() {
     m_shapeNode = geode;
     SetRenderBinByAlpha(*OwnStateSet(), m_color);
     OwnStateSet()->setMode(GL_BLEND, osg::StateAttribute::ON);
-    OwnStateSet()->setAttributeAndModes(new osg::CullFace(osg::CullFace::BACK),
-                                        osg::StateAttribute::ON);
+    OwnStateSet()->setAttributeAndModes(SharedBackFaceCulling(), osg::StateAttribute::ON);
     m_shape = new osg::Sphere(m_centre, static_cast<float>(m_radius));
     osg::ref_ptr<osg::ShapeDrawable> drawable = MakeShapeDrawable(m_shape.get(), m_color);
     m_shapeDrawable = drawable;

@@ -28,3 +28,11 @@ osg::StateSet* SharedStateSetLike(const osg::StateSet& own) {
     shared->push_back(new osg::StateSet(own, osg::CopyOp::SHALLOW_COPY));
     return shared->back().get();
 }
+
+osg::CullFace* SharedBackFaceCulling() {
+    // Kept to the end of the program, as the shared state sets are.
+    static auto* shared = new std::vector<osg::ref_ptr<osg::CullFace>>;
+    if (shared->empty() || shared->back()->getNumParents() >= MaxUsersPerSharedStateSet)
+        shared->push_back(new osg::CullFace(osg::CullFace::BACK));
+    return shared->back().get();
+}

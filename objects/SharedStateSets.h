@@ -2,6 +2,7 @@
 // state for all of them instead of one per object.
 #pragma once
 
+#include <osg/CullFace>
 #include <osg/StateSet>
 
 // A state set with the same attributes, modes and render bin as the given one, shared with
@@ -11,3 +12,7 @@
 osg::StateSet* SharedStateSetLike(const osg::StateSet& own);
 // At most this many nodes use one shared state set.
 constexpr unsigned int MaxUsersPerSharedStateSet = 256;
+
+// The culling of back faces for closed shapes, whose back faces lie behind their front faces: one
+// attribute for many objects, with a bounded number of users each, as the shared state sets.
+osg::CullFace* SharedBackFaceCulling();

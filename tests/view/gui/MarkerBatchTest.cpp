@@ -1,6 +1,9 @@
 // Box markers drawn together by the scene's marker batch, read back from the window: they look as
-// the markers drawing themselves, and follow their points' places and colours.
+// the markers drawing themselves, and follow their points' places and colours. Sphere markers,
+// which draw themselves, leave out their back faces without a change in their look.
 #include <gtest/gtest.h>
+
+#include <memory>
 
 #include <osg/Group>
 
@@ -70,4 +73,28 @@ TEST_F(ViewWindowTest, BatchedMarkersLookAsTheMarkersOwnDrawing) {
     const wxImage seeThrough = canvas->ReadView();
     EXPECT_EQ(batch->MarkerCount(), 0u);
     EXPECT_GT(Compare(seeThrough, seeThrough, background).drawn, 100);
+}
+
+TEST_F(ViewWindowTest, OpaqueSphereMarkersLookAsWithTheirBackFacesDrawn) {
+    document.ShowAxes(false);
+    KynPoint* left = AddPoint("A", {-4, 0, 0});
+    KynPoint* right = AddPoint("B", {4, 0, 2});
+    auto midpoint = std::make_unique<KynPoint>();
+    midpoint->DefineAsMidpoint(left, right);
+    left->AddChild(midpoint.get());
+    right->AddChild(midpoint.get());
+    midpoint->SetName("M");
+    midpoint->Realize();
+    midpoint->SetSize(1.5f);
+    midpoint->Update();
+    document.AddObject(midpoint.release());
+
+    const wxImage culled = canvas->ReadView();
+    document.GetRootGroup()->getOrCreateStateSet()->setMode(
+        GL_CULL_FACE, osg::StateAttribute::OFF | osg::StateAttribute::OVERRIDE);
+    const wxImage withBackFaces = canvas->ReadView();
+    // Culling the front faces instead would show the sphere's unlit inside.
+    const Difference difference = Compare(culled, withBackFaces, background);
+    EXPECT_GT(difference.drawn, 1000);
+    EXPECT_LE(difference.differ, difference.drawn / 50 + 4);
 }
