@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <map>
+#include <string>
 #include <vector>
 
 #include <osg/TriangleIndexFunctor>
@@ -59,10 +62,60 @@ std::vector<unsigned int> TriangleIndices(const osg::Geometry& geometry) {
 
 namespace {
 
+// The arrays that hold a value per corner.
+std::vector<osg::Array*> CornerArrays(osg::Geometry& geometry) {
+    std::vector<osg::Array*> arrays{geometry.getVertexArray()};
+    for (osg::Array* array : {geometry.getNormalArray(), geometry.getColorArray()})
+        arrays.push_back(array);
+    for (osg::Array* array : geometry.getTexCoordArrayList())
+        arrays.push_back(array);
+    std::vector<osg::Array*> perCorner;
+    for (osg::Array* array : arrays)
+        if (array && array->getBinding() == osg::Array::BIND_PER_VERTEX)
+            perCorner.push_back(array);
+    return perCorner;
+}
+
+// The tessellation's strips repeat the corners where they meet (a sphere's rows each have their
+// own copy of the ring they share). Each corner alike in every array is kept once, so that the
+// renderer transforms it once per draw; the triangles are renumbered to match.
+void WeldEqualCorners(osg::Geometry& geometry, std::vector<unsigned int>& indices) {
+    if (!geometry.getVertexArray())
+        return;
+    const std::vector<osg::Array*> arrays = CornerArrays(geometry);
+    const unsigned int count = geometry.getVertexArray()->getNumElements();
+    std::map<std::string, unsigned int> keptByValue;
+    std::vector<unsigned int> renumbered(count);
+    std::vector<unsigned int> kept;
+    for (unsigned int corner = 0; corner < count; ++corner) {
+        std::string value;
+        for (const osg::Array* array : arrays)
+            value.append(static_cast<const char*>(array->getDataPointer(corner)),
+                         array->getElementSize());
+        const auto found = keptByValue.emplace(value, static_cast<unsigned int>(kept.size()));
+        if (found.second)
+            kept.push_back(corner);
+        renumbered[corner] = found.first->second;
+    }
+    for (osg::Array* array : arrays) {
+        std::vector<char> values;
+        for (unsigned int corner : kept) {
+            const auto* bytes = static_cast<const char*>(array->getDataPointer(corner));
+            values.insert(values.end(), bytes, bytes + array->getElementSize());
+        }
+        array->resizeArray(static_cast<unsigned int>(kept.size()));
+        std::memcpy(const_cast<GLvoid*>(array->getDataPointer()), values.data(), values.size());
+        array->dirty();
+    }
+    for (unsigned int& index : indices)
+        index = renumbered[index];
+}
+
 // A shape tessellated into several sets (a sphere by rows, a cylinder by side and caps) draws as
 // one list of triangles: one draw call instead of one per set, for every object drawn with it.
 void MergeIntoOneTriangleSet(osg::Geometry& geometry) {
-    const std::vector<unsigned int> indices = TriangleIndices(geometry);
+    std::vector<unsigned int> indices = TriangleIndices(geometry);
+    WeldEqualCorners(geometry, indices);
     geometry.removePrimitiveSet(0, geometry.getNumPrimitiveSets());
     geometry.addPrimitiveSet(
         new osg::DrawElementsUInt(GL_TRIANGLES, indices.begin(), indices.end()));
