@@ -8,22 +8,9 @@
 #include "objects/KynObject.h"
 #include "objects/ProjectiveShadow.h"
 #include "objects/SceneChildren.h"
+#include "objects/SharedStateSets.h"
 
 namespace {
-
-// The render attributes every object starts with are never changed afterwards, so objects share
-// them. The scene-graph library erases a state set from an attribute's user list one entry at a
-// time; each shared copy serves a bounded number of state sets, so that deleting n objects stays
-// linear.
-constexpr unsigned int MaxStateSetsPerAttribute = 64;
-
-template <typename Make> osg::StateAttribute* SharedAttribute(Make make) {
-    // Kept to the end of the program: state sets still alive then hold their own references.
-    static auto* current = new osg::ref_ptr<osg::StateAttribute>;
-    if (!current->valid() || (*current)->getNumParents() >= MaxStateSetsPerAttribute)
-        *current = make();
-    return current->get();
-}
 
 // The render state every object starts with: its material, two-sided smooth lighting and no
 // fully transparent fragments.

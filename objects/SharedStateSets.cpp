@@ -1,7 +1,9 @@
-// State sets that many objects of the same look share.
+// State sets and render attributes that many objects of the same look share.
 #include "objects/SharedStateSets.h"
 
 #include <vector>
+
+#include <osg/CullFace>
 
 namespace {
 
@@ -29,10 +31,6 @@ osg::StateSet* SharedStateSetLike(const osg::StateSet& own) {
     return shared->back().get();
 }
 
-osg::CullFace* SharedBackFaceCulling() {
-    // Kept to the end of the program, as the shared state sets are.
-    static auto* shared = new std::vector<osg::ref_ptr<osg::CullFace>>;
-    if (shared->empty() || shared->back()->getNumParents() >= MaxUsersPerSharedStateSet)
-        shared->push_back(new osg::CullFace(osg::CullFace::BACK));
-    return shared->back().get();
+osg::StateAttribute* SharedBackFaceCulling() {
+    return SharedAttribute([] { return new osg::CullFace(osg::CullFace::BACK); });
 }
