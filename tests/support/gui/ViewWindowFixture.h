@@ -56,6 +56,20 @@ struct ViewWindowTest : ::testing::Test {
         return raw;
     }
 
+    // The midpoint of the two points, as the document makes a dependent point, updated once.
+    KynPoint* AddMidpoint(const wxString& name, KynPoint* a, KynPoint* b) {
+        auto point = std::make_unique<KynPoint>();
+        point->DefineAsMidpoint(a, b);
+        a->AddChild(point.get());
+        b->AddChild(point.get());
+        point->SetName(name);
+        point->Realize();
+        KynPoint* raw = point.release();
+        document.AddObject(raw);
+        raw->Update();
+        return raw;
+    }
+
     wxPoint PixelOf(const osg::Vec3d& world) { return ::PixelOf(*canvas, world); }
     void Mouse(wxEventType type, wxPoint at) { SendMouse(*canvas, type, at); }
 };

@@ -3,8 +3,6 @@
 // which draw themselves, leave out their back faces without a change in their look.
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include <osg/Group>
 
 #include "objects/MarkerBatch.h"
@@ -79,15 +77,9 @@ TEST_F(ViewWindowTest, OpaqueSphereMarkersLookAsWithTheirBackFacesDrawn) {
     document.ShowAxes(false);
     KynPoint* left = AddPoint("A", {-4, 0, 0});
     KynPoint* right = AddPoint("B", {4, 0, 2});
-    auto midpoint = std::make_unique<KynPoint>();
-    midpoint->DefineAsMidpoint(left, right);
-    left->AddChild(midpoint.get());
-    right->AddChild(midpoint.get());
-    midpoint->SetName("M");
-    midpoint->Realize();
+    KynPoint* midpoint = AddMidpoint("M", left, right);
     midpoint->SetSize(1.5f);
     midpoint->Update();
-    document.AddObject(midpoint.release());
 
     const wxImage culled = canvas->ReadView();
     document.GetRootGroup()->getOrCreateStateSet()->setMode(

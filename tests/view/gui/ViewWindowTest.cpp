@@ -2,8 +2,6 @@
 // and a drag by mouse events moving a free point and what depends on it.
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "support/gui/ViewWindowFixture.h"
 
 TEST_F(ViewWindowTest, DrawsAxesAndAPointOnTheBackground) {
@@ -32,15 +30,7 @@ TEST_F(ViewWindowTest, DrawsAxesAndAPointOnTheBackground) {
 TEST_F(ViewWindowTest, MouseDragMovesAFreePointAndItsDependents) {
     KynPoint* a = AddPoint("A", {1, 0, 3});
     KynPoint* b = AddPoint("B", {5, 0, 3});
-    auto mid = std::make_unique<KynPoint>();
-    mid->DefineAsMidpoint(a, b);
-    a->AddChild(mid.get());
-    b->AddChild(mid.get());
-    mid->SetName("M");
-    mid->Realize();
-    KynPoint* m = mid.release();
-    document.AddObject(m);
-    m->Update();
+    KynPoint* m = AddMidpoint("M", a, b);
     canvas->Render();
 
     wxPoint at = PixelOf({1, 0, 3});
