@@ -149,15 +149,22 @@ TEST_F(PointScene, ColourAndRenderBinFollowTheColour) {
     EXPECT_EQ(a->GetStateSet()->getAttribute(osg::StateAttribute::MATERIAL), nullptr);
     EXPECT_EQ(a->GetStateSet()->getMode(GL_BLEND), osg::StateAttribute::ON);
 
+    // Through a see-through marker its back faces show; an opaque one hides them.
     const struct {
         osg::Vec4f colour;
         int bin;
-    } cases[] = {{{0, 0, 1, 0.5f}, osg::StateSet::TRANSPARENT_BIN},
-                 {{0, 1, 0, 1.0f}, osg::StateSet::OPAQUE_BIN}};
+        bool backFacesCulled;
+    } cases[] = {{{0, 0, 1, 0.5f}, osg::StateSet::TRANSPARENT_BIN, false},
+                 {{0, 1, 0, 1.0f}, osg::StateSet::OPAQUE_BIN, true}};
     for (const auto& test : cases) {
         a->SetColorVec4(test.colour);
         a->Update();
+        const osg::StateSet* drawn = a->GetSceneNode()->getStateSet();
         EXPECT_EQ(a->GetStateSet()->getRenderingHint(), test.bin);
+        EXPECT_EQ(drawn->getRenderingHint(), test.bin);
+        EXPECT_EQ(drawn->getAttribute(osg::StateAttribute::CULLFACE) != nullptr,
+                  test.backFacesCulled);
+        EXPECT_EQ(drawn->getMode(GL_CULL_FACE) == osg::StateAttribute::ON, test.backFacesCulled);
         EXPECT_EQ(drawable->getColor(), test.colour);
     }
 

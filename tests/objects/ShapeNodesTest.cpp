@@ -6,8 +6,6 @@
 
 #include "objects/ShapeNodes.h"
 
-// Each shape draws in one call the triangles the library tessellates it into, with the same
-// corners and normals, and keeps the colour it was made with.
 namespace {
 
 // A triangle's corner: where it lies and its normal.
@@ -24,6 +22,8 @@ std::vector<Corner> TriangleCorners(const osg::Geometry& geometry) {
 
 } // namespace
 
+// Each shape draws in one call the triangles the library tessellates it into, with the same
+// corners and normals, and keeps the colour it was made with.
 TEST(ShapeNodes, UnitShapesDrawTheLibrarysTrianglesInOneSet) {
     for (UnitShape shape : {UnitShape::MarkerSphere, UnitShape::MarkerBox, UnitShape::Cylinder}) {
         const osg::Vec4f colour(0.2f, 0.4f, 0.6f, 1.0f);
