@@ -139,6 +139,8 @@ private:
     unsigned m_frameCounter = 0;
     int m_frameHolds = 0;
     bool m_heldFrameWanted = false;
+    // A paint's frame is waiting to be drawn.
+    bool m_paintQueued = false;
     bool m_stereo = false;
     int m_stereoMode = 1;
     FrameRecorder m_recorder;

@@ -2,6 +2,8 @@
 // the notifications sent to the parent.
 #include "view/TestGLCanvas.h"
 
+#include <utility>
+
 #include <wx/dcclient.h>
 #include <wx/evtloop.h>
 
@@ -40,10 +42,16 @@ void TestGLCanvas::SendPick(const wxString& name, int flag) { Send(wxEVT_CANVAS_
 void TestGLCanvas::SendPopup(const wxString& name) { Send(wxEVT_CANVAS_POPUP, name, 0); }
 void TestGLCanvas::SendAddPoint(int flag) { Send(wxEVT_CANVAS_ADD_POINT, wxString(), flag); }
 
+// Exposures come in bursts (after a load GTK sends two in a row): the frame is drawn once, after
+// the events waiting now, for all of them.
 void TestGLCanvas::OnPaint(wxPaintEvent&) {
     wxPaintDC dc(this);
-    if (m_paintEnabled)
-        Render();
+    if (m_paintEnabled && !std::exchange(m_paintQueued, true))
+        CallAfter([this] {
+            m_paintQueued = false;
+            if (m_paintEnabled)
+                Render();
+        });
 }
 
 void TestGLCanvas::OnSize(wxSizeEvent& event) {

@@ -1,6 +1,9 @@
 // The view in a window under a real display: what it draws, read back from the frame buffer,
-// and a drag by mouse events moving a free point and what depends on it.
+// a drag by mouse events moving a free point and what depends on it, and the frames its paints
+// draw.
 #include <gtest/gtest.h>
+
+#include <osg/Camera>
 
 #include "support/gui/ViewWindowFixture.h"
 
@@ -89,4 +92,23 @@ TEST_F(ViewWindowTest, SizesBelowTenPixelsAreIgnored) {
         canvas->ProcessWindowEvent(event);
         EXPECT_EQ(canvas->Interaction().GetWidth(), c.taken ? c.width : before) << c.width;
     }
+}
+
+// Exposures that arrive together, as the two GTK sends after a load, draw one frame for all.
+TEST_F(ViewWindowTest, PaintsWaitingTogetherDrawOneFrame) {
+    struct FrameCount : osg::Camera::DrawCallback {
+        mutable int frames = 0;
+        void operator()(osg::RenderInfo&) const override { ++frames; }
+    };
+    osg::ref_ptr<FrameCount> count = new FrameCount;
+    canvas->GetSceneView()->getCamera()->setFinalDrawCallback(count.get());
+    wxTheApp->Yield(true);
+    count->frames = 0;
+    for (int paint = 0; paint < 2; ++paint) {
+        canvas->Refresh(false);
+        canvas->Update();
+    }
+    wxTheApp->Yield(true);
+    EXPECT_EQ(count->frames, 1);
+    canvas->GetSceneView()->getCamera()->setFinalDrawCallback(nullptr);
 }
