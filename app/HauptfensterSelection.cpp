@@ -220,7 +220,7 @@ void Hauptfenster::OnSortTreeByType(wxCommandEvent&) {
     tree.DeleteChildren(WxObjectTree::ToItem(AuxiliaryRootItem));
     for (auto object = objects.rbegin(); object != objects.rend(); ++object)
         if ((*object)->GetType() == KYN_GROUP)
-            (*object)->AppendTreeItem();
+            (*object)->AppendTreeItem((*object)->GetName());
     std::vector<KynObjectList> byType(KYN_ANIMATION + 1);
     for (KynObject* object : objects)
         if (object->GetType() >= KYN_POINT && object->GetType() <= KYN_ANIMATION)

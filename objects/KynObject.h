@@ -253,7 +253,7 @@ public:
 
     // Object tree and visibility.
     TreeItemId GetTreeParentItem();
-    void AppendTreeItem();
+    void AppendTreeItem(const wxString& text);
     void SelectTreeItem();
     void SetAuxiliary(bool auxiliary);
     void SetFinal(bool final);

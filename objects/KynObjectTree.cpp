@@ -14,15 +14,14 @@ TreeItemId KynObject::GetTreeParentItem() {
     return m_auxiliary ? AuxiliaryRootItem : ObjectsRootItem;
 }
 
-void KynObject::AppendTreeItem() {
+void KynObject::AppendTreeItem(const wxString& text) {
     if (ObjectTree)
-        m_treeItem = ObjectTree->AppendItem(GetTreeParentItem(), m_name, this);
+        m_treeItem = ObjectTree->AppendItem(GetTreeParentItem(), text, this);
 }
 
-void KynObject::AddToObjectTree() {
-    AppendTreeItem();
-    RefreshTreeItemText();
-}
+// The item is made with its whole text: the tree measures a text given afterwards at once, with a
+// drawing context of its own for each item, where it measures new items together when it lays out.
+void KynObject::AddToObjectTree() { AppendTreeItem(TreeItemText()); }
 
 void KynObject::RemoveFromObjectTree() {
     if (m_treeItem.IsOk() && ObjectTree)

@@ -34,7 +34,7 @@ wxString KynVector::Describe() {
 
 // The vector's item holds its name; the components hang below it as three rows.
 void KynVector::AddToObjectTree() {
-    AppendTreeItem();
+    AppendTreeItem(m_name);
     if (!m_treeItem.IsOk())
         return;
     const std::vector<wxString> rows = ColumnRows(m_direction);

@@ -35,7 +35,7 @@ std::vector<wxString> KynTransform::RowTexts() const {
 
 // The mapping's item holds its name; the matrix hangs below it as four rows.
 void KynTransform::AddToObjectTree() {
-    AppendTreeItem();
+    AppendTreeItem(m_name);
     if (!m_treeItem.IsOk())
         return;
     const std::vector<wxString> rows = RowTexts();

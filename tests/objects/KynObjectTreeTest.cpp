@@ -1,4 +1,6 @@
 // The object's tree item and the node masks of hiding, blinking and the defined state.
+#include <memory>
+
 #include <gtest/gtest.h>
 
 #include "support/FakeDocument.h"
@@ -54,6 +56,18 @@ TEST_F(TreeFixture, UndefinedObjectsCarryTheSuffixAndTextsChangeOnlyWhenNeeded) 
     EXPECT_FALSE(object->GetTreeItem().IsOk());
     object->SelectTreeItem();
     EXPECT_FALSE(tree.selected.IsOk());
+}
+
+// The tree measures every text it is given afterwards on its own; a point's item is made with its
+// coordinates.
+TEST_F(TreeFixture, AnItemIsMadeWithItsWholeText) {
+    KynPoint* point = document.Add(std::make_unique<KynPoint>(), "A");
+    point->SetPosition({1, 2, 3});
+    const int calls = tree.setTextCalls;
+    point->Realize();
+    EXPECT_EQ(tree.setTextCalls, calls);
+    EXPECT_EQ(TextOf(point), point->TreeItemText());
+    EXPECT_NE(TextOf(point), "A");
 }
 
 TEST_F(TreeFixture, NodeMaskFollowsHiddenBlinkAndDefinedState) {
