@@ -2,10 +2,9 @@
 // and coloured beforehand, with each look's state.
 #include "objects/MarkerBatch.h"
 
-#include <osg/CullFace>
-
 #include "objects/BatchPass.h"
 #include "objects/ShapeNodes.h"
+#include "objects/SharedStateSets.h"
 
 namespace {
 
@@ -50,8 +49,7 @@ MarkerBatch::MarkerBatch()
     setColorArray(m_colors.get());
     // The markers are closed and opaque: their back faces lie hidden behind their front faces, and
     // the renderer need not set them up at all.
-    getOrCreateStateSet()->setAttributeAndModes(new osg::CullFace(osg::CullFace::BACK),
-                                                osg::StateAttribute::ON);
+    getOrCreateStateSet()->setAttributeAndModes(SharedBackFaceCulling(), osg::StateAttribute::ON);
 }
 
 // A marker is taken when only its point's group adds to the state the batch stands in, and that
