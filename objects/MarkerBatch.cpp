@@ -157,6 +157,7 @@ void MarkerBatch::PlaceCorners(size_t index) const {
     if (!corners)
         return;
     const unsigned int first = m_firstCorner[index];
+    const osg::Vec4ub color = ColorBytes(built.color);
     for (size_t c = 0; c < corners->size(); ++c) {
         (*m_vertices)[first + c] = (*corners)[c] * built.place;
         osg::Vec3 normal = normals && c < normals->size()
@@ -164,7 +165,7 @@ void MarkerBatch::PlaceCorners(size_t index) const {
                                : osg::Vec3(0, 0, 1);
         normal.normalize();
         (*m_normals)[first + c] = normal;
-        (*m_colors)[first + c] = ColorBytes(built.color);
+        (*m_colors)[first + c] = color;
     }
 }
 
