@@ -11,6 +11,7 @@
 #include <osgUtil/CullVisitor>
 
 #include "objects/BatchPass.h"
+#include "objects/FramePortions.h"
 
 namespace {
 
@@ -294,6 +295,6 @@ void LabelBatch::drawImplementation(osg::RenderInfo& renderInfo) const {
         if (program)
             program->apply(*range.outlineStep);
         state.applyTextureAttribute(0, range.texture.get());
-        range.quads->draw(state, false);
+        DrawInPortions(*range.quads, GlyphCornerWeight);
     }
 }

@@ -3,6 +3,7 @@
 #include "objects/MarkerBatch.h"
 
 #include "objects/BatchPass.h"
+#include "objects/FramePortions.h"
 #include "objects/ShapeNodes.h"
 #include "objects/SharedStateSets.h"
 
@@ -186,7 +187,7 @@ void MarkerBatch::drawImplementation(osg::RenderInfo& renderInfo) const {
         state.pushStateSet(getStateSet());
         state.apply();
         drawVertexArraysImplementation(renderInfo);
-        range.triangles->draw(state, false);
+        DrawInPortions(*range.triangles, BatchedMarkerCornerWeight);
         state.popStateSet();
         state.popStateSet();
     }

@@ -10,6 +10,7 @@
 
 #include <osg/TriangleIndexFunctor>
 
+#include "objects/FramePortions.h"
 #include "objects/MarkerBatch.h"
 
 osg::Quat RotationFromZAxis(const osg::Vec3f& direction) {
@@ -163,5 +164,6 @@ osg::ref_ptr<osg::ShapeDrawable> MakeUnitShapeDrawable(UnitShape shape, const os
     // A display list would copy the shared shape once per object into the driver (about 12 KB a
     // marker sphere) and cost the first frame its compiling, while drawing no faster from it.
     drawable->setUseDisplayList(false);
+    drawable->setDrawCallback(PortionCountingDraw());
     return drawable;
 }
