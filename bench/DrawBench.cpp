@@ -1,8 +1,8 @@
 // Figures for one frame drawn offscreen in constructions of 1,000 and 10,000 free points: the
 // view's drawing (its scene view set up and driven as the window does) beside a bare
-// osgViewer::Viewer drawing the same root group with the same camera matrices, each into a GLX
-// pixel buffer of its own and finished with glFinish; wall time, since Mesa's software renderer
-// draws on threads of its own. The CPU side of a frame is timed the same way into a 64 x 48 buffer,
+// osgViewer::Viewer drawing the same root group with the same camera matrices, each into a
+// double-buffered GLX pixel buffer of its own and finished with glFinish; wall time, since Mesa's
+// software renderer draws on threads of its own. The CPU side of a frame is timed the same way into a 64 x 48 buffer,
 // where pixels hardly cost, against a reference scene that draws the same markers, lines and labels
 // the cheapest way the scene-graph library allows. They need an X display with GLX pixel buffers,
 // as Xvfb gives: run under `xvfb-run -a -s "-screen 0 1280x1024x24"`. Without one they are skipped
@@ -28,8 +28,13 @@ constexpr int Height = 600;
 constexpr int SmallWidth = 64;
 constexpr int SmallHeight = 48;
 
-// Null without a display; realized by its user.
-osg::ref_ptr<osg::GraphicsContext> CreatePixelBuffer(int width = Width, int height = Height) {
+enum class Buffering { Single, Double };
+
+// Null without a display; realized by its user. The view draws into a back buffer, as in the
+// window: a flush of a single-buffered one would show the picture so far, waiting for the renderer
+// to finish it.
+osg::ref_ptr<osg::GraphicsContext> CreatePixelBuffer(int width = Width, int height = Height,
+                                                     Buffering buffering = Buffering::Double) {
     osg::ref_ptr<osg::GraphicsContext::Traits> traits = new osg::GraphicsContext::Traits;
     traits->readDISPLAY();
     traits->width = width;
@@ -37,7 +42,7 @@ osg::ref_ptr<osg::GraphicsContext> CreatePixelBuffer(int width = Width, int heig
     traits->red = traits->green = traits->blue = 8;
     traits->depth = 24;
     traits->pbuffer = true;
-    traits->doubleBuffer = false;
+    traits->doubleBuffer = buffering == Buffering::Double;
     return osg::GraphicsContext::createGraphicsContext(traits.get());
 }
 
@@ -163,7 +168,10 @@ BENCHMARK_CAPTURE(ReferenceDrawCpu, points_without_labels, false, false)->Apply(
 
 void BareViewerDraw(benchmark::State& state) {
     PointGrid grid(static_cast<int>(state.range(0)), Width, Height);
-    osg::ref_ptr<osg::GraphicsContext> context = CreatePixelBuffer();
+    // The viewer draws into and reads from its front buffer: after its swap a back one would be
+    // undefined.
+    osg::ref_ptr<osg::GraphicsContext> context =
+        CreatePixelBuffer(Width, Height, Buffering::Single);
     if (!context) {
         state.SkipWithError(NoPixelBuffer);
         return;
