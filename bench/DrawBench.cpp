@@ -2,11 +2,11 @@
 // view's drawing (its scene view set up and driven as the window does) beside a bare
 // osgViewer::Viewer drawing the same root group with the same camera matrices, each into a
 // double-buffered GLX pixel buffer of its own and finished with glFinish; wall time, since Mesa's
-// software renderer draws on threads of its own. The CPU side of a frame is timed the same way into a 64 x 48 buffer,
-// where pixels hardly cost, against a reference scene that draws the same markers, lines and labels
-// the cheapest way the scene-graph library allows. They need an X display with GLX pixel buffers,
-// as Xvfb gives: run under `xvfb-run -a -s "-screen 0 1280x1024x24"`. Without one they are skipped
-// with an error.
+// software renderer draws on threads of its own. The CPU side of a frame is timed the same way
+// into a 64 x 48 buffer, where pixels hardly cost, against a reference scene that draws the same
+// markers, lines and labels the cheapest way the scene-graph library allows. They need an X
+// display with GLX pixel buffers, as Xvfb gives: run under
+// `xvfb-run -a -s "-screen 0 1280x1024x24"`. Without one they are skipped with an error.
 #include <algorithm>
 #include <functional>
 #include <vector>
