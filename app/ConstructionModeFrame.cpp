@@ -8,7 +8,7 @@
 #include "app/FrameIds.h"
 #include "app/ObjectListView.h"
 #include "terms/KynTerm.h"
-#include "view/ConstructionStarters.h"
+#include "commands/ConstructionStarters.h"
 #include "view/TestGLCanvas.h"
 
 void Hauptfenster::BeginConstructionMode() { Construction.Begin(); }

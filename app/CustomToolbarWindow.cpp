@@ -1,6 +1,6 @@
 // The windows of a user tool bar: the bar with its check box and tools, and a command's popup
 // menu of macros. Picture names resolve against the bar's folder.
-#include "app/CustomToolbar.h"
+#include "commands/CustomToolbar.h"
 
 #include <wx/checkbox.h>
 #include <wx/image.h>

@@ -7,7 +7,7 @@
 #include <wx/intl.h>
 #include <wx/menu.h>
 
-#include "app/AppPrompter.h"
+#include "commands/AppPrompter.h"
 #include "app/FrameIds.h"
 #include "app/Language.h"
 #include "app/MenuTable.h"

@@ -8,10 +8,10 @@
 #include <wx/treectrl.h>
 
 #include "app/FrameIds.h"
-#include "app/HelpTables.h"
-#include "app/MacroMenuModel.h"
-#include "view/ConstructionCodes.h"
-#include "view/ConstructionStarters.h"
+#include "commands/HelpTables.h"
+#include "commands/MacroMenuModel.h"
+#include "commands/ConstructionCodes.h"
+#include "commands/ConstructionStarters.h"
 #include "view/TestGLCanvas.h"
 
 void Hauptfenster::BindEvents() {

@@ -16,14 +16,14 @@
 #include <wx/html/helpctrl.h>
 #include <wx/timer.h>
 
-#include "app/CustomToolbar.h"
-#include "app/MacroPlayback.h"
+#include "commands/CustomToolbar.h"
+#include "commands/MacroPlayback.h"
 #include "document/Konstruktion.h"
 #include "document/ObjectIndexList.h"
 #include "document/ProgramLauncher.h"
-#include "view/ConstructionModeController.h"
-#include "view/ConstructionModeHost.h"
-#include "view/SelectionButtons.h"
+#include "commands/ConstructionModeController.h"
+#include "commands/ConstructionModeHost.h"
+#include "commands/SelectionButtons.h"
 
 class AboutWindow;
 class HelpViewer;

@@ -1,12 +1,12 @@
 // The side panel's buttons answer the framework's update queries: a label naming what they will
-// build from the selection, or whether they can build from it at all (view/ButtonLabels.h).
+// build from the selection, or whether they can build from it at all (commands/ButtonLabels.h).
 #include "app/Hauptfenster.h"
 
 #include <wx/intl.h>
 
 #include "app/FrameIds.h"
 #include "objects/KynLine.h"
-#include "view/ButtonLabels.h"
+#include "commands/ButtonLabels.h"
 
 void Hauptfenster::BindButtonUpdates() {
     for (int id : LabelledButtonIds())

@@ -6,7 +6,7 @@
 #include <wx/app.h>
 #include <wx/intl.h>
 
-#include "app/AppPrompter.h"
+#include "commands/AppPrompter.h"
 
 void Hauptfenster::OnCloseWindow(wxCloseEvent& event) {
     // A second close before the frame is gone (the close box after "Ende") asks nothing again.

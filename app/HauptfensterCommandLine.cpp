@@ -3,7 +3,7 @@
 #include <wx/textctrl.h>
 
 #include "app/Hauptfenster.h"
-#include "view/CommandLine.h"
+#include "commands/CommandLine.h"
 
 void Hauptfenster::OnCommandLineEnter(wxCommandEvent& WXUNUSED(event)) {
     CommandLineExecutor executor(Document, [this](const wxString& name) { AppendRow(name); });

@@ -1,13 +1,13 @@
 // The main frame's commands that create objects at once, from the selection or from nothing, and
 // those that change many objects in one go: the free and double-click points, light, shadow,
 // animation, slider, group, fixing, auxiliary objects, global shadows, optimising, length and
-// scalar product, binding and releasing points. The decisions are in view/CreationRules.h.
+// scalar product, binding and releasing points. The decisions are in commands/CreationRules.h.
 #include "app/Hauptfenster.h"
 
 #include <wx/intl.h>
 #include <wx/log.h>
 
-#include "app/AppPrompter.h"
+#include "commands/AppPrompter.h"
 #include "app/ObjectListView.h"
 #include "dialogs/DialogAnimationseinstellungen.h"
 #include "dialogs/PunktDazuDialog.h"
@@ -16,7 +16,7 @@
 #include "terms/KynLight.h"
 #include "terms/KynSchieberegler.h"
 #include "terms/KynShadow.h"
-#include "view/CreationRules.h"
+#include "commands/CreationRules.h"
 #include "view/TestGLCanvas.h"
 
 namespace {

@@ -1,10 +1,10 @@
 // Hauptfenster: the dependent-object command (points on and between the selected objects, images
 // under a mapping with their auxiliary segments and group images) and the intersection of two
-// selected objects of any types with its group pass. The tables are in view/DependentObjects.
+// selected objects of any types with its group pass. The tables are in commands/DependentObjects.
 #include <wx/intl.h>
 #include <wx/log.h>
 
-#include "app/AppPrompter.h"
+#include "commands/AppPrompter.h"
 #include "app/Hauptfenster.h"
 #include "app/ObjectListView.h"
 #include "objects/Einstellungen.h"
@@ -14,8 +14,8 @@
 #include "objects/KynLine.h"
 #include "objects/KynPoint.h"
 #include "terms/KynLocus.h"
-#include "view/CreationRules.h"
-#include "view/DependentObjects.h"
+#include "commands/CreationRules.h"
+#include "commands/DependentObjects.h"
 #include "view/TestGLCanvas.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // and the term settings applied after OK.
 #include <wx/log.h>
 
-#include "app/AppPrompter.h"
+#include "commands/AppPrompter.h"
 #include "app/Hauptfenster.h"
 #include "app/ObjectListView.h"
 #include "dialogs/DialogAnimationseinstellungen.h"

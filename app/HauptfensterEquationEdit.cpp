@@ -7,7 +7,7 @@
 
 #include <wx/checkbox.h>
 
-#include "app/AppPrompter.h"
+#include "commands/AppPrompter.h"
 #include "app/EquationDialogs.h"
 #include "app/Hauptfenster.h"
 #include "dialogs/rules/EquationFields.h"

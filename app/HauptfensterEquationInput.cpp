@@ -4,7 +4,7 @@
 #include <wx/checkbox.h>
 #include <wx/intl.h>
 
-#include "app/AppPrompter.h"
+#include "commands/AppPrompter.h"
 #include "app/EquationDialogs.h"
 #include "app/Hauptfenster.h"
 

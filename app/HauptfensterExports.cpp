@@ -5,7 +5,7 @@
 #include <wx/filename.h>
 #include <wx/intl.h>
 
-#include "app/AppPrompter.h"
+#include "commands/AppPrompter.h"
 #include "app/Hauptfenster.h"
 #include "dialogs/KonstruktionsbeschreibungDialog.h"
 #include "dialogs/ModellDazuDialog.h"

@@ -11,7 +11,7 @@
 #include <wx/statusbr.h>
 #include <wx/treectrl.h>
 
-#include "app/AppPrompter.h"
+#include "commands/AppPrompter.h"
 #include "app/ProgramStart.h"
 #include "app/WxObjectTree.h"
 #include "objects/Einstellungen.h"

@@ -1,6 +1,6 @@
 // The commands that take a sphere by its equation and curves and surfaces by formulas: each
-// dialog runs until its texts build or the user cancels; the document work is view/FormulaCommands.
-#include "app/AppPrompter.h"
+// dialog runs until its texts build or the user cancels; the document work is commands/FormulaCommands.
+#include "commands/AppPrompter.h"
 #include "app/Hauptfenster.h"
 #include "app/ObjectListView.h"
 #include "dialogs/HoehenfunktionDialog.h"
@@ -8,7 +8,7 @@
 #include "dialogs/ParametrischeFlaecheDialog.h"
 #include "dialogs/ParametrischeKurveDialog.h"
 #include "objects/KynObject.h"
-#include "view/FormulaCommands.h"
+#include "commands/FormulaCommands.h"
 #include "view/TestGLCanvas.h"
 
 template <typename Dialog, typename Build>

@@ -2,10 +2,10 @@
 // contents and keyword search, the tutorials and the about window.
 #include <wx/html/helpctrl.h>
 
-#include "app/AppPrompter.h"
+#include "commands/AppPrompter.h"
 #include "app/FrameIds.h"
 #include "app/Hauptfenster.h"
-#include "app/HelpTables.h"
+#include "commands/HelpTables.h"
 #include "app/HelpViewer.h"
 #include "dialogs/AboutWindow.h"
 #include "dialogs/TutoriumWindow.h"

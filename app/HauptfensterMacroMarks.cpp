@@ -5,7 +5,7 @@
 #include <wx/intl.h>
 #include <wx/sizer.h>
 
-#include "app/AppPrompter.h"
+#include "commands/AppPrompter.h"
 #include "app/FrameIds.h"
 #include "dialogs/MakroBeschreibungDialog.h"
 

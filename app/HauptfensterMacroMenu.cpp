@@ -8,9 +8,9 @@
 #include <wx/intl.h>
 #include <wx/menu.h>
 
-#include "app/AppPrompter.h"
+#include "commands/AppPrompter.h"
 #include "app/FrameIds.h"
-#include "app/MacroMenuModel.h"
+#include "commands/MacroMenuModel.h"
 #include "objects/Globals.h"
 #include "objects/TaggedText.h"
 

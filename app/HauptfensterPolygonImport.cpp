@@ -3,7 +3,7 @@
 #include <wx/filefn.h>
 #include <wx/intl.h>
 
-#include "app/AppPrompter.h"
+#include "commands/AppPrompter.h"
 #include "app/Hauptfenster.h"
 #include "app/ObjectListView.h"
 #include "dialogs/MathematicaImportDialog.h"

@@ -10,7 +10,7 @@
 #include <wx/spinctrl.h>
 #include <wx/treectrl.h>
 
-#include "app/AppPrompter.h"
+#include "commands/AppPrompter.h"
 #include "app/MenuTable.h"
 #include "app/ObjectListView.h"
 #include "app/myWxToolBar.h"

@@ -11,12 +11,12 @@
 #include <wx/statusbr.h>
 #include <wx/treectrl.h>
 
-#include "app/AppPrompter.h"
+#include "commands/AppPrompter.h"
 #include "app/FrameIds.h"
 #include "app/ObjectListView.h"
 #include "app/WxObjectTree.h"
 #include "objects/Globals.h"
-#include "view/SelectionBook.h"
+#include "commands/SelectionBook.h"
 #include "view/TestGLCanvas.h"
 
 KynObject* Hauptfenster::ListedObject(int position) const {

@@ -1,11 +1,11 @@
 // Hauptfenster: the side panel's buttons and the construction tools that build from the objects
-// already selected. The decisions are the tables of view/SelectionButtons; this file lists,
+// already selected. The decisions are the tables of commands/SelectionButtons; this file lists,
 // deselects and draws, and pops up the construction menus.
 #include <memory>
 
 #include <wx/menu.h>
 
-#include "app/AppPrompter.h"
+#include "commands/AppPrompter.h"
 #include "app/Hauptfenster.h"
 #include "app/MenuTable.h"
 #include "app/ObjectListView.h"

@@ -4,7 +4,7 @@
 #include <wx/intl.h>
 #include <wx/log.h>
 
-#include "app/AppPrompter.h"
+#include "commands/AppPrompter.h"
 #include "app/Hauptfenster.h"
 #include "app/ObjectListView.h"
 #include "app/myWxToolBar.h"

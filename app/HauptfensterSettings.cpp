@@ -2,7 +2,7 @@
 #include <wx/intl.h>
 #include <wx/treectrl.h>
 
-#include "app/AppPrompter.h"
+#include "commands/AppPrompter.h"
 #include "app/Hauptfenster.h"
 #include "dialogs/EinstellungenDialog.h"
 #include "objects/Einstellungen.h"

@@ -3,7 +3,7 @@
 #include <wx/intl.h>
 #include <wx/log.h>
 
-#include "app/AppPrompter.h"
+#include "commands/AppPrompter.h"
 #include "app/Hauptfenster.h"
 #include "dialogs/TermEinstellungenDialog.h"
 #include "dialogs/rules/EquationFields.h"

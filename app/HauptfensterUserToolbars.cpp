@@ -15,14 +15,14 @@
 #include <wx/statline.h>
 #include <wx/toolbar.h>
 
-#include "app/AppPrompter.h"
+#include "commands/AppPrompter.h"
 #include "app/FrameIds.h"
 #include "dialogs/NewToolbarDialog.h"
 #include "document/TextFile.h"
 #include "objects/Einstellungen.h"
 #include "objects/Globals.h"
 #include "objects/KynObject.h"
-#include "view/SelectionBook.h"
+#include "commands/SelectionBook.h"
 #include "view/TestGLCanvas.h"
 
 namespace {

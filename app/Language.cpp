@@ -8,7 +8,7 @@
 #include <wx/intl.h>
 #include <wx/log.h>
 
-#include "app/AppPrompter.h"
+#include "commands/AppPrompter.h"
 #include "objects/Globals.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <wx/event.h>
 #include <wx/textctrl.h>
 
-#include "app/AppPrompter.h"
-#include "app/KeyTable.h"
+#include "commands/AppPrompter.h"
+#include "commands/KeyTable.h"
 #include "objects/Einstellungen.h"
 #include "objects/Globals.h"
 #include "view/TestGLCanvas.h"

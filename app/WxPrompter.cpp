@@ -16,8 +16,6 @@
 
 #include "dialogs/RadiusDialog.h"
 
-AppPrompter* GetAppPrompter() { return dynamic_cast<AppPrompter*>(Prompter); }
-
 void WxPrompter::ShowMessage(const wxString& text, const wxString& caption) {
     wxMessageBox(text, caption, wxOK);
 }

@@ -1,7 +1,7 @@
 // The prompter of the running program: the framework's message boxes and entry dialogs.
 #pragma once
 
-#include "app/AppPrompter.h"
+#include "commands/AppPrompter.h"
 
 class WxPrompter : public AppPrompter {
 public:

@@ -6,7 +6,7 @@
 
 #include "DocumentBuildTiming.h"
 #include "SilentTerms.h"
-#include "view/CommandLine.h"
+#include "commands/CommandLine.h"
 
 namespace {
 

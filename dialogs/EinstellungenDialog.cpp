@@ -14,7 +14,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "app/AppPrompter.h"
+#include "commands/AppPrompter.h"
 #include "dialogs/DialogWindow.h"
 #include "dialogs/rules/AxisLabels.h"
 #include "objects/Globals.h"

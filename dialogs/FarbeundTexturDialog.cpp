@@ -10,7 +10,7 @@
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
 
-#include "app/AppPrompter.h"
+#include "commands/AppPrompter.h"
 #include "dialogs/DialogWindow.h"
 #include "dialogs/ObjectChange.h"
 #include "dialogs/TexCoordPicker.h"

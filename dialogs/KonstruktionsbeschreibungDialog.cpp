@@ -6,7 +6,7 @@
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 
-#include "app/AppPrompter.h"
+#include "commands/AppPrompter.h"
 #include "dialogs/DialogWindow.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(KonstruktionsbeschreibungDialog, wxDialog);

@@ -11,7 +11,7 @@
 #include <wx/valgen.h>
 #include <wx/valtext.h>
 
-#include "app/AppPrompter.h"
+#include "commands/AppPrompter.h"
 #include "dialogs/DialogWindow.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(MathematicaImportDialog, wxDialog);

@@ -14,7 +14,7 @@
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
 
-#include "app/AppPrompter.h"
+#include "commands/AppPrompter.h"
 #include "dialogs/ToolbarEntryDialogs.h"
 #include "dialogs/rules/FileCopy.h"
 #include "document/TextFile.h"

@@ -10,7 +10,7 @@
 
 #include <wx/frame.h>
 
-#include "app/CustomToolbar.h"
+#include "commands/CustomToolbar.h"
 
 class wxCheckBox;
 class wxCloseEvent;

@@ -5,7 +5,7 @@
 #include <wx/intl.h>
 #include <wx/log.h>
 
-#include "app/AppPrompter.h"
+#include "commands/AppPrompter.h"
 #include "dialogs/rules/TextureCopy.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "app/AppPrompter.h"
+#include "commands/AppPrompter.h"
 #include "dialogs/DialogWindow.h"
 #include "objects/Einstellungen.h"
 #include "objects/Globals.h"

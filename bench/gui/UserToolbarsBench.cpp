@@ -8,7 +8,7 @@
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
 
-#include "app/CustomToolbar.h"
+#include "commands/CustomToolbar.h"
 #include "app/FrameIds.h"
 #include "app/Hauptfenster.h"
 #include "objects/Einstellungen.h"

@@ -10,7 +10,7 @@
 #include <wx/app.h>
 #include <wx/colour.h>
 
-#include "app/AppPrompter.h"
+#include "commands/AppPrompter.h"
 #include "app/Hauptfenster.h"
 #include "app/ProgramStart.h"
 #include "support/ScratchFiles.h"

@@ -8,7 +8,7 @@
 #include <wx/textctrl.h>
 
 #include "FrameFixture.h"
-#include "app/HelpTables.h"
+#include "commands/HelpTables.h"
 #include "app/Language.h"
 #include "app/VornixApp.h"
 #include "dialogs/AboutWindow.h"

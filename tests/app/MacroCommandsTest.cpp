@@ -11,7 +11,7 @@
 
 #include "FrameFixture.h"
 #include "app/ObjectListView.h"
-#include "app/MacroMenuModel.h"
+#include "commands/MacroMenuModel.h"
 #include "dialogs/MakroBeschreibungDialog.h"
 #include "support/ScratchFiles.h"
 

@@ -7,7 +7,7 @@
 #include <wx/toolbar.h>
 
 #include "FrameFixture.h"
-#include "app/CustomToolbar.h"
+#include "commands/CustomToolbar.h"
 #include "objects/Einstellungen.h"
 #include "support/ScratchFiles.h"
 #include "support/SourceTree.h"

@@ -9,7 +9,7 @@
 #include <wx/toolbar.h>
 
 #include "FrameFixture.h"
-#include "app/CustomToolbar.h"
+#include "commands/CustomToolbar.h"
 #include "app/ObjectListView.h"
 #include "document/CreationCommand.h"
 #include "objects/Einstellungen.h"

@@ -6,7 +6,7 @@
 
 namespace {
 
-using Pieces = std::vector<std::optional<SegmentEnds>>;
+using SegmentPieces = std::vector<std::optional<SegmentEnds>>;
 
 Eigen::Vector3d Point3d(double x, double y, double z) { return Eigen::Vector3d(x, y, z); }
 
@@ -90,7 +90,7 @@ TEST(IntersectionSegments, PiecesJoinIntoTheirOuterEnds) {
     const SegmentEnds forward{a, m};
     struct Case {
         const char* what;
-        Pieces pieces;
+        SegmentPieces pieces;
         osg::Vec3f first, second;
     } cases[] = {
         {"one piece", {std::nullopt, forward}, a, m},

@@ -8,9 +8,9 @@
 
 #include "support/CreationFixture.h"
 #include "terms/KynTerm.h"
-#include "view/ConstructionModeController.h"
-#include "view/ConstructionModeHost.h"
-#include "view/SelectionBook.h"
+#include "commands/ConstructionModeController.h"
+#include "commands/ConstructionModeHost.h"
+#include "commands/SelectionBook.h"
 
 class RecordingModeHost : public ConstructionModeHost {
 public:

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "view/ConstructionSteps.h"
+#include "commands/ConstructionSteps.h"
 
 inline ConstructionMode RunningMode(std::vector<int> kinds, std::vector<wxString> prompts,
                                     bool repeat = false) {

@@ -1,0 +1,274 @@
+// Spheres from equations, curves and surfaces from formulas: the document commands behind the
+// dialogs.
+#include "commands/FormulaCommands.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include <wx/intl.h>
+
+#include "document/Konstruktion.h"
+#include "document/NamedObjects.h"
+#include "objects/GuiServices.h"
+#include "objects/KynPoint.h"
+#include "objects/TaggedText.h"
+#include "terms/KynLocus.h"
+#include "terms/KynSchieberegler.h"
+#include "terms/KynTerm.h"
+#include "terms/TermText.h"
+
+namespace {
+
+using C = CreationCommand;
+
+// A number a point can take: finite also in single precision.
+std::optional<float> ReadCoordinate(const wxString& text) {
+    const std::optional<double> value = ReadStrictNumber(text);
+    if (!value || std::abs(*value) > std::numeric_limits<float>::max())
+        return std::nullopt;
+    return static_cast<float>(*value);
+}
+
+// The whole text (blanks before it allowed) as a decimal integer with an optional sign.
+std::optional<long> ReadStrictInteger(const wxString& text) {
+    wxString digits = text;
+    digits.Trim(false);
+    size_t start = !digits.empty() && (digits[0] == '+' || digits[0] == '-') ? 1 : 0;
+    if (digits.length() == start)
+        return std::nullopt;
+    for (size_t i = start; i < digits.length(); ++i)
+        if (digits[i] < '0' || digits[i] > '9')
+            return std::nullopt;
+    long value = 0;
+    if (!digits.ToCLong(&value))
+        return std::nullopt;
+    return value;
+}
+
+void ShowFaultyInput() { ShowUserMessage(wxGetTranslation("Fehlerhafte Eingabe!")); }
+
+// False, after saying so, when an object that is no slider bears the name.
+bool NameFreeForSlider(Konstruktion& document, const wxString& name) {
+    bool exists = false;
+    if (FindObjectOfClassByName<KynSchieberegler>(document, name, &exists, -1) || !exists)
+        return true;
+    ShowUserMessage(wxString::Format(
+        wxGetTranslation("Es existiert bereits ein Objekt %1s, das aber kein Schieberegler ist! "
+                         "Bitte benennen Sie dieses um, bevor Sie weitermachen!"),
+        name));
+    return false;
+}
+
+// Builds inside an open sequence; the sequence closes with the label whatever happens, so a
+// refused creation leaves no sequence open.
+class FormulaBuild {
+public:
+    FormulaBuild(Konstruktion& document, const wxString& label)
+        : m_document(document), m_label(label) {
+        document.BeginSequence();
+    }
+    ~FormulaBuild() { m_document.EndSequence(m_label); }
+    FormulaBuild(const FormulaBuild&) = delete;
+    FormulaBuild& operator=(const FormulaBuild&) = delete;
+
+    // The slider of the name, made when there is none (with newRange first, when given), its
+    // range then set from the texts.
+    KynSchieberegler* ParameterSlider(const wxString& name, double from, double to,
+                                      bool curveRange) {
+        KynSchieberegler* slider =
+            FindObjectOfClassByName<KynSchieberegler>(m_document, name, nullptr, -1);
+        if (!slider) {
+            slider = m_document.CreateSlider();
+            if (!slider)
+                return nullptr;
+            if (curveRange) {
+                slider->SetMin(-10);
+                slider->SetMax(10);
+            }
+            slider->SetValue(1.0);
+            m_document.RenameObject(slider, name, true);
+            result.listed.push_back(slider);
+        }
+        slider->SetMin(from);
+        slider->SetMax(to);
+        return slider;
+    }
+
+    KynTerm* Term(const wxString& text, const std::vector<wxString>& parameters,
+                  const wxString& name) {
+        KynTerm* term = m_document.CreateTerm(text);
+        if (!term)
+            return nullptr;
+        if (!parameters.empty())
+            term->SetParameterNames(parameters);
+        m_document.RenameObject(term, name, true);
+        result.listed.push_back(term);
+        return term;
+    }
+
+    KynObject* Make(CreationCommand command, std::initializer_list<KynObject*> parents) {
+        ObjectIndexList positions;
+        for (KynObject* parent : parents)
+            positions.push_back(m_document.PositionOf(parent));
+        KynObject* made = m_document.Create(command, positions);
+        if (made)
+            result.listed.push_back(made);
+        return made;
+    }
+
+    // The locus of the point, named after the term, with the sample count when given.
+    KynObject* Locus(KynObject* locus, KynTerm* term, std::optional<long> samples) {
+        if (!locus)
+            return nullptr;
+        if (samples)
+            if (auto* traced = dynamic_cast<KynLocus*>(locus))
+                traced->SetSampleCount(int(std::clamp<long>(*samples, KynLocus::MinSampleCount,
+                                                            KynLocus::MaxSampleCount)));
+        m_document.RenameObject(locus, wxGetTranslation("Graph") + "_" + term->GetName(), true);
+        return locus;
+    }
+
+    FormulaResult Finish(KynObject* last) {
+        result.outcome = last ? FormulaOutcome::Built : FormulaOutcome::Refused;
+        return result;
+    }
+
+    FormulaResult result;
+
+private:
+    Konstruktion& m_document;
+    wxString m_label;
+};
+
+wxString VectorText(const wxString& x, const wxString& y, const wxString& z) {
+    return "vec(" + x + "," + y + "," + z + ")";
+}
+
+// The surface's numbers, or none after "Fehlerhafte Eingabe!".
+struct SurfaceNumbers {
+    double from1, to1, from2, to2;
+    long samples;
+};
+
+} // namespace
+
+FormulaResult BuildSphereFromEquation(Konstruktion& document, const SphereEquationTexts& texts) {
+    const std::optional<float> x = ReadCoordinate(texts.centreX);
+    const std::optional<float> y = x ? ReadCoordinate(texts.centreY) : std::nullopt;
+    const std::optional<float> z = y ? ReadCoordinate(texts.centreZ) : std::nullopt;
+    const std::optional<float> r = z ? ReadCoordinate(texts.radius) : std::nullopt;
+    // The point on the sphere must be a place as well.
+    if (!r || !std::isfinite(*x + *r)) {
+        ShowFaultyInput();
+        return {FormulaOutcome::FaultyInput, {}};
+    }
+    FormulaBuild build(document, wxGetTranslation("Kugel"));
+    KynPoint* centre = document.CreateFreePoint();
+    KynPoint* boundary = centre ? document.CreateFreePoint() : nullptr;
+    if (!boundary)
+        return build.Finish(nullptr);
+    build.result.listed = {centre, boundary};
+    centre->SetPosition({*x, *y, *z});
+    boundary->SetPosition(osg::Vec3f(*x, *y, *z) + osg::Vec3f(*r, 0, 0));
+    centre->Update();
+    boundary->Update();
+    return build.Finish(build.Make(C::CreateSphereFromCentreAndBoundaryPoint, {centre, boundary}));
+}
+
+FormulaResult BuildParametricCurve(Konstruktion& document, const CurveFormulaTexts& texts) {
+    if (!NameFreeForSlider(document, texts.parameter))
+        return {};
+    FormulaBuild build(document, wxGetTranslation("Parametrische Kurve"));
+    KynSchieberegler* slider = build.ParameterSlider(texts.parameter, TextToDouble(texts.from),
+                                                     TextToDouble(texts.to), true);
+    KynTerm* term =
+        slider ? build.Term(VectorText(texts.x, texts.y, texts.z), {texts.parameter}, "phi")
+               : nullptr;
+    if (!term)
+        return build.Finish(nullptr);
+    term->Update();
+    KynObject* point = build.Make(C::CreatePointFromTerm, {term});
+    KynObject* locus =
+        point ? build.Locus(build.Make(C::CreateLocus, {slider, point}), term, std::nullopt)
+              : nullptr;
+    term->Update();
+    return build.Finish(locus);
+}
+
+namespace {
+
+std::optional<SurfaceNumbers> ReadSurfaceNumbers(const SurfaceFormulaTexts& texts) {
+    const auto from1 = ReadStrictNumber(texts.from1), to1 = ReadStrictNumber(texts.to1),
+               from2 = ReadStrictNumber(texts.from2), to2 = ReadStrictNumber(texts.to2);
+    const std::optional<long> samples = ReadStrictInteger(texts.samples);
+    if (!from1 || !to1 || !from2 || !to2 || !samples)
+        return std::nullopt;
+    return SurfaceNumbers{*from1, *to1, *from2, *to2, *samples};
+}
+
+// The steps both surfaces share: numbers, names, sliders; then the surface's own terms give the
+// traced point, and the locus surface follows.
+template <typename MakeTracedPoint>
+FormulaResult BuildSurface(Konstruktion& document, const SurfaceFormulaTexts& texts,
+                           const wxString& label, MakeTracedPoint makeTracedPoint) {
+    const std::optional<SurfaceNumbers> numbers = ReadSurfaceNumbers(texts);
+    if (!NameFreeForSlider(document, texts.parameter1) ||
+        !NameFreeForSlider(document, texts.parameter2))
+        return {};
+    if (!numbers) {
+        ShowFaultyInput();
+        return {FormulaOutcome::FaultyInput, {}};
+    }
+    FormulaBuild build(document, label);
+    KynSchieberegler* first =
+        build.ParameterSlider(texts.parameter1, numbers->from1, numbers->to1, false);
+    KynSchieberegler* second =
+        first ? build.ParameterSlider(texts.parameter2, numbers->from2, numbers->to2, false)
+              : nullptr;
+    KynTerm* term = nullptr;
+    KynObject* point = second ? makeTracedPoint(build, *first, *second, term) : nullptr;
+    KynObject* locus =
+        point ? build.Locus(build.Make(C::CreateLocusSurfaceTwoDrivers, {first, second, point}),
+                            term, numbers->samples)
+              : nullptr;
+    if (term)
+        term->Update();
+    return build.Finish(locus);
+}
+
+} // namespace
+
+FormulaResult BuildHeightFunction(Konstruktion& document, const SurfaceFormulaTexts& texts) {
+    return BuildSurface(document, texts, wxGetTranslation("Hoehenfunktion"),
+                        [&](FormulaBuild& build, KynSchieberegler& first, KynSchieberegler& second,
+                            KynTerm*& term) -> KynObject* {
+                            term = build.Term(texts.x, {texts.parameter1, texts.parameter2}, "f");
+                            if (!term)
+                                return nullptr;
+                            term->Update();
+                            const wxString sx = first.GetName(), sy = second.GetName();
+                            KynTerm* place = build.Term(
+                                VectorText(sx, sy, term->GetName() + "(" + sx + "," + sy + ")"), {},
+                                term->GetName() + "_p");
+                            if (!place)
+                                return nullptr;
+                            place->SetHidden(true);
+                            place->SetAuxiliary(true);
+                            return build.Make(C::CreatePointFromTerm, {place});
+                        });
+}
+
+FormulaResult BuildParametricSurface(Konstruktion& document, const SurfaceFormulaTexts& texts) {
+    return BuildSurface(document, texts, wxGetTranslation("Parametrische Flaeche"),
+                        [&](FormulaBuild& build, KynSchieberegler&, KynSchieberegler&,
+                            KynTerm*& term) -> KynObject* {
+                            term = build.Term(VectorText(texts.x, texts.y, texts.z),
+                                              {texts.parameter1, texts.parameter2}, "phi");
+                            if (!term)
+                                return nullptr;
+                            term->Update();
+                            return build.Make(C::CreatePointFromTerm, {term});
+                        });
+}

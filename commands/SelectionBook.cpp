@@ -1,0 +1,29 @@
+// Selection signature and merge, linear in the sizes of both lists.
+#include "commands/SelectionBook.h"
+
+#include <unordered_set>
+
+std::uint64_t SelectionSignatureOf(const std::vector<int>& types) {
+    std::uint64_t signature = 0;
+    std::uint64_t weight = 1;
+    for (int type : types) {
+        signature += static_cast<std::uint64_t>(type) * weight;
+        weight *= 20;
+    }
+    return signature;
+}
+
+ObjectIndexList MergeSelection(ObjectIndexList& selection, const ObjectIndexList& chosen) {
+    const std::unordered_set<int> stillChosen(chosen.begin(), chosen.end());
+    ObjectIndexList removed;
+    ObjectIndexList kept;
+    kept.reserve(chosen.size());
+    for (int position : selection)
+        (stillChosen.count(position) ? kept : removed).push_back(position);
+    const std::unordered_set<int> present(kept.begin(), kept.end());
+    for (int position : chosen)
+        if (!present.count(position))
+            kept.push_back(position);
+    selection = std::move(kept);
+    return removed;
+}

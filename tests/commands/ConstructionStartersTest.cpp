@@ -1,0 +1,128 @@
+// Every starter row: the code it ends in, the kinds and subtypes of its steps, and the exact text
+// of each prompt (line breaks included) as the mode shows it once started.
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "support/ConstructionModeFixture.h"
+#include "commands/ConstructionStarters.h"
+
+namespace {
+
+struct ExpectedStarter {
+    int id;
+    int code;
+    std::vector<int> kinds;
+    std::vector<int> subtypes;
+    std::vector<wxString> prompts;
+    bool disabled;
+};
+
+// clang-format off
+const ExpectedStarter ExpectedStarters[] = {
+    {10152, 0, {2, 2}, {}, {"Waehle eine Gerade in der Zeichnung!", "Waehle eine weitere Gerade in der Zeichnung!"}, false},
+    {10153, 1, {2, 4}, {}, {"Waehle eine Gerade in der Zeichnung!", "Waehle einen Kreis in der Zeichnung!"}, false},
+    {10154, 4, {4, 4}, {}, {"Waehle einen Kreis in der Zeichnung!", "Waehle einen weiteren Kreis in der Zeichnung!"}, false},
+    {10155, 3, {2, 5}, {}, {"Waehle eine Gerade in der Zeichnung!", "Waehle eine Kugel in der Zeichnung!"}, false},
+    {10156, 2, {2, 3}, {}, {"Waehle eine Gerade in der Zeichnung!", "Waehle eine Ebene in der Zeichnung!"}, false},
+    {10157, 5, {3, 3, 3}, {}, {"Waehle eine Ebene in der Zeichnung!", "Waehle eine weitere Ebene in der Zeichnung!", "Waehle nun die dritte Ebene!"}, false},
+    {10158, 7, {2}, {}, {"Waehle eine Gerade in der Zeichnung!"}, false},
+    {10159, 6, {3}, {}, {"Waehle eine Ebene in der Zeichnung!"}, false},
+    {10160, 9, {4}, {}, {"Waehle einen Kreis in der Zeichnung!"}, false},
+    {10161, 8, {5}, {}, {"Waehle eine Kugel in der Zeichnung!"}, false},
+    {10169, 10, {10}, {}, {"Waehle einen Term in der Zeichnung!"}, false},
+    {10170, 12, {1, 7}, {}, {"Waehle einen Punkt in der Zeichnung!", "Waehle eine Abbildung aus der Liste!"}, false},
+    {10207, 11, {1, 1}, {}, {"Waehle einen Punkt in der Zeichnung!", "Waehle einen weiteren Punkt in der Zeichnung!"}, false},
+    {10303, 55, {2, 9}, {}, {"Waehle eine Gerade oder Strecke in der Zeichnung!", "Waehle ein Parallelogramm in der Zeichnung!"}, false},
+    {10361, 56, {2, 8}, {}, {"Waehle eine Gerade oder Strecke in der Zeichnung!", "Waehle ein Dreieck in der Zeichnung!"}, false},
+    {10362, 57, {4, 5}, {}, {"Waehle einen Kreis in der Zeichnung!", "Waehle eine Kugel in der Zeichnung!"}, false},
+    {10384, 69, {4, 3}, {}, {"Waehle einen Kreis in der Zeichnung!", "Waehle eine Ebene in der Zeichnung!"}, false},
+    {10363, 58, {6}, {}, {"Waehle einen Vektor in der Zeichnung!"}, false},
+    {10006, 13, {1, 1}, {}, {"Waehle einen Punkt in der Zeichnung!", "Waehle einen weiteren Punkt in der Zeichnung!"}, false},
+    {10005, 14, {3, 3}, {}, {"Waehle eine Ebene in der Zeichnung!", "Waehle eine weitere Ebene in der Zeichnung!"}, false},
+    {10199, 15, {1, 17}, {}, {"Waehle einen Punkt, durch den die Gerade gehen soll!", "Waehle ein Objekt, zu der die Gerade senkrecht sein soll, \noder ein Objekt, zu dem die Gerade parallel sein soll!"}, false},
+    {10173, 17, {1, 1, 1}, {}, {"Waehle einen Punkt in der Zeichnung!", "Waehle einen weiteren Punkt in der Zeichnung!", "Waehle einen dritten Punkt in der Zeichnung!"}, false},
+    {10174, 18, {1, 6}, {}, {"Waehle den Stuetzpunkt der Ebene!", "Waehle den Normalenvektor der Ebene!"}, false},
+    {10175, 19, {1, 17}, {}, {"Waehle den Stuetzpunkt der Ebene!", "Waehle ein Objekt, zu dem die Ebene senkrecht sein soll,\noder ein Objekt, zu dem die Ebene parallel sein soll!"}, false},
+    {10208, 20, {1, 6, 6}, {}, {"Waehle einen Punkt in der Zeichnung!", "Waehle den ersten Richtungsvektor in der Zeichnung!", "Waehle den zweiten Richtungsvektor in der Zeichnung!"}, false},
+    {10003, 16, {1, 1}, {}, {"Waehle einen Punkt in der Zeichnung!", "Waehle einen weiteren Punkt in der Zeichnung!"}, false},
+    {10000, 21, {1, 1, 1}, {}, {"Waehle einen Eckpunkt des Dreiecks!", "Waehle einen weiteren Eckpunkt des Dreiecks!", "Waehle den dritten Eckpunkt des Dreiecks!"}, false},
+    {10163, 22, {1, 1, 1}, {}, {"Waehle einen Eckpunkt des Parallelogramms!", "Waehle einen weiteren Eckpunkt des Parallelogramms!", "Waehle den dritten Eckpunkt des Parallelogramms!"}, false},
+    {10176, 23, {1, 1, 17}, {}, {"Waehle den Mittelpunkt des Kreises!", "Waehle einen Randpunkt des Kreises!", "Waehle Normale oder Kreisebene!"}, false},
+    {10177, 24, {1, 1, 17}, {}, {"Waehle den Mittelpunkt des Kreises!", "Waehle einen Randpunkt des Kreises!", "Waehle Normale oder Kreisebene!"}, true},
+    {10178, 25, {1, 6, 17}, {}, {"Waehle den Mittelpunkt des Kreises!", "Waehle einen Vektor, dessen Laenge den Radius des Kreises angibt!", "Waehle Normale oder Kreisebene!"}, false},
+    {10179, 26, {1, 1, 17}, {}, {"Waehle den Mittelpunkt des Kreises!", "Waehle einen Randpunkt des Kreises!", "Waehle die Kreisebene!"}, true},
+    {10180, 27, {5, 5}, {}, {"Waehle eine Kugel in der Zeichnung!", "Waehle eine weitere Kugel in der Zeichnung!"}, false},
+    {10206, 28, {5, 3}, {}, {"Waehle eine Kugel in der Zeichnung!", "Waehle eine Ebene in der Zeichnung!"}, false},
+    {10450, 78, {1, 17}, {}, {"Waehle den Mittelpunkt des Kreises!", "Waehle Normale oder Kreisebene!"}, false},
+    {10181, 29, {1, 1}, {}, {"Waehle den Mittelpunkt der Kugel in der Zeichnung!", "Waehle einen Randpunkt der Kugel in der Zeichnung!"}, false},
+    {10182, 30, {1, 6}, {}, {"Waehle den Mittelpunkt der Kugel in der Zeichnung!", "Waehle einen Vektor, dessen Laenge den Radius der Kugel angibt!"}, false},
+    {10446, 77, {1}, {}, {"Waehle den Mittelpunkt der Kugel in der Zeichnung!"}, false},
+    {10183, 72, {20, 1}, {}, {"Waehle ein Objekt, das die Bewegung antreibt (Punkt auf Linie oder Schieberegler)!", "Waehle ein abhaengigen Punkt, dessen Bewegung verfolgt werden soll!"}, false},
+    {10184, 32, {1, 1}, {14, 99}, {"Waehle einen Punkt auf einem Kreis!", "Waehle einen konstruierten Punkt, dessen Bewegung verfolgt werden soll!"}, true},
+    {10185, 72, {21, 1}, {}, {"Waehle einen Punkt auf einer Ebene oder einer Kugel, der die Bewegung antreibt!", "Waehle ein abhaengigen Punkt, dessen Bewegung verfolgt werden soll!"}, false},
+    {10186, 72, {20, 20, 1}, {}, {"Waehle ein Objekt, das die Bewegung antreibt (Punkt auf Linie oder Schieberegler)!", "Waehle ein weiteres Objekt, das die Bewegung antreibt (Punkt auf Linie oder Schieberegler)!", "Waehle ein abhaengigen Punkt, dessen Bewegung verfolgt werden soll!"}, false},
+    {10187, 34, {1, 1}, {15, 99}, {"Waehle einen Punkt auf einer Kugel!", "Waehle einen konstruierten Punkt, dessen Bewegung verfolgt werden soll!"}, true},
+    {10188, 72, {20, 15}, {}, {"Waehle ein Objekt, das die Bewegung antreibt (Punkt auf Linie oder Schieberegler)!", "Waehle ein abhaengiges Objekt (Gerade, Strecke oder Kreis), dessen Bewegung verfolgt werden soll!"}, false},
+    {10189, 36, {1, 1}, {}, {"Waehle den ersten Punkt in der Zeichnung!", "Waehle den zweiten Punkt in der Zeichnung!"}, false},
+    {10190, 37, {6, 6}, {}, {"Waehle einen Vektor in der Zeichnung!", "Waehle einen weiteren Vektor in der Zeichnung!"}, false},
+    {10191, 38, {6, 6}, {}, {"Waehle einen Vektor in der Zeichnung!", "Waehle einen Vektor, der vom ersten subtrahiert werden soll!"}, false},
+    {10192, 40, {1}, {}, {"Waehle den Punkt, an dem gespiegelt werden soll!"}, false},
+    {10193, 41, {3}, {}, {"Waehle die Ebene, an der gespiegelt werden soll!"}, false},
+    {10194, 42, {2, 6, 6}, {}, {"Waehle eine Gerade als Drehachse!", "Waehle einen Vektor!", "Waehle einen weiteren Vektor, der zusammen mit dem ersten den Drehwinkel bestimmt!"}, false},
+    {10195, 43, {2, 6}, {}, {"Waehle eine Gerade als Drehachse!", "Waehle einen Vektor, dessen Laenge den Drehwinkel bestimmt!"}, false},
+    {10196, 44, {2, 10}, {}, {"Waehle eine Gerade als Drehachse!", "Waehle einen Term, dessen Ergebnis den Drehwinkel festlegt!"}, false},
+    {10197, 45, {6}, {}, {"Waehle einen Vektor!"}, false},
+    {10198, 46, {6, 6, 6}, {}, {"Waehle einen Vektor (Bild des ersten Basisvektors)!", "Waehle einen Vektor (Bild des zweiten Basisvektors)!", "Waehle einen Vektor (Bild des dritten Basisvektors)!"}, false},
+    {10122, 47, {3, 1}, {}, {"Waehle eine Ebene (Projektionsebene)!", "Waehle einen Punkt (Projektionszentrum bzw. Fluchtpunkt)!"}, false},
+    {10123, 48, {3, 6}, {}, {"Waehle eine Ebene (Projektionsebene)!", "Waehle einen Vektor (Projektionsrichtung)!"}, false},
+    {10451, 49, {2}, {}, {"Waehle eine Gerade / Strecke (Spiegelachse)!"}, false},
+    {10453, 50, {1, 10}, {}, {"Waehle das Streckzentrum!", "Waehle den Streckfaktor (Term / Schieberegler)!"}, false},
+    {10454, 50, {7, 7}, {}, {"Waehle die erste Abbildung!", "Waehle die zweite Abbildung!"}, false},
+    {10344, 51, {16, 3}, {}, {"Waehle ein beliebiges Objekt (sinnvoll: Ortslinie, Gruppierung, Modell)", "Waehle eine Ebene, mit der geschnitten wird!"}, false},
+    {10345, 52, {16, 2}, {}, {"Waehle ein beliebiges Objekt (sinnvoll: Ortslinie, Gruppierung, Modell)", "Waehle eine Gerade, mit der geschnitten wird!"}, false},
+    {10364, 64, {1, 17}, {}, {"Waehle einen Punkt, durch den die Normale gehen soll!", "Waehle ein Objekt, zu dem die Normale senkrecht sein soll!"}, false},
+    {10365, 65, {1, 17}, {}, {"Waehle einen Punkt, durch den die Parallele gehen soll!", "Waehle ein Objekt, zu dem die Parallele parallel sein soll!"}, false},
+    {10366, 66, {16, 16}, {}, {"Waehle ein Objekt in der Zeichnung!", "Waehle ein zweites Objekt, das mit dem ersten geschnitten werden soll!"}, false},
+    {10385, 70, {17, 17}, {}, {"Waehle ein ebenes oder gerichtetes Objekt!", "Waehle ein ebenes oder gerichtetes Objekt!"}, false},
+    {10386, 71, {1, 1, 1}, {}, {"Waehle einen Punkt auf dem ersten Schenkel des Winkels!", "Waehle den Scheitelpunkt des Winkels!", "Waehle einen Punkt auf dem zweiten Schenkel des Winkels!"}, false},
+    {10372, 67, {1, 18}, {}, {"Waehle einen freien Punkt in der Zeichnung!", "Waehle ein Objekt (Gerade, Strecke, Kreis, Kugel, Ebene, Punkt), an das der Punkt gebunden werden soll!"}, false},
+    {10373, 68, {1}, {}, {"Waehle einen halbfreien Punkt, der von seinem Traeger geloest werden soll!"}, false},
+    {10121, 39, {6, 6}, {}, {"Waehle einen Vektor in der Zeichnung!", "Waehle einen weiteren Vektor in der Zeichnung!"}, false},
+};
+// clang-format on
+
+// Rows started by commands that first look at the selection.
+const std::set<int> StartedAfterACommand = {10385, 10386, 10372, 10373, 10121};
+
+} // namespace
+
+TEST_F(ConstructionModeTest, EveryStarterSetsUpItsModeAndShowsItsFirstPrompt) {
+    ASSERT_EQ(ConstructionStarters().size(), std::size(ExpectedStarters));
+    for (const ExpectedStarter& expected : ExpectedStarters) {
+        SCOPED_TRACE(expected.id);
+        const ConstructionStarter* row = FindConstructionStarter(expected.id);
+        ASSERT_NE(row, nullptr);
+        using Entry = ConstructionStarter::Entry;
+        EXPECT_EQ(row->entry, expected.disabled                         ? Entry::Disabled
+                              : StartedAfterACommand.count(expected.id) ? Entry::AfterCommand
+                                                                        : Entry::Menu);
+        Pick("A"); // a selection the start drops
+        modes.Start(*row);
+        EXPECT_TRUE(mode.IsConstructing);
+        EXPECT_EQ(mode.CurrentStep, 0);
+        EXPECT_EQ(mode.Code, expected.code);
+        EXPECT_EQ(mode.ExpectedTypes, expected.kinds);
+        EXPECT_EQ(mode.CheckSubtypes, !expected.subtypes.empty());
+        if (mode.CheckSubtypes) {
+            EXPECT_EQ(mode.Subtypes, expected.subtypes);
+        }
+        EXPECT_EQ(mode.StepPrompts, expected.prompts);
+        EXPECT_EQ(host.status, expected.prompts.front());
+        EXPECT_EQ(host.view, expected.prompts.front() + " (Abbruch mit ESC)");
+        EXPECT_TRUE(host.selection.empty());
+        EXPECT_TRUE(host.blinking);
+        modes.Cancel();
+    }
+    EXPECT_EQ(FindConstructionStarter(10042), nullptr);
+}

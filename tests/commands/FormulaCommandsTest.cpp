@@ -1,0 +1,189 @@
+// The sphere, curve and surface commands on a document: the objects in order with names, terms,
+// flags and ranges, the sliders found again, the faulty inputs that bring the dialog back, the
+// names held by other objects, and the one undo step of each.
+#include <gtest/gtest.h>
+
+#include "document/Konstruktion.h"
+#include "objects/KynPoint.h"
+#include "objects/KynSphere.h"
+#include "support/DocumentSteps.h"
+#include "support/FakeGui.h"
+#include "support/ScratchFiles.h"
+#include "terms/KynLocus.h"
+#include "terms/KynSchieberegler.h"
+#include "terms/KynTerm.h"
+#include "commands/FormulaCommands.h"
+
+namespace {
+
+struct FormulaCommandsTest : ::testing::Test {
+    SettingsGuard settings;
+    FakeObjectTree tree;
+    FakePrompter prompter;
+    Konstruktion document;
+
+    std::vector<wxString> Names(const FormulaResult& result) {
+        std::vector<wxString> names;
+        for (KynObject* object : result.listed)
+            names.push_back(object->GetName());
+        return names;
+    }
+    template <typename T> T& Named(const wxString& name) {
+        auto* object = dynamic_cast<T*>(document.FindObjectByName(name));
+        EXPECT_TRUE(object) << name;
+        return *object;
+    }
+    void Undo() {
+        ObjectIndexList removed;
+        std::vector<TreeItemId> items;
+        document.Undo(removed, items);
+    }
+    static osg::Vec3f PositionOf(KynObject* object) {
+        return dynamic_cast<KynPoint&>(*object).GetPosition();
+    }
+};
+
+const SurfaceFormulaTexts HeightDefaults = {"x*y", "", "", "-5", "5", "-5", "5", "40", "x", "y"};
+
+} // namespace
+
+TEST_F(FormulaCommandsTest, ASphereIsItsCentreAPointAtRadiusAlongXAndTheSphereAsOneStep) {
+    const struct {
+        SphereEquationTexts texts;
+        osg::Vec3f centre, boundary;
+    } cases[] = {
+        {{"1", "2", "3", "4"}, {1, 2, 3}, {5, 2, 3}},
+        {{"0", "0", "0", "-2"}, {0, 0, 0}, {-2, 0, 0}},
+        {{"1e1", "+3", "5.", " 0 "}, {10, 3, 5}, {10, 3, 5}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.texts.radius);
+        document.Clear();
+        const FormulaResult result = BuildSphereFromEquation(document, c.texts);
+        ASSERT_EQ(result.outcome, FormulaOutcome::Built);
+        ASSERT_EQ(result.listed.size(), 3u);
+        EXPECT_EQ(document.GetObjects(),
+                  (KynObjectList{result.listed.begin(), result.listed.end()}));
+        EXPECT_EQ(PositionOf(result.listed[0]), c.centre);
+        EXPECT_EQ(PositionOf(result.listed[1]), c.boundary);
+        EXPECT_TRUE(dynamic_cast<KynSphere*>(result.listed[2]));
+        wxString label;
+        ASSERT_TRUE(document.GetUndoLabel(label));
+        EXPECT_EQ(label, "Kugel");
+        Undo();
+        EXPECT_TRUE(document.GetObjects().empty());
+    }
+    EXPECT_TRUE(prompter.messages.empty());
+}
+
+TEST_F(FormulaCommandsTest, ASphereOfTextsThatAreNoFiniteNumbersIsFaultyInputAndBuildsNothing) {
+    const SphereEquationTexts faulty[] = {
+        {"1,5", "0", "0", "1"},   {"", "0", "0", "1"},        {"0", "nan", "0", "1"},
+        {"0", "0", "inf", "1"},   {"0x10", "0", "0", "1"},    {"0", "0", "0", "1e39"},
+        {"1.2.3", "0", "0", "1"}, {"3e38", "0", "0", "3e38"}, {"0", "0", "0", "2-"},
+    };
+    for (const SphereEquationTexts& texts : faulty) {
+        prompter.messages.clear();
+        EXPECT_EQ(BuildSphereFromEquation(document, texts).outcome, FormulaOutcome::FaultyInput)
+            << texts.centreX << " " << texts.radius;
+        EXPECT_EQ(prompter.messages, std::vector<wxString>{"Fehlerhafte Eingabe!"});
+    }
+    EXPECT_TRUE(document.GetObjects().empty());
+    EXPECT_TRUE(document.GetUndoStack().empty());
+}
+
+TEST_F(FormulaCommandsTest, ACurveTracesItsTermAndASecondOneReusesTheSliderWithTheNewRange) {
+    const FormulaResult circle =
+        BuildParametricCurve(document, {"cos(t)", "sin(t)", "0", "t", "0", "6.283185307179586"});
+    ASSERT_EQ(circle.outcome, FormulaOutcome::Built);
+    EXPECT_EQ(Names(circle), (std::vector<wxString>{"t", "phi", "P", "Graph_phi"}));
+    auto& slider = Named<KynSchieberegler>("t");
+    EXPECT_EQ(slider.GetMin(), 0);
+    EXPECT_NEAR(slider.GetMax(), 6.2831853, 1e-6);
+    auto& term = Named<KynTerm>("phi");
+    EXPECT_EQ(term.GetTermString(), "vec(cos(t),sin(t),0)");
+    EXPECT_EQ(term.GetParameterNames(), std::vector<wxString>{"t"});
+    auto& locus = Named<KynLocus>("Graph_phi");
+    ASSERT_TRUE(locus.IsDefined());
+    ASSERT_GT(locus.GetCentreLine().size(), 10u);
+    for (const osg::Vec3f& sample : locus.GetCentreLine()) {
+        EXPECT_NEAR(sample.length(), 1, 1e-4);
+        EXPECT_NEAR(sample.z(), 0, 1e-6);
+    }
+
+    const FormulaResult second = BuildParametricCurve(document, {"t", "t*t", "1", "t", "-2", "2"});
+    EXPECT_EQ(Names(second), (std::vector<wxString>{"phi2", "P2", "Graph_phi2"}));
+    EXPECT_EQ(slider.GetMin(), -2);
+    EXPECT_EQ(slider.GetMax(), 2);
+    // Undo takes back the second curve and leaves the reused slider with its new range.
+    Undo();
+    EXPECT_EQ(document.GetObjectNames(), (std::vector<wxString>{"t", "phi", "P", "Graph_phi"}));
+    EXPECT_EQ(slider.GetMax(), 2);
+    Undo();
+    EXPECT_TRUE(document.GetObjects().empty());
+    EXPECT_TRUE(prompter.messages.empty());
+}
+
+TEST_F(FormulaCommandsTest, AHeightFunctionIsAFunctionTermAHiddenPointTermAndASurface) {
+    const FormulaResult result = BuildHeightFunction(document, HeightDefaults);
+    ASSERT_EQ(result.outcome, FormulaOutcome::Built);
+    EXPECT_EQ(Names(result), (std::vector<wxString>{"x", "y", "f", "f_p", "P", "Graph_f"}));
+    for (const char* name : {"x", "y"}) {
+        EXPECT_EQ(Named<KynSchieberegler>(name).GetMin(), -5);
+        EXPECT_EQ(Named<KynSchieberegler>(name).GetMax(), 5);
+    }
+    EXPECT_EQ(Named<KynTerm>("f").GetParameterNames(), (std::vector<wxString>{"x", "y"}));
+    auto& place = Named<KynTerm>("f_p");
+    EXPECT_EQ(place.GetTermString(), "vec(x,y,f(x,y))");
+    EXPECT_TRUE(place.IsHidden());
+    EXPECT_TRUE(place.IsAuxiliary());
+    EXPECT_FALSE(Named<KynTerm>("f").IsHidden());
+    auto& surface = Named<KynLocus>("Graph_f");
+    EXPECT_EQ(surface.GetSampleRows(), 40);
+    EXPECT_FALSE(surface.IsCurve());
+    Undo();
+    EXPECT_TRUE(document.GetObjects().empty());
+}
+
+TEST_F(FormulaCommandsTest, SurfaceNumbersAndParameterNamesAreCheckedBeforeAnythingIsBuilt) {
+    const struct {
+        SurfaceFormulaTexts texts;
+        FormulaOutcome outcome;
+        const char* message;
+    } cases[] = {
+        {{"t", "u", "0", "-5", "5", "-5", "5", "4.5", "t", "u"},
+         FormulaOutcome::FaultyInput,
+         "Fehlerhafte Eingabe!"},
+        {{"t", "u", "0", "-5", "5", "1,5", "5", "40", "t", "u"},
+         FormulaOutcome::FaultyInput,
+         "Fehlerhafte Eingabe!"},
+        {{"t", "u", "0", "-5", "5", "-5", "5", "", "t", "u"},
+         FormulaOutcome::FaultyInput,
+         "Fehlerhafte Eingabe!"},
+        // The name conflict wins over a faulty number.
+        {{"t", "u", "0", "-5", "5", "-5", "5", "4.5", "t", "Q"},
+         FormulaOutcome::Refused,
+         "Es existiert bereits ein Objekt Q, das aber kein Schieberegler ist! Bitte benennen Sie "
+         "dieses um, bevor Sie weitermachen!"},
+    };
+    DocumentSteps steps(document);
+    document.RenameObject(steps.Point(1, 2, 3), "Q");
+    const size_t undoSteps = document.GetUndoStack().size();
+    for (const auto& c : cases) {
+        prompter.messages.clear();
+        EXPECT_EQ(BuildParametricSurface(document, c.texts).outcome, c.outcome);
+        EXPECT_EQ(prompter.messages, std::vector<wxString>{c.message});
+    }
+    SurfaceFormulaTexts height = HeightDefaults;
+    height.parameter1 = "Q";
+    prompter.messages.clear();
+    EXPECT_EQ(BuildHeightFunction(document, height).outcome, FormulaOutcome::Refused);
+    EXPECT_EQ(prompter.messages.size(), 1u);
+    EXPECT_EQ(document.GetObjectNames(), std::vector<wxString>{"Q"});
+    EXPECT_EQ(document.GetUndoStack().size(), undoSteps);
+
+    const FormulaResult surface = BuildParametricSurface(
+        document, {"cos(t)", "sin(t)", "u", "0", "6.28", "-1", "1", "7", "t", "u"});
+    EXPECT_EQ(Names(surface), (std::vector<wxString>{"t", "u", "phi", "P", "Graph_phi"}));
+    EXPECT_EQ(Named<KynLocus>("Graph_phi").GetSampleRows(), 7);
+}
