@@ -11,12 +11,12 @@
 #include <wx/statusbr.h>
 #include <wx/treectrl.h>
 
-#include "commands/AppPrompter.h"
 #include "app/FrameIds.h"
 #include "app/ObjectListView.h"
 #include "app/WxObjectTree.h"
-#include "objects/Globals.h"
+#include "commands/AppPrompter.h"
 #include "commands/SelectionBook.h"
+#include "objects/Globals.h"
 #include "view/TestGLCanvas.h"
 
 KynObject* Hauptfenster::ListedObject(int position) const {
@@ -26,12 +26,7 @@ KynObject* Hauptfenster::ListedObject(int position) const {
 }
 
 void Hauptfenster::UpdateSelectionSignature() {
-    std::vector<int> types;
-    types.reserve(Selection.size());
-    for (int position : Selection)
-        if (KynObject* object = Document.GetObject(position))
-            types.push_back(object->GetType());
-    Signature = SelectionSignatureOf(types);
+    Signature = SelectionSignatureAt(Document, Selection);
 }
 
 void Hauptfenster::SyncSelectionWithList(bool keepVisibility) {

@@ -15,14 +15,14 @@
 #include <wx/statline.h>
 #include <wx/toolbar.h>
 
-#include "commands/AppPrompter.h"
 #include "app/FrameIds.h"
+#include "commands/AppPrompter.h"
+#include "commands/SelectionBook.h"
 #include "dialogs/NewToolbarDialog.h"
 #include "document/TextFile.h"
 #include "objects/Einstellungen.h"
 #include "objects/Globals.h"
 #include "objects/KynObject.h"
-#include "commands/SelectionBook.h"
 #include "view/TestGLCanvas.h"
 
 namespace {
@@ -131,13 +131,11 @@ void Hauptfenster::OnUserToolbarTool(wxCommandEvent& event) {
     if (!PreselectionStillHolds(bar))
         bar.ClearPreselection();
     const ObjectIndexList preselection = bar.GetPreselection();
-    std::vector<int> types;
-    for (int position : preselection)
-        types.push_back(Document.GetObject(position)->GetType());
-    for (int position : Selection)
-        if (KynObject* object = Document.GetObject(position))
-            types.push_back(object->GetType());
-    const auto combined = static_cast<std::int64_t>(SelectionSignatureOf(types));
+    ObjectIndexList preselectionThenSelection = preselection;
+    preselectionThenSelection.insert(preselectionThenSelection.end(), Selection.begin(),
+                                     Selection.end());
+    const auto combined =
+        static_cast<std::int64_t>(SelectionSignatureAt(Document, preselectionThenSelection));
 
     wxString path;
     ObjectIndexList picked = Selection;

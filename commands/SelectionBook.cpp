@@ -3,6 +3,8 @@
 
 #include <unordered_set>
 
+#include "document/Konstruktion.h"
+
 std::uint64_t SelectionSignatureOf(const std::vector<int>& types) {
     std::uint64_t signature = 0;
     std::uint64_t weight = 1;
@@ -11,6 +13,15 @@ std::uint64_t SelectionSignatureOf(const std::vector<int>& types) {
         weight *= 20;
     }
     return signature;
+}
+
+std::uint64_t SelectionSignatureAt(const Konstruktion& document, const ObjectIndexList& positions) {
+    std::vector<int> types;
+    types.reserve(positions.size());
+    for (int position : positions)
+        if (const KynObject* object = document.GetObject(position))
+            types.push_back(object->GetType());
+    return SelectionSignatureOf(types);
 }
 
 ObjectIndexList MergeSelection(ObjectIndexList& selection, const ObjectIndexList& chosen) {

@@ -7,9 +7,14 @@
 
 #include "document/ObjectIndexList.h"
 
+class Konstruktion;
+
 // Sum of type(o_i) * 20^i over the picked objects in pick order, wrapping in 64 bits from the
 // fifteenth object on; macros and tool bars compare it as the same bit pattern.
 std::uint64_t SelectionSignatureOf(const std::vector<int>& types);
+// The signature of the objects at the positions, in that order; positions that hold no object
+// are passed over.
+std::uint64_t SelectionSignatureAt(const Konstruktion& document, const ObjectIndexList& positions);
 
 // Brings `selection` (pick order) in line with `chosen` (ascending positions the list or tree
 // shows selected): entries no longer chosen leave, keeping the others' order; newly chosen ones

@@ -3,11 +3,11 @@
 // a bound point's kind, and when the measuring, shadow and animation items are enabled.
 #include <gtest/gtest.h>
 
+#include "commands/CreationRules.h"
+#include "commands/SelectionBook.h"
 #include "support/CreationFixture.h"
 #include "support/Tolerance.h"
 #include "terms/KynLight.h"
-#include "commands/CreationRules.h"
-#include "commands/SelectionBook.h"
 
 namespace {
 
@@ -22,12 +22,6 @@ struct CreationRulesTest : CreationTest {
                               false);
         document.RenameObject(Create(CreationCommand::CreatePointOnLine, {"g"}), "PL", false);
         document.RenameObject(document.CreateLight(), "Li", false);
-    }
-    std::uint64_t SignatureOf(const ObjectIndexList& positions) {
-        std::vector<int> types;
-        for (int position : positions)
-            types.push_back(document.GetObject(position)->GetType());
-        return SelectionSignatureOf(types);
     }
 };
 
@@ -55,7 +49,7 @@ TEST_F(CreationRulesTest, ADoubleClickPointTakesTheOneSelectedCarrierAndLandsOnI
         ObjectIndexList selection;
         for (const char* name : c.selection)
             selection.push_back(document.FindObjectIndexByName(name));
-        const std::uint64_t signature = SignatureOf(selection);
+        const std::uint64_t signature = SelectionSignatureAt(document, selection);
         KynPoint* point = CreateDoubleClickPoint(document, selection, signature);
         ASSERT_NE(point, nullptr) << c.click.x();
         EXPECT_EQ(point->GetKind(), c.kind) << c.selection.size();
@@ -101,7 +95,7 @@ TEST_F(CreationRulesTest, BindingNeedsThePointFirstAndNamesTheCarrierInItsRefusa
         ObjectIndexList selection;
         for (const char* name : c.selection)
             selection.push_back(document.FindObjectIndexByName(name));
-        const PointBinding* row = FindPointBinding(SignatureOf(selection));
+        const PointBinding* row = FindPointBinding(SelectionSignatureAt(document, selection));
         const wxString picked = wxString(c.selection.front()) + "," + c.selection.back();
         if (!c.bind) {
             EXPECT_EQ(row, nullptr) << picked;
@@ -172,7 +166,7 @@ TEST_F(CreationRulesTest, MeasuringShadowAndAnimationItemsFollowTheSelection) {
             selection.push_back(document.FindObjectIndexByName(name));
             picked += wxString(name) + " ";
         }
-        const std::uint64_t signature = SignatureOf(selection);
+        const std::uint64_t signature = SelectionSignatureAt(document, selection);
         EXPECT_EQ(CreationItemEnabled(c.item, document, selection, signature), c.enabled)
             << c.item << ": " << picked;
         EXPECT_EQ(MeasurementCreation(c.item, signature), c.measurement)

@@ -3,10 +3,10 @@
 // a point's image its auxiliary segment, and what each pair of types does when intersected.
 #include <gtest/gtest.h>
 
-#include "objects/KynGroup.h"
-#include "support/CreationFixture.h"
 #include "commands/DependentObjects.h"
 #include "commands/SelectionBook.h"
+#include "objects/KynGroup.h"
+#include "support/CreationFixture.h"
 
 namespace {
 
@@ -16,12 +16,6 @@ struct DependentObjectsTest : CreationTest {
     DependentObjectsTest() {
         document.SetCanvas(&canvas);
         document.UpdateAllObjects();
-    }
-    std::uint64_t SignatureOf(const ObjectIndexList& positions) {
-        std::vector<int> types;
-        for (int position : positions)
-            types.push_back(document.GetObject(position)->GetType());
-        return SelectionSignatureOf(types);
     }
 };
 
@@ -42,7 +36,8 @@ TEST_F(DependentObjectsTest, EachRowBuildsItsPointsFromItsSelection) {
     };
     for (const auto& c : cases) {
         ObjectIndexList selection = Positions(c.selection);
-        const DependentPointRow* row = FindDependentPointRow(SignatureOf(selection));
+        const DependentPointRow* row =
+            FindDependentPointRow(SelectionSignatureAt(document, selection));
         ASSERT_NE(row, nullptr) << *c.selection.begin();
         EXPECT_EQ(row->second != CreationCommand::Count, c.two) << *c.selection.begin();
         EXPECT_EQ(row->atPick, c.atPick) << *c.selection.begin();
@@ -53,8 +48,9 @@ TEST_F(DependentObjectsTest, EachRowBuildsItsPointsFromItsSelection) {
             EXPECT_NE(document.Create(row->second, selection), nullptr) << *c.selection.begin();
     }
     // A point on a line and a point alone make no dependent point.
-    EXPECT_EQ(FindDependentPointRow(SignatureOf(Positions({"A", "g"}))), nullptr);
-    EXPECT_EQ(FindDependentPointRow(SignatureOf(Positions({"A"}))), nullptr);
+    EXPECT_EQ(FindDependentPointRow(SelectionSignatureAt(document, Positions({"A", "g"}))),
+              nullptr);
+    EXPECT_EQ(FindDependentPointRow(SelectionSignatureAt(document, Positions({"A"}))), nullptr);
 }
 
 TEST_F(DependentObjectsTest, ImagesAndTheirAuxiliarySegmentsFollowTypeAndMappingKind) {

@@ -3,9 +3,9 @@
 // misfit, the closed chain of segments, the normal button and the locus fit tests.
 #include <gtest/gtest.h>
 
-#include "support/CreationFixture.h"
 #include "commands/SelectionBook.h"
 #include "commands/SelectionButtons.h"
+#include "support/CreationFixture.h"
 
 namespace {
 
@@ -21,12 +21,6 @@ struct SelectionButtonsTest : CreationTest {
         document.UpdateAllObjects();
         document.RenameObject(Create(Made::CreatePointOnLine, {"g"}), "PL", false);
         document.RenameObject(Create(Made::CreatePointOnPlane, {"e"}), "PE", false);
-    }
-    std::uint64_t SignatureOf(const ObjectIndexList& positions) {
-        std::vector<int> types;
-        for (int position : positions)
-            types.push_back(document.GetObject(position)->GetType());
-        return SelectionSignatureOf(types);
     }
     std::vector<wxString> Names(const std::vector<std::pair<int, int>>& pairs) {
         std::vector<wxString> names;
@@ -89,7 +83,8 @@ TEST_F(SelectionButtonsTest, EachRowBuildsFromItsSelectionWithTheParentsInOrder)
     };
     for (const auto& c : cases) {
         const ObjectIndexList selection = Positions(c.selection);
-        const SelectionRoute* route = FindSelectionRoute(c.button, SignatureOf(selection));
+        const SelectionRoute* route =
+            FindSelectionRoute(c.button, SelectionSignatureAt(document, selection));
         ASSERT_NE(route, nullptr) << *c.selection.begin() << " " << int(c.button);
         EXPECT_EQ(route->command, c.command) << *c.selection.begin() << " " << int(c.button);
         KynObject* made = CreateByRoute(document, *route, selection);
@@ -118,7 +113,9 @@ TEST_F(SelectionButtonsTest, RefusedPickOrdersFallToTheButtonsMisfit) {
         {Sel::Transform, {"s"}, SelectionMisfit::PopupMenu},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(FindSelectionRoute(c.button, SignatureOf(Positions(c.selection))), nullptr)
+        EXPECT_EQ(
+            FindSelectionRoute(c.button, SelectionSignatureAt(document, Positions(c.selection))),
+            nullptr)
             << *c.selection.begin() << " " << int(c.button);
         EXPECT_EQ(MisfitOf(c.button), c.misfit) << int(c.button);
     }
@@ -134,7 +131,8 @@ TEST_F(SelectionButtonsTest, TheSphereAndCircleWithoutARadiusMakeTheirSliderFirs
         prompter.radiusAnswers.push_back({RadiusAnswer::NewSlider, "", ""});
         const ObjectIndexList selection = Positions(c.selection);
         const size_t before = document.GetObjects().size();
-        const SelectionRoute* route = FindSelectionRoute(c.button, SignatureOf(selection));
+        const SelectionRoute* route =
+            FindSelectionRoute(c.button, SelectionSignatureAt(document, selection));
         ASSERT_NE(route, nullptr);
         KynObject* made = CreateByRoute(document, *route, selection);
         ASSERT_NE(made, nullptr);
