@@ -27,12 +27,7 @@ struct ConstructionFrameTest : FrameTest {
         a = Placed("A", {-3, 0, 0});
         b = Placed("B", {3, 0, 1});
         frame->RefillObjectList();
-        ViewCamera& camera = frame->Canvas->Interaction().Camera();
-        camera.centre = osg::Vec3d();
-        camera.azimuth = 0;
-        camera.elevation = 0;
-        camera.distance = 20;
-        frame->Canvas->Render();
+        LookAtOriginFrom(20);
     }
     KynPoint* Placed(const wxString& name, const osg::Vec3f& position) {
         KynPoint* point = AddPoint(name);

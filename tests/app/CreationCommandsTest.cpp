@@ -30,14 +30,7 @@ struct CreationCommandsTest : FrameTest {
             wxTheApp->Yield(true);
         Konstruktion& document = frame->Document;
         document.ShowAxes(false);
-        for (auto [name, at] : {std::pair{"A", osg::Vec3f(-3, 0, 0)},
-                                {"B", {3, 0, 0}},
-                                {"C", {0, 0, 3}},
-                                {"F", {0, 0, -3}}}) {
-            KynPoint* point = document.CreateFreePoint();
-            point->SetPosition(at);
-            Rename(point, name);
-        }
+        PlaceFreePoints({{"A", {-3, 0, 0}}, {"B", {3, 0, 0}}, {"C", {0, 0, 3}}, {"F", {0, 0, -3}}});
         Make(C::CreateSegmentFromTwoPoints, {"A", "B"}, "AB");
         Make(C::CreateLineThroughTwoPoints, {"A", "C"}, "g");
         Make(C::CreatePlaneThroughThreePoints, {"A", "B", "C"}, "e");
@@ -47,23 +40,7 @@ struct CreationCommandsTest : FrameTest {
         Make(C::CreateVectorFromTwoPoints, {"A", "C"}, "w");
         document.UpdateAllObjects();
         frame->RefillObjectList();
-        ViewCamera& camera = frame->Canvas->Interaction().Camera();
-        camera.centre = osg::Vec3d();
-        camera.azimuth = 0;
-        camera.elevation = 0;
-        camera.distance = 30;
-        frame->Canvas->Render();
-    }
-    void Rename(KynObject* object, const char* name) {
-        ASSERT_NE(object, nullptr) << name;
-        frame->Document.RenameObject(object, name, false);
-    }
-    void Make(CreationCommand command, std::initializer_list<const char*> parents,
-              const char* name) {
-        ObjectIndexList positions;
-        for (const char* parent : parents)
-            positions.push_back(frame->Document.FindObjectIndexByName(parent));
-        Rename(frame->Document.Create(command, positions), name);
+        LookAtOriginFrom(30);
     }
     KynObject* Named(const char* name) { return frame->Document.FindObjectByName(name); }
     KynObject* Last() { return frame->Document.GetObjects().back(); }
@@ -83,18 +60,6 @@ struct CreationCommandsTest : FrameTest {
         wxMenuItem* item = frame->GetMenuBar()->FindItem(id);
         item->GetMenu()->UpdateUI(frame);
         return item->IsEnabled();
-    }
-    std::vector<wxString> ListRows() {
-        std::vector<wxString> rows;
-        for (unsigned i = 0; i < frame->ObjectListBox->GetCount(); ++i)
-            rows.push_back(frame->ObjectListBox->GetString(i));
-        return rows;
-    }
-    ObjectIndexList At(std::initializer_list<const char*> names) {
-        ObjectIndexList positions;
-        for (const char* name : names)
-            positions.push_back(frame->Document.FindObjectIndexByName(name));
-        return positions;
     }
     KynPoint* PointNamed(const char* name) { return dynamic_cast<KynPoint*>(Named(name)); }
     wxString Status() { return frame->MainStatusBar->GetStatusText(1); }
@@ -155,8 +120,9 @@ TEST_F(CreationCommandsTest, WithShiftTheDoubleClickPointJoinsTheSelection) {
     frame->ShiftDown = true; // as the key handler keeps it
     DoubleClickAt({-1.5f, 0, 1.5f});
     const int added = static_cast<int>(Count()) - 1;
-    EXPECT_EQ(frame->Selection, (ObjectIndexList{At({"g"})[0], added}));
-    EXPECT_EQ(frame->ObjectListBox->GetSelections(), (std::vector<int>{At({"g"})[0], added}));
+    EXPECT_EQ(frame->Selection, (ObjectIndexList{Positions({"g"})[0], added}));
+    EXPECT_EQ(frame->ObjectListBox->GetSelections(),
+              (std::vector<int>{Positions({"g"})[0], added}));
     EXPECT_EQ(Last()->GetKind(), PointKind::ONLINE);
 }
 
@@ -241,7 +207,7 @@ TEST_F(CreationCommandsTest, APointBindsOnlyWhenPickedBeforeItsCarrierAndTheList
     // F now stands behind its carrier; list and selection follow the objects.
     EXPECT_GT(frame->Document.PositionOf(Named("F")), frame->Document.PositionOf(Named("g")));
     EXPECT_EQ(ListRows(), frame->Document.GetObjectNames());
-    EXPECT_EQ(frame->Selection, At({"F", "g"}));
+    EXPECT_EQ(frame->Selection, Positions({"F", "g"}));
     EXPECT_TRUE(prompter.asked.empty());
 
     // A point that is not free is refused, with the document's word and then the carrier's.

@@ -27,16 +27,6 @@ struct DeleteCommandsTest : FrameTest {
         std::sort(rows.begin(), rows.end());
         return rows;
     }
-    std::vector<wxString> ListRows() {
-        std::vector<wxString> rows;
-        for (unsigned row = 0; row < frame->ObjectListBox->GetCount(); ++row)
-            rows.push_back(frame->ObjectListBox->GetString(row));
-        return rows;
-    }
-    size_t TreeItems() {
-        return frame->ObjectTreeCtrl->GetChildrenCount(frame->ObjectTreeCtrl->GetRootItem(), true) -
-               2;
-    }
     // The delete button, or a key that reaches it with the key's modifier value.
     void DeleteButton(int modifier = 0) {
         wxCommandEvent click(wxEVT_BUTTON, DeleteSelectedId);

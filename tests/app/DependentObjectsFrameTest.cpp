@@ -19,14 +19,7 @@ struct DependentObjectsFrameTest : FrameTest {
     void SetUp() override {
         FrameTest::SetUp();
         Konstruktion& document = frame->Document;
-        for (auto [name, at] : {std::pair{"A", osg::Vec3f(-3, 0, 0)},
-                                {"B", {3, 0, 0}},
-                                {"C", {0, 0, 3}},
-                                {"F", {0, 1, -3}}}) {
-            KynPoint* point = document.CreateFreePoint();
-            point->SetPosition(at);
-            document.RenameObject(point, name, false);
-        }
+        PlaceFreePoints({{"A", {-3, 0, 0}}, {"B", {3, 0, 0}}, {"C", {0, 0, 3}}, {"F", {0, 1, -3}}});
         Make(Made::CreateLineThroughTwoPoints, {"A", "C"}, "g");
         Make(Made::CreateLineThroughTwoPoints, {"B", "F"}, "h");
         Make(Made::CreatePlaneThroughThreePoints, {"A", "B", "C"}, "e");
@@ -39,23 +32,6 @@ struct DependentObjectsFrameTest : FrameTest {
         document.RenameObject(document.CreateGroup(Positions({"A", "B"})), "G", false);
         document.UpdateAllObjects();
         frame->RefillObjectList();
-    }
-    ObjectIndexList Positions(std::initializer_list<const char*> names) {
-        ObjectIndexList positions;
-        for (const char* name : names)
-            positions.push_back(frame->Document.FindObjectIndexByName(name));
-        return positions;
-    }
-    void Make(CreationCommand command, std::initializer_list<const char*> parents,
-              const char* name) {
-        KynObject* made = frame->Document.Create(command, Positions(parents));
-        ASSERT_NE(made, nullptr) << name;
-        frame->Document.RenameObject(made, name, false);
-    }
-    void Select(std::initializer_list<const char*> names) {
-        frame->DeselectAll();
-        for (const char* name : names)
-            Pick(name);
     }
     void Send(wxEventType type, int id) {
         wxCommandEvent event(type, id);

@@ -31,12 +31,6 @@ struct FormulaCommandsFrameTest : FrameTest {
             return int(wxID_OK);
         };
     }
-    std::vector<wxString> ListRows() {
-        std::vector<wxString> rows;
-        for (unsigned i = 0; i < frame->ObjectListBox->GetCount(); ++i)
-            rows.push_back(frame->ObjectListBox->GetString(i));
-        return rows;
-    }
 };
 
 } // namespace

@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/textctrl.h>
+#include <wx/treectrl.h>
 
 #include "AppTestEnvironment.h"
 #include "app/FrameIds.h"
 #include "app/Hauptfenster.h"
 #include "app/HelpViewer.h"
+#include "app/ObjectListView.h"
 #include "objects/Globals.h"
 #include "objects/KynPoint.h"
 #include "view/TestGLCanvas.h"
@@ -106,6 +108,48 @@ struct FrameTest : ::testing::Test {
         frame->DeselectAll();
         for (const char* name : names)
             Pick(name);
+    }
+
+    // Free points at the places, named as given.
+    void PlaceFreePoints(std::initializer_list<std::pair<const char*, osg::Vec3f>> points) {
+        for (const auto& [name, at] : points) {
+            KynPoint* point = frame->Document.CreateFreePoint();
+            point->SetPosition(at);
+            frame->Document.RenameObject(point, name, false);
+        }
+    }
+    ObjectIndexList Positions(std::initializer_list<const char*> names) {
+        ObjectIndexList positions;
+        for (const char* name : names)
+            positions.push_back(frame->Document.FindObjectIndexByName(name));
+        return positions;
+    }
+    // The object the document's command builds from the named parents, renamed as given.
+    void Make(CreationCommand command, std::initializer_list<const char*> parents,
+              const char* name) {
+        KynObject* made = frame->Document.Create(command, Positions(parents));
+        ASSERT_NE(made, nullptr) << name;
+        frame->Document.RenameObject(made, name, false);
+    }
+    // The view looks along +y at the origin from the distance, and draws.
+    void LookAtOriginFrom(double distance) {
+        ViewCamera& camera = frame->Canvas->Interaction().Camera();
+        camera.centre = osg::Vec3d();
+        camera.azimuth = 0;
+        camera.elevation = 0;
+        camera.distance = distance;
+        frame->Canvas->Render();
+    }
+    std::vector<wxString> ListRows() {
+        std::vector<wxString> rows;
+        for (unsigned row = 0; row < frame->ObjectListBox->GetCount(); ++row)
+            rows.push_back(frame->ObjectListBox->GetString(row));
+        return rows;
+    }
+    // The tree's object items, without its two root items.
+    size_t TreeItems() {
+        return frame->ObjectTreeCtrl->GetChildrenCount(frame->ObjectTreeCtrl->GetRootItem(), true) -
+               2;
     }
 
     // The menu command as the menu bar sends it.

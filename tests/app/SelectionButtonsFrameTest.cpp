@@ -20,34 +20,13 @@ struct SelectionButtonsFrameTest : FrameTest {
     void SetUp() override {
         FrameTest::SetUp();
         Konstruktion& document = frame->Document;
-        for (auto [name, at] : {std::pair{"A", osg::Vec3f(-3, 0, 0)},
-                                {"B", {3, 0, 0}},
-                                {"C", {0, 0, 3}},
-                                {"F", {0, 1, -3}}}) {
-            KynPoint* point = document.CreateFreePoint();
-            point->SetPosition(at);
-            document.RenameObject(point, name, false);
-        }
+        PlaceFreePoints({{"A", {-3, 0, 0}}, {"B", {3, 0, 0}}, {"C", {0, 0, 3}}, {"F", {0, 1, -3}}});
         Make(Made::CreateLineThroughTwoPoints, {"A", "C"}, "g");
         Make(Made::CreatePlaneThroughThreePoints, {"A", "B", "C"}, "e");
         Make(Made::CreateVectorFromTwoPoints, {"A", "B"}, "v");
         Make(Made::CreateVectorFromTwoPoints, {"A", "C"}, "w");
         document.UpdateAllObjects();
         frame->RefillObjectList();
-    }
-    void Make(CreationCommand command, std::initializer_list<const char*> parents,
-              const char* name) {
-        ObjectIndexList positions;
-        for (const char* parent : parents)
-            positions.push_back(frame->Document.FindObjectIndexByName(parent));
-        KynObject* made = frame->Document.Create(command, positions);
-        ASSERT_NE(made, nullptr) << name;
-        frame->Document.RenameObject(made, name, false);
-    }
-    void Select(std::initializer_list<const char*> names) {
-        frame->DeselectAll();
-        for (const char* name : names)
-            Pick(name);
     }
     void Send(wxEventType type, int id) {
         wxCommandEvent event(type, id);

@@ -13,18 +13,7 @@
 
 namespace {
 
-struct UndoCommandsTest : FrameTest {
-    std::vector<wxString> ListRows() {
-        std::vector<wxString> rows;
-        for (unsigned row = 0; row < frame->ObjectListBox->GetCount(); ++row)
-            rows.push_back(frame->ObjectListBox->GetString(row));
-        return rows;
-    }
-    size_t TreeItems() {
-        return frame->ObjectTreeCtrl->GetChildrenCount(frame->ObjectTreeCtrl->GetRootItem(), true) -
-               2;
-    }
-};
+struct UndoCommandsTest : FrameTest {};
 
 } // namespace
 

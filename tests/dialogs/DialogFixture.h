@@ -2,6 +2,8 @@
 // by a scripted prompter.
 #pragma once
 
+#include <wx/spinbutt.h>
+
 #include "app/AppTestEnvironment.h"
 #include "support/gui/ViewWindowFixture.h"
 
@@ -14,3 +16,12 @@ struct DialogTest : ViewWindowTest {
             wxTheApp->Yield();
     }
 };
+
+// Moves the spin button to the position as its arrows do, with the event they send.
+inline void ArrowTo(wxSpinButton& spin, int position) {
+    spin.SetValue(position);
+    wxSpinEvent event(wxEVT_SCROLL_THUMBTRACK, spin.GetId());
+    event.SetPosition(position);
+    event.SetEventObject(&spin);
+    spin.ProcessWindowEvent(event);
+}

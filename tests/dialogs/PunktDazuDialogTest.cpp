@@ -26,13 +26,7 @@ struct PunktDazuDialogTest : DialogTest {
     }
     wxTextCtrl* Text(int id) { return wxDynamicCast(dialog->FindWindow(id), wxTextCtrl); }
     wxSpinButton* Spin(int id) { return wxDynamicCast(dialog->FindWindow(id), wxSpinButton); }
-    void ArrowTo(int id, int position) {
-        Spin(id)->SetValue(position);
-        wxSpinEvent event(wxEVT_SCROLL_THUMBTRACK, id);
-        event.SetPosition(position);
-        event.SetEventObject(Spin(id));
-        Spin(id)->ProcessWindowEvent(event);
-    }
+    void ArrowTo(int id, int position) { ::ArrowTo(*Spin(id), position); }
 };
 
 } // namespace
