@@ -3,7 +3,6 @@
 #include "app/Hauptfenster.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include <wx/app.h>
 #include <wx/intl.h>
@@ -148,7 +147,6 @@ void Hauptfenster::OnTreeSelectionChanging(wxTreeEvent& event) {
     }
     // In a mode a tree click is a pick, never a change of the tree's own selection.
     SyncingSelection = true;
-    std::fputs("Selection Changing\n", stdout);
     event.Veto();
     wxTheApp->ProcessPendingEvents();
     const wxTreeItemId item = event.GetItem();
