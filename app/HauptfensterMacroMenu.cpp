@@ -135,18 +135,15 @@ bool Hauptfenster::StartMacroInputs(const wxString& path) {
         return false;
     }
     CurrentMacroFile = path;
-    ConstructionMode& mode = Construction.Mode;
-    BeginConstructionMode();
-    mode.Code = MacroInputsCode;
     if (inputs == 0) {
-        mode.IsConstructing = false;
+        BeginConstructionMode();
+        Construction.Mode.Code = MacroInputsCode;
+        Construction.Mode.IsConstructing = false;
         ExecuteConstruction();
         return false;
     }
     MacroInputSteps steps = MacroInputStepsOf(inputs, text, KindWords);
-    mode.ExpectedTypes = std::move(steps.expectedTypes);
-    mode.StepPrompts = std::move(steps.prompts);
-    ShowConstructionPrompt();
+    Construction.Start(MacroInputsCode, std::move(steps.expectedTypes), std::move(steps.prompts));
     return true;
 }
 

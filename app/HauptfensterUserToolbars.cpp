@@ -115,16 +115,10 @@ void Hauptfenster::OnUserToolbarTool(wxCommandEvent& event) {
             return;
         }
         PreselectingCheckBox = id;
-        ConstructionMode& mode = Construction.Mode;
-        BeginConstructionMode();
-        mode.Code = PreselectionPicksCode;
-        for (std::int64_t rest = bar.preselectionCode; rest > 0; rest /= 20) {
-            const int type = int(rest % 20);
-            mode.ExpectedTypes.push_back(type);
-            mode.StepPrompts.push_back(
-                wxString::Format(_("Waehle %1s in der Zeichnung!"), KindWords[size_t(type)]));
-        }
-        ShowConstructionPrompt();
+        // The picks of a preselection are asked for as a macro's inputs without help texts.
+        MacroInputSteps steps = MacroInputStepsOf(bar.preselectionCode, wxString(), KindWords);
+        Construction.Start(PreselectionPicksCode, std::move(steps.expectedTypes),
+                           std::move(steps.prompts));
         return;
     }
 

@@ -35,6 +35,15 @@ void ConstructionModeController::Start(const ConstructionStarter& starter) {
     ShowConstructionPrompt();
 }
 
+void ConstructionModeController::Start(int code, std::vector<int> kinds,
+                                       std::vector<wxString> prompts) {
+    Begin();
+    Mode.Code = code;
+    Mode.ExpectedTypes = std::move(kinds);
+    Mode.StepPrompts = std::move(prompts);
+    ShowConstructionPrompt();
+}
+
 namespace {
 
 // The view's prompt: the step's prompt and how to leave the mode.

@@ -22,6 +22,9 @@ public:
     void Begin();
     // The starter procedure for the row: replaces any running mode and shows its first prompt.
     void Start(const ConstructionStarter& starter);
+    // A mode made at run time (a macro's inputs, a tool bar's preselection): one step per kind,
+    // with its prompt as given.
+    void Start(int code, std::vector<int> kinds, std::vector<wxString> prompts);
     // Field 1 shows the current step's prompt, the view the same followed by the hint on ESC.
     void ShowStepPrompt();
     // At a mode's start: field 1 shows the first prompt, the view the current step's prompt
