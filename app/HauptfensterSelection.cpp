@@ -84,37 +84,15 @@ void Hauptfenster::OnCanvasPick(wxCommandEvent& event) {
 void Hauptfenster::OnObjectListSelected(wxCommandEvent& event) {
     if (!Construction.Mode.IsConstructing)
         return SyncSelectionWithList(false);
-    // The list shows the mode's picks; a click only adds the next one.
+    // The list shows the mode's picks; a click is the mode's next pick, as in the view.
     SelectListRowsOfSelection();
     if (!event.IsSelection()) {
         if (AppPrompter* prompter = GetAppPrompter())
             prompter->ShowMessage(_("Das Aufheben der Auswahl mit Strg und / oder Shift sowie "
                                     "Mehrfachselektionen sind in diesem Modus nicht moeglich!"),
                                   "Message");
-    } else if (KynObject* object = ListedObject(event.GetInt())) {
-        const int position = event.GetInt();
-        using Outcome = ConstructionSteps::Outcome;
-        switch (Construction.PickFromList(object->GetType(), ObjectListBox->IsSelected(position))) {
-        case Outcome::Ignored:
-            break;
-        case Outcome::Deselected:
-            ObjectListBox->Deselect(position);
-            break;
-        case Outcome::SteppedBack:
-            ObjectListBox->Deselect(position);
-            Construction.ShowStepPrompt();
-            break;
-        case Outcome::Advanced:
-            ObjectListBox->SetSelection(position);
-            Construction.ShowStepPrompt();
-            break;
-        case Outcome::Finished:
-            ObjectListBox->SetSelection(position);
-            if (Construction.Mode.IsConstructing)
-                Construction.ShowStepPrompt();
-            ExecuteConstruction();
-            break;
-        }
+    } else if (ListedObject(event.GetInt())) {
+        Construction.PickListRow(event.GetInt());
     }
     SyncSelectionWithList(false);
 }

@@ -83,29 +83,13 @@ void ConstructionModeController::Pick(const wxString& name, bool toggle) {
     if (Mode.IsConstructing) {
         if (!object)
             return m_host.SyncSelection();
-        using Outcome = ConstructionSteps::Outcome;
-        switch (TakeStep(StepAccepts(*object), object->GetType(), m_host.IsRowSelected(position))) {
-        case Outcome::Ignored:
+        const Outcome outcome =
+            TakeStep(StepAccepts(*object), object->GetType(), m_host.IsRowSelected(position));
+        if (outcome == Outcome::Ignored)
             return; // not even the selection is touched
-        case Outcome::Deselected:
-            break;
-        case Outcome::SteppedBack:
-            m_host.DeselectRow(position);
-            ShowStepPrompt();
-            break;
-        case Outcome::Advanced:
-            m_host.SelectRow(position);
-            ShowStepPrompt();
-            break;
-        case Outcome::Finished:
-            m_host.SelectRow(position);
-            m_host.ExecuteConstruction();
-            if (Mode.IsConstructing) {
-                m_host.DeselectAllRows();
-                ShowStepPrompt();
-            }
-            break;
-        }
+        // A click in the view on an object picked for no earlier step keeps it picked.
+        if (outcome != Outcome::Deselected)
+            FollowStep(outcome, position);
     } else {
         if (!toggle)
             m_host.DeselectAllRows();
@@ -117,6 +101,41 @@ void ConstructionModeController::Pick(const wxString& name, bool toggle) {
         }
     }
     m_host.SyncSelection();
+}
+
+void ConstructionModeController::PickListRow(int position) {
+    KynObject* object = m_document.GetObject(position);
+    if (!object)
+        return;
+    const int type = object->GetType();
+    FollowStep(TakeStep(StepExpects(Mode.CurrentStep, type), type, m_host.IsRowSelected(position)),
+               position);
+}
+
+void ConstructionModeController::FollowStep(Outcome outcome, int position) {
+    switch (outcome) {
+    case Outcome::Ignored:
+        break;
+    case Outcome::Deselected:
+        m_host.DeselectRow(position);
+        break;
+    case Outcome::SteppedBack:
+        m_host.DeselectRow(position);
+        ShowStepPrompt();
+        break;
+    case Outcome::Advanced:
+        m_host.SelectRow(position);
+        ShowStepPrompt();
+        break;
+    case Outcome::Finished:
+        m_host.SelectRow(position);
+        m_host.ExecuteConstruction();
+        if (Mode.IsConstructing) {
+            m_host.DeselectAllRows();
+            ShowStepPrompt();
+        }
+        break;
+    }
 }
 
 void ConstructionModeController::Cancel() {

@@ -33,6 +33,10 @@ public:
 
     // A left click on the named object in the view; `toggle` when Shift or Ctrl was held.
     void Pick(const wxString& name, bool toggle);
+    // A click on the object list's row while a mode runs, its rows showing the mode's picks: the
+    // same step as a pick in the view, but only by the object's plain type (filter kinds and
+    // subtypes are not met from the list).
+    void PickListRow(int position);
     // ESC: the mode ends, its prompt goes, and blinking objects show as they are; the selection
     // stays.
     void Cancel();
@@ -43,6 +47,8 @@ public:
     bool StepAccepts(KynObject& object) const;
 
 private:
+    // Carries out the step's outcome for the object at the position: rows, prompt, building.
+    void FollowStep(Outcome outcome, int position);
     // Runs the code's row on a copy of the selection; the view is drawn again once when it built.
     void Build(const ConstructionCode& row);
     // Appends the new object's name, places it at the click when asked, and updates it.

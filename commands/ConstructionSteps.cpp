@@ -12,10 +12,6 @@ wxString ConstructionSteps::CurrentPrompt() const {
                                                                          : wxString();
 }
 
-ConstructionSteps::Outcome ConstructionSteps::PickFromList(int type, bool alreadyPicked) {
-    return TakeStep(StepExpects(Mode.CurrentStep, type), type, alreadyPicked);
-}
-
 ConstructionSteps::Outcome ConstructionSteps::TakeStep(bool fits, int type, bool alreadyPicked) {
     if (!Mode.IsConstructing || !fits)
         return Outcome::Ignored;

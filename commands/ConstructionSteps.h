@@ -35,15 +35,11 @@ public:
 
     ConstructionMode Mode;
 
-    // A pick of an object of plain type `type` from the list; `alreadyPicked` when its row is
-    // selected. Filter kinds (15 and above) and subtypes cannot be satisfied from the list.
-    Outcome PickFromList(int type, bool alreadyPicked);
-
     // The prompt of the current step; empty when there is none.
     wxString CurrentPrompt() const;
     bool StepExpects(int step, int type) const;
 
-protected:
-    // The step rules for an object of type `type` that fits the current step or not.
+    // The step rules for an object of type `type` that fits the current step or not;
+    // `alreadyPicked` when its row is selected.
     Outcome TakeStep(bool fits, int type, bool alreadyPicked);
 };

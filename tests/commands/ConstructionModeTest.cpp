@@ -125,6 +125,37 @@ TEST_F(ConstructionModeTest, RepeatingStartsOverAtOnceAndKeepsBlinking) {
     EXPECT_EQ(host.appended.size(), 2u);
 }
 
+TEST_F(ConstructionModeTest, ListRowsTakeTheViewsStepsByPlainTypeAndStartOverWhenRepeating) {
+    // The list's click toggled its row already; the frame shows the picks again before the step.
+    auto listPick = [&](const char* name) {
+        modes.PickListRow(At(name));
+        host.SyncSelection();
+    };
+    mode.RepeatConstruction = true;
+    modes.Start(*FindConstructionStarter(10207)); // midpoint
+    const size_t before = Count();
+    listPick("g"); // a line: not this step
+    EXPECT_EQ(mode.CurrentStep, 0);
+    listPick("A");
+    EXPECT_EQ(host.selection, At({"A"}));
+    listPick("A"); // again: one step back
+    EXPECT_EQ(mode.CurrentStep, 0);
+    EXPECT_TRUE(host.selection.empty());
+    listPick("A");
+    listPick("B");
+    EXPECT_EQ(Count(), before + 1);
+    EXPECT_TRUE(mode.IsConstructing);
+    EXPECT_EQ(mode.CurrentStep, 0);
+    EXPECT_TRUE(host.rows.empty());
+
+    // A filter kind ("any object") is met in the view, never from the list.
+    modes.Start(*FindConstructionStarter(10366));
+    listPick("A");
+    EXPECT_EQ(mode.CurrentStep, 0);
+    Pick("A");
+    EXPECT_EQ(mode.CurrentStep, 1);
+}
+
 TEST_F(ConstructionModeTest, EscEndsTheModeShowsBlinkedObjectsAndKeepsTheSelection) {
     modes.Start(*FindConstructionStarter(10006));
     Pick("A");

@@ -48,32 +48,37 @@ TEST(SelectionBook, MergeKeepsPickOrderAndAppendsNewOnesInListOrder) {
     }
 }
 
+// A pick from the object list: the step's plain type decides.
+ConstructionSteps::Outcome ListPick(ConstructionSteps& steps, int type, bool alreadyPicked) {
+    return steps.TakeStep(steps.StepExpects(steps.Mode.CurrentStep, type), type, alreadyPicked);
+}
+
 TEST(ConstructionSteps, ListPicksAdvanceStepBackAndFinish) {
     using Outcome = ConstructionSteps::Outcome;
     ConstructionSteps steps;
     steps.Mode = RunningMode({1, 1, 3}, {"erster Punkt", "zweiter Punkt", "Ebene"});
-    EXPECT_EQ(steps.PickFromList(3, false), Outcome::Ignored); // a plane first: not this step
-    EXPECT_EQ(steps.PickFromList(1, false), Outcome::Advanced);
+    EXPECT_EQ(ListPick(steps, 3, false), Outcome::Ignored); // a plane first: not this step
+    EXPECT_EQ(ListPick(steps, 1, false), Outcome::Advanced);
     EXPECT_EQ(steps.CurrentPrompt(), "zweiter Punkt");
-    EXPECT_EQ(steps.PickFromList(1, true), Outcome::SteppedBack); // the first point again
+    EXPECT_EQ(ListPick(steps, 1, true), Outcome::SteppedBack); // the first point again
     EXPECT_EQ(steps.Mode.CurrentStep, 0);
-    EXPECT_EQ(steps.PickFromList(1, true), Outcome::Deselected); // no step before the first
+    EXPECT_EQ(ListPick(steps, 1, true), Outcome::Deselected); // no step before the first
     EXPECT_EQ(steps.Mode.CurrentStep, 0);
-    EXPECT_EQ(steps.PickFromList(1, false), Outcome::Advanced);
-    EXPECT_EQ(steps.PickFromList(1, false), Outcome::Advanced);
-    EXPECT_EQ(steps.PickFromList(3, true), Outcome::Deselected); // step before expects a point
+    EXPECT_EQ(ListPick(steps, 1, false), Outcome::Advanced);
+    EXPECT_EQ(ListPick(steps, 1, false), Outcome::Advanced);
+    EXPECT_EQ(ListPick(steps, 3, true), Outcome::Deselected); // step before expects a point
     EXPECT_EQ(steps.Mode.CurrentStep, 2);
-    EXPECT_EQ(steps.PickFromList(3, false), Outcome::Finished);
+    EXPECT_EQ(ListPick(steps, 3, false), Outcome::Finished);
     EXPECT_FALSE(steps.Mode.IsConstructing);
-    EXPECT_EQ(steps.PickFromList(1, false), Outcome::Ignored); // no mode, no step
+    EXPECT_EQ(ListPick(steps, 1, false), Outcome::Ignored); // no mode, no step
 }
 
 TEST(ConstructionSteps, RepeatStartsOverAndFilterKindsNeverMatchFromTheList) {
     using Outcome = ConstructionSteps::Outcome;
     ConstructionSteps steps;
     steps.Mode = RunningMode({6, 6}, {"v1", "v2"}, true);
-    EXPECT_EQ(steps.PickFromList(6, false), Outcome::Advanced);
-    EXPECT_EQ(steps.PickFromList(6, false), Outcome::Finished);
+    EXPECT_EQ(ListPick(steps, 6, false), Outcome::Advanced);
+    EXPECT_EQ(ListPick(steps, 6, false), Outcome::Finished);
     EXPECT_TRUE(steps.Mode.IsConstructing);
     EXPECT_EQ(steps.Mode.CurrentStep, 0);
     EXPECT_EQ(steps.CurrentPrompt(), "v1");
@@ -81,5 +86,5 @@ TEST(ConstructionSteps, RepeatStartsOverAndFilterKindsNeverMatchFromTheList) {
     // A step that expects a pick filter (a kind of 15 and above) takes no plain type.
     steps.Mode = RunningMode({16}, {"Linie"});
     for (int type = 1; type <= 14; ++type)
-        EXPECT_EQ(steps.PickFromList(type, false), Outcome::Ignored) << type;
+        EXPECT_EQ(ListPick(steps, type, false), Outcome::Ignored) << type;
 }
