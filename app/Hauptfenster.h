@@ -23,6 +23,7 @@
 #include "document/ProgramLauncher.h"
 #include "commands/ConstructionModeController.h"
 #include "commands/ConstructionModeHost.h"
+#include "commands/DependentObjectsRun.h"
 #include "commands/SelectionButtons.h"
 
 class AboutWindow;
@@ -54,7 +55,7 @@ class wxTreeCtrlBase;
 class wxTreeEvent;
 enum class EquationForm;
 
-class Hauptfenster : public wxFrame, private ConstructionModeHost {
+class Hauptfenster : public wxFrame, private ConstructionModeHost, private DependentObjectsHost {
 public:
     Hauptfenster(wxWindow* parent, wxWindowID id, const wxString& title,
                  const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
@@ -497,6 +498,10 @@ private:
     std::uint64_t SelectionSignature() const override { return Signature; }
     void Render() override { RenderView(); }
     osg::Vec3f PickPoint() const override;
+    // DependentObjectsHost (with PickPoint above).
+    void ListMadeObject(KynObject& object) override;
+    void OfferPointMenu() override;
+    void BuildPair(PairAction action, const ObjectIndexList& pair) override;
     // Draws the view at once, not at the next paint.
     void RenderView();
     // The change, then the object's update, for every selected object in pick order; one redraw
@@ -557,24 +562,6 @@ private:
     void JoinSelectedPointsInChain();
     // Whether the last click on the tool hit the corner that opens its variant menu.
     bool ClickInToolCorner(int toolId) const;
-    // The images of the selected objects under the last selected mapping; false when the
-    // selection holds no mapping last. The group image of a group, completed at depth 0.
-    bool MapSelectionImages(int depth, const wxString& groupName);
-    void MakeGroupImage(KynObject& group, int mappingPosition, int depth,
-                        const wxString& groupName);
-    void CompleteGroupImages();
-    // The first intersection point of the object and the line or locus, and as many further
-    // ones as the user asks for; false when not even the first is made.
-    bool IntersectObjectAndLine();
-    void IntersectSelectedPairAt(int flag, int depth);
-    void IntersectGroupMembers(KynObject& first, KynObject& second, int depth);
-    // The group-image bookkeeping of one top-level run of the dependent-object command.
-    std::map<wxString, KynObjectList> m_groupImageMembers;
-    std::vector<KynObject*> m_groupImages;
-    // The first and end list positions of the objects the current group pass made.
-    int m_intersectionFirst = 0;
-    int m_intersectionEnd = 0;
-
     // Looks up or creates the set's named objects, lists the new ones and draws.
     NamedObjectsResult InsertNamedObjectSet(unsigned set, const wxString& label);
     void Enter2DMode(wxCommandEvent& event);
