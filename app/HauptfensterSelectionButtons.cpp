@@ -6,6 +6,7 @@
 #include <wx/menu.h>
 
 #include "commands/AppPrompter.h"
+#include "commands/SelectionBook.h"
 #include "app/Hauptfenster.h"
 #include "app/MenuTable.h"
 #include "app/ObjectListView.h"
@@ -28,7 +29,7 @@ enum ConstructionMenuEntry {
 // Starters of the modes the triangle and parallelogram tools fall back to.
 constexpr int TriangleStarterId = 10000;
 constexpr int ParallelogramStarterId = 10163;
-constexpr std::uint64_t ThreePoints = 421;
+constexpr std::uint64_t ThreePoints = PicksOf({KYN_POINT, KYN_POINT, KYN_POINT});
 
 // The rows of the menu of the bar that holds the entry; null when no menu holds it.
 const std::vector<MenuRow>* RowsHoldingEntry(const std::vector<MenuRow>& rows, int entryId) {

@@ -5,6 +5,7 @@
 #include <wx/log.h>
 
 #include "commands/AppPrompter.h"
+#include "commands/SelectionBook.h"
 #include "app/Hauptfenster.h"
 #include "app/ObjectListView.h"
 #include "app/myWxToolBar.h"
@@ -30,7 +31,7 @@ enum FallbackStarter {
 
 constexpr int VectorToolButtonId = 10121;
 constexpr std::uint64_t OnePoint = 1;
-constexpr std::uint64_t TwoPoints = 21;
+constexpr std::uint64_t TwoPoints = PicksOf({KYN_POINT, KYN_POINT});
 constexpr std::uint64_t TwoVectors = 126;
 // A point, then a line or segment, a plane, a circle or a sphere: bound without asking.
 constexpr std::uint64_t PointThenCarrier[] = {41, 61, 81, 101};

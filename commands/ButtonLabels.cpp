@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "commands/SelectionBook.h"
+
 namespace {
 
 struct LabelRow {
@@ -26,60 +28,60 @@ const char* const SecondIsLinearLabel = "Schnitt Objekt / Linie";
 const std::vector<LabelTable>& LabelTables() {
     static const std::vector<LabelTable> tables = {
         {{10133}, "(Ebene)", {
-            {{26, 121}, "&Ebene aus Punkt und\nNormalenvektor"},
-            {{41}, "&Ebene aus Punkt und Normale"},
-            {{421}, "&Ebene durch drei Punkte"},
-            {{2521}, "Ebene aus Stuetzpunkt und zwei Richtungsvektoren"}}},
+            {{PicksOf({KYN_VECTOR, KYN_POINT}), PicksOf({KYN_POINT, KYN_VECTOR})}, "&Ebene aus Punkt und\nNormalenvektor"},
+            {{PicksOf({KYN_POINT, KYN_LINE})}, "&Ebene aus Punkt und Normale"},
+            {{PicksOf({KYN_POINT, KYN_POINT, KYN_POINT})}, "&Ebene durch drei Punkte"},
+            {{PicksOf({KYN_POINT, KYN_VECTOR, KYN_VECTOR})}, "Ebene aus Stuetzpunkt und zwei Richtungsvektoren"}}},
         {{10114}, "(Ebene)", {
-            {{26, 121}, "&Ebene aus Punkt und\nNormalenvektor"},
-            {{41}, "&Ebene aus Punkt und Normale"},
-            {{421}, "&Ebene durch drei Punkte"},
-            {{2521}, "&Ebene aus Stuetzpunkt und zwei Richtungsvektoren"}}},
+            {{PicksOf({KYN_VECTOR, KYN_POINT}), PicksOf({KYN_POINT, KYN_VECTOR})}, "&Ebene aus Punkt und\nNormalenvektor"},
+            {{PicksOf({KYN_POINT, KYN_LINE})}, "&Ebene aus Punkt und Normale"},
+            {{PicksOf({KYN_POINT, KYN_POINT, KYN_POINT})}, "&Ebene durch drei Punkte"},
+            {{PicksOf({KYN_POINT, KYN_VECTOR, KYN_VECTOR})}, "&Ebene aus Stuetzpunkt und zwei Richtungsvektoren"}}},
         {{10134}, "(Parallelogramm)", {
-            {{421}, "Para&llelogramm aus drei Pkt."}}},
+            {{PicksOf({KYN_POINT, KYN_POINT, KYN_POINT})}, "Para&llelogramm aus drei Pkt."}}},
         {{10137, 10113}, "(Gerade)", {
-            {{21}, "Gerade durch zwei Punkte"},
-            {{63}, "Schnittgerade zweier Ebenen"}}},
+            {{PicksOf({KYN_POINT, KYN_POINT})}, "Gerade durch zwei Punkte"},
+            {{PicksOf({KYN_PLANE, KYN_PLANE})}, "Schnittgerade zweier Ebenen"}}},
         {{DependentPointId}, "(Abhaengiger Punkt)", {
-            {{2}, "&Punkt auf Gerade"},
-            {{3}, "&Punkt auf Ebene"},
-            {{4}, "&Punkt auf Kreis"},
-            {{5}, "&Punkt auf Kugel"},
-            {{6}, "Punkt an Vektorspitze"},
-            {{10}, "&Punkt aus Term"},
-            {{21}, "Mittel&punkt"},
-            {{42}, "Schnitt&pkt. zweier Geraden"},
-            {{43}, "Schnitt&pkt. Ebene/Gerade"},
-            {{44, 82}, "Schnitt&pkte. Gerade/Kreis"},
-            {{45, 102}, "Schnitt&pkte. Gerade/Kugel"},
-            {{62}, "Schnitt&pkt. Gerade/Ebene"},
-            {{84}, "Schnitt&pkte. zweier Kreise"},
-            {{141}, "Abbgebildeter &Punkt"},
-            {{1263}, "Schnitt&pkt. dreier Ebenen"}}},
+            {{PicksOf({KYN_LINE})}, "&Punkt auf Gerade"},
+            {{PicksOf({KYN_PLANE})}, "&Punkt auf Ebene"},
+            {{PicksOf({KYN_CIRCLE})}, "&Punkt auf Kreis"},
+            {{PicksOf({KYN_SPHERE})}, "&Punkt auf Kugel"},
+            {{PicksOf({KYN_VECTOR})}, "Punkt an Vektorspitze"},
+            {{PicksOf({KYN_TERM})}, "&Punkt aus Term"},
+            {{PicksOf({KYN_POINT, KYN_POINT})}, "Mittel&punkt"},
+            {{PicksOf({KYN_LINE, KYN_LINE})}, "Schnitt&pkt. zweier Geraden"},
+            {{PicksOf({KYN_PLANE, KYN_LINE})}, "Schnitt&pkt. Ebene/Gerade"},
+            {{PicksOf({KYN_CIRCLE, KYN_LINE}), PicksOf({KYN_LINE, KYN_CIRCLE})}, "Schnitt&pkte. Gerade/Kreis"},
+            {{PicksOf({KYN_SPHERE, KYN_LINE}), PicksOf({KYN_LINE, KYN_SPHERE})}, "Schnitt&pkte. Gerade/Kugel"},
+            {{PicksOf({KYN_LINE, KYN_PLANE})}, "Schnitt&pkt. Gerade/Ebene"},
+            {{PicksOf({KYN_CIRCLE, KYN_CIRCLE})}, "Schnitt&pkte. zweier Kreise"},
+            {{PicksOf({KYN_POINT, KYN_TRANSFORM})}, "Abbgebildeter &Punkt"},
+            {{PicksOf({KYN_PLANE, KYN_PLANE, KYN_PLANE})}, "Schnitt&pkt. dreier Ebenen"}}},
         {{10140, 10118}, "(Kugel)", {
-            {{21}, "&Kugel aus Mittelpkt. und Randpkt."},
-            {{26, 121}, "&Kugel aus Mittelpkt. und Radiusvek."}}},
+            {{PicksOf({KYN_POINT, KYN_POINT})}, "&Kugel aus Mittelpkt. und Randpkt."},
+            {{PicksOf({KYN_VECTOR, KYN_POINT}), PicksOf({KYN_POINT, KYN_VECTOR})}, "&Kugel aus Mittelpkt. und Radiusvek."}}},
         {{10141, 10117}, "(Kreis)", {
-            {{65, 103}, "Kreis als Schnitt von Kugel und Ebene"},
-            {{105}, "Kre&is als Schnitt zweier Kugeln"},
-            {{1221}, "Kre&is aus Mittelp., \nRandp. in Ebene"},
-            {{2421}, "Kre&is aus Mitte, Rand und Normalenvektor"},
-            {{2521}, "Kre&is aus Mittelp., \nRadiusvek. und Normalenvek."}}},
+            {{PicksOf({KYN_SPHERE, KYN_PLANE}), PicksOf({KYN_PLANE, KYN_SPHERE})}, "Kreis als Schnitt von Kugel und Ebene"},
+            {{PicksOf({KYN_SPHERE, KYN_SPHERE})}, "Kre&is als Schnitt zweier Kugeln"},
+            {{PicksOf({KYN_POINT, KYN_POINT, KYN_PLANE})}, "Kre&is aus Mittelp., \nRandp. in Ebene"},
+            {{PicksOf({KYN_POINT, KYN_POINT, KYN_VECTOR})}, "Kre&is aus Mitte, Rand und Normalenvektor"},
+            {{PicksOf({KYN_POINT, KYN_VECTOR, KYN_VECTOR})}, "Kre&is aus Mittelp., \nRadiusvek. und Normalenvek."}}},
         {{10148}, "(Abbildung)", {
-            {{1}, "Punktspiegelung"},
-            {{2}, "Achsenspiegelung"},
-            {{3}, "Ebenenspiegelung"},
-            {{6}, "Verschiebung"},
-            {{23}, "Zentralprojektion"},
-            {{122, 202, 2522}, "Drehung"},
-            {{123}, "Parallelprojektion"},
-            {{2526}, "Lineare Abbildung"}}},
+            {{PicksOf({KYN_POINT})}, "Punktspiegelung"},
+            {{PicksOf({KYN_LINE})}, "Achsenspiegelung"},
+            {{PicksOf({KYN_PLANE})}, "Ebenenspiegelung"},
+            {{PicksOf({KYN_VECTOR})}, "Verschiebung"},
+            {{PicksOf({KYN_PLANE, KYN_POINT})}, "Zentralprojektion"},
+            {{PicksOf({KYN_LINE, KYN_VECTOR}), PicksOf({KYN_LINE, KYN_TERM}), PicksOf({KYN_LINE, KYN_VECTOR, KYN_VECTOR})}, "Drehung"},
+            {{PicksOf({KYN_PLANE, KYN_VECTOR})}, "Parallelprojektion"},
+            {{PicksOf({KYN_VECTOR, KYN_VECTOR, KYN_VECTOR})}, "Lineare Abbildung"}}},
         {{10097}, "(Anbinden)", {
-            {{21}, "Punkt an Punkt binden"},
-            {{41}, "&Punkt an Gerade binden"},
-            {{61}, "&Punkt an Ebene binden"},
-            {{81}, "&Punkt an Kreis binden"},
-            {{101}, "&Punkt an Kugel binden"}}},
+            {{PicksOf({KYN_POINT, KYN_POINT})}, "Punkt an Punkt binden"},
+            {{PicksOf({KYN_POINT, KYN_LINE})}, "&Punkt an Gerade binden"},
+            {{PicksOf({KYN_POINT, KYN_PLANE})}, "&Punkt an Ebene binden"},
+            {{PicksOf({KYN_POINT, KYN_CIRCLE})}, "&Punkt an Kreis binden"},
+            {{PicksOf({KYN_POINT, KYN_SPHERE})}, "&Punkt an Kugel binden"}}},
     };
     return tables;
 }

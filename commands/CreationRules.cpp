@@ -1,6 +1,7 @@
 // The tables of the one-click creation and measuring commands and the decisions read from them.
 #include "commands/CreationRules.h"
 
+#include "commands/SelectionBook.h"
 #include "document/Konstruktion.h"
 #include "objects/KynLine.h"
 #include "objects/KynPoint.h"
@@ -27,11 +28,11 @@ const DoubleClickCarrier DoubleClickCarriers[] = {
 };
 
 const PointBinding PointBindings[] = {
-    {21, &Konstruktion::BindPointToPoint, "Der Punkt konnte nicht an diesen Punkt angebunden werden!"},
-    {41, &Konstruktion::BindPointToLine, "Der Punkt konnte nicht an diese Linie angebunden werden!"},
-    {61, &Konstruktion::BindPointToPlane, "Der Punkt konnte nicht an diese Ebene angebunden werden!"},
-    {81, &Konstruktion::BindPointToCircle, "Der Punkt konnte nicht an diesen Kreis angebunden werden!"},
-    {101, &Konstruktion::BindPointToSphere, "Der Punkt konnte nicht an diese Kugel angebunden werden!"},
+    {PicksOf({KYN_POINT, KYN_POINT}), &Konstruktion::BindPointToPoint, "Der Punkt konnte nicht an diesen Punkt angebunden werden!"},
+    {PicksOf({KYN_POINT, KYN_LINE}), &Konstruktion::BindPointToLine, "Der Punkt konnte nicht an diese Linie angebunden werden!"},
+    {PicksOf({KYN_POINT, KYN_PLANE}), &Konstruktion::BindPointToPlane, "Der Punkt konnte nicht an diese Ebene angebunden werden!"},
+    {PicksOf({KYN_POINT, KYN_CIRCLE}), &Konstruktion::BindPointToCircle, "Der Punkt konnte nicht an diesen Kreis angebunden werden!"},
+    {PicksOf({KYN_POINT, KYN_SPHERE}), &Konstruktion::BindPointToSphere, "Der Punkt konnte nicht an diese Kugel angebunden werden!"},
 };
 
 struct PointRelease {
@@ -59,7 +60,7 @@ struct Measurement {
 const Measurement Measurements[] = {
     {LengthItemId, KYN_VECTOR, C::CreateVectorLengthTerm, false},
     {LengthItemId, OneLine, C::CreateSegmentLengthTerm, true},
-    {ScalarProductItemId, KYN_VECTOR + 20 * KYN_VECTOR, C::CreateScalarProductTerm, false},
+    {ScalarProductItemId, PicksOf({KYN_VECTOR, KYN_VECTOR}), C::CreateScalarProductTerm, false},
 };
 // clang-format on
 

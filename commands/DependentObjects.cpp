@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "commands/SelectionBook.h"
 #include "objects/KynObject.h"
 #include "terms/KynLocus.h"
 
@@ -15,32 +16,32 @@ constexpr C None = C::Count;
 
 // clang-format off
 const DependentPointRow DependentPointRows[] = {
-    {2, C::CreatePointOnLine, None, false, true},
-    {3, C::CreatePointOnPlane, None, false, true},
-    {4, C::CreatePointOnCircle, None, false, true},
-    {5, C::CreatePointOnSphere, None, false, true},
-    {6, C::CreateVectorTipPoint, None, false, false},
-    {10, C::CreatePointFromTerm, None, false, false},
-    {21, C::CreateMidpoint, None, false, false},
-    {42, C::CreateIntersectionPointLineLine, None, false, false},
-    {43, C::CreateIntersectionPointLinePlane, None, false, false},
-    {62, C::CreateIntersectionPointLinePlane, None, false, false},
-    {82, C::CreateFirstIntersectionPointLineCircle, C::CreateSecondIntersectionPointLineCircle, false, false},
-    {44, C::CreateFirstIntersectionPointLineCircle, C::CreateSecondIntersectionPointLineCircle, true, false},
-    {102, C::CreateFirstIntersectionPointLineSphere, C::CreateSecondIntersectionPointLineSphere, false, false},
-    {45, C::CreateFirstIntersectionPointLineSphere, C::CreateSecondIntersectionPointLineSphere, true, false},
-    {64, C::CreateFirstIntersectionPointCirclePlane, C::CreateSecondIntersectionPointCirclePlane, false, false},
-    {83, C::CreateFirstIntersectionPointCirclePlane, C::CreateSecondIntersectionPointCirclePlane, true, false},
-    {104, C::CreateFirstIntersectionPointCircleSphere, C::CreateSecondIntersectionPointCircleSphere, false, false},
-    {85, C::CreateFirstIntersectionPointCircleSphere, C::CreateSecondIntersectionPointCircleSphere, true, false},
+    {PicksOf({KYN_LINE}), C::CreatePointOnLine, None, false, true},
+    {PicksOf({KYN_PLANE}), C::CreatePointOnPlane, None, false, true},
+    {PicksOf({KYN_CIRCLE}), C::CreatePointOnCircle, None, false, true},
+    {PicksOf({KYN_SPHERE}), C::CreatePointOnSphere, None, false, true},
+    {PicksOf({KYN_VECTOR}), C::CreateVectorTipPoint, None, false, false},
+    {PicksOf({KYN_TERM}), C::CreatePointFromTerm, None, false, false},
+    {PicksOf({KYN_POINT, KYN_POINT}), C::CreateMidpoint, None, false, false},
+    {PicksOf({KYN_LINE, KYN_LINE}), C::CreateIntersectionPointLineLine, None, false, false},
+    {PicksOf({KYN_PLANE, KYN_LINE}), C::CreateIntersectionPointLinePlane, None, false, false},
+    {PicksOf({KYN_LINE, KYN_PLANE}), C::CreateIntersectionPointLinePlane, None, false, false},
+    {PicksOf({KYN_LINE, KYN_CIRCLE}), C::CreateFirstIntersectionPointLineCircle, C::CreateSecondIntersectionPointLineCircle, false, false},
+    {PicksOf({KYN_CIRCLE, KYN_LINE}), C::CreateFirstIntersectionPointLineCircle, C::CreateSecondIntersectionPointLineCircle, true, false},
+    {PicksOf({KYN_LINE, KYN_SPHERE}), C::CreateFirstIntersectionPointLineSphere, C::CreateSecondIntersectionPointLineSphere, false, false},
+    {PicksOf({KYN_SPHERE, KYN_LINE}), C::CreateFirstIntersectionPointLineSphere, C::CreateSecondIntersectionPointLineSphere, true, false},
+    {PicksOf({KYN_CIRCLE, KYN_PLANE}), C::CreateFirstIntersectionPointCirclePlane, C::CreateSecondIntersectionPointCirclePlane, false, false},
+    {PicksOf({KYN_PLANE, KYN_CIRCLE}), C::CreateFirstIntersectionPointCirclePlane, C::CreateSecondIntersectionPointCirclePlane, true, false},
+    {PicksOf({KYN_CIRCLE, KYN_SPHERE}), C::CreateFirstIntersectionPointCircleSphere, C::CreateSecondIntersectionPointCircleSphere, false, false},
+    {PicksOf({KYN_SPHERE, KYN_CIRCLE}), C::CreateFirstIntersectionPointCircleSphere, C::CreateSecondIntersectionPointCircleSphere, true, false},
     // Two circles name the second point first.
-    {84, C::CreateSecondIntersectionPointCircleCircle, C::CreateFirstIntersectionPointCircleCircle, false, false},
-    {48, C::CreateIntersectionPointObjectLine, None, false, false},
-    {49, C::CreateIntersectionPointObjectLine, None, false, false},
-    {162, C::CreateIntersectionPointObjectLine, None, true, false},
-    {182, C::CreateIntersectionPointObjectLine, None, true, false},
-    {141, C::CreateImageOfPoint, None, false, false},
-    {1263, C::CreateIntersectionPointThreePlanes, None, false, false},
+    {PicksOf({KYN_CIRCLE, KYN_CIRCLE}), C::CreateSecondIntersectionPointCircleCircle, C::CreateFirstIntersectionPointCircleCircle, false, false},
+    {PicksOf({KYN_TRIANGLE, KYN_LINE}), C::CreateIntersectionPointObjectLine, None, false, false},
+    {PicksOf({KYN_PARALLEL, KYN_LINE}), C::CreateIntersectionPointObjectLine, None, false, false},
+    {PicksOf({KYN_LINE, KYN_TRIANGLE}), C::CreateIntersectionPointObjectLine, None, true, false},
+    {PicksOf({KYN_LINE, KYN_PARALLEL}), C::CreateIntersectionPointObjectLine, None, true, false},
+    {PicksOf({KYN_POINT, KYN_TRANSFORM}), C::CreateImageOfPoint, None, false, false},
+    {PicksOf({KYN_PLANE, KYN_PLANE, KYN_PLANE}), C::CreateIntersectionPointThreePlanes, None, false, false},
 };
 // clang-format on
 

@@ -5,16 +5,6 @@
 
 #include "document/Konstruktion.h"
 
-std::uint64_t SelectionSignatureOf(const std::vector<int>& types) {
-    std::uint64_t signature = 0;
-    std::uint64_t weight = 1;
-    for (int type : types) {
-        signature += static_cast<std::uint64_t>(type) * weight;
-        weight *= 20;
-    }
-    return signature;
-}
-
 std::uint64_t SelectionSignatureAt(const Konstruktion& document, const ObjectIndexList& positions) {
     std::vector<int> types;
     types.reserve(positions.size());

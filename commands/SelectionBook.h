@@ -3,15 +3,33 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 #include "document/ObjectIndexList.h"
+#include "objects/KynObjectType.h"
 
 class Konstruktion;
 
 // Sum of type(o_i) * 20^i over the picked objects in pick order, wrapping in 64 bits from the
 // fifteenth object on; macros and tool bars compare it as the same bit pattern.
-std::uint64_t SelectionSignatureOf(const std::vector<int>& types);
+template <typename Types> constexpr std::uint64_t SignatureOfTypes(const Types& types) {
+    std::uint64_t signature = 0;
+    std::uint64_t weight = 1;
+    for (int type : types) {
+        signature += static_cast<std::uint64_t>(type) * weight;
+        weight *= 20;
+    }
+    return signature;
+}
+inline std::uint64_t SelectionSignatureOf(const std::vector<int>& types) {
+    return SignatureOfTypes(types);
+}
+// The signature written from the picked types, for the tables that key on signatures:
+// PicksOf({KYN_POINT, KYN_POINT, KYN_POINT}) is 421.
+constexpr std::uint64_t PicksOf(std::initializer_list<int> types) {
+    return SignatureOfTypes(types);
+}
 // The signature of the objects at the positions, in that order; positions that hold no object
 // are passed over.
 std::uint64_t SelectionSignatureAt(const Konstruktion& document, const ObjectIndexList& positions);

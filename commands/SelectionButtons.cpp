@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <map>
 
+#include "commands/SelectionBook.h"
 #include "document/Konstruktion.h"
 #include "objects/KynCircle.h"
 #include "objects/KynObjectMixins.h"
@@ -19,8 +20,12 @@ using Routes = std::vector<SelectionRoute>;
 
 // Types of the objects a circle's plane or a plane's normal may be taken from, and the
 // signatures a point followed by one of them gives.
-constexpr int NormalObjectTypes[] = {2, 3, 4, 6, 8, 9};
-constexpr std::uint64_t PointThenDirected[] = {41, 61, 81, 121, 161, 181};
+constexpr int NormalObjectTypes[] = {KYN_LINE,   KYN_PLANE,    KYN_CIRCLE,
+                                     KYN_VECTOR, KYN_TRIANGLE, KYN_PARALLEL};
+constexpr std::uint64_t PointThenDirected[] = {
+    PicksOf({KYN_POINT, KYN_LINE}),     PicksOf({KYN_POINT, KYN_PLANE}),
+    PicksOf({KYN_POINT, KYN_CIRCLE}),   PicksOf({KYN_POINT, KYN_VECTOR}),
+    PicksOf({KYN_POINT, KYN_TRIANGLE}), PicksOf({KYN_POINT, KYN_PARALLEL})};
 
 void AddPointThenDirected(Routes& routes, C command) {
     for (std::uint64_t signature : PointThenDirected)
@@ -29,9 +34,9 @@ void AddPointThenDirected(Routes& routes, C command) {
 
 Routes PlaneRoutes() {
     Routes routes = {
-        {421, C::CreatePlaneThroughThreePoints, false},
-        {2521, C::CreatePlaneFromPointAndTwoVectors, false},
-        {26, C::CreatePlaneFromPointAndNormal, true},
+        {PicksOf({KYN_POINT, KYN_POINT, KYN_POINT}), C::CreatePlaneThroughThreePoints, false},
+        {PicksOf({KYN_POINT, KYN_VECTOR, KYN_VECTOR}), C::CreatePlaneFromPointAndTwoVectors, false},
+        {PicksOf({KYN_VECTOR, KYN_POINT}), C::CreatePlaneFromPointAndNormal, true},
     };
     AddPointThenDirected(routes, C::CreatePlaneFromPointAndNormal);
     return routes;
@@ -39,11 +44,11 @@ Routes PlaneRoutes() {
 
 Routes LineRoutes() {
     Routes routes = {
-        {21, C::CreateLineThroughTwoPoints, false},
-        {63, C::CreateIntersectionLinePlanePlane, false},
-        {23, C::CreatePerpendicularOrParallelLine, true},
-        {28, C::CreatePerpendicularOrParallelLine, true},
-        {29, C::CreatePerpendicularOrParallelLine, true},
+        {PicksOf({KYN_POINT, KYN_POINT}), C::CreateLineThroughTwoPoints, false},
+        {PicksOf({KYN_PLANE, KYN_PLANE}), C::CreateIntersectionLinePlanePlane, false},
+        {PicksOf({KYN_PLANE, KYN_POINT}), C::CreatePerpendicularOrParallelLine, true},
+        {PicksOf({KYN_TRIANGLE, KYN_POINT}), C::CreatePerpendicularOrParallelLine, true},
+        {PicksOf({KYN_PARALLEL, KYN_POINT}), C::CreatePerpendicularOrParallelLine, true},
     };
     AddPointThenDirected(routes, C::CreatePerpendicularOrParallelLine);
     return routes;
@@ -51,19 +56,20 @@ Routes LineRoutes() {
 
 Routes CircleRoutes() {
     Routes routes = {
-        {105, C::CreateIntersectionCircleSphereSphere, false},
-        {65, C::CreateIntersectionCircleSpherePlane, false},
-        {103, C::CreateIntersectionCircleSpherePlane, true},
+        {PicksOf({KYN_SPHERE, KYN_SPHERE}), C::CreateIntersectionCircleSphereSphere, false},
+        {PicksOf({KYN_SPHERE, KYN_PLANE}), C::CreateIntersectionCircleSpherePlane, false},
+        {PicksOf({KYN_PLANE, KYN_SPHERE}), C::CreateIntersectionCircleSpherePlane, true},
     };
     // Centre, then boundary point or radius vector, then the normal object; centre, normal
     // object and radius term; centre and normal object alone, the radius asked for.
-    for (std::uint64_t normal : NormalObjectTypes) {
+    for (int normal : NormalObjectTypes) {
+        routes.push_back({PicksOf({KYN_POINT, KYN_POINT, normal}),
+                          C::CreateCircleFromCentreBoundaryPointAndNormal, false});
+        routes.push_back({PicksOf({KYN_POINT, KYN_VECTOR, normal}),
+                          C::CreateCircleFromCentreRadiusVectorAndNormal, false});
         routes.push_back(
-            {1 + 20 + 400 * normal, C::CreateCircleFromCentreBoundaryPointAndNormal, false});
-        routes.push_back(
-            {1 + 120 + 400 * normal, C::CreateCircleFromCentreRadiusVectorAndNormal, false});
-        routes.push_back({1 + 20 * normal + 4000, C::CreateCircleWithRadiusTerm, false});
-        routes.push_back({1 + 20 * normal, C::CreateCircleWithRadiusTerm, false});
+            {PicksOf({KYN_POINT, normal, KYN_TERM}), C::CreateCircleWithRadiusTerm, false});
+        routes.push_back({PicksOf({KYN_POINT, normal}), C::CreateCircleWithRadiusTerm, false});
     }
     return routes;
 }
@@ -78,51 +84,66 @@ const std::map<SelectionButton, ButtonTable>& ButtonTables() {
     using M = SelectionMisfit;
     static const std::map<SelectionButton, ButtonTable> tables = {
         {B::Plane, {PlaneRoutes(), M::PopupMenu}},
-        {B::Parallelogram, {{{421, C::CreateParallelogram, false}}, M::Nothing}},
-        {B::Triangle, {{{421, C::CreateTriangle, false}}, M::Nothing}},
-        {B::Vector, {{{21, C::CreateVectorFromTwoPoints, false}}, M::PopupMenu}},
-        {B::VectorSum, {{{126, C::CreateVectorSum, false}}, M::PopupMenu}},
-        {B::VectorDifference, {{{126, C::CreateVectorDifference, false}}, M::PopupMenu}},
+        {B::Parallelogram,
+         {{{PicksOf({KYN_POINT, KYN_POINT, KYN_POINT}), C::CreateParallelogram, false}},
+          M::Nothing}},
+        {B::Triangle,
+         {{{PicksOf({KYN_POINT, KYN_POINT, KYN_POINT}), C::CreateTriangle, false}}, M::Nothing}},
+        {B::Vector,
+         {{{PicksOf({KYN_POINT, KYN_POINT}), C::CreateVectorFromTwoPoints, false}}, M::PopupMenu}},
+        {B::VectorSum,
+         {{{PicksOf({KYN_VECTOR, KYN_VECTOR}), C::CreateVectorSum, false}}, M::PopupMenu}},
+        {B::VectorDifference,
+         {{{PicksOf({KYN_VECTOR, KYN_VECTOR}), C::CreateVectorDifference, false}}, M::PopupMenu}},
         {B::Sphere,
          {{
-              {21, C::CreateSphereFromCentreAndBoundaryPoint, false},
-              {121, C::CreateSphereFromCentreAndRadiusVector, false},
-              {26, C::CreateSphereFromCentreAndRadiusVector, true},
-              {201, C::CreateSphereWithRadiusTerm, false},
-              {1, C::CreateSphereWithRadiusTerm, false},
+              {PicksOf({KYN_POINT, KYN_POINT}), C::CreateSphereFromCentreAndBoundaryPoint, false},
+              {PicksOf({KYN_POINT, KYN_VECTOR}), C::CreateSphereFromCentreAndRadiusVector, false},
+              {PicksOf({KYN_VECTOR, KYN_POINT}), C::CreateSphereFromCentreAndRadiusVector, true},
+              {PicksOf({KYN_POINT, KYN_TERM}), C::CreateSphereWithRadiusTerm, false},
+              {PicksOf({KYN_POINT}), C::CreateSphereWithRadiusTerm, false},
           },
           M::PopupMenu}},
         {B::Line, {LineRoutes(), M::PopupMenu}},
         {B::Circle, {CircleRoutes(), M::PopupMenu}},
         {B::Segments,
          {{
-              {21, C::CreateSegmentFromTwoPoints, false},
-              {168, C::CreateIntersectionSegmentTriangleTriangle, false},
-              {68, C::CreateIntersectionSegmentTrianglePlane, false},
-              {163, C::CreateIntersectionSegmentTrianglePlane, true},
-              {69, C::CreateIntersectionSegmentParallelogramPlane, false},
-              {183, C::CreateIntersectionSegmentParallelogramPlane, true},
-              {169, C::CreateIntersectionSegmentParallelogramTriangle, false},
-              {188, C::CreateIntersectionSegmentParallelogramTriangle, true},
-              {189, C::CreateIntersectionSegmentParallelogramParallelogram, false},
-              {2421, C::CreateCylinderWithVectorRadius, false},
-              {4021, C::CreateCylinderWithTermRadius, false},
+              {PicksOf({KYN_POINT, KYN_POINT}), C::CreateSegmentFromTwoPoints, false},
+              {PicksOf({KYN_TRIANGLE, KYN_TRIANGLE}), C::CreateIntersectionSegmentTriangleTriangle,
+               false},
+              {PicksOf({KYN_TRIANGLE, KYN_PLANE}), C::CreateIntersectionSegmentTrianglePlane,
+               false},
+              {PicksOf({KYN_PLANE, KYN_TRIANGLE}), C::CreateIntersectionSegmentTrianglePlane, true},
+              {PicksOf({KYN_PARALLEL, KYN_PLANE}), C::CreateIntersectionSegmentParallelogramPlane,
+               false},
+              {PicksOf({KYN_PLANE, KYN_PARALLEL}), C::CreateIntersectionSegmentParallelogramPlane,
+               true},
+              {PicksOf({KYN_PARALLEL, KYN_TRIANGLE}),
+               C::CreateIntersectionSegmentParallelogramTriangle, false},
+              {PicksOf({KYN_TRIANGLE, KYN_PARALLEL}),
+               C::CreateIntersectionSegmentParallelogramTriangle, true},
+              {PicksOf({KYN_PARALLEL, KYN_PARALLEL}),
+               C::CreateIntersectionSegmentParallelogramParallelogram, false},
+              {PicksOf({KYN_POINT, KYN_POINT, KYN_VECTOR}), C::CreateCylinderWithVectorRadius,
+               false},
+              {PicksOf({KYN_POINT, KYN_POINT, KYN_TERM}), C::CreateCylinderWithTermRadius, false},
           },
           M::ClosedChain}},
         {B::Transform,
          {{
-              {1, C::CreatePointReflection, false},
-              {2, C::CreateLineReflection, false},
-              {3, C::CreatePlaneReflection, false},
-              {6, C::CreateTranslationByVector, false},
-              {23, C::CreateCentralProjection, false},
-              {123, C::CreateParallelProjection, false},
-              {122, C::CreateRotationByVectorLength, false},
-              {202, C::CreateRotationByTerm, false},
-              {2522, C::CreateRotationByTwoVectors, false},
-              {2526, C::CreateLinearMapFromThreeVectors, false},
-              {201, C::CreateCentralDilation, false},
-              {147, C::CreateCompositionOfTransforms, false},
+              {PicksOf({KYN_POINT}), C::CreatePointReflection, false},
+              {PicksOf({KYN_LINE}), C::CreateLineReflection, false},
+              {PicksOf({KYN_PLANE}), C::CreatePlaneReflection, false},
+              {PicksOf({KYN_VECTOR}), C::CreateTranslationByVector, false},
+              {PicksOf({KYN_PLANE, KYN_POINT}), C::CreateCentralProjection, false},
+              {PicksOf({KYN_PLANE, KYN_VECTOR}), C::CreateParallelProjection, false},
+              {PicksOf({KYN_LINE, KYN_VECTOR}), C::CreateRotationByVectorLength, false},
+              {PicksOf({KYN_LINE, KYN_TERM}), C::CreateRotationByTerm, false},
+              {PicksOf({KYN_LINE, KYN_VECTOR, KYN_VECTOR}), C::CreateRotationByTwoVectors, false},
+              {PicksOf({KYN_VECTOR, KYN_VECTOR, KYN_VECTOR}), C::CreateLinearMapFromThreeVectors,
+               false},
+              {PicksOf({KYN_POINT, KYN_TERM}), C::CreateCentralDilation, false},
+              {PicksOf({KYN_TRANSFORM, KYN_TRANSFORM}), C::CreateCompositionOfTransforms, false},
           },
           M::PopupMenu}},
     };

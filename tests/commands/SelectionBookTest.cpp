@@ -23,6 +23,9 @@ TEST(SelectionBook, SignatureWeighsTypesByPickOrder) {
         EXPECT_EQ(SelectionSignatureOf(c.types), c.signature) << ::testing::PrintToString(c.types);
 }
 
+static_assert(PicksOf({KYN_POINT, KYN_POINT, KYN_POINT}) == 421);
+static_assert(PicksOf({KYN_POINT, KYN_VECTOR, KYN_VECTOR}) == 2521);
+
 TEST(SelectionBook, SignatureWrapsFromTheFifteenthObject) {
     // 14 * 20^15 passes 2^64; the sum wraps as 64-bit arithmetic does, without a trap.
     std::uint64_t expected = 0, weight = 1;
