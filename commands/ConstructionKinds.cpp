@@ -13,6 +13,8 @@ bool IsPointOfKind(KynObject& object, int first, int second) {
     return kind == first || kind == second;
 }
 
+} // namespace
+
 bool IsFilterKind(int kind) {
     switch (kind) {
     case StepKind::LineOrCircle:
@@ -26,8 +28,6 @@ bool IsFilterKind(int kind) {
         return false;
     }
 }
-
-} // namespace
 
 bool KindAccepts(KynObject& object, int kind) {
     const int type = object.GetType();

@@ -23,6 +23,8 @@ enum : int {
 };
 } // namespace StepSubtype
 
+// Whether the kind is one of the pick filters above, which objects of several types pass.
+bool IsFilterKind(int kind);
 // Whether the object fits a step of the kind; a number no filter uses is a plain type number.
 bool KindAccepts(KynObject& object, int kind);
 // Whether an object of a step's plain type also fits the step's subtype; filter kinds have none.

@@ -1,11 +1,15 @@
 // Every starter row: the code it ends in, the kinds and subtypes of its steps, and the exact text
 // of each prompt (line breaks included) as the mode shows it once started.
+#include <algorithm>
 #include <set>
 
 #include <gtest/gtest.h>
 
-#include "support/ConstructionModeFixture.h"
+#include "commands/ConstructionCodes.h"
+#include "commands/ConstructionKinds.h"
 #include "commands/ConstructionStarters.h"
+#include "document/CreationRow.h"
+#include "support/ConstructionModeFixture.h"
 
 namespace {
 
@@ -125,4 +129,44 @@ TEST_F(ConstructionModeTest, EveryStarterSetsUpItsModeAndShowsItsFirstPrompt) {
         modes.Cancel();
     }
     EXPECT_EQ(FindConstructionStarter(10042), nullptr);
+}
+
+TEST(ConstructionStarters, EachStepTakesWhatTheCreationItEndsInTakesAtThatPlace) {
+    // A starter whose code builds by a creation command asks for as many objects as that
+    // command's kind takes, each step of a plain type one its parent class at that place takes
+    // (either order where the row allows it). Filter kinds are met by several classes and are
+    // left to the creation's own check.
+    int checked = 0;
+    for (const ConstructionStarter& starter : ConstructionStarters()) {
+        const ConstructionCode* code = FindConstructionCode(starter.code);
+        if (!code || code->action != ConstructionCode::Action::Create)
+            continue;
+        for (CreationCommand command : {code->command, code->second}) {
+            if (command == CreationCommand::Count)
+                continue;
+            const CreationRow& row = CreationRowOf(command);
+            if (row.parents.count == KindParents::AnyCount)
+                continue;
+            SCOPED_TRACE(::testing::Message()
+                         << "starter " << starter.id << ", command " << static_cast<int>(command));
+            if (row.count == CreationRow::Count::Exact)
+                EXPECT_EQ(starter.kinds.size(), static_cast<size_t>(row.parents.count));
+            else
+                EXPECT_GE(starter.kinds.size(), static_cast<size_t>(row.parents.count));
+            const size_t places =
+                std::min(starter.kinds.size(), static_cast<size_t>(row.parents.count));
+            auto fits = [&](size_t step, size_t place) {
+                const int kind = starter.kinds[step];
+                return IsFilterKind(kind) || row.parents.Accepts(place, kind);
+            };
+            bool inOrder = true, swapped = places == 2 && row.eitherOrder;
+            for (size_t step = 0; step < places; ++step) {
+                inOrder = inOrder && fits(step, step);
+                swapped = swapped && fits(step, 1 - step);
+            }
+            EXPECT_TRUE(inOrder || swapped);
+            ++checked;
+        }
+    }
+    EXPECT_GE(checked, 40); // the walk reaches the rows, not a few of them
 }
