@@ -11,7 +11,7 @@
 #include "dialogs/PunktDazuDialog.h"
 #include "dialogs/Schieberegler.h"
 #include "dialogs/TermEinstellungenDialog.h"
-#include "dialogs/rules/EquationFields.h"
+#include "dialogs/rules/TermInput.h"
 #include "objects/KynModel.h"
 #include "terms/KynAnimation.h"
 #include "terms/KynLocus.h"
@@ -110,19 +110,8 @@ void Hauptfenster::EditTerm(KynTerm& term) {
     dialog.SetTitle(term.GetName());
     if (!prompter || prompter->RunModal(dialog) != wxID_OK)
         return;
-    const wxString text = dialog.GetExpression();
-    if (!text.empty()) {
-        term.SetTermString(text);
-        term.SetParameterNames(SplitParameterList(dialog.GetParameterList()));
-        term.Update();
-        if (!Document.SortTopologically())
-            wxLogError(_("Umsortieren Fehlgeschlagen!"));
-        RefillObjectList();
-        term.InvalidateDependents();
-        term.UpdateDependents();
-    }
-    term.SetDisplayHUD(dialog.IsHudShown());
-    term.SetFontSize(dialog.GetFontSize());
-    Document.SetModified(true);
+    if (!ApplyTermInput(Document, term, dialog.Texts()))
+        return;
+    RefillObjectList();
     RenderView();
 }
