@@ -26,7 +26,9 @@ void Hauptfenster::OnObjectListDoubleClick(wxCommandEvent& event) {
 }
 
 void Hauptfenster::OnPopupSettings(wxCommandEvent&) {
-    if (PopupObject)
+    // A term's dialog records its own step, with the parents its new text lets go.
+    KynTerm* term = PopupObject ? PopupObject->AsTerm() : nullptr;
+    if (PopupObject && !(term && !dynamic_cast<KynSchieberegler*>(term)))
         Document.RecordObjectSettingsChange(PopupObject);
     EditObject(PopupObject);
 }

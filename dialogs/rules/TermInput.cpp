@@ -42,12 +42,12 @@ bool ApplyTermInput(Konstruktion& document, KynTerm& term, const TermInputTexts&
     const std::vector<wxString> parameters = SplitParameterList(input.parameterList);
     if (!input.expression.empty() && !document.AcceptsStoredTexts(parameters))
         return false;
+    // One step. A new text lets the old parents go: undo gives them back their children in order.
+    ObjectIndexList changed = {document.PositionOf(&term)};
+    for (KynObject* parent : term.GetParents())
+        changed.push_back(document.PositionOf(parent));
+    document.RecordObjectsSettingsChange(changed);
     if (!input.expression.empty()) {
-        // The new text lets the old parents go: undo gives them back their children in order.
-        ObjectIndexList changed = {document.PositionOf(&term)};
-        for (KynObject* parent : term.GetParents())
-            changed.push_back(document.PositionOf(parent));
-        document.RecordObjectsSettingsChange(changed);
         document.ChangeTermText(term, input.expression);
         term.SetParameterNames(parameters);
         Relink(document, term);

@@ -19,6 +19,7 @@ struct TermInputTexts {
 // A new term of the texts, then renamed (two undo steps); null when the expression is empty or
 // a parameter name would not read back from the file, in which case nothing is made.
 KynTerm* BuildTermFromInput(Konstruktion& document, const TermInputTexts& input);
-// The texts given to an existing term; an empty expression keeps the text and the parameter
-// names. False, with nothing changed, when a parameter name would not read back from the file.
+// The texts given to an existing term as one undo step; an empty expression keeps the text and the
+// parameter names. False, with nothing changed, when a parameter name would not read back from
+// the file.
 bool ApplyTermInput(Konstruktion& document, KynTerm& term, const TermInputTexts& input);

@@ -171,3 +171,23 @@ TEST_F(TypedInputTest, ATermTextHoldingTagsIsCutAndTheSavedFileAddsNothing) {
     ASSERT_EQ(prompter.asked.size(), 2u);
     EXPECT_TRUE(prompter.asked[1].StartsWith("Message|Die Eingabe")) << prompter.asked[1];
 }
+
+TEST_F(TypedInputTest, EditingATermsTextIsOneStepThatUndoGivesBackWhole) {
+    Build({"P"});
+    TermInput("P*2", "T", "");
+    KynTerm* term = frame->Document.GetObjects().back()->AsTerm();
+    ASSERT_NE(term, nullptr);
+    const size_t steps = frame->Document.GetUndoStack().size();
+    prompter.dialogScript = [](wxDialog& dialog) {
+        Find<wxTextCtrl>(dialog, TermEinstellungenDialog::ExpressionTextId)->ChangeValue("3");
+        return int(wxID_OK);
+    };
+    frame->PopupObject = term;
+    Menu(PopupSettingsId);
+    EXPECT_EQ(term->GetTermString(), "3");
+    EXPECT_TRUE(term->GetParents().empty());
+    EXPECT_EQ(frame->Document.GetUndoStack().size(), steps + 1);
+    Menu(UndoId);
+    EXPECT_EQ(term->GetTermString(), "P*2");
+    EXPECT_EQ(term->GetParents(), KynObjectList{frame->Document.GetObject(0)});
+}

@@ -1,8 +1,6 @@
 // Typed and imported inputs run on a document, with the checks after each.
 #include "support/TypedInputs.h"
 
-#include <map>
-
 #include "dialogs/rules/EquationConstruction.h"
 #include "dialogs/rules/TermInput.h"
 #include "document/Konstruktion.h"
@@ -16,30 +14,6 @@
 #include "view/FormulaCommands.h"
 
 namespace {
-
-using Texts = std::map<wxString, wxString>;
-
-Texts Snapshot(Konstruktion& document) {
-    document.MarkUnneededObjects();
-    Texts texts;
-    for (KynObject* object : document.GetObjects())
-        texts[object->GetName()] = object->Save();
-    return texts;
-}
-
-std::string FirstChanged(const Texts& before, const Texts& after) {
-    for (const auto& [name, text] : before) {
-        auto found = after.find(name);
-        if (found == after.end())
-            return std::string(name.utf8_str()) + " is gone";
-        if (found->second != text)
-            return std::string(name.utf8_str()) + ": " + FirstDifference(text, found->second);
-    }
-    for (const auto& [name, text] : after)
-        if (!before.count(name))
-            return std::string(name.utf8_str()) + " is new";
-    return "";
-}
 
 KynTerm* LastPlainTerm(Konstruktion& document) {
     const KynObjectList& objects = document.GetObjects();
@@ -78,11 +52,8 @@ void Run(Konstruktion& document, TypedInput input, const std::vector<wxString>& 
         BuildTermFromInput(document, {f[0], f[1], f[2], true, 22});
         break;
     case TypedInput::EditTerm:
-        if (KynTerm* term = LastPlainTerm(document)) {
-            // As the property command does before the dialog opens.
-            document.RecordObjectSettingsChange(term);
+        if (KynTerm* term = LastPlainTerm(document))
             ApplyTermInput(document, *term, {f[0], wxString(), f[1], true, 20});
-        }
         break;
     case TypedInput::CommandLine:
         CommandLineExecutor(document, [](const wxString&) {}).Execute(f[0]);
@@ -134,7 +105,7 @@ Faults RunTypedInput(Konstruktion& document, TypedInput input,
                      const std::vector<wxString>& fields) {
     std::vector<wxString> f = fields;
     f.resize(16);
-    const Texts before = Snapshot(document);
+    const ObjectTexts before = TextsOf(document);
     const size_t steps = document.GetUndoStack().size();
     Run(document, input, f);
     Faults faults = ConstructionFaults(document);
@@ -143,9 +114,10 @@ Faults RunTypedInput(Konstruktion& document, TypedInput input,
     std::vector<TreeItemId> items;
     for (size_t guard = 0; document.GetUndoStack().size() > steps && guard < 1000; ++guard)
         document.Undo(removed, items);
-    const std::string changed = FirstChanged(before, Snapshot(document));
-    if (!changed.empty())
-        faults.push_back("undo does not give back the texts before the input: " + changed);
+    const ObjectTexts after = TextsOf(document);
+    if (after != before)
+        faults.push_back("undo does not give back the texts before the input: " +
+                         FirstChangedObject(before, after));
     // Redone, the input's objects stay for the inputs after it.
     for (size_t guard = 0; !document.GetRedoStack().empty() && guard < 1000; ++guard)
         document.Redo(removed, items);
