@@ -229,7 +229,7 @@ void Hauptfenster::EditEquation(KynObject& object) {
         for (const auto& [term, text] : rewrites) {
             if (undoable)
                 Document.RecordObjectSettingsChange(term);
-            term->SetTermString(text);
+            Document.ChangeTermText(*term, text);
             changed.push_back(term);
         }
     } else {
