@@ -11,7 +11,7 @@
 #include "dialogs/PunktDazuDialog.h"
 #include "dialogs/Schieberegler.h"
 #include "dialogs/TermEinstellungenDialog.h"
-#include "dialogs/rules/EquationFields.h"
+#include "dialogs/rules/TermInput.h"
 #include "objects/KynModel.h"
 #include "terms/KynAnimation.h"
 #include "terms/KynLocus.h"
@@ -26,7 +26,9 @@ void Hauptfenster::OnObjectListDoubleClick(wxCommandEvent& event) {
 }
 
 void Hauptfenster::OnPopupSettings(wxCommandEvent&) {
-    if (PopupObject)
+    // A term's dialog records its own step, with the parents its new text lets go.
+    KynTerm* term = PopupObject ? PopupObject->AsTerm() : nullptr;
+    if (PopupObject && !(term && !dynamic_cast<KynSchieberegler*>(term)))
         Document.RecordObjectSettingsChange(PopupObject);
     EditObject(PopupObject);
 }
@@ -110,19 +112,8 @@ void Hauptfenster::EditTerm(KynTerm& term) {
     dialog.SetTitle(term.GetName());
     if (!prompter || prompter->RunModal(dialog) != wxID_OK)
         return;
-    const wxString text = dialog.GetExpression();
-    if (!text.empty()) {
-        term.SetTermString(text);
-        term.SetParameterNames(SplitParameterList(dialog.GetParameterList()));
-        term.Update();
-        if (!Document.SortTopologically())
-            wxLogError(_("Umsortieren Fehlgeschlagen!"));
-        RefillObjectList();
-        term.InvalidateDependents();
-        term.UpdateDependents();
-    }
-    term.SetDisplayHUD(dialog.IsHudShown());
-    term.SetFontSize(dialog.GetFontSize());
-    Document.SetModified(true);
+    if (!ApplyTermInput(Document, term, dialog.Texts()))
+        return;
+    RefillObjectList();
     RenderView();
 }

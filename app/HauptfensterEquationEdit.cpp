@@ -185,8 +185,15 @@ void Hauptfenster::EditEquation(KynObject& object) {
             unchanged = unchanged && *edit->fields[i] == shown[i];
         if (unchanged)
             return;
-        if (termsMode)
-            break;
+        // The typed terms are kept as typed, so each must read back from the file.
+        if (termsMode) {
+            std::vector<wxString> typed;
+            for (const wxString* field : edit->fields)
+                typed.push_back(*field);
+            if (Document.AcceptsStoredTexts(typed))
+                break;
+            continue;
+        }
         std::vector<double> values;
         for (size_t i = 0; i < edit->fields.size(); ++i)
             if (const auto value = ReadFieldNumber(*edit->fields[i], shown[i], exact[i]))
@@ -222,7 +229,7 @@ void Hauptfenster::EditEquation(KynObject& object) {
         for (const auto& [term, text] : rewrites) {
             if (undoable)
                 Document.RecordObjectSettingsChange(term);
-            term->SetTermString(text);
+            Document.ChangeTermText(*term, text);
             changed.push_back(term);
         }
     } else {

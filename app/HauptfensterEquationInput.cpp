@@ -37,9 +37,8 @@ void Hauptfenster::BuildFromEquationDialog(EquationForm form) {
         input.texts = made.Texts();
         input.termMode = made.dialog->TermeCheckBox->GetValue();
         input.showAuxiliary = made.dialog->HilfsobjekteCheckBox->GetValue();
-        if (input.termMode || ReadEquationNumbers(form, input.texts))
+        if (AcceptsEquationInput(Document, input))
             break;
-        prompter->ShowMessage(_("Fehlerhafte Eingabe!"), "Message");
     }
     BuildFromEquation(Document, input, [this](const wxString& name) { AppendRow(name); });
     RenderView();

@@ -22,8 +22,8 @@ void Hauptfenster::OnMathematicaImport(wxCommandEvent&) {
         options.cornersVisible = dialog.EckenSichtbar;
         options.cornersFixed = dialog.EckenFixieren;
         options.createEdges = dialog.KantenErzeugen;
-        options.pointSize = float(ReadImportSize(dialog.Punktgroesse));
-        options.edgeSize = float(ReadImportSize(dialog.Kantendicke));
+        options.pointSize = ReadImportSize(dialog.Punktgroesse);
+        options.edgeSize = ReadImportSize(dialog.Kantendicke);
         const std::vector<KynObject*> made = ImportPolygons(
             Document, ParseMathematicaPolygons(ReadMathematicaFile(dialog.Datei)), options);
         for (KynObject* object : made)

@@ -16,6 +16,8 @@ void Hauptfenster::OnSettings(wxCommandEvent&) {
     if (prompter->RunModal(dialog) != EinstellungenDialog::OkId)
         return;
     GlobalSettings() = dialog.Settings();
+    // A size or view key typed as 0 gets its default, as when it is read.
+    GlobalSettings().ReplaceZeroValues();
     ApplyViewSettings();
     if (dialog.TreeFontChosen())
         ObjectTreeCtrl->SetFont(dialog.TreeFont());

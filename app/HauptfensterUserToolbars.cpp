@@ -73,6 +73,9 @@ void Hauptfenster::CreateUserToolbars(const wxString& folder) {
                 wxFileName(file).GetFullName()));
             continue;
         }
+        const wxString refused = bar->RefusedMacrosMessage(wxFileName(file).GetFullName());
+        if (!refused.empty())
+            ShowUserMessage(refused);
         bar->SetRootFolder(GlobalSettings().StringValues["UserToolbars"]);
         const int first = NextUserToolbarId;
         int last = first - 1;

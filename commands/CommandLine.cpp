@@ -1,12 +1,15 @@
 // The command line's parser and its commands.
 #include "commands/CommandLine.h"
 
+#include <cmath>
+
 #include <wx/intl.h>
 
 #include "document/Konstruktion.h"
 #include "objects/GuiServices.h"
 #include "objects/KynObjectType.h"
 #include "objects/KynPoint.h"
+#include "objects/TaggedText.h"
 #include "terms/KynSchieberegler.h"
 #include "terms/KynTerm.h"
 #include "terms/TermText.h"
@@ -33,6 +36,23 @@ std::optional<osg::Vec3f> NumbersOf(const std::vector<wxString>& texts) {
         vector[axis] = static_cast<float>(*value);
     }
     return vector;
+}
+
+// A number typed where the file keeps a float, beyond the float's range: it would stand at
+// infinity and be stored as 0. The user is told, as every number input tells.
+bool RefusesUnstorableNumber(const std::vector<wxString>& texts) {
+    for (const wxString& text : texts) {
+        const auto value = ReadStrictNumber(text);
+        if (value && !IsStorableReal(*value)) {
+            ShowUserMessage(wxGetTranslation("Fehlerhafte Eingabe!"));
+            return true;
+        }
+    }
+    return false;
+}
+
+bool IsFinite(const osg::Vec3f& v) {
+    return std::isfinite(v.x()) && std::isfinite(v.y()) && std::isfinite(v.z());
 }
 
 wxString VectorText(const std::vector<wxString>& texts) {
@@ -161,6 +181,8 @@ CommandLineExecutor::Outcome CommandLineExecutor::Point(const CommandLineInput& 
             "Bei der Eingabe eines Punktes werden exakt drei Koordinaten erwartet!"));
         return Outcome::Refused;
     }
+    if (RefusesUnstorableNumber(input.arguments))
+        return Outcome::Refused;
     if (const auto position = NumbersOf(input.arguments)) {
         Sequence sequence(m_document, PointSequenceLabel);
         if (input.word.empty() && input.name == input.name.Lower()) {
@@ -306,9 +328,17 @@ CommandLineExecutor::VectorFromComponentsAndStart(const CommandLineInput& input)
         ShowUserMessage(wxString::Format(wxGetTranslation(NotAPointMessage), input.arguments[3]));
         return Outcome::Refused;
     }
+    const std::vector<wxString> components(input.arguments.begin(), input.arguments.begin() + 3);
+    const std::optional<osg::Vec3f> numbers = NumbersOf(components);
+    if (RefusesUnstorableNumber(components))
+        return Outcome::Refused;
+    if (numbers && !IsFinite(startPoint->GetPosition() + *numbers)) {
+        ShowUserMessage(wxGetTranslation("Fehlerhafte Eingabe!"));
+        return Outcome::Refused;
+    }
     Sequence sequence(m_document, VectorSequenceLabel);
     KynObject* tip = nullptr;
-    if (const auto components = NumbersOf(input.arguments)) {
+    if (const auto& components = numbers) {
         KynPoint* point = m_document.CreateFreePoint();
         point->SetPosition(startPoint->GetPosition() + *components);
         point->SetAuxiliary(true);
@@ -378,6 +408,10 @@ CommandLineExecutor::Outcome CommandLineExecutor::Slider(const CommandLineInput&
         const auto number = ReadStrictNumber(argument);
         if (!number) {
             ShowUserMessage(wxGetTranslation("Falsches Zahlenformat!"));
+            return Outcome::Refused;
+        }
+        if (!IsStorableReal(*number)) {
+            ShowUserMessage(wxGetTranslation("Fehlerhafte Eingabe!"));
             return Outcome::Refused;
         }
         numbers.push_back(*number);

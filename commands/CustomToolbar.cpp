@@ -1,7 +1,9 @@
 // The user tool-bar records: text form, id layout, macro signatures and the lookups of a click.
 #include "commands/CustomToolbar.h"
 
+#include <wx/arrstr.h>
 #include <wx/filename.h>
+#include <wx/intl.h>
 
 #include "commands/MacroPlayback.h"
 #include "objects/TaggedText.h"
@@ -43,6 +45,12 @@ void KommandoDefinition::Parse(const wxString& text) {
     for (const wxString& macroText : ReadTagList("KomDefMakros", text)) {
         macros.emplace_back();
         macros.back().Parse(macroText);
+        // A macro is read from the bar's folder; a name leading elsewhere is not followed.
+        if (!CustomToolbar::IsNameInFolder(macros.back().file)) {
+            if (owner)
+                owner->refusedMacroFiles.push_back(macros.back().file);
+            macros.pop_back();
+        }
     }
 }
 
@@ -63,6 +71,7 @@ wxString CustomToolbar::Serialize() const {
 
 bool CustomToolbar::Parse(const wxString& text) {
     commands.clear();
+    refusedMacroFiles.clear();
     name = GetTagValue("CustomTBName", text);
     preselectionCode = TextToInt64(GetTagValue("CustomTBPreselection", text));
     folder = GetTagValue("CustomTBVerzeichnis", text);
@@ -83,6 +92,28 @@ bool CustomToolbar::Parse(const wxString& text) {
 
 bool CustomToolbar::IsPlainFolderName(const wxString& folder) {
     return folder != "." && folder != ".." && folder.find_first_of("/\\") == wxString::npos;
+}
+
+bool CustomToolbar::IsNameInFolder(const wxString& fileName) {
+    wxString native = fileName;
+    native.Replace("\\", "/");
+    if (native.StartsWith("/") || wxFileName(native).IsAbsolute() ||
+        (native.length() > 1 && native[1] == ':'))
+        return false;
+    for (const wxString& part : wxSplit(native, '/', '\0'))
+        if (part == "..")
+            return false;
+    return true;
+}
+
+wxString CustomToolbar::RefusedMacrosMessage(const wxString& barFile) const {
+    if (refusedMacroFiles.empty())
+        return wxString();
+    return wxString::Format(
+        wxGetTranslation("Die Werkzeugleiste %s nennt Makros ausserhalb ihres Ordners; sie werden "
+                         "nicht gelesen: %s"),
+        barFile,
+        wxJoin(wxArrayString(refusedMacroFiles.size(), refusedMacroFiles.data()), ',', '\0'));
 }
 
 wxString CustomToolbar::FolderPath() const {

@@ -78,6 +78,11 @@ public:
     // Whether a folder named in a file or by the user is one folder name below the tool bars'
     // root: no separator, not "." or "..". Empty names the root itself.
     static bool IsPlainFolderName(const wxString& folder);
+    // Whether a macro's file name stays in the bar's folder: relative, without "..".
+    static bool IsNameInFolder(const wxString& fileName);
+    // The message naming the bar file and the macro names Parse refused; empty when it refused
+    // none.
+    wxString RefusedMacrosMessage(const wxString& barFile) const;
 
     // The "UserToolbars" path every bar's folder lies below.
     void SetRootFolder(const wxString& root) { m_root = root; }
@@ -131,6 +136,8 @@ public:
     wxString folder;
     wxString fileName;
     std::vector<KommandoDefinition> commands;
+    // Macro file names of the text that lead out of the bar's folder: their macros are left out.
+    std::vector<wxString> refusedMacroFiles;
     wxToolBar* window = nullptr;
     int checkBoxId = 0;
     // Set by the built bar: unchecks its check box.

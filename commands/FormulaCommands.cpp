@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <optional>
 
 #include <wx/intl.h>
@@ -25,8 +24,8 @@ using C = CreationCommand;
 
 // A number a point can take: finite also in single precision.
 std::optional<float> ReadCoordinate(const wxString& text) {
-    const std::optional<double> value = ReadStrictNumber(text);
-    if (!value || std::abs(*value) > std::numeric_limits<float>::max())
+    const std::optional<double> value = ReadStorableNumber(text);
+    if (!value)
         return std::nullopt;
     return static_cast<float>(*value);
 }
@@ -73,26 +72,28 @@ public:
     FormulaBuild(const FormulaBuild&) = delete;
     FormulaBuild& operator=(const FormulaBuild&) = delete;
 
-    // The slider of the name, made when there is none (with newRange first, when given), its
-    // range then set from the texts.
-    KynSchieberegler* ParameterSlider(const wxString& name, double from, double to,
-                                      bool curveRange) {
+    // The slider of the name with the range. A new one takes the value 1 where the range holds
+    // it; a reused one keeps its knob, and its old range comes back with undo. Either shows the
+    // value it holds and saves.
+    KynSchieberegler* ParameterSlider(const wxString& name, double from, double to) {
         KynSchieberegler* slider =
             FindObjectOfClassByName<KynSchieberegler>(m_document, name, nullptr, -1);
-        if (!slider) {
+        const bool made = !slider;
+        if (made) {
             slider = m_document.CreateSlider();
             if (!slider)
                 return nullptr;
-            if (curveRange) {
-                slider->SetMin(-10);
-                slider->SetMax(10);
-            }
+        } else {
+            m_document.RecordObjectSettingsChange(slider);
+        }
+        slider->SetMin(from);
+        slider->SetMax(to);
+        if (made) {
             slider->SetValue(1.0);
             m_document.RenameObject(slider, name, true);
             result.listed.push_back(slider);
         }
-        slider->SetMin(from);
-        slider->SetMax(to);
+        slider->UpdateDependents();
         return slider;
     }
 
@@ -177,12 +178,22 @@ FormulaResult BuildSphereFromEquation(Konstruktion& document, const SphereEquati
     return build.Finish(build.Make(C::CreateSphereFromCentreAndBoundaryPoint, {centre, boundary}));
 }
 
-FormulaResult BuildParametricCurve(Konstruktion& document, const CurveFormulaTexts& texts) {
-    if (!NameFreeForSlider(document, texts.parameter))
+FormulaResult BuildParametricCurve(Konstruktion& document, const CurveFormulaTexts& typed) {
+    // The parameter's name is stored as the file gives it back, without white space at its ends.
+    CurveFormulaTexts texts = typed;
+    texts.parameter = TrimWhitespace(typed.parameter);
+    if (!document.AcceptsStoredTexts({texts.parameter}) ||
+        !NameFreeForSlider(document, texts.parameter))
         return {};
+    // The range texts are read by their leading numbers; one beyond what the file holds is no
+    // range.
+    const double from = TextToAnyDouble(texts.from), to = TextToAnyDouble(texts.to);
+    if (!IsStorableReal(from) || !IsStorableReal(to)) {
+        ShowFaultyInput();
+        return {FormulaOutcome::FaultyInput, {}};
+    }
     FormulaBuild build(document, wxGetTranslation("Parametrische Kurve"));
-    KynSchieberegler* slider = build.ParameterSlider(texts.parameter, TextToDouble(texts.from),
-                                                     TextToDouble(texts.to), true);
+    KynSchieberegler* slider = build.ParameterSlider(texts.parameter, from, to);
     KynTerm* term =
         slider ? build.Term(VectorText(texts.x, texts.y, texts.z), {texts.parameter}, "phi")
                : nullptr;
@@ -199,9 +210,17 @@ FormulaResult BuildParametricCurve(Konstruktion& document, const CurveFormulaTex
 
 namespace {
 
+// The parameters' names as the file gives them back: without white space at their ends.
+SurfaceFormulaTexts TrimmedNames(const SurfaceFormulaTexts& typed) {
+    SurfaceFormulaTexts texts = typed;
+    texts.parameter1 = TrimWhitespace(typed.parameter1);
+    texts.parameter2 = TrimWhitespace(typed.parameter2);
+    return texts;
+}
+
 std::optional<SurfaceNumbers> ReadSurfaceNumbers(const SurfaceFormulaTexts& texts) {
-    const auto from1 = ReadStrictNumber(texts.from1), to1 = ReadStrictNumber(texts.to1),
-               from2 = ReadStrictNumber(texts.from2), to2 = ReadStrictNumber(texts.to2);
+    const auto from1 = ReadStorableNumber(texts.from1), to1 = ReadStorableNumber(texts.to1),
+               from2 = ReadStorableNumber(texts.from2), to2 = ReadStorableNumber(texts.to2);
     const std::optional<long> samples = ReadStrictInteger(texts.samples);
     if (!from1 || !to1 || !from2 || !to2 || !samples)
         return std::nullopt;
@@ -214,7 +233,8 @@ template <typename MakeTracedPoint>
 FormulaResult BuildSurface(Konstruktion& document, const SurfaceFormulaTexts& texts,
                            const wxString& label, MakeTracedPoint makeTracedPoint) {
     const std::optional<SurfaceNumbers> numbers = ReadSurfaceNumbers(texts);
-    if (!NameFreeForSlider(document, texts.parameter1) ||
+    if (!document.AcceptsStoredTexts({texts.parameter1, texts.parameter2}) ||
+        !NameFreeForSlider(document, texts.parameter1) ||
         !NameFreeForSlider(document, texts.parameter2))
         return {};
     if (!numbers) {
@@ -222,11 +242,9 @@ FormulaResult BuildSurface(Konstruktion& document, const SurfaceFormulaTexts& te
         return {FormulaOutcome::FaultyInput, {}};
     }
     FormulaBuild build(document, label);
-    KynSchieberegler* first =
-        build.ParameterSlider(texts.parameter1, numbers->from1, numbers->to1, false);
+    KynSchieberegler* first = build.ParameterSlider(texts.parameter1, numbers->from1, numbers->to1);
     KynSchieberegler* second =
-        first ? build.ParameterSlider(texts.parameter2, numbers->from2, numbers->to2, false)
-              : nullptr;
+        first ? build.ParameterSlider(texts.parameter2, numbers->from2, numbers->to2) : nullptr;
     KynTerm* term = nullptr;
     KynObject* point = second ? makeTracedPoint(build, *first, *second, term) : nullptr;
     KynObject* locus =
@@ -240,7 +258,8 @@ FormulaResult BuildSurface(Konstruktion& document, const SurfaceFormulaTexts& te
 
 } // namespace
 
-FormulaResult BuildHeightFunction(Konstruktion& document, const SurfaceFormulaTexts& texts) {
+FormulaResult BuildHeightFunction(Konstruktion& document, const SurfaceFormulaTexts& typed) {
+    const SurfaceFormulaTexts texts = TrimmedNames(typed);
     return BuildSurface(document, texts, wxGetTranslation("Hoehenfunktion"),
                         [&](FormulaBuild& build, KynSchieberegler& first, KynSchieberegler& second,
                             KynTerm*& term) -> KynObject* {
@@ -260,7 +279,8 @@ FormulaResult BuildHeightFunction(Konstruktion& document, const SurfaceFormulaTe
                         });
 }
 
-FormulaResult BuildParametricSurface(Konstruktion& document, const SurfaceFormulaTexts& texts) {
+FormulaResult BuildParametricSurface(Konstruktion& document, const SurfaceFormulaTexts& typed) {
+    const SurfaceFormulaTexts texts = TrimmedNames(typed);
     return BuildSurface(document, texts, wxGetTranslation("Parametrische Flaeche"),
                         [&](FormulaBuild& build, KynSchieberegler&, KynSchieberegler&,
                             KynTerm*& term) -> KynObject* {

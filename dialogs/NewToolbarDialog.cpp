@@ -373,6 +373,9 @@ void NewToolbarDialog::OnLoad(wxCommandEvent&) {
         return;
     }
     m_record.Parse(text);
+    const wxString refused = m_record.RefusedMacrosMessage(wxFileName(path).GetFullName());
+    if (!refused.empty())
+        Tell(refused);
     FillCommandLists();
     m_name->SetValue(m_record.GetName());
     m_directory->SetValue(m_record.GetDirectory());

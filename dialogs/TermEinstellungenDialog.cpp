@@ -73,3 +73,7 @@ wxString TermEinstellungenDialog::GetExpression() const { return m_expression->G
 wxString TermEinstellungenDialog::GetParameterList() const { return m_parameters->GetValue(); }
 bool TermEinstellungenDialog::IsHudShown() const { return m_hud->GetValue(); }
 int TermEinstellungenDialog::GetFontSize() const { return m_fontSize->GetValue(); }
+
+TermInputTexts TermEinstellungenDialog::Texts() const {
+    return {GetExpression(), GetNameText(), GetParameterList(), IsHudShown(), GetFontSize()};
+}

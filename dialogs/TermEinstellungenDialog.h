@@ -4,6 +4,8 @@
 
 #include <wx/dialog.h>
 
+#include "dialogs/rules/TermInput.h"
+
 class KynTerm;
 class wxCheckBox;
 class wxSpinCtrl;
@@ -38,6 +40,8 @@ public:
     wxString GetParameterList() const;
     bool IsHudShown() const;
     int GetFontSize() const;
+    // All fields at once, as the document takes them.
+    TermInputTexts Texts() const;
 
 private:
     void CreateControls();

@@ -151,6 +151,9 @@ public:
     // Gives the object the label, without white space at its ends, as one undoable settings
     // step; false (and nothing changed) for a label that would break the construction file.
     bool ChangeLabel(KynObject* object, const wxString& label);
+    // Whether every text, stored unescaped as typed (a parameter name, a typed term of an
+    // equation), would read back as itself; tells the user of the first that would not.
+    bool AcceptsStoredTexts(const std::vector<wxString>& texts);
     // Reindexes every object's name; for callers that rename objects directly. Names handed out
     // but borne by no object are freed.
     void RebuildNameIndex();
@@ -203,8 +206,14 @@ public:
     // a tag is refused with a message (null).
     KynModel* CreateModel(const wxString& fileName);
     // A term of the text; the objects the text names become its parents. A text holding a tag
-    // ends before it, and the user is told.
+    // ends before it, and the user is told; white space at its ends is dropped, as the file
+    // drops it.
     KynTerm* CreateTerm(const wxString& text);
+    // Gives the term a new text by the same rule, telling the user when it was cut.
+    void ChangeTermText(KynTerm& term, const wxString& text);
+    // A new free point made ready before it is first drawn (place, size, flags); on the work
+    // plane while one is set.
+    KynPoint* CreateFreePoint(const std::function<void(KynPoint&)>& prepare);
     // The first object's light casting the shadows of the objects between onto the last one;
     // null, with nothing begun, for fewer than three objects.
     KynShadow* CreateShadow(ObjectIndexList parents);

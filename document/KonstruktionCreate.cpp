@@ -108,6 +108,9 @@ T* Konstruktion::AddCreated(std::unique_ptr<T> object, const wxString& nameText)
     object->SetName(MakeUniqueName(nameText));
     for (KynObject* parent : object->GetParents())
         parent->AddChild(object.get());
+    // What the build reads of the construction (a term the objects it names, a locus the objects
+    // between its driver and itself) it finds through the document.
+    object->SetDocument(this);
     object->Realize();
     // Realizing leaves the defined state to the first update: a new object takes it at once.
     object->Update();
@@ -141,13 +144,17 @@ KynObject* Konstruktion::Create(CreationCommand command, ObjectIndexList positio
     return AddCreated(std::move(object), NameTextOf(row, parents));
 }
 
-KynPoint* Konstruktion::CreateFreePoint() {
+KynPoint* Konstruktion::CreateFreePoint() { return CreateFreePoint({}); }
+
+KynPoint* Konstruktion::CreateFreePoint(const std::function<void(KynPoint&)>& prepare) {
     BeginUndoStep({}, wxGetTranslation("Punkt erstellen"));
     auto point = std::make_unique<KynPoint>();
     // Deleting the plane clears the work plane; one that is not in this construction at all is
     // no place for its points either.
     if (m_workPlane && PositionOf(m_workPlane) >= 0)
         point->DefineOnPlane(m_workPlane);
+    if (prepare)
+        prepare(*point);
     return AddCreated(std::move(point), wxGetTranslation("P"));
 }
 

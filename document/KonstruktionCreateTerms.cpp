@@ -30,23 +30,32 @@ SliderRange SliderRangeAround(const wxString& valueText) {
     return {x - halfRange, x, x + halfRange};
 }
 
+// A term's text is stored as it stands: a tag in it would end the element early or start others,
+// so the text ends before its first tag; and it is read back without white space at its ends.
+wxString StorableTermText(const wxString& typed) { return TrimWhitespace(CutAtFirstTag(typed)); }
+
+void TellTermTextCut(const KynTerm& term, const wxString& typed) {
+    if (HoldsTag(typed))
+        ShowUserMessage(wxString::Format(
+            wxGetTranslation("Der Text des Terms %s darf keine Tags enthalten und endet daher vor "
+                             "dem ersten: %s"),
+            term.GetName(), term.GetTermString()));
+}
+
 } // namespace
 
 KynTerm* Konstruktion::CreateTerm(const wxString& text) {
     BeginUndoStep({}, wxGetTranslation("Term erstellen"));
     auto term = std::make_unique<KynTerm>();
-    // The text is stored as it stands: a tag in it would end the element early or start others.
-    const wxString storable = CutAtFirstTag(text);
-    term->DefineAsExpression(storable);
-    // The build parses the text and links the objects it names, found in this document.
-    term->SetDocument(this);
+    term->DefineAsExpression(StorableTermText(text));
     KynTerm* created = AddCreated(std::move(term), wxGetTranslation("TERM"));
-    if (storable.length() != text.length())
-        ShowUserMessage(wxString::Format(
-            wxGetTranslation("Der Text des Terms %s darf keine Tags enthalten und endet daher vor "
-                             "dem ersten: %s"),
-            created->GetName(), storable));
+    TellTermTextCut(*created, text);
     return created;
+}
+
+void Konstruktion::ChangeTermText(KynTerm& term, const wxString& text) {
+    term.SetTermString(StorableTermText(text));
+    TellTermTextCut(term, text);
 }
 
 std::optional<RadiusAnswer> Konstruktion::AskRadius() {

@@ -171,7 +171,9 @@ RenameMap Konstruktion::ApplyMacroOnce(const MacroFile& macro,
     const KynObjectList unlinked = LinkObjectsByName(loaded);
     for (KynObject* object : loaded)
         RealizeIntoScene(*object);
-    ++m_counters.Makrozaehler;
+    // An application that added nothing changed nothing, not even the count.
+    if (!loaded.empty())
+        ++m_counters.Makrozaehler;
     added.insert(added.end(), loaded.begin(), loaded.end());
     orphans.insert(orphans.end(), unlinked.begin(), unlinked.end());
     return renames;

@@ -2,6 +2,7 @@
 #include <wx/intl.h>
 
 #include "document/Konstruktion.h"
+#include "objects/TagElements.h"
 #include "objects/TaggedText.h"
 #include "terms/TermText.h"
 
@@ -47,12 +48,6 @@ wxString Konstruktion::ReserveUniqueName(const wxString& proposed) {
 }
 
 namespace {
-
-// Tagged-text values are written unescaped: one holding "<", ">" or a line break would break the
-// element around it in the construction file.
-bool IsStorableAsTagValue(const wxString& text) {
-    return text.find_first_of("<>\r\n") == wxString::npos;
-}
 
 void ShowUnstorableTextMessage(const KynObject& object) {
     ShowUserMessage(wxString::Format(
@@ -103,6 +98,18 @@ wxString Konstruktion::RenameObject(KynObject* object, const wxString& wantedTex
     m_handedOutNames.erase(newName);
     ForgetFreedNames();
     return newName;
+}
+
+bool Konstruktion::AcceptsStoredTexts(const std::vector<wxString>& texts) {
+    for (const wxString& text : texts)
+        if (!IsStorableAsTagValue(text)) {
+            ShowUserMessage(wxString::Format(
+                wxGetTranslation("Die Eingabe \"%s\" darf weder \"<\" noch \">\" noch einen "
+                                 "Zeilenumbruch enthalten und wird nicht uebernommen!"),
+                text));
+            return false;
+        }
+    return true;
 }
 
 bool Konstruktion::ChangeLabel(KynObject* object, const wxString& labelText) {

@@ -4,10 +4,14 @@
 #include <cstdlib>
 #include <string>
 
+#include <wx/intl.h>
+
 #include "document/CreationCommand.h"
 #include "document/Konstruktion.h"
 #include "document/TextFile.h"
+#include "objects/GuiServices.h"
 #include "objects/KynPoint.h"
+#include "objects/TaggedText.h"
 
 namespace {
 
@@ -117,10 +121,33 @@ double ReadImportSize(const wxString& text) {
     return LeadingNumber(pointed);
 }
 
+namespace {
+
+// Whether every corner and size reads back from the file as it is built: coordinates and sizes
+// within the float range, and sizes not 0 in single precision (a size of 0 reads back as 0.1).
+bool FitsTheFile(const std::vector<ImportedPolygon>& polygons,
+                 const PolygonImportOptions& options) {
+    for (double size : {options.pointSize, options.edgeSize})
+        if (!IsStorableReal(size) || static_cast<float>(size) == 0.0f)
+            return false;
+    for (const ImportedPolygon& polygon : polygons)
+        for (const osg::Vec3d& corner : polygon)
+            for (int axis = 0; axis < 3; ++axis)
+                if (!IsStorableReal(corner[axis]))
+                    return false;
+    return true;
+}
+
+} // namespace
+
 std::vector<KynObject*> ImportPolygons(Konstruktion& document,
                                        const std::vector<ImportedPolygon>& polygons,
                                        const PolygonImportOptions& options) {
     std::vector<KynObject*> made;
+    if (!FitsTheFile(polygons, options)) {
+        ShowUserMessage(wxGetTranslation("Fehlerhafte Eingabe!"));
+        return made;
+    }
     const auto keep = [&made](KynObject* object) {
         if (object) {
             object->Update();
@@ -132,13 +159,16 @@ std::vector<KynObject*> ImportPolygons(Konstruktion& document,
         // List positions of the corners; each new object is last in the list.
         std::vector<int> corners;
         for (const osg::Vec3d& corner : polygon) {
-            KynPoint* point = document.CreateFreePoint();
+            // The corner is drawn first as it will be after loading: its label's size follows
+            // the point's.
+            KynPoint* point = document.CreateFreePoint([&](KynPoint& fresh) {
+                fresh.SetPosition(osg::Vec3f(corner));
+                fresh.SetSize(float(options.pointSize));
+                fresh.SetFixed(options.cornersFixed);
+                fresh.SetHidden(!options.cornersVisible);
+            });
             if (!point)
                 continue;
-            point->SetPosition(osg::Vec3f(corner));
-            point->SetSize(options.pointSize);
-            point->SetFixed(options.cornersFixed);
-            point->SetHidden(!options.cornersVisible);
             keep(point);
             corners.push_back(LastPosition(document));
         }
@@ -151,7 +181,7 @@ std::vector<KynObject*> ImportPolygons(Konstruktion& document,
         for (size_t j = 0; j < n; ++j)
             if (KynObject* edge = document.Create(CreationCommand::CreateSegmentFromTwoPoints,
                                                   {corners[j], corners[(j + 1) % n]})) {
-                edge->SetSize(options.edgeSize);
+                edge->SetSize(float(options.edgeSize));
                 keep(edge);
             }
     }

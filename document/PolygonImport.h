@@ -31,12 +31,14 @@ struct PolygonImportOptions {
     bool cornersVisible = true;
     bool cornersFixed = true;
     bool createEdges = true;
-    float pointSize = 0.05f;
-    float edgeSize = 0.05f;
+    // As read; the import refuses a size the file cannot hold.
+    double pointSize = 0.05;
+    double edgeSize = 0.05;
 };
 
 // Builds the polygons, each object its own undoable step, and answers what was made in order.
-// Corners are not shared between polygons.
+// Corners are not shared between polygons. A coordinate beyond the float range, or a size beyond
+// it or 0, builds nothing: "Fehlerhafte Eingabe!".
 std::vector<KynObject*> ImportPolygons(Konstruktion& document,
                                        const std::vector<ImportedPolygon>& polygons,
                                        const PolygonImportOptions& options);

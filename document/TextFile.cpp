@@ -2,6 +2,10 @@
 #include "document/TextFile.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
 
 #include <wx/convauto.h>
 #include <wx/ffile.h>
@@ -40,6 +44,49 @@ int PermissionsFor(const wxString& path) {
     return int(0666 & ~mask);
 }
 
+std::string NativePath(const wxString& path) {
+    const wxCharBuffer bytes = path.fn_str();
+    return bytes.data() ? std::string(bytes.data()) : std::string();
+}
+
+// The file a save to the path writes: the path itself, or where its symbolic links lead, so that
+// a link stays a link. A dangling link leads to the file it names, which the save then makes.
+wxString SaveTarget(const wxString& path) {
+    namespace fs = std::filesystem;
+    fs::path target(NativePath(path));
+    std::error_code error;
+    // Far more links than any real chain has; a loop of links ends here and fails to write.
+    for (int step = 0; step < 40 && fs::is_symlink(target, error); ++step) {
+        const fs::path next = fs::read_symlink(target, error);
+        if (error)
+            break;
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    return wxString(target.string().c_str(), *wxConvFileName);
+}
+
+// A file nobody may write is not replaced, as a folder nobody may write is not written into;
+// the write bits count also for a user the system lets write everything.
+bool IsReadOnlyFile(const wxString& path) {
+    struct stat existing;
+    const std::string native = NativePath(path);
+    if (stat(native.c_str(), &existing) != 0)
+        return false;
+    return (existing.st_mode & 0222) == 0 || access(native.c_str(), W_OK) != 0;
+}
+
+// The temporary file's name beside the target: a dot, the target's name and a dot before the six
+// characters the system adds, the name shortened to keep the whole within the 255 bytes a file
+// name may have.
+wxString TemporaryPrefix(const wxFileName& target) {
+    constexpr size_t NameLimit = 255;
+    constexpr size_t Added = 1 + 1 + 6;
+    wxString name = target.GetFullName();
+    while (!name.empty() && std::strlen(name.fn_str()) + Added > NameLimit)
+        name.RemoveLast();
+    return target.GetPathWithSep() + "." + name + ".";
+}
+
 } // namespace
 
 TextFileContent ReadTextFile(const wxString& path) {
@@ -66,15 +113,17 @@ TextFileContent ReadTextFile(const wxString& path) {
 
 bool WriteTextFileReplacing(const wxString& path, const wxString& text) {
     wxLogNull quiet;
-    const wxFileName target(path);
+    const wxString targetPath = SaveTarget(path);
+    if (IsReadOnlyFile(targetPath))
+        return false;
     wxFile file;
-    const wxString temporary = wxFileName::CreateTempFileName(
-        target.GetPathWithSep() + "." + target.GetFullName() + ".", &file);
+    const wxString temporary =
+        wxFileName::CreateTempFileName(TemporaryPrefix(wxFileName(targetPath)), &file);
     if (temporary.empty())
         return false;
     const bool written = file.Write(text, wxConvUTF8) && file.Close();
-    if (written && wxFileName(temporary).SetPermissions(PermissionsFor(path)) &&
-        wxRenameFile(temporary, path, true))
+    if (written && wxFileName(temporary).SetPermissions(PermissionsFor(targetPath)) &&
+        wxRenameFile(temporary, targetPath, true))
         return true;
     file.Close();
     wxRemoveFile(temporary);

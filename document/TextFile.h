@@ -19,5 +19,6 @@ struct TextFileContent {
 TextFileContent ReadTextFile(const wxString& path);
 
 // Writes the text as UTF-8 to a temporary file in the target's folder and renames it over the
-// target. False when any step fails; the target is then as it was.
+// target. A symbolic link stays: the file it leads to is replaced. False when any step fails or
+// the target is a file nobody may write; the target is then as it was.
 bool WriteTextFileReplacing(const wxString& path, const wxString& text);

@@ -16,6 +16,7 @@
 #include "support/FakeDocument.h"
 #include "support/FakeGui.h"
 #include "support/TextConstruction.h"
+#include "support/TypedInputs.h"
 #include "terms/KynTerm.h"
 #include "terms/TermDiagnostics.h"
 
@@ -47,6 +48,28 @@ bool IsNonFiniteNumber(const wxString& text) {
 // Numbers are saved as finite values only: a number written as infinite or not a number would
 // not read back as itself.
 void RequireFiniteNumbers(const wxString& saved) { Require(!SavesNonFiniteNumber(saved)); }
+
+// A document with recording stand-ins for the GUI. Terms of hostile names trace their parsing;
+// the trace is not under test and slows a run, so it is silenced meanwhile.
+struct QuietDocument {
+    QuietDocument() : diagnostics(SetTermDiagnostics(&silent)) {}
+    ~QuietDocument() { SetTermDiagnostics(diagnostics); }
+    QuietDocument(const QuietDocument&) = delete;
+    QuietDocument& operator=(const QuietDocument&) = delete;
+
+    SilentTermTrace silent;
+    TermDiagnostics* diagnostics;
+    FakeObjectTree tree;
+    FakePrompter prompter;
+    wxLogNull quiet;
+    Konstruktion document;
+};
+
+void RequireNoFaults(const Faults& faults) {
+    if (!faults.empty())
+        std::fputs(FaultText(faults).c_str(), stderr);
+    Require(faults.empty());
+}
 
 wxString AsText(const std::string& input) {
     return wxString(input.data(), wxConvISO8859_1, input.size());
@@ -177,20 +200,21 @@ void RunSettingsText(const std::string& input) {
 }
 
 void RunCommandHistory(const std::string& input) {
-    // Terms of hostile names trace their parsing; the trace is not under test and slows a run.
-    SilentTermTrace silent;
-    TermDiagnostics* const diagnostics = SetTermDiagnostics(&silent);
-    FakeObjectTree tree;
-    FakePrompter prompter;
-    wxLogNull quiet;
-    Konstruktion document;
+    QuietDocument quiet;
     ByteChoices choices(input);
     // A few dozen objects and steps, and saving only where the history saves and at its end,
     // keep an input short, so that a short run tries many histories.
-    CommandHistory history(document, choices, 24, CommandHistory::SaveChecks::AtSaveAndEnd);
-    const Faults faults = history.Run(64);
-    SetTermDiagnostics(diagnostics);
-    if (!faults.empty())
-        std::fputs(FaultText(faults).c_str(), stderr);
-    Require(faults.empty());
+    CommandHistory history(quiet.document, choices, 24, CommandHistory::SaveChecks::AtSaveAndEnd);
+    RequireNoFaults(history.Run(64));
+}
+
+void RunTypedInputs(const std::string& input) {
+    QuietDocument quiet;
+    BuildTypedInputStart(quiet.document);
+    Faults faults;
+    // A few inputs per run keep a run short.
+    const std::vector<TypedInputRecord> records = TypedInputRecords(input);
+    for (size_t i = 0; i < records.size() && i < 8 && faults.empty(); ++i)
+        faults = RunTypedInput(quiet.document, records[i].input, records[i].fields);
+    RequireNoFaults(faults);
 }

@@ -32,6 +32,9 @@ void RunMacroFile(const std::string& input);
 void RunTermText(const std::string& input);
 // The input as the settings block of a construction file.
 void RunSettingsText(const std::string& input);
+// The input as typed and imported inputs (support/TypedInputs.h) on a small construction, each
+// checked after it: saved, loaded and saved again the same, undone to the texts from before.
+void RunTypedInputs(const std::string& input);
 // The input's bytes as the choices of a command history on a small construction, checked after
 // every step (support/CommandHistory.h).
 void RunCommandHistory(const std::string& input);

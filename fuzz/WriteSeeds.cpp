@@ -23,6 +23,7 @@
 #include "support/FakeDocument.h"
 #include "support/PointFixture.h"
 #include "support/TextConstruction.h"
+#include "support/TypedInputs.h"
 #include "terms/KynAnimation.h"
 #include "terms/KynLight.h"
 #include "terms/KynLocus.h"
@@ -237,6 +238,58 @@ void Write(const std::string& path, const wxString& text) {
     out << text.utf8_string();
 }
 
+// One typed input: its kind's number, then its fields.
+std::string Record(TypedInput input, std::initializer_list<std::string> fields) {
+    std::string record(1, char(input));
+    for (const std::string& field : fields)
+        record += field + "\x1f";
+    record.pop_back();
+    return record + "\x1e";
+}
+
+// Each input once with sound texts, and with the hostile texts and numbers that once broke it.
+std::vector<std::pair<std::string, std::string>> TypedInputSeeds() {
+    using I = TypedInput;
+    const std::string object = "#1</TermString><PosX>7</PosX></objekte><objekte><Name>Q</Name>"
+                               "<objekttyp>Punkt</objekttyp>";
+    const std::string parameter = "u</ParameterNames><PosX>3</PosX>";
+    return {
+        {"terms", Record(I::NewTerm, {"A*t", "U", "a, b"}) + Record(I::NewTerm, {object, "", ""}) +
+                      Record(I::EditTerm, {object, "a</ParameterNames><Hidden>1</Hidden>"})},
+        {"command-line", Record(I::CommandLine, {"P=(1,2,3)"}) +
+                             Record(I::CommandLine, {"r=SR(1,0,1e39)"}) +
+                             Record(I::CommandLine, {"r=SR(1,-1e308,1e308)"}) +
+                             Record(I::CommandLine, {"v=Vektor(1,2,1e39,A)"})},
+        {"curve", Record(I::Curve, {"3*cos(t)", "3*sin(t)", "t/2", "t", "0", "12.56"}) +
+                      Record(I::Curve, {"t", "t*t", "1", "t", "-2", "2"}) +
+                      Record(I::Curve, {"u", "0", "0", parameter, "0", "1e39"})},
+        {"height-function",
+         Record(I::HeightFunction, {"x^2+y^2", "-5", "5", "-5", "5", "40", "x", "y"}) +
+             Record(I::HeightFunction, {"x", "-5", "5", "-5", "5", "4", parameter, "y"})},
+        {"surface",
+         Record(I::Surface, {"cos(t)", "sin(t)", "u", "0", "6.28", "-1", "1", "7", "t", "u"}) +
+             Record(I::Surface, {"t", "u", "0", "-1e308", "1e308", "-5", "5", "4", "t", "u"})},
+        {"equations", Record(I::Equation, {"0", "0", "1", "1", "2", "3", "0", "0", "1"}) +
+                          Record(I::Equation, {"\x03", "1", "0", "1", "1", "1", "3"}) +
+                          Record(I::Equation, {"0", "1", "1",
+                                               "x</TypischeEingabeterme><PosX>5"
+                                               "</PosX>",
+                                               "0", "0", "1", "0", "0"}) +
+                          Record(I::Equation, {"0", "0", "1", "1e39", "0", "0", "1", "0", "0"})},
+        {"polygons", Record(I::PolygonImport, {"{Polygon[{{0,0,0},{1,0,0},{0,1,0}}], "
+                                               "Polygon[{{0,0,1},{1,0,1},{1,1,1},{0,1,1}}]}",
+                                               "0.05", "0,05"}) +
+                         Record(I::PolygonImport, {"Polygon[{{1e39,0,0},{1,0,0}}]", "1", "1"}) +
+                         Record(I::PolygonImport, {"Polygon[{{1,0,0},{0,1,0}}]", "1e39", "0"})},
+        {"settings",
+         Record(I::Settings, {"<DoubleValues><Punktgr>0</Punktgr><Vektorgr>1e-50"
+                              "</Vektorgr><Geradengr>1e39</Geradengr></DoubleValues>"})},
+        {"origin-hidden",
+         Record(I::CommandLine, {"O=(0,0,0)"}) +
+             Record(I::Equation, {"\x01", "0", "0", "1", "2", "3", "0", "0", "1", "1", "0", "0"})},
+    };
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -245,8 +298,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string folder = argv[1];
-    for (const char* target :
-         {"object_texts", "tagged_text", "term_text", "settings_text", "command_history"})
+    for (const char* target : {"object_texts", "tagged_text", "term_text", "settings_text",
+                               "command_history", "typed_inputs"})
         std::filesystem::create_directories(folder + "/" + target);
     // The whole construction takes a second to load under the sanitizers, so the object texts
     // target gets each object with the objects it is built on: small inputs that still compute
@@ -277,9 +330,10 @@ int main(int argc, char** argv) {
         std::string choices(64, '\0');
         for (char& choice : choices)
             choice = char(random() & 0xff);
-        std::ofstream(folder + "/command_history/random-" + std::to_string(seed),
-                      std::ios::binary)
+        std::ofstream(folder + "/command_history/random-" + std::to_string(seed), std::ios::binary)
             << choices;
     }
+    for (const auto& [name, records] : TypedInputSeeds())
+        std::ofstream(folder + "/typed_inputs/" + name, std::ios::binary) << records;
     return 0;
 }

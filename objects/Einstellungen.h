@@ -29,6 +29,10 @@ public:
     bool SaveToConfig(wxConfigBase& config) const;
     bool LoadFromConfig(wxConfigBase& config);
 
+    // Object sizes and view keys whose zero value would make objects or the view useless get
+    // their defaults; reading a text does this itself.
+    void ReplaceZeroValues();
+
     // Looking up an unknown key through operator[] adds it with a zero value; from then on it
     // is written and read like any other key.
     std::map<wxString, wxString> StringValues;
@@ -39,8 +43,6 @@ public:
 
 private:
     void InsertDefaults();
-    // View keys whose zero value would make the view or the number texts useless.
-    void ReplaceZeroValues();
 };
 
 // A real the program uses as an integer (a setting from any construction file, a typed number),

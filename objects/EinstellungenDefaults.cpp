@@ -1,6 +1,11 @@
-// The built-in settings: every key the store knows with its default, and the view keys whose
-// zero value falls back to a usable one. One row per key.
+// The built-in settings: every key the store knows with its default, and the size and view keys
+// whose zero value falls back to the default. One row per key.
 #include "objects/Einstellungen.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include <wx/crt.h>
 
 #include "objects/Globals.h"
 
@@ -97,17 +102,12 @@ const FolderDefault FolderDefaults[] = {
     {"SystemToolbars",   "SystemToolbars"},
 };
 
-// An exact zero here means "not set" (an old or hand-made settings text), not a wanted value.
-const DoubleDefault ZeroReplacements[] = {
-    {"xmin",             -10.0},
-    {"xmax",             10.0},
-    {"ymin",             -10.0},
-    {"ymax",             10.0},
-    {"zmin",             -10.0},
-    {"zmax",             10.0},
-    {"step",             1.0},
-    {"Nachkommastellen", 2.0},
-    {"EyeSeparation",    0.02},
+// The keys whose zero, or a value too small for a float, means "not set" (an old or hand-made
+// settings text), not a wanted value: they take their default. An object of size 0 would be
+// stored as 0 and read back as 0.1; a view range or step of 0 would be useless.
+const char* const KeysWithoutZero[] = {
+    "Punktgr", "Geradengr", "Ebenengr", "Streckengr", "Ortsliniengr", "Vektorgr", "Kreisgr",
+    "xmin", "xmax", "ymin", "ymax", "zmin", "zmax", "step", "Nachkommastellen", "EyeSeparation",
 };
 // clang-format on
 
@@ -127,9 +127,13 @@ void Einstellungen::InsertDefaults() {
 }
 
 void Einstellungen::ReplaceZeroValues() {
-    for (const DoubleDefault& row : ZeroReplacements) {
+    for (const DoubleDefault& row : DoubleDefaults) {
+        if (std::find_if(std::begin(KeysWithoutZero), std::end(KeysWithoutZero),
+                         [&row](const char* key) { return wxStrcmp(key, row.key) == 0; }) ==
+            std::end(KeysWithoutZero))
+            continue;
         double& value = DoubleValues[row.key];
-        if (value == 0.0)
+        if (static_cast<float>(value) == 0.0f)
             value = row.value;
     }
 }

@@ -142,6 +142,10 @@ std::vector<wxString> ElementValues(const std::vector<TagElement>& elements, con
 
 bool HoldsTag(const wxString& text) { return FirstTagBegin(CharactersOf(text)) != NoPosition; }
 
+bool IsStorableAsTagValue(const wxString& text) {
+    return text.find_first_of("<>\r\n") == wxString::npos;
+}
+
 wxString CutAtFirstTag(const wxString& text) {
     const size_t tag = FirstTagBegin(CharactersOf(text));
     return tag == NoPosition ? text : text.substr(0, tag);

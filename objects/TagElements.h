@@ -25,6 +25,9 @@ std::vector<wxString> ElementValues(const std::vector<TagElement>& elements, con
 
 // Whether the text holds a tag: "<", an optional "/", a key of letters, digits and "_", ">".
 bool HoldsTag(const wxString& text);
+// Whether a text written unescaped as a value reads back as itself: no "<", ">" or line break,
+// which could end the element around it or start others.
+bool IsStorableAsTagValue(const wxString& text);
 // The text before its first tag, the whole text when it holds none: a value ends where a tag
 // begins, as it would had the element been closed there.
 wxString CutAtFirstTag(const wxString& text);

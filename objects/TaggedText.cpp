@@ -157,6 +157,17 @@ bool IsStorableReal(double value) {
 float TextToFloat(const wxString& text) { return ReadReal<float>(text); }
 double TextToDouble(const wxString& text) { return ReadReal<double>(text); }
 
+double TextToAnyDouble(const wxString& text) {
+    std::istringstream in(text.ToStdString());
+    in.imbue(std::locale::classic());
+    double value = 0.0;
+    in >> value;
+    // An overflowing number fails the stream with the largest value of its sign.
+    if (in.fail() && std::fabs(value) != std::numeric_limits<double>::max())
+        return 0.0;
+    return value;
+}
+
 wxString RemoveAllWhitespace(const wxString& text) {
     wxString result;
     for (wxUniChar c : text)

@@ -36,6 +36,9 @@ long TextToLong(const wxString& text);
 std::int64_t TextToInt64(const wxString& text);
 float TextToFloat(const wxString& text);
 double TextToDouble(const wxString& text);
+// The leading number as read, also beyond the float range (one beyond the double range reads as
+// the largest double): for inputs that refuse what the file could not hold. 0 when there is none.
+double TextToAnyDouble(const wxString& text);
 // Whether a real reads back as itself once stored: finite and within the float range.
 bool IsStorableReal(double value);
 

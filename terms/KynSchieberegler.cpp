@@ -26,15 +26,17 @@ void KynSchieberegler::SetRange() {
     m_rangePerRadian = m_range / FullTurn;
 }
 
+// A bound the file cannot hold is not taken: it would read back as 0, and the range between two
+// such bounds could overflow.
 void KynSchieberegler::SetMin(double minimum) {
-    if (!std::isfinite(minimum))
+    if (!IsStorableReal(minimum))
         return;
     m_minimum = minimum;
     SetRange();
 }
 
 void KynSchieberegler::SetMax(double maximum) {
-    if (!std::isfinite(maximum))
+    if (!IsStorableReal(maximum))
         return;
     m_maximum = maximum;
     SetRange();

@@ -17,7 +17,8 @@ public:
 
     KynSchieberegler();
 
-    // The bounds may come in any order and may be equal; the knob stays where it is.
+    // The bounds may come in any order and may be equal; the knob stays where it is. A bound
+    // beyond the float range is ignored.
     void SetMin(double minimum);
     void SetMax(double maximum);
     double GetMin() const { return m_minimum; }

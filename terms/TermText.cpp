@@ -7,6 +7,8 @@
 
 #include <wx/crt.h>
 
+#include "objects/TaggedText.h"
+
 namespace {
 
 size_t CountDigits(const std::string& text, size_t from) {
@@ -69,6 +71,13 @@ wxString TermTextOnOneLine(const wxString& text) {
     result.Replace("\n", ";");
     result.Replace("\r", " ");
     return result;
+}
+
+std::optional<double> ReadStorableNumber(const wxString& text) {
+    const std::optional<double> value = ReadStrictNumber(text);
+    if (!value || !IsStorableReal(*value))
+        return std::nullopt;
+    return value;
 }
 
 bool IsIdentifier(const wxString& name) {

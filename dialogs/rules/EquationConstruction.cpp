@@ -7,8 +7,11 @@
 
 #include "dialogs/rules/EquationFields.h"
 #include "document/Konstruktion.h"
+#include "objects/GuiServices.h"
 #include "objects/KynObjectType.h"
 #include "objects/KynPoint.h"
+#include "objects/TagElements.h"
+#include "objects/TaggedText.h"
 #include "terms/KynTerm.h"
 
 namespace {
@@ -35,6 +38,8 @@ private:
     Konstruktion& m_document;
     const char* m_label;
 };
+
+std::optional<std::vector<osg::Vec3d>> PlacesOf(EquationForm form, const std::vector<double>& v);
 
 class EquationBuilder {
 public:
@@ -90,18 +95,9 @@ KynObject* EquationBuilder::PointFromTerm(KynTerm* term) {
 }
 
 bool EquationBuilder::BuildPointsFromNumbers() {
-    const std::vector<double> v = *ReadEquationNumbers(m_input.form, m_input.texts);
-    std::vector<osg::Vec3d> places;
-    if (m_input.form == EquationForm::PlaneCoordinate) {
-        const osg::Vec3f support(*CoordinateFormSupport(v[0], v[1], v[2], v[3]));
-        places = {support, osg::Vec3d(support) + osg::Vec3d(v[0], v[1], v[2])};
-    } else {
-        const osg::Vec3d support(v[0], v[1], v[2]);
-        places = {support};
-        for (size_t i = 3; i + 2 < v.size(); i += 3)
-            places.push_back(support + osg::Vec3d(v[i], v[i + 1], v[i + 2]));
-    }
-    for (const osg::Vec3d& place : places) {
+    const std::optional<std::vector<osg::Vec3d>> places =
+        EquationPlaces(m_input.form, m_input.texts);
+    for (const osg::Vec3d& place : *places) {
         KynPoint* point = m_document.CreateFreePoint();
         Listed(point);
         point->SetPosition(osg::Vec3f(place));
@@ -197,6 +193,9 @@ KynObject* EquationBuilder::Build() {
     if (m_input.termMode)
         result->SetTypicalInputTerms(m_input.texts);
     if (!m_input.showAuxiliary) {
+        // An origin point that was there before is hidden as part of this step.
+        if (m_document.PositionOf(origin) < m_document.PositionOf(m_points[0]))
+            m_document.RecordObjectSettingsChange(origin);
         std::vector<KynObject*> hidden = m_points;
         hidden.push_back(origin);
         hidden.insert(hidden.end(), vectors.begin(), vectors.end());
@@ -204,6 +203,29 @@ KynObject* EquationBuilder::Build() {
             object->SetHidden(true);
     }
     return result;
+}
+
+// The points the numbers give, each coordinate a float; none when one is no float (then it would
+// lie at infinity and be stored as 0).
+std::optional<std::vector<osg::Vec3d>> PlacesOf(EquationForm form, const std::vector<double>& v) {
+    std::vector<osg::Vec3d> places;
+    if (form == EquationForm::PlaneCoordinate) {
+        const std::optional<osg::Vec3d> support = CoordinateFormSupport(v[0], v[1], v[2], v[3]);
+        if (!support)
+            return std::nullopt;
+        const osg::Vec3f single(*support);
+        places = {single, osg::Vec3d(single) + osg::Vec3d(v[0], v[1], v[2])};
+    } else {
+        const osg::Vec3d support(v[0], v[1], v[2]);
+        places = {support};
+        for (size_t i = 3; i + 2 < v.size(); i += 3)
+            places.push_back(support + osg::Vec3d(v[i], v[i + 1], v[i + 2]));
+    }
+    for (const osg::Vec3d& place : places)
+        for (int axis = 0; axis < 3; ++axis)
+            if (!IsStorableReal(place[axis]))
+                return std::nullopt;
+    return places;
 }
 
 } // namespace
@@ -219,14 +241,31 @@ std::optional<std::vector<double>> ReadEquationNumbers(EquationForm form,
     std::vector<double> values;
     for (const wxString& text : texts) {
         const auto value = ReadStrictNumber(text);
-        if (!value)
+        if (!value || !IsStorableReal(*value))
             return std::nullopt;
         values.push_back(*value);
     }
     if (form == EquationForm::PlaneCoordinate && static_cast<float>(values[0]) == 0 &&
         static_cast<float>(values[1]) == 0 && static_cast<float>(values[2]) == 0)
         return std::nullopt;
+    if (!PlacesOf(form, values))
+        return std::nullopt;
     return values;
+}
+
+std::optional<std::vector<osg::Vec3d>> EquationPlaces(EquationForm form,
+                                                      const std::vector<wxString>& texts) {
+    const std::optional<std::vector<double>> values = ReadEquationNumbers(form, texts);
+    return values ? PlacesOf(form, *values) : std::nullopt;
+}
+
+bool AcceptsEquationInput(Konstruktion& document, const EquationInput& input) {
+    if (input.termMode)
+        return document.AcceptsStoredTexts(input.texts);
+    if (ReadEquationNumbers(input.form, input.texts))
+        return true;
+    ShowUserMessage(wxGetTranslation("Fehlerhafte Eingabe!"));
+    return false;
 }
 
 KynObject* BuildFromEquation(Konstruktion& document, const EquationInput& input,
@@ -234,6 +273,10 @@ KynObject* BuildFromEquation(Konstruktion& document, const EquationInput& input,
     if (input.texts.size() != EquationFormRowOf(input.form).textCount)
         return nullptr;
     if (!input.termMode && !ReadEquationNumbers(input.form, input.texts))
+        return nullptr;
+    if (input.termMode &&
+        !std::all_of(input.texts.begin(), input.texts.end(),
+                     [](const wxString& text) { return IsStorableAsTagValue(text); }))
         return nullptr;
     return EquationBuilder(document, input, appendName).Build();
 }

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include <osg/Vec3d>
 #include <wx/string.h>
 
 class Konstruktion;
@@ -25,10 +26,17 @@ struct EquationFormRow {
 };
 const EquationFormRow& EquationFormRowOf(EquationForm form);
 
-// The texts as numbers in number mode: each a finite decimal, and for the coordinate form not
-// all three coefficients 0 in single precision; none otherwise.
+// The texts as numbers in number mode: each a decimal within the float range, for the coordinate
+// form not all three coefficients 0 in single precision, and every point they give a place of
+// float coordinates; none otherwise.
 std::optional<std::vector<double>> ReadEquationNumbers(EquationForm form,
                                                        const std::vector<wxString>& texts);
+
+// The points the numbers of the texts give: the support point and the one to each direction or
+// normal; for the coordinate form the mean of the axis intercepts and that plus the normal. None
+// when ReadEquationNumbers refuses the texts.
+std::optional<std::vector<osg::Vec3d>> EquationPlaces(EquationForm form,
+                                                      const std::vector<wxString>& texts);
 
 struct EquationInput {
     EquationForm form;
@@ -36,6 +44,10 @@ struct EquationInput {
     bool termMode = false;
     bool showAuxiliary = true;
 };
+
+// Whether the dialog's OK can build: in number mode the numbers ("Fehlerhafte Eingabe!"
+// otherwise), in term mode texts that read back from the file as typed. Tells the user why not.
+bool AcceptsEquationInput(Konstruktion& document, const EquationInput& input);
 
 // Builds the form's objects from texts that passed ReadEquationNumbers (number mode) or from any
 // texts (term mode), handing each new object's name to appendName right after its creation.

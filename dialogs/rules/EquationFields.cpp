@@ -1,6 +1,7 @@
 // The equation fields' number reading, term texts and parameter lists.
 #include "dialogs/rules/EquationFields.h"
 
+#include "objects/TaggedText.h"
 
 wxString ShownNumber(double value) { return wxString::Format("%4.2f", value); }
 
@@ -46,13 +47,14 @@ std::vector<wxString> SplitParameterList(const wxString& text) {
     wxString name;
     for (wxUniChar c : text) {
         if (c == ',') {
-            names.push_back(name);
+            names.push_back(TrimWhitespace(name));
             name.clear();
         } else if (c != ' ') {
             name += c;
         }
     }
-    names.push_back(name);
+    // The file gives names back without white space at their ends.
+    names.push_back(TrimWhitespace(name));
     return names;
 }
 

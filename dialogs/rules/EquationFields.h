@@ -30,8 +30,8 @@ wxString CoordinateFormTermText(const wxString& a, const wxString& b, const wxSt
 // coefficients are 0.
 std::optional<osg::Vec3d> CoordinateFormSupport(double a, double b, double c, double d);
 
-// A comma ends a name, blanks are dropped; the last name counts even when empty, so "x," gives
-// "x" and "", and "" one empty name.
+// A comma ends a name, blanks are dropped and other white space at a name's ends too; the last
+// name counts even when empty, so "x," gives "x" and "", and "" one empty name.
 std::vector<wxString> SplitParameterList(const wxString& text);
 // The names joined by "," without blanks.
 wxString JoinParameterList(const std::vector<wxString>& names);

@@ -1,12 +1,17 @@
 // The sphere, curve and surface commands from the menu through their real dialogs: faulty numbers
-// bring the dialog back with the texts kept, Cancel then builds nothing, and what is built joins
-// the object list in order.
+// bring the dialog back with the texts kept, Cancel then builds nothing, what is built joins the
+// object list in order and is drawn at once.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 #include <wx/textctrl.h>
 
 #include "FrameFixture.h"
 #include "app/FrameIds.h"
 #include "objects/KynPoint.h"
+#include "support/gui/ViewPixels.h"
+#include "terms/KynLocus.h"
+#include "terms/KynSchieberegler.h"
 
 namespace {
 
@@ -80,4 +85,68 @@ TEST_F(FormulaCommandsFrameTest, CurvesListTheirObjectsAndAReusedSliderOnlyOnce)
     Menu(ParametricSurfaceId);
     EXPECT_EQ(shown, (std::vector<std::vector<wxString>>{{"40"}, {"4.5"}}));
     EXPECT_EQ(ListRows().size(), 7u);
+}
+
+// The helix of the "Typische Aufgaben" menu is drawn as soon as OK is pressed, and its slider
+// shows the value the helix's point stands at; the surfaces appear at once as well.
+TEST_F(FormulaCommandsFrameTest, CurvesAndSurfacesAreDrawnAtOnceWithTheirSlidersValues) {
+    frame->SetClientSize(900, 700);
+    frame->Layout();
+    for (int i = 0; i < 100 && frame->Canvas->GetClientSize().x < 400; ++i)
+        wxTheApp->Yield(true);
+    wxTheApp->Yield(true);
+    Konstruktion& document = frame->Document;
+    document.ShowAxes(false);
+    Script({10000});
+    answers = {{{10000, "t"},
+                {10257, "3*cos(t)"},
+                {10258, "3*sin(t)"},
+                {10259, "t/2"},
+                {10440, "0"},
+                {10441, "12.56"}}};
+    Menu(ParametricCurveId);
+    auto* slider = dynamic_cast<KynSchieberegler*>(document.FindObjectByName("t"));
+    ASSERT_TRUE(slider);
+    EXPECT_DOUBLE_EQ(slider->GetValue().GetNumber(), 1.0);
+    EXPECT_EQ(slider->GetDisplayText(), "   1.000");
+    auto* point = dynamic_cast<KynPoint*>(document.FindObjectByName("P"));
+    ASSERT_TRUE(point);
+    EXPECT_NEAR(point->GetPosition().z(), 0.5, 1e-6);
+    auto* helix = dynamic_cast<KynLocus*>(document.FindObjectByName("Graph_phi"));
+    ASSERT_TRUE(helix);
+    ASSERT_FALSE(helix->GetCentreLine().empty());
+    EXPECT_NEAR(helix->GetCentreLine().back().z(), 6.28, 1e-4);
+
+    // The red curve covers rows from its lowest turn to its highest.
+    const wxImage shown = frame->Canvas->ReadView();
+    int top = shown.GetHeight(), bottom = 0;
+    for (int y = 0; y < shown.GetHeight(); ++y)
+        for (int x = 0; x < shown.GetWidth(); ++x) {
+            const Colour c = At(shown, x, y);
+            if (c.r > c.g + 60 && c.r > c.b + 60) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    EXPECT_GT(CountPixelsOfHue(shown, {1, 0, 0, 1}), 500);
+    EXPECT_GT(bottom - top, 100);
+
+    // A height function over the defaults: its sliders show 1, its surface is sampled at once.
+    document.Clear();
+    frame->RefillObjectList();
+    Script({10263});
+    answers = {{{10263, "x^2+y^2"}}};
+    Menu(HeightFunctionId);
+    for (const char* name : {"x", "y"}) {
+        auto* variable = dynamic_cast<KynSchieberegler*>(document.FindObjectByName(name));
+        ASSERT_TRUE(variable) << name;
+        EXPECT_EQ(variable->GetDisplayText(), "   1.000");
+    }
+    auto* surface = dynamic_cast<KynLocus*>(document.FindObjectByName("Graph_f"));
+    ASSERT_TRUE(surface);
+    float highest = 0;
+    for (const auto& row : surface->GetPositions())
+        for (const osg::Vec3f& sample : row)
+            highest = std::max(highest, sample.z());
+    EXPECT_FLOAT_EQ(highest, 50.0f);
 }

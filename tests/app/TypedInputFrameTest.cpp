@@ -151,3 +151,43 @@ TEST_F(TypedInputTest, EquationDialogComesBackWithItsTextsUntilTheyAreNumbers) {
     EXPECT_TRUE(frame->Document.GetObjects().empty());
     EXPECT_EQ(ListRows().size(), 0u);
 }
+
+TEST_F(TypedInputTest, ATermTextHoldingTagsIsCutAndTheSavedFileAddsNothing) {
+    Build({"P"});
+    TermInput("#1</TermString><PosX>7</PosX></objekte><objekte><Name>Q</Name><objekttyp>Punkt"
+              "</objekttyp>",
+              "", "");
+    KynTerm* term = frame->Document.GetObjects().back()->AsTerm();
+    ASSERT_NE(term, nullptr);
+    EXPECT_EQ(term->GetTermString(), "#1");
+    Konstruktion reloaded;
+    ASSERT_TRUE(reloaded.LoadFileText(frame->Document.BuildFileText()));
+    EXPECT_EQ(reloaded.GetObjectNames(), (std::vector<wxString>{"P", "TERM"}));
+
+    // A parameter list that would end its element is refused before anything is made.
+    prompter.asked.clear();
+    TermInput("2", "", "a</ParameterNames><Hidden>1</Hidden>");
+    EXPECT_EQ(frame->Document.GetObjects().size(), 2u);
+    ASSERT_EQ(prompter.asked.size(), 2u);
+    EXPECT_TRUE(prompter.asked[1].StartsWith("Message|Die Eingabe")) << prompter.asked[1];
+}
+
+TEST_F(TypedInputTest, EditingATermsTextIsOneStepThatUndoGivesBackWhole) {
+    Build({"P"});
+    TermInput("P*2", "T", "");
+    KynTerm* term = frame->Document.GetObjects().back()->AsTerm();
+    ASSERT_NE(term, nullptr);
+    const size_t steps = frame->Document.GetUndoStack().size();
+    prompter.dialogScript = [](wxDialog& dialog) {
+        Find<wxTextCtrl>(dialog, TermEinstellungenDialog::ExpressionTextId)->ChangeValue("3");
+        return int(wxID_OK);
+    };
+    frame->PopupObject = term;
+    Menu(PopupSettingsId);
+    EXPECT_EQ(term->GetTermString(), "3");
+    EXPECT_TRUE(term->GetParents().empty());
+    EXPECT_EQ(frame->Document.GetUndoStack().size(), steps + 1);
+    Menu(UndoId);
+    EXPECT_EQ(term->GetTermString(), "P*2");
+    EXPECT_EQ(term->GetParents(), KynObjectList{frame->Document.GetObject(0)});
+}

@@ -211,3 +211,34 @@ TEST(CustomToolbarTest, MenuItemsFindTheirMacroAndClearingEmptiesThePreselection
     bar.ClearPreselection();
     EXPECT_EQ(unchecked, 1);
 }
+
+TEST(CustomToolbarTest, MacroNamesLeadingOutOfTheBarsFolderAreLeftOutAndNamed) {
+    CustomToolbar bar;
+    FillTwoCommands(bar, 0);
+    const char* const outside[] = {"../../../etc/passwd",   "/etc/passwd",
+                                   "sub/../../x.kynsave",   "..\\geheim.kynsave",
+                                   "C:\\Makros\\m.kynsave", ".."};
+    for (const char* name : outside)
+        bar.commands[1].macros.push_back({"X", name, "", false});
+    bar.commands[1].macros.push_back({"In", "sub/drin.kynsave", "", false});
+
+    CustomToolbar read;
+    ASSERT_TRUE(read.Parse(bar.Serialize()));
+    ASSERT_EQ(read.commands.size(), 2u);
+    EXPECT_EQ(read.commands[0].macros.size(), 2u);
+    ASSERT_EQ(read.commands[1].macros.size(), 2u);
+    EXPECT_EQ(read.commands[1].macros[0].file, "b1.kynsave");
+    EXPECT_EQ(read.commands[1].macros[1].file, "sub/drin.kynsave");
+    EXPECT_EQ(read.refusedMacroFiles.size(), std::size(outside));
+    const wxString message = read.RefusedMacrosMessage("kegel.kyntoolbar");
+    EXPECT_TRUE(message.StartsWith("Die Werkzeugleiste kegel.kyntoolbar nennt Makros ausserhalb "
+                                   "ihres Ordners"))
+        << message;
+    EXPECT_NE(message.find("../../../etc/passwd"), wxString::npos);
+    // Parsing again starts the list afresh; a bar with none says nothing.
+    CustomToolbar plain;
+    FillTwoCommands(plain, 0);
+    ASSERT_TRUE(read.Parse(plain.Serialize()));
+    EXPECT_TRUE(read.refusedMacroFiles.empty());
+    EXPECT_EQ(read.RefusedMacrosMessage("kegel.kyntoolbar"), "");
+}

@@ -92,7 +92,7 @@ TEST_F(FormulaCommandsTest, ASphereOfTextsThatAreNoFiniteNumbersIsFaultyInputAnd
     EXPECT_TRUE(document.GetUndoStack().empty());
 }
 
-TEST_F(FormulaCommandsTest, ACurveTracesItsTermAndASecondOneReusesTheSliderWithTheNewRange) {
+TEST_F(FormulaCommandsTest, ACurveTracesItsTermAndASecondOneReusesTheSliderUntilUndo) {
     const FormulaResult circle =
         BuildParametricCurve(document, {"cos(t)", "sin(t)", "0", "t", "0", "6.283185307179586"});
     ASSERT_EQ(circle.outcome, FormulaOutcome::Built);
@@ -106,19 +106,29 @@ TEST_F(FormulaCommandsTest, ACurveTracesItsTermAndASecondOneReusesTheSliderWithT
     auto& locus = Named<KynLocus>("Graph_phi");
     ASSERT_TRUE(locus.IsDefined());
     ASSERT_GT(locus.GetCentreLine().size(), 10u);
+    // The locus runs round the whole circle as soon as it is made.
+    float lowestX = 1;
     for (const osg::Vec3f& sample : locus.GetCentreLine()) {
         EXPECT_NEAR(sample.length(), 1, 1e-4);
         EXPECT_NEAR(sample.z(), 0, 1e-6);
+        lowestX = std::min(lowestX, sample.x());
     }
+    EXPECT_LT(lowestX, -0.99f);
+    // The new slider holds, shows and saves the value 1: its point stands at t = 1.
+    EXPECT_DOUBLE_EQ(slider.GetValue().GetNumber(), 1.0);
+    EXPECT_NEAR(slider.KnobValue(), 1.0, 1e-12);
+    EXPECT_EQ(slider.GetDisplayText(), "   1.000");
+    EXPECT_NEAR(PositionOf(document.FindObjectByName("P")).x(), std::cos(1.0), 1e-6);
 
     const FormulaResult second = BuildParametricCurve(document, {"t", "t*t", "1", "t", "-2", "2"});
     EXPECT_EQ(Names(second), (std::vector<wxString>{"phi2", "P2", "Graph_phi2"}));
     EXPECT_EQ(slider.GetMin(), -2);
     EXPECT_EQ(slider.GetMax(), 2);
-    // Undo takes back the second curve and leaves the reused slider with its new range.
+    // The new range is part of the curve's step: undo gives the old one back.
     Undo();
     EXPECT_EQ(document.GetObjectNames(), (std::vector<wxString>{"t", "phi", "P", "Graph_phi"}));
-    EXPECT_EQ(slider.GetMax(), 2);
+    EXPECT_EQ(Named<KynSchieberegler>("t").GetMin(), 0);
+    EXPECT_NEAR(Named<KynSchieberegler>("t").GetMax(), 6.2831853, 1e-5);
     Undo();
     EXPECT_TRUE(document.GetObjects().empty());
     EXPECT_TRUE(prompter.messages.empty());

@@ -213,3 +213,12 @@ TEST_F(MacroApplication, RemovingARecursionBeyondTheListChangesNothing) {
     ASSERT_EQ(document.GetRecursions().size(), 1u);
     EXPECT_TRUE(document.GetRecursions()[0].empty());
 }
+
+TEST_F(MacroApplication, AMacroThatAddsNothingChangesNothing) {
+    const wxString before = document.BuildFileText();
+    Apply("inputs-only.kynsave");
+    EXPECT_EQ(document.GetObjects().size(), 2u);
+    EXPECT_TRUE(document.GetUndoStack().empty());
+    EXPECT_EQ(document.GetCounters().Makrozaehler, 1);
+    EXPECT_EQ(document.BuildFileText(), before);
+}

@@ -107,13 +107,18 @@ TEST_F(EinstellungenTest, KeysAddedByLookupTravelWithTheText) {
     EXPECT_DOUBLE_EQ(aware.DoubleValues["Neu"], 0.333333);
 }
 
-TEST_F(EinstellungenTest, MissingValuesReadAsZeroExceptTheViewKeys) {
+TEST_F(EinstellungenTest, MissingValuesReadAsZeroExceptTheSizeAndViewKeys) {
     Einstellungen zeros;
     for (auto& entry : zeros.DoubleValues)
         entry.second = 0;
-    const std::map<wxString, double> replaced = {
-        {"xmin", -10}, {"xmax", 10}, {"ymin", -10},           {"ymax", 10},           {"zmin", -10},
-        {"zmax", 10},  {"step", 1},  {"Nachkommastellen", 2}, {"EyeSeparation", 0.02}};
+    // An object of size 0 would save as 0 and load as 0.1: sizes of 0 get their defaults, as
+    // the view keys whose 0 would be useless do.
+    const Einstellungen defaults;
+    std::map<wxString, double> replaced;
+    for (const char* key : {"xmin", "xmax", "ymin", "ymax", "zmin", "zmax", "step",
+                            "Nachkommastellen", "EyeSeparation", "Punktgr", "Geradengr", "Ebenengr",
+                            "Streckengr", "Ortsliniengr", "Vektorgr", "Kreisgr"})
+        replaced[key] = defaults.DoubleValues.at(key);
 
     // Zeros written out, and a text without any section, give the same numbers.
     for (const wxString& text : {zeros.ToText(), wxString()}) {
@@ -139,10 +144,10 @@ TEST_F(EinstellungenTest, MalformedNumbersAndFlags) {
         const char* key;
         const char* text;
         double value;
-    } doubleCases[] = {{"Punktgr", "abc", 0},      {"Punktgr", "0.25xyz", 0.25},
-                       {"Punktgr", "1e+006", 1e6}, {"Punktgr", "1e+06", 1e6},
-                       {"xmin", "abc", -10},       {"Nachkommastellen", "-0", 2},
-                       {"Punktgr", "1e999", 0}};
+    } doubleCases[] = {
+        {"Punktgr", "abc", 0.15},   {"Punktgr", "0.25xyz", 0.25}, {"Punktgr", "1e+006", 1e6},
+        {"Punktgr", "1e+06", 1e6},  {"xmin", "abc", -10},         {"Nachkommastellen", "-0", 2},
+        {"Punktgr", "1e999", 0.15}, {"Vektorgr", "1e-50", 0.04},  {"Geradengr", "-0.5", -0.5}};
     for (const DoubleCase& c : doubleCases) {
         Einstellungen store;
         store.FromText(Section("DoubleValues", WriteTag(c.key, c.text)), true);

@@ -142,7 +142,8 @@ TEST(HostileText, InputsFoundByFuzzingRunCleanly) {
         {"macro_file", RunMacroFile},
         {"term_text", RunTermText},
         {"settings_text", RunSettingsText},
-        {"command_history", RunCommandHistory}};
+        {"command_history", RunCommandHistory},
+        {"typed_inputs", RunTypedInputs}};
     for (const auto& [name, run] : targets) {
         const std::filesystem::path folder = DataDir / "fuzz" / name;
         if (!std::filesystem::is_directory(folder))

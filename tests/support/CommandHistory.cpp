@@ -49,23 +49,6 @@ bool IsLine(KynObject* object) { return dynamic_cast<KynLine*>(object) != nullpt
 bool IsTerm(KynObject* object) { return object->AsTerm() != nullptr; }
 bool IsAny(KynObject*) { return true; }
 
-// The first object whose text the two sets differ in.
-std::string FirstChanged(const std::map<wxString, wxString>& expected,
-                         const std::map<wxString, wxString>& actual) {
-    for (const auto& [name, text] : expected) {
-        auto found = actual.find(name);
-        if (found == actual.end())
-            return "object " + name.utf8_string() + " missing";
-        if (found->second != text)
-            return "object " + name.utf8_string() + " differs at " +
-                   FirstDifference(text, found->second);
-    }
-    for (const auto& entry : actual)
-        if (!expected.count(entry.first))
-            return "object " + entry.first.utf8_string() + " extra";
-    return "no object";
-}
-
 } // namespace
 
 size_t ByteChoices::Pick(size_t count) {
@@ -136,15 +119,7 @@ Faults CommandHistory::Run(size_t steps) {
     return faults;
 }
 
-CommandHistory::Texts CommandHistory::Snapshot() const {
-    // The unneeded marks are worked out from the construction whenever it is saved, as the checks
-    // after every step save it: the texts compare with them worked out.
-    m_document.MarkUnneededObjects();
-    Texts texts;
-    for (KynObject* object : m_document.GetObjects())
-        texts[object->GetName()] = object->Save();
-    return texts;
-}
+CommandHistory::Texts CommandHistory::Snapshot() const { return TextsOf(m_document); }
 
 const CommandHistory::Texts& CommandHistory::Current() {
     if (!m_texts)
@@ -292,7 +267,7 @@ void CommandHistory::Undo() {
     if (!m_past.empty()) {
         if (*m_texts != m_past.back())
             m_faults.push_back("undo does not give back the texts before the step: " +
-                               FirstChanged(m_past.back(), *m_texts));
+                               FirstChangedObject(m_past.back(), *m_texts));
         m_past.pop_back();
     }
     m_future.push_back(std::move(before));
@@ -306,7 +281,7 @@ void CommandHistory::Redo() {
     m_texts = Snapshot();
     if (*m_texts != m_future.back())
         m_faults.push_back("redo does not give back the texts after the step: " +
-                           FirstChanged(m_future.back(), *m_texts));
+                           FirstChangedObject(m_future.back(), *m_texts));
     m_future.pop_back();
     m_past.push_back(std::move(before));
 }
@@ -320,7 +295,7 @@ void CommandHistory::SaveAndLoad() {
         m_faults.push_back("the saved text does not load");
     else if (*m_texts != before)
         m_faults.push_back("loading does not give back the saved texts: " +
-                           FirstChanged(before, *m_texts));
+                           FirstChangedObject(before, *m_texts));
     // Loading keeps the steps to undo and drops those to redo.
     m_future.clear();
 }

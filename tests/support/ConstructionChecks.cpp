@@ -210,3 +210,26 @@ std::string FaultText(const Faults& faults) {
         text += fault + "\n";
     return text;
 }
+
+ObjectTexts TextsOf(Konstruktion& document) {
+    document.MarkUnneededObjects();
+    ObjectTexts texts;
+    for (KynObject* object : document.GetObjects())
+        texts[object->GetName()] = object->Save();
+    return texts;
+}
+
+std::string FirstChangedObject(const ObjectTexts& expected, const ObjectTexts& actual) {
+    for (const auto& [name, text] : expected) {
+        auto found = actual.find(name);
+        if (found == actual.end())
+            return "object " + name.utf8_string() + " missing";
+        if (found->second != text)
+            return "object " + name.utf8_string() + " differs at " +
+                   FirstDifference(text, found->second);
+    }
+    for (const auto& entry : actual)
+        if (!expected.count(entry.first))
+            return "object " + entry.first.utf8_string() + " extra";
+    return "no object";
+}

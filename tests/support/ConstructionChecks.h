@@ -5,6 +5,7 @@
 // stop on them alike.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,13 @@ Faults SaveLoadSaveFaults(Konstruktion& document);
 Faults InMemoryFaults(Konstruktion& document);
 // All of the above.
 Faults ConstructionFaults(Konstruktion& document);
+
+// Every object's saved text by name. The unneeded marks are worked out from the construction
+// whenever it is saved, as the checks save it: the texts compare with them worked out.
+using ObjectTexts = std::map<wxString, wxString>;
+ObjectTexts TextsOf(Konstruktion& document);
+// The first object whose text the two sets differ in; "no object" when they agree.
+std::string FirstChangedObject(const ObjectTexts& expected, const ObjectTexts& actual);
 
 // The first line two texts differ in, with its number: "line N: A | B".
 std::string FirstDifference(const wxString& a, const wxString& b);
