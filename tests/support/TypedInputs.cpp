@@ -10,8 +10,8 @@
 #include "objects/KynPoint.h"
 #include "terms/KynSchieberegler.h"
 #include "terms/KynTerm.h"
-#include "view/CommandLine.h"
-#include "view/FormulaCommands.h"
+#include "commands/CommandLine.h"
+#include "commands/FormulaCommands.h"
 
 namespace {
 
