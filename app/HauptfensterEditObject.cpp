@@ -2,9 +2,10 @@
 // and the term settings applied after OK.
 #include <wx/log.h>
 
-#include "commands/AppPrompter.h"
 #include "app/Hauptfenster.h"
 #include "app/ObjectListView.h"
+#include "commands/AppPrompter.h"
+#include "commands/ObjectEditors.h"
 #include "dialogs/DialogAnimationseinstellungen.h"
 #include "dialogs/LocusEinstellungenDialog.h"
 #include "dialogs/ModellDazuDialog.h"
@@ -48,59 +49,62 @@ void Hauptfenster::EditObject(KynObject* object) {
         return;
     }
     AppPrompter* prompter = GetAppPrompter();
-    const int type = object->GetType();
-    if ((type == KYN_POINT && object->IsModel()) || type == KYN_MODEL) {
-        auto* model = dynamic_cast<KynModel*>(object);
-        if (!model)
-            return;
+    switch (EditorOf(*object)) {
+    case ObjectEditor::Model: {
         auto* dialog =
             new ModellDazuDialog(this, ModellDazuDialog::DialogId, _("ModellDazuDialog"));
-        dialog->Attach(model, Canvas);
+        dialog->Attach(dynamic_cast<KynModel*>(object), Canvas);
         dialog->LoadFromModel();
         dialog->Show();
-    } else if (type == KYN_POINT) {
-        auto* point = dynamic_cast<KynPoint*>(object);
-        if (!point)
-            return;
+        break;
+    }
+    case ObjectEditor::Point: {
         auto* dialog = new PunktDazuDialog(this, PunktDazuDialog::DialogId, _("PunktDazuDialog"));
-        dialog->Attach(point, Canvas);
+        dialog->Attach(dynamic_cast<KynPoint*>(object), Canvas);
         dialog->LoadFromPoint();
         dialog->Show();
-    } else if (type == KYN_LOCUS) {
-        auto* locus = dynamic_cast<KynLocus*>(object);
-        if (!locus)
-            return;
+        break;
+    }
+    case ObjectEditor::Locus: {
         auto* dialog = new LocusEinstellungenDialog(this, LocusEinstellungenDialog::DialogId,
                                                     _("LocusEinstellungen"));
-        dialog->Attach(locus, Canvas);
+        dialog->Attach(dynamic_cast<KynLocus*>(object), Canvas);
         dialog->LoadFromLocus();
         dialog->Show();
-    } else if (type == KYN_ANIMATION) {
+        break;
+    }
+    case ObjectEditor::Animation: {
         auto* animation = dynamic_cast<KynAnimation*>(object);
-        if (!animation)
-            return;
         auto* dialog = new DialogAnimationseinstellungen(
             this, DialogAnimationseinstellungen::DialogId, _("Dialog Animationseinstellungen"));
         dialog->SetAnimation(animation, Canvas);
         dialog->LoadFromAnimation();
         dialog->SetTitle(animation->GetName());
         dialog->Show();
-    } else if (type == KYN_TRANSFORM) {
+        break;
+    }
+    case ObjectEditor::Description:
         if (prompter)
             prompter->ShowMessage(object->Describe(), "Message");
-    } else if (type == KYN_TERM) {
-        if (auto* slider = dynamic_cast<KynSchieberegler*>(object)) {
-            Schieberegler dialog(this, Schieberegler::DialogId, _("Schieberegler"));
-            dialog.SetSlider(slider, Canvas);
-            dialog.LoadFromSlider();
-            dialog.SetTitle(slider->GetName());
-            if (prompter)
-                prompter->RunModal(dialog);
-        } else if (KynTerm* term = object->AsTerm()) {
-            EditTerm(*term);
-        }
-    } else if (type == KYN_LINE || type == KYN_PLANE) {
+        break;
+    case ObjectEditor::Slider: {
+        auto* slider = dynamic_cast<KynSchieberegler*>(object);
+        Schieberegler dialog(this, Schieberegler::DialogId, _("Schieberegler"));
+        dialog.SetSlider(slider, Canvas);
+        dialog.LoadFromSlider();
+        dialog.SetTitle(slider->GetName());
+        if (prompter)
+            prompter->RunModal(dialog);
+        break;
+    }
+    case ObjectEditor::Term:
+        EditTerm(*object->AsTerm());
+        break;
+    case ObjectEditor::Equation:
         EditEquation(*object);
+        break;
+    case ObjectEditor::None:
+        break;
     }
 }
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include <gtest/gtest.h>
+#include <wx/filefn.h>
 
 #include "commands/CustomToolbar.h"
 #include "document/Konstruktion.h"
@@ -127,8 +128,9 @@ TEST(SystemToolbarFilesTest, TheBarsFindTheirFilesAndTheTwoDMacrosTakeThePlaneFi
                 EXPECT_TRUE(wxFileExists(bar.PathInFolder(macro.icon))) << macro.icon;
                 EXPECT_GT(macro.signature, 0) << macro.file;
                 // The plane and its vectors come first, then two objects picked in the plane.
-                if (macro.usePreselection)
+                if (macro.usePreselection) {
                     EXPECT_EQ(macro.signature % 8000, PlaneAndTwoVectors) << macro.file;
+                }
             }
         }
     }
