@@ -27,6 +27,8 @@ Hauptfenster::Hauptfenster(wxWindow* parent, wxWindowID id, const wxString& titl
       HelpController(wxHF_DEFAULT_STYLE, nullptr), SplashTimer(this, SplashTimerId) {
     Create(parent, id, title, pos, size, style);
     BindEvents();
+    // The status bar names the selection after every change of it.
+    Selection.Observe([this] { UpdateSelectionStatus(); });
     UpdateTitle();
     BuildMacroMenu(ConfiguredMacroFolder());
     LoadUserToolbars();

@@ -25,6 +25,7 @@
 #include "commands/ConstructionModeHost.h"
 #include "commands/DependentObjectsRun.h"
 #include "commands/SelectionButtons.h"
+#include "commands/SelectionModel.h"
 
 class AboutWindow;
 class HelpViewer;
@@ -124,8 +125,6 @@ public:
     void ReleasePickedPoint() override;
 
     // The one selection of list, tree and view (HauptfensterSelection.cpp).
-    // Signature from Selection, after a command reordered it.
-    void UpdateSelectionSignature();
     // Selection follows the list's selected rows; with keepVisibility false the objects that
     // leave get their own visibility back (ending a blink).
     void SyncSelectionWithList(bool keepVisibility);
@@ -376,8 +375,7 @@ public:
     wxTextCtrl* CommandLine = nullptr;
 
     // List positions of the selected objects in pick order, and their types' signature.
-    ObjectIndexList Selection;
-    std::uint64_t Signature = 0;
+    SelectionModel Selection{Document};
     // Set while the handlers change the list's and tree's selection themselves.
     bool SyncingSelection = false;
     // The object a popup menu was opened on; dropped when the object is deleted.
@@ -495,7 +493,7 @@ private:
     void AppendRow(const wxString& name) override;
     void SyncSelection() override { SyncSelectionWithList(false); }
     const ObjectIndexList& PickedPositions() const override { return Selection; }
-    std::uint64_t SelectionSignature() const override { return Signature; }
+    std::uint64_t SelectionSignature() const override { return Selection.Signature(); }
     void Render() override { RenderView(); }
     osg::Vec3f PickPoint() const override;
     // DependentObjectsHost (with PickPoint above).
@@ -554,6 +552,9 @@ private:
     // Builds the button's row for the selection; a selection that fits none pops up the
     // construction menu whose first entry has the id, or runs the button's closed chain.
     void BuildFromSelection(SelectionButton button, int menuEntryId);
+    // Whether the locus surface or curve tool builds from the selection, with a slider picked
+    // second put first as the locus button does.
+    bool LocusToolFitsSelection(bool surface);
     // Lists every object the document gained beyond the count, updates the last, deselects
     // everything and, unless render is false, draws.
     void ShowBuiltFromSelection(size_t countBefore, bool render);

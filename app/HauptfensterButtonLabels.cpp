@@ -16,7 +16,7 @@ void Hauptfenster::BindButtonUpdates() {
 }
 
 void Hauptfenster::OnUpdateButtonLabel(wxUpdateUIEvent& event) {
-    const auto signature = static_cast<std::int64_t>(Signature);
+    const auto signature = static_cast<std::int64_t>(Selection.Signature());
     if (event.GetId() == UnbindPointButtonId) {
         const KynObject* point = Selection.size() == 1 ? Document.GetObject(Selection[0]) : nullptr;
         event.SetText(

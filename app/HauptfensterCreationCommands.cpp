@@ -50,7 +50,7 @@ void Hauptfenster::OnFreePointButton(wxCommandEvent&) {
 
 void Hauptfenster::OnCanvasAddPoint(wxCommandEvent&) {
     const ObjectIndexList selection = Selection;
-    const std::uint64_t signature = Signature;
+    const std::uint64_t signature = Selection.Signature();
     KynPoint* point = CreateDoubleClickPoint(Document, selection, signature);
     if (!point) {
         wxLogError(wxGetTranslation(PointNotCreated));
@@ -146,7 +146,7 @@ void Hauptfenster::OnOptimize(wxCommandEvent&) {
 }
 
 void Hauptfenster::CreateMeasurement(int itemId) {
-    const CreationCommand command = MeasurementCreation(itemId, Signature);
+    const CreationCommand command = MeasurementCreation(itemId, Selection.Signature());
     if (command != CreationCommand::Count)
         ShowCreated(Document.Create(command, Selection), wxGetTranslation(PointNotCreated));
 }
@@ -156,11 +156,11 @@ void Hauptfenster::OnLength(wxCommandEvent&) { CreateMeasurement(LengthItemId); 
 void Hauptfenster::OnScalarProduct(wxCommandEvent&) { CreateMeasurement(ScalarProductItemId); }
 
 void Hauptfenster::OnUpdateCreationItem(wxUpdateUIEvent& event) {
-    event.Enable(CreationItemEnabled(event.GetId(), Document, Selection, Signature));
+    event.Enable(CreationItemEnabled(event.GetId(), Document, Selection, Selection.Signature()));
 }
 
 void Hauptfenster::BindPickedPoint() {
-    const PointBinding* binding = FindPointBinding(Signature);
+    const PointBinding* binding = FindPointBinding(Selection.Signature());
     if (!binding)
         return;
     // Binding may reorder the list: the selection follows its objects.
@@ -174,7 +174,7 @@ void Hauptfenster::BindPickedPoint() {
 }
 
 void Hauptfenster::ReleasePickedPoint() {
-    if (Signature != KYN_POINT)
+    if (Selection.Signature() != KYN_POINT)
         return;
     const KynObject* point = Document.GetObject(Selection.front());
     if (const PointCommand release = point ? FindPointRelease(point->GetKind()) : nullptr)

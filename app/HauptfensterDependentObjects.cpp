@@ -38,8 +38,7 @@ void Hauptfenster::ListMadeObject(KynObject& object) { ObjectListBox->Append(obj
 void Hauptfenster::OfferPointMenu() { PopUpConstructionMenu(PointMenuEntry); }
 
 void Hauptfenster::BuildPair(PairAction action, const ObjectIndexList& pair) {
-    Selection = pair;
-    UpdateSelectionSignature();
+    Selection.Assign(pair);
     wxCommandEvent event(wxEVT_NULL, 0);
     switch (action) {
     case PairAction::IntersectionLine:

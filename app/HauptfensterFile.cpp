@@ -111,9 +111,8 @@ void Hauptfenster::OnNew(wxCommandEvent&) {
         ObjectTreeCtrl->Delete(item);
     RefillObjectList();
     UpdateTitle();
-    Signature = 0;
     GivenSignature = 0;
-    Selection.clear();
+    Selection.Clear();
     SyncSelectionWithList(false);
     if (wxConfigBase* config = wxConfigBase::Get(false))
         LoadSettingsFromConfig(*config);
@@ -175,8 +174,7 @@ void Hauptfenster::LoadConstructionFile(const wxString& path) {
         ObjectTreeCtrl->Delete(item);
     // The marking of the given objects stays: recursions keep being checked against the types
     // last marked in this run.
-    Signature = 0;
-    Selection.clear();
+    Selection.Clear();
     SetConstructionFile(path);
     RefillObjectList();
     // The macro lists of the loaded construction follow with the view settings.

@@ -19,7 +19,7 @@ void Hauptfenster::OnMarkAsGiven(wxCommandEvent&) {
         ListColumnSizer->Show(GivenListBox, true);
         ListColumnSizer->Layout();
     }
-    GivenSignature = Signature;
+    GivenSignature = Selection.Signature();
 }
 
 void Hauptfenster::OnMarkAsFinal(wxCommandEvent&) {
@@ -28,7 +28,7 @@ void Hauptfenster::OnMarkAsFinal(wxCommandEvent&) {
 }
 
 void Hauptfenster::OnAddRecursion(wxCommandEvent&) {
-    if (Signature != GivenSignature) {
+    if (Selection.Signature() != GivenSignature) {
         ShowUserMessage(
             _("Die Typen der markierten Objekte entsprechen nicht denen der gegebenen Objekte!"));
         return;

@@ -112,7 +112,7 @@ void Hauptfenster::OnMacroMenuItem(wxCommandEvent& event) {
 
 void Hauptfenster::PlayMacro(const wxString& path, std::int64_t signature) {
     // Signatures of many inputs wrap; the selection's wraps the same way.
-    if (static_cast<std::uint64_t>(signature) == Signature) {
+    if (static_cast<std::uint64_t>(signature) == Selection.Signature()) {
         m_heldObjects = SelectedObjects();
         Document.ApplyMacro(path, Selection);
         const KynObjectList selected = std::move(m_heldObjects);

@@ -24,16 +24,11 @@ KynObject* Hauptfenster::ListedObject(int position) const {
                : nullptr;
 }
 
-void Hauptfenster::UpdateSelectionSignature() {
-    Signature = SelectionSignatureAt(Document, Selection);
-}
-
 void Hauptfenster::SyncSelectionWithList(bool keepVisibility) {
     SyncingSelection = true;
-    const ObjectIndexList removed = MergeSelection(Selection, ObjectListBox->GetSelections());
+    const ObjectIndexList removed = Selection.Follow(ObjectListBox->GetSelections());
     if (!keepVisibility)
         Document.RestoreVisibility(removed);
-    UpdateSelectionStatus();
     SelectTreeItemsOfSelection(true);
     SyncingSelection = false;
 }
@@ -51,7 +46,7 @@ void Hauptfenster::SelectTreeItemsOfSelection(bool keepAuxiliaryCollapsed) {
         object->SelectTreeItem();
         auxiliarySelected = auxiliarySelected || object->IsAuxiliary();
     }
-    UpdateSelectionSignature();
+    Selection.Refresh();
     if (keepAuxiliaryCollapsed && auxiliaryCollapsed && auxiliarySelected)
         ObjectTreeCtrl->Collapse(auxiliaryRoot);
 }
@@ -109,8 +104,7 @@ void Hauptfenster::OnTreeSelectionChanged(wxTreeEvent&) {
         ids.push_back(WxObjectTree::ToId(item));
     ObjectIndexList chosen = Document.GetIndicesOfTreeItems(ids);
     std::sort(chosen.begin(), chosen.end());
-    MergeSelection(Selection, chosen);
-    UpdateSelectionStatus();
+    Selection.Follow(chosen);
     SelectTreeItemsOfSelection(false);
     SelectListRowsOfSelection();
     SyncingSelection = false;

@@ -5,11 +5,11 @@
 
 #include <wx/menu.h>
 
-#include "commands/AppPrompter.h"
-#include "commands/SelectionBook.h"
 #include "app/Hauptfenster.h"
 #include "app/MenuTable.h"
 #include "app/ObjectListView.h"
+#include "commands/AppPrompter.h"
+#include "commands/SelectionBook.h"
 
 namespace {
 
@@ -103,7 +103,7 @@ void Hauptfenster::ShowBuiltFromSelection(size_t countBefore, bool render) {
 }
 
 void Hauptfenster::BuildFromSelection(SelectionButton button, int menuEntryId) {
-    if (const SelectionRoute* route = FindSelectionRoute(button, Signature)) {
+    if (const SelectionRoute* route = FindSelectionRoute(button, Selection.Signature())) {
         const size_t before = Document.GetObjects().size();
         if (CreateByRoute(Document, *route, Selection))
             ShowBuiltFromSelection(before, button != SelectionButton::Transform);
@@ -180,7 +180,10 @@ void Hauptfenster::OnNormalFromSelection(wxCommandEvent&) {
 }
 
 void Hauptfenster::OnLocusFromSelection(wxCommandEvent&) {
-    const CreationCommand command = LocusCreation(Document, Selection);
+    // A slider picked second goes first.
+    ObjectIndexList picks = Selection;
+    const CreationCommand command = LocusCreation(Document, picks);
+    Selection.Assign(std::move(picks));
     if (command == CreationCommand::Count)
         return;
     const size_t before = Document.GetObjects().size();
@@ -189,28 +192,35 @@ void Hauptfenster::OnLocusFromSelection(wxCommandEvent&) {
 }
 
 void Hauptfenster::OnTriangleTool(wxCommandEvent& event) {
-    if (Signature == ThreePoints)
+    if (Selection.Signature() == ThreePoints)
         OnTriangleFromSelection(event);
     else
         StartConstruction(TriangleStarterId);
 }
 
 void Hauptfenster::OnParallelogramTool(wxCommandEvent& event) {
-    if (Signature == ThreePoints)
+    if (Selection.Signature() == ThreePoints)
         OnParallelogramFromSelection(event);
     else
         StartConstruction(ParallelogramStarterId);
 }
 
 void Hauptfenster::OnLocusSurfaceTool(wxCommandEvent& event) {
-    if (LocusToolFits(Document, Selection, true))
+    if (LocusToolFitsSelection(true))
         OnLocusFromSelection(event);
     else
         PopUpConstructionMenu(LocusSurfaceMenuEntry);
 }
 
+bool Hauptfenster::LocusToolFitsSelection(bool surface) {
+    ObjectIndexList picks = Selection;
+    const bool fits = LocusToolFits(Document, picks, surface);
+    Selection.Assign(std::move(picks));
+    return fits;
+}
+
 void Hauptfenster::OnLocusCurveTool(wxCommandEvent& event) {
-    if (LocusToolFits(Document, Selection, false))
+    if (LocusToolFitsSelection(false))
         OnLocusFromSelection(event);
     else
         PopUpConstructionMenu(LocusCurveMenuEntry);

@@ -70,7 +70,7 @@ void Hauptfenster::OnParallelTool(wxCommandEvent&) {
 }
 
 void Hauptfenster::OnBindPointTool(wxCommandEvent&) {
-    if (Signature == TwoPoints) {
+    if (Selection.Signature() == TwoPoints) {
         AppPrompter* prompter = GetAppPrompter();
         const KynObjectList points = SelectedObjects();
         if (!prompter || points.size() != 2 || !points[0] || !points[1])
@@ -91,7 +91,7 @@ void Hauptfenster::OnBindPointTool(wxCommandEvent&) {
         }
     } else {
         for (std::uint64_t signature : PointThenCarrier)
-            if (Signature == signature) {
+            if (Selection.Signature() == signature) {
                 BindPickedPoint();
                 return;
             }
@@ -100,7 +100,7 @@ void Hauptfenster::OnBindPointTool(wxCommandEvent&) {
 }
 
 void Hauptfenster::OnUnbindPointTool(wxCommandEvent&) {
-    if (Signature == OnePoint)
+    if (Selection.Signature() == OnePoint)
         ReleasePickedPoint();
     else
         StartConstruction(UnbindStarterId);
@@ -120,25 +120,25 @@ void Hauptfenster::OnVectorTool(wxCommandEvent& event) {
     }
     switch (VectorToolVariant) {
     case 0:
-        if (Signature == TwoPoints)
+        if (Selection.Signature() == TwoPoints)
             OnVectorFromSelection(event);
         else
             StartConstruction(VectorStarterId);
         break;
     case 1:
-        if (Signature == TwoVectors)
+        if (Selection.Signature() == TwoVectors)
             OnVectorSumFromSelection(event);
         else
             StartConstruction(VectorSumStarterId);
         break;
     case 2:
-        if (Signature == TwoVectors)
+        if (Selection.Signature() == TwoVectors)
             OnVectorDifferenceFromSelection(event);
         else
             StartConstruction(VectorDifferenceStarterId);
         break;
     case 3:
-        if (Signature == TwoVectors)
+        if (Selection.Signature() == TwoVectors)
             if (KynObject* made = Document.Create(CreationCommand::CreateCrossProduct, Selection))
                 ShowCreated(made, wxString());
             else

@@ -23,10 +23,11 @@ KynObjectList Hauptfenster::SelectedObjects() const {
 }
 
 void Hauptfenster::RefillListKeepingSelection(const KynObjectList& selected) {
-    Selection.clear();
+    ObjectIndexList positions;
     for (KynObject* object : selected)
         if (const int position = Document.PositionOf(object); position >= 0)
-            Selection.push_back(position);
+            positions.push_back(position);
+    Selection.Assign(std::move(positions));
     RefillObjectList();
     SyncingSelection = true;
     SelectListRowsOfSelection();

@@ -111,7 +111,7 @@ void Hauptfenster::OnUserToolbarTool(wxCommandEvent& event) {
     if (id == bar.checkBoxId) {
         if (!event.IsChecked())
             return bar.ClearPreselection();
-        if (static_cast<std::uint64_t>(bar.preselectionCode) == Signature) {
+        if (static_cast<std::uint64_t>(bar.preselectionCode) == Selection.Signature()) {
             SetBarPreselection(bar, Selection);
             if (prompter)
                 prompter->ShowMessage("Vorauswahl erfolgreich!", "Message");
@@ -136,7 +136,7 @@ void Hauptfenster::OnUserToolbarTool(wxCommandEvent& event) {
 
     wxString path;
     ObjectIndexList picked = Selection;
-    if (bar.FindFittingMacro(id, static_cast<std::int64_t>(Signature), combined, path, picked)) {
+    if (bar.FindFittingMacro(id, static_cast<std::int64_t>(Selection.Signature()), combined, path, picked)) {
         if (path.empty())
             return;
         Document.ApplyMacro(path, picked);
@@ -197,6 +197,6 @@ bool Hauptfenster::PreselectionStillHolds(CustomToolbar& bar) const {
 void Hauptfenster::OnEditCustomToolbar(wxCommandEvent&) {
     // The editor lives on its own until it is closed; the frame keeps no reference to it.
     auto* editor = new NewToolbarDialog(this, NewToolbarDialog::WindowId, _("New Toolbar"));
-    editor->ReadSelectionSignatureWith([this] { return Signature; });
+    editor->ReadSelectionSignatureWith([this] { return Selection.Signature(); });
     editor->Show();
 }

@@ -144,15 +144,16 @@ void Hauptfenster::Create2DModeObjects() {
     const NamedObjectsResult result =
         InsertNamedObjectSet(XYPlaneSet, _("Koordinatenebenen einfuegen"));
     DeselectAll();
+    ObjectIndexList picked;
     for (const char* name : {"xyEbene", "e1", "e2"}) {
         const int position = Document.PositionOf(result.Find(name));
         if (position < 0)
             continue;
-        Selection.push_back(position);
+        picked.push_back(position);
         SelectRow(position);
     }
+    Selection.Assign(std::move(picked));
     SyncSelectionWithList(true);
-    UpdateSelectionSignature();
 }
 
 void Hauptfenster::WarnWithoutStereoVisual() {

@@ -154,7 +154,7 @@ TEST_F(FileCommandsTest, NewAndOpenStartWithoutSelectionAndWithTheFilesMacroList
     prompter.yesNoCancelAnswers = {AppPrompter::No};
     Menu(NewId);
     EXPECT_TRUE(frame->Selection.empty());
-    EXPECT_EQ(frame->Signature, 0u);
+    EXPECT_EQ(frame->Selection.Signature(), 0u);
     EXPECT_EQ(frame->GivenSignature, 0u);
     EXPECT_EQ(frame->GivenListBox->GetCount(), 0u);
 
@@ -165,7 +165,7 @@ TEST_F(FileCommandsTest, NewAndOpenStartWithoutSelectionAndWithTheFilesMacroList
     prompter.fileAnswers = {withRecursion};
     Menu(OpenId);
     EXPECT_TRUE(frame->Selection.empty());
-    EXPECT_EQ(frame->Signature, 0u);
+    EXPECT_EQ(frame->Selection.Signature(), 0u);
     // Recursions keep being checked against the types marked last in this run.
     EXPECT_EQ(frame->GivenSignature, 1u);
     EXPECT_EQ(frame->RecursionListBox->GetCount(), frame->Document.GetRecursions().size());

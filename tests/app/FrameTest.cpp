@@ -119,7 +119,7 @@ TEST_F(FrameTest, AnimationsStartFromTheirStartValuesAndStopWhereTheyAre) {
 TEST_F(FrameTest, TheSelectionVanishesForOneTickInFifteenWhileBlinking) {
     KynPoint* selected = AddPoint("P");
     KynPoint* other = AddPoint("Q");
-    frame->Selection = {0};
+    frame->Selection.Assign({0});
     Command(&Hauptfenster::OnToggleBlink);
     ASSERT_TRUE(frame->BlinkTimer.IsRunning());
     EXPECT_EQ(frame->BlinkTimer.GetInterval(), 50);

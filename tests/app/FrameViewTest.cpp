@@ -130,7 +130,7 @@ TEST(FrameTimersTest, AnimationAndBlinkTimersRunInTheEventLoop) {
     EXPECT_EQ(runner->GetPosition(), stopped);
 
     const int circle = frame.Document.PositionOf(runner->GetParents().front());
-    frame.Selection = {circle};
+    frame.Selection.Assign({circle});
     KynObject* blinkingObject = frame.Document.GetObject(circle);
     menu(ToggleBlinkId);
     // Ticks of 50 ms; past the fifteenth the selection has vanished once and come back.

@@ -93,7 +93,7 @@ TEST_F(SelectionTest, ListClicksKeepPickOrderAndTheTreeAndStatusFollow) {
     ListClick({1}, 1);
     ListClick({0, 1}, 0); // Ctrl-click A after B
     EXPECT_EQ(frame->Selection, (ObjectIndexList{1, 0}));
-    EXPECT_EQ(frame->Signature, 21u);
+    EXPECT_EQ(frame->Selection.Signature(), 21u);
     EXPECT_EQ(frame->MainStatusBar->GetStatusText(0), "Ausgewaehlte Objekte: B A ");
     EXPECT_EQ(TreeSelection(), (std::vector<wxString>{"A", "B"}));
 
@@ -102,13 +102,13 @@ TEST_F(SelectionTest, ListClicksKeepPickOrderAndTheTreeAndStatusFollow) {
     ListClick({}, 0);
     ListClick({0, 1, 2}, 0); // a range from nothing comes in list order
     EXPECT_EQ(frame->Selection, (ObjectIndexList{0, 1, 2}));
-    EXPECT_EQ(frame->Signature, 421u);
+    EXPECT_EQ(frame->Selection.Signature(), 421u);
 
     // From the tree to the list: a further object selected in the tree joins at the end.
     frame->ObjectTreeCtrl->SelectItem(ItemOf("g"));
     EXPECT_EQ(frame->Selection, (ObjectIndexList{0, 1, 2, 3}));
     EXPECT_EQ(ListSelection(), (ObjectIndexList{0, 1, 2, 3}));
-    EXPECT_EQ(frame->Signature, 421u + 2 * 8000u);
+    EXPECT_EQ(frame->Selection.Signature(), 421u + 2 * 8000u);
     frame->ObjectTreeCtrl->UnselectItem(ItemOf("A"));
     EXPECT_EQ(frame->Selection, (ObjectIndexList{1, 2, 3}));
     EXPECT_EQ(ListSelection(), (ObjectIndexList{1, 2, 3}));
@@ -175,7 +175,7 @@ TEST_F(SelectionTest, InAModeTheListAndTreeFeedTheStepsAndTheLastPickBuilds) {
 TEST_F(SelectionTest, SelectAllAndShowingTheHiddenOnesAsOneUndoStep) {
     Menu(SelectAllId);
     EXPECT_EQ(frame->Selection, (ObjectIndexList{0, 1, 2, 3}));
-    EXPECT_EQ(frame->Signature, 1u + 20 + 400 + 2 * 8000u);
+    EXPECT_EQ(frame->Selection.Signature(), 1u + 20 + 400 + 2 * 8000u);
 
     Named("B")->SetHidden(true);
     Named("g")->SetHidden(true);
@@ -262,7 +262,7 @@ TEST_F(SelectionTest, CtrlAndShiftClicksInTheListKeepPickOrderAndListOrder) {
     click(1, WXK_NONE);
     click(0, WXK_CONTROL);
     EXPECT_EQ(frame->Selection, (ObjectIndexList{1, 0}));
-    EXPECT_EQ(frame->Signature, 21u);
+    EXPECT_EQ(frame->Selection.Signature(), 21u);
     click(1, WXK_CONTROL); // deselects B
     EXPECT_EQ(frame->Selection, ObjectIndexList{0});
     click(3, WXK_SHIFT); // the range from A to g joins in list order

@@ -156,7 +156,8 @@ TEST_F(ToolbarEditorTest, SaveThenLoadGivesTheRecordBackAndTheNextFrameShowsTheB
     AnswerMacro("Mitte", "", "", false);
     Press(NewToolbarDialog::AddMacroId);
     // The fetched code reaches the record only while the box is checked.
-    frame->Signature = 21;
+    frame->Selection.Assign({frame->Document.PositionOf(AddPoint("S1")),
+                             frame->Document.PositionOf(AddPoint("S2"))});
     Press(NewToolbarDialog::GetPreselectionId);
     EXPECT_EQ(prompter.asked.back(), "Message|The preselection is 21");
     EXPECT_EQ(editor->Record().preselectionCode, 0);

@@ -26,7 +26,7 @@ TEST_F(UndoCommandsTest, UndoAndRedoTakeRowsAndTreeItemsAndKeepTheSelectionOnWha
     EXPECT_EQ(ListRows(), (std::vector<wxString>{"P", "P2"}));
     EXPECT_EQ(TreeItems(), 2u);
     EXPECT_EQ(frame->Selection, ObjectIndexList{1});
-    EXPECT_EQ(frame->Signature, 1u);
+    EXPECT_EQ(frame->Selection.Signature(), 1u);
 
     Menu(RedoId);
     EXPECT_EQ(ListRows(), all);
