@@ -1,6 +1,8 @@
 // The model placement dialog: rows of arrow buttons and texts that place the model live.
 #include "dialogs/ModellDazuDialog.h"
 
+#include <iterator>
+
 #include <wx/button.h>
 #include <wx/intl.h>
 #include <wx/sizer.h>
@@ -55,22 +57,12 @@ bool ModellDazuDialog::Create(wxWindow* parent, wxWindowID id, const wxString& c
                               const wxPoint& pos, const wxSize& size, long style) {
     if (!CreateDialogWindow(*this, parent, id, caption, pos, size, style))
         return false;
-    float* values[] = {&m_x, &m_y, &m_z, &m_scale, &m_angle};
-    const Quantity quantities[] = {Quantity::Position, Quantity::Position, Quantity::Position,
-                                   Quantity::Scale, Quantity::Angle};
-    for (int i = 0; i < 5; ++i) {
-        m_rows[i].value = values[i];
-        m_rows[i].stepsPerUnit = ModelRows[i].stepsPerUnit;
-        m_rows[i].quantity = quantities[i];
-        m_rows[i].axis = i;
-    }
     CreateControls();
     GetSizer()->SetSizeHints(this);
     Centre(wxBOTH);
-    for (int i = 0; i < 5; ++i) {
-        m_rows[i].spin->SetRange(ModelRows[i].minimum, ModelRows[i].maximum);
-        m_rows[i].spin->SetValue(TruncatedToInt(*m_rows[i].value * m_rows[i].stepsPerUnit));
-    }
+    for (size_t i = 0; i < std::size(ModelRows); ++i)
+        m_rows.Spin(i).SetRange(ModelRows[i].minimum, ModelRows[i].maximum);
+    m_rows.ShowOnArrows();
     return true;
 }
 
@@ -94,14 +86,14 @@ void ModellDazuDialog::CreateControls() {
     auto* coordinates = new wxBoxSizer(wxVERTICAL);
     positionRow->Add(coordinates, 0, wxALIGN_CENTER_VERTICAL | wxALL, Border);
 
-    for (int i = 0; i < 5; ++i) {
+    float* values[] = {&m_x, &m_y, &m_z, &m_scale, &m_angle};
+    for (size_t i = 0; i < std::size(ModelRows); ++i) {
         const ModelRow& table = ModelRows[i];
         const SpinTextRow made =
-            AddSpinTextRow(*this, m_rows[i].quantity == Quantity::Position ? *coordinates : *column,
+            AddSpinTextRow(*this, QuantityOf(i) == Quantity::Position ? *coordinates : *column,
                            wxGetTranslation(table.label), table.spin, table.text,
                            wxGetTranslation(table.initialText));
-        m_rows[i].spin = made.spin;
-        m_rows[i].text = made.text;
+        m_rows.Add(made, values[i], table.stepsPerUnit);
         // The arrow buttons send spin events under the scroll event type.
         Connect(table.spin, wxEVT_SCROLL_THUMBTRACK, wxSpinEventHandler(ModellDazuDialog::OnSpin));
         Bind(wxEVT_TEXT, &ModellDazuDialog::OnText, this, table.text);
@@ -122,11 +114,8 @@ void ModellDazuDialog::ObjectGone() {
     Hide();
 }
 
-ModellDazuDialog::Row* ModellDazuDialog::RowOf(int id) {
-    for (Row& row : m_rows)
-        if (row.spin->GetId() == id || row.text->GetId() == id)
-            return &row;
-    return nullptr;
+ModellDazuDialog::Quantity ModellDazuDialog::QuantityOf(size_t row) {
+    return row < 3 ? Quantity::Position : row == 3 ? Quantity::Scale : Quantity::Angle;
 }
 
 void ModellDazuDialog::LoadFromModel() {
@@ -139,47 +128,27 @@ void ModellDazuDialog::LoadFromModel() {
     m_scale = m_model->GetScale().x();
     m_angle = m_model->GetZAngle();
     // Filled without text events, so that nothing reaches the model.
-    for (Row& row : m_rows) {
-        row.spin->SetValue(TruncatedToInt(*row.value * row.stepsPerUnit));
-        row.text->ChangeValue(wxString::Format("%f", *row.value));
-    }
+    m_rows.Show();
 }
 
 void ModellDazuDialog::OnSpin(wxSpinEvent& event) {
-    Row* row = RowOf(event.GetId());
-    if (!row)
-        return;
-    *row->value = static_cast<float>(event.GetPosition() / double(row->stepsPerUnit));
-    m_skipNextText = true;
-    row->text->SetValue(wxString::Format("%f", *row->value));
-    // A text control that sends no event for an unchanged text leaves the flag set.
-    m_skipNextText = false;
-    ApplyToModel(*row);
+    if (const auto row = m_rows.FromArrows(event.GetId(), event.GetPosition()))
+        ApplyToModel(*row);
 }
 
 void ModellDazuDialog::OnText(wxCommandEvent& event) {
-    Row* row = RowOf(event.GetId());
-    if (!row)
-        return;
-    if (m_skipNextText) {
-        m_skipNextText = false;
-        return;
-    }
-    double value = 0;
-    if (!row->text->GetValue().ToCDouble(&value))
-        return;
-    *row->value = static_cast<float>(value);
-    row->spin->SetValue(TruncatedToInt(value * row->stepsPerUnit));
-    ApplyToModel(*row);
+    if (const auto row = m_rows.FromText(event.GetId()))
+        ApplyToModel(*row);
 }
 
-void ModellDazuDialog::ApplyToModel(const Row& row) {
+void ModellDazuDialog::ApplyToModel(size_t row) {
     if (!m_model)
         return;
-    switch (row.quantity) {
+    switch (QuantityOf(row)) {
     case Quantity::Position: {
         osg::Vec3f position = m_model->GetPosition();
-        position[row.axis] = *row.value;
+        const float coordinates[] = {m_x, m_y, m_z};
+        position[row] = coordinates[row];
         m_model->SetPosition(position);
         break;
     }

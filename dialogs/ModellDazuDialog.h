@@ -6,6 +6,8 @@
 
 #include <wx/dialog.h>
 
+#include "dialogs/SpinTextRow.h"
+
 #include "objects/GuiServices.h"
 
 class KynModel;
@@ -53,27 +55,20 @@ public:
 private:
     // What a row's value is to the model.
     enum class Quantity { Position, Scale, Angle };
-    struct Row {
-        wxSpinButton* spin = nullptr;
-        wxTextCtrl* text = nullptr;
-        float* value = nullptr;
-        int stepsPerUnit = 10; // arrow positions per unit of the value
-        Quantity quantity = Quantity::Position;
-        int axis = 0; // of a position row
-    };
+    // Rows 0 to 2 are the x, y and z of the position, then the scale and the angle.
+    static Quantity QuantityOf(size_t row);
     void CreateControls();
-    Row* RowOf(int id);
     void OnSpin(wxSpinEvent& event);
     void OnText(wxCommandEvent& event);
     // The row's quantity into the model: one coordinate of where the model is now, its scale on
     // all axes, or its turn about z alone. What the user did not change (the other coordinates
     // after a drag in the view, a per-axis scale, another attitude) stays.
-    void ApplyToModel(const Row& row);
+    void ApplyToModel(size_t row);
 
-    Row m_rows[5];
+    // x, y, z, the scale and the angle.
+    SpinTextValues m_rows;
     TestGLCanvas* m_view = nullptr;
     KynModel* m_model = nullptr;
-    bool m_skipNextText = false;
     float m_x = 0, m_y = 0, m_z = 0;
     float m_scale = 1;
     float m_angle = 0;

@@ -13,7 +13,6 @@
 #include "dialogs/DialogWindow.h"
 #include "dialogs/ObjectChange.h"
 #include "dialogs/SpinTextRow.h"
-#include "dialogs/rules/DialogMappings.h"
 #include "objects/KynPoint.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(PunktDazuDialog, wxDialog);
@@ -32,13 +31,10 @@ bool PunktDazuDialog::Create(wxWindow* parent, wxWindowID id, const wxString& ca
                              const wxPoint& pos, const wxSize& size, long style) {
     if (!CreateDialogWindow(*this, parent, id, caption, pos, size, style))
         return false;
-    m_rows[0].coordinate = &m_x;
-    m_rows[1].coordinate = &m_y;
-    m_rows[2].coordinate = &m_z;
     CreateControls();
     Centre(wxBOTH);
-    for (Row& row : m_rows)
-        row.spin->SetRange(-100, 100);
+    for (size_t i = 0; i < 3; ++i)
+        m_rows.Spin(i).SetRange(-100, 100);
     return true;
 }
 
@@ -49,11 +45,12 @@ void PunktDazuDialog::CreateControls() {
         const char* label;
         int spin, text;
     } rows[] = {{"X:", XSpinId, XTextId}, {"Y:", YSpinId, YTextId}, {"Z:", ZSpinId, ZTextId}};
+    float* coordinates[] = {&m_x, &m_y, &m_z};
     for (int i = 0; i < 3; ++i) {
         const SpinTextRow made = AddSpinTextRow(*this, *column, wxGetTranslation(rows[i].label),
                                                 rows[i].spin, rows[i].text, _("0"));
-        m_rows[i].spin = made.spin;
-        m_rows[i].text = made.text;
+        // Arrow positions in tenths.
+        m_rows.Add(made, coordinates[i], 10);
         // The arrow buttons send spin events under the scroll event type.
         Connect(rows[i].spin, wxEVT_SCROLL_THUMBTRACK, wxSpinEventHandler(PunktDazuDialog::OnSpin));
         Bind(wxEVT_TEXT, &PunktDazuDialog::OnText, this, rows[i].text);
@@ -80,13 +77,6 @@ void PunktDazuDialog::ObjectGone() {
     Hide();
 }
 
-PunktDazuDialog::Row* PunktDazuDialog::RowOf(int id) {
-    for (Row& row : m_rows)
-        if (row.spin->GetId() == id || row.text->GetId() == id)
-            return &row;
-    return nullptr;
-}
-
 void PunktDazuDialog::LoadFromPoint() {
     if (!m_point)
         return;
@@ -95,40 +85,19 @@ void PunktDazuDialog::LoadFromPoint() {
     m_x = position.x();
     m_y = position.y();
     m_z = position.z();
-    for (Row& row : m_rows) {
-        row.spin->SetValue(TenthsOf(*row.coordinate));
-        row.text->ChangeValue(wxString::Format("%f", *row.coordinate));
-    }
+    m_rows.Show();
     m_fixed->SetValue(m_point->IsFixed());
     m_loading = false;
 }
 
 void PunktDazuDialog::OnSpin(wxSpinEvent& event) {
-    Row* row = RowOf(event.GetId());
-    if (!row)
-        return;
-    *row->coordinate = static_cast<float>(FromTenths(event.GetPosition()));
-    m_skipNextText = true;
-    row->text->SetValue(wxString::Format("%f", *row->coordinate));
-    // A text control that sends no event for an unchanged text leaves the flag set.
-    m_skipNextText = false;
-    ApplyToPoint();
+    if (m_rows.FromArrows(event.GetId(), event.GetPosition()))
+        ApplyToPoint();
 }
 
 void PunktDazuDialog::OnText(wxCommandEvent& event) {
-    Row* row = RowOf(event.GetId());
-    if (!row)
-        return;
-    if (m_skipNextText) {
-        m_skipNextText = false;
-        return;
-    }
-    double value = 0;
-    if (!row->text->GetValue().ToCDouble(&value))
-        return;
-    *row->coordinate = static_cast<float>(value);
-    row->spin->SetValue(TenthsOf(value));
-    ApplyToPoint();
+    if (m_rows.FromText(event.GetId()))
+        ApplyToPoint();
 }
 
 void PunktDazuDialog::OnFixed(wxCommandEvent&) { ApplyToPoint(); }

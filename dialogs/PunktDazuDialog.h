@@ -5,6 +5,8 @@
 
 #include <wx/dialog.h>
 
+#include "dialogs/SpinTextRow.h"
+
 #include "objects/GuiServices.h"
 
 class KynPoint;
@@ -46,24 +48,18 @@ public:
     void ObjectGone() override;
 
 private:
-    struct Row {
-        wxSpinButton* spin = nullptr;
-        wxTextCtrl* text = nullptr;
-        float* coordinate = nullptr;
-    };
     void CreateControls();
-    Row* RowOf(int id);
     void OnSpin(wxSpinEvent& event);
     void OnText(wxCommandEvent& event);
     void OnFixed(wxCommandEvent& event);
     // The dialog's coordinates and fixed flag into the point; its dependents follow; one redraw.
     void ApplyToPoint();
 
-    Row m_rows[3];
+    // x, y and z.
+    SpinTextValues m_rows;
     wxCheckBox* m_fixed = nullptr;
     TestGLCanvas* m_view = nullptr;
     KynPoint* m_point = nullptr;
-    bool m_skipNextText = false;
     float m_x = 0, m_y = 0, m_z = 0;
     bool m_loading = false;
 

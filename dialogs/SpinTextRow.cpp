@@ -6,6 +6,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "objects/Einstellungen.h"
+
 SpinTextRow AddSpinTextRow(wxWindow& parent, wxSizer& sizer, const wxString& label, int spinId,
                            int textId, const wxString& text) {
     auto* line = new wxBoxSizer(wxHORIZONTAL);
@@ -17,4 +19,53 @@ SpinTextRow AddSpinTextRow(wxWindow& parent, wxSizer& sizer, const wxString& lab
     line->Add(row.spin, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     line->Add(row.text, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     return row;
+}
+
+void SpinTextValues::Add(const SpinTextRow& controls, float* value, int stepsPerUnit) {
+    m_rows.push_back({controls, value, stepsPerUnit});
+}
+
+void SpinTextValues::ShowOnArrows() {
+    for (Row& row : m_rows)
+        row.controls.spin->SetValue(TruncatedToInt(*row.value * row.stepsPerUnit));
+}
+
+void SpinTextValues::Show() {
+    ShowOnArrows();
+    for (Row& row : m_rows)
+        row.controls.text->ChangeValue(wxString::Format("%f", *row.value));
+}
+
+std::optional<size_t> SpinTextValues::FromArrows(int spinId, int position) {
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        Row& row = m_rows[i];
+        if (row.controls.spin->GetId() != spinId)
+            continue;
+        *row.value = static_cast<float>(position / double(row.stepsPerUnit));
+        m_skipNextText = true;
+        row.controls.text->SetValue(wxString::Format("%f", *row.value));
+        // A text control that sends no event for an unchanged text leaves the flag set.
+        m_skipNextText = false;
+        return i;
+    }
+    return std::nullopt;
+}
+
+std::optional<size_t> SpinTextValues::FromText(int textId) {
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        Row& row = m_rows[i];
+        if (row.controls.text->GetId() != textId)
+            continue;
+        if (m_skipNextText) {
+            m_skipNextText = false;
+            return std::nullopt;
+        }
+        double value = 0;
+        if (!row.controls.text->GetValue().ToCDouble(&value))
+            return std::nullopt;
+        *row.value = static_cast<float>(value);
+        row.controls.spin->SetValue(TruncatedToInt(value * row.stepsPerUnit));
+        return i;
+    }
+    return std::nullopt;
 }
