@@ -9,7 +9,7 @@ bool CreateDialogWindow(wxDialog& dialog, wxWindow* parent, wxWindowID id, const
                         const wxPoint& pos, const wxSize& size, long style);
 
 // Makes the dialog's window, fills it with `createControls` (which gives it its sizer), fits it
-// to them and centres it.
+// to them, never smaller, and centres it.
 template <class CreateControls>
 bool CreateFittedDialog(wxDialog& dialog, wxWindow* parent, wxWindowID id, const wxString& caption,
                         const wxPoint& pos, const wxSize& size, long style,
@@ -17,7 +17,7 @@ bool CreateFittedDialog(wxDialog& dialog, wxWindow* parent, wxWindowID id, const
     if (!CreateDialogWindow(dialog, parent, id, caption, pos, size, style))
         return false;
     createControls();
-    dialog.GetSizer()->Fit(&dialog);
+    dialog.GetSizer()->SetSizeHints(&dialog);
     dialog.Centre(wxBOTH);
     return true;
 }

@@ -33,12 +33,8 @@ FarbeundTexturDialog::~FarbeundTexturDialog() {
 
 bool FarbeundTexturDialog::Create(wxWindow* parent, wxWindowID id, const wxString& caption,
                                   const wxPoint& pos, const wxSize& size, long style) {
-    if (!CreateDialogWindow(*this, parent, id, caption, pos, size, style))
-        return false;
-    CreateControls();
-    GetSizer()->SetSizeHints(this);
-    Centre(wxBOTH);
-    return true;
+    return CreateFittedDialog(*this, parent, id, caption, pos, size, style,
+                              [this] { CreateControls(); });
 }
 
 void FarbeundTexturDialog::CreateControls() {

@@ -14,35 +14,34 @@
 bool FormulaDialog::CreateFormula(wxWindow* parent, wxWindowID id, const wxString& caption,
                                   const wxPoint& pos, const wxSize& size, long style,
                                   ButtonRowIds ids) {
-    if (!CreateDialogWindow(*this, parent, id, caption, pos, size, style))
+    const bool made = CreateFittedDialog(*this, parent, id, caption, pos, size, style, [&] {
+        auto* column = new wxBoxSizer(wxVERTICAL);
+        SetSizer(column);
+        auto* formula = new wxBoxSizer(wxHORIZONTAL);
+        column->Add(formula, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+        CreateFormulaRow(formula);
+        CreateRowsBelowFormula(column);
+
+        auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+        column->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+        if (ids.terms != wxID_NONE) {
+            TermeCheckBox = new wxCheckBox(this, ids.terms, _("Ausdruck enthaelt Terme"));
+            buttons->Add(TermeCheckBox, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+            HilfsobjekteCheckBox = new wxCheckBox(this, ids.auxiliary, _("Zeige Hilfsobjekte"));
+            HilfsobjekteCheckBox->SetToolTip(_(
+                "Legt fest, ob Hilfobjekte wie Stuetz- und Richtungsvektor gezeigt werden sollen"));
+            buttons->Add(HilfsobjekteCheckBox, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+        }
+        if (ids.separator != wxID_NONE)
+            buttons->Add(new wxStaticLine(this, ids.separator, wxDefaultPosition, wxDefaultSize,
+                                          wxLI_VERTICAL),
+                         0, wxEXPAND | wxALL, 5);
+        buttons->Add(new wxButton(this, wxID_OK, _("&OK")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+        buttons->Add(new wxButton(this, wxID_CANCEL, _("&Cancel")), 0,
+                     wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    });
+    if (!made)
         return false;
-    auto* column = new wxBoxSizer(wxVERTICAL);
-    SetSizer(column);
-    auto* formula = new wxBoxSizer(wxHORIZONTAL);
-    column->Add(formula, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    CreateFormulaRow(formula);
-    CreateRowsBelowFormula(column);
-
-    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    column->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    if (ids.terms != wxID_NONE) {
-        TermeCheckBox = new wxCheckBox(this, ids.terms, _("Ausdruck enthaelt Terme"));
-        buttons->Add(TermeCheckBox, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-        HilfsobjekteCheckBox = new wxCheckBox(this, ids.auxiliary, _("Zeige Hilfsobjekte"));
-        HilfsobjekteCheckBox->SetToolTip(
-            _("Legt fest, ob Hilfobjekte wie Stuetz- und Richtungsvektor gezeigt werden sollen"));
-        buttons->Add(HilfsobjekteCheckBox, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    }
-    if (ids.separator != wxID_NONE)
-        buttons->Add(
-            new wxStaticLine(this, ids.separator, wxDefaultPosition, wxDefaultSize, wxLI_VERTICAL),
-            0, wxEXPAND | wxALL, 5);
-    buttons->Add(new wxButton(this, wxID_OK, _("&OK")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    buttons->Add(new wxButton(this, wxID_CANCEL, _("&Cancel")), 0, wxALIGN_CENTER_VERTICAL | wxALL,
-                 5);
-
-    GetSizer()->SetSizeHints(this);
-    Centre(wxBOTH);
     if (HilfsobjekteCheckBox)
         HilfsobjekteCheckBox->SetValue(GlobalSettings().DoubleValues["VersteckeAux"] == 0);
     return true;

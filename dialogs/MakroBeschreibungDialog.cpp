@@ -29,12 +29,8 @@ MakroBeschreibungDialog::MakroBeschreibungDialog(wxWindow* parent, wxWindowID id
 
 bool MakroBeschreibungDialog::Create(wxWindow* parent, wxWindowID id, const wxString& caption,
                                      const wxPoint& pos, const wxSize& size, long style) {
-    CreateDialogWindow(*this, parent, id, caption, pos, size, style);
-    CreateControls();
-    GetSizer()->Fit(this);
-    GetSizer()->SetSizeHints(this);
-    Centre();
-    return true;
+    return CreateFittedDialog(*this, parent, id, caption, pos, size, style,
+                              [this] { CreateControls(); });
 }
 
 void MakroBeschreibungDialog::CreateControls() {

@@ -34,11 +34,8 @@ bool MathematicaImportDialog::Create(wxWindow* parent, wxWindowID id, const wxSt
     Punktgroesse = _("0,05");
     Kantendicke = _("0,05");
     EckenSichtbar = KantenErzeugen = EckenFixieren = true;
-    CreateDialogWindow(*this, parent, id, caption, pos, size, style);
-    CreateControls();
-    GetSizer()->SetSizeHints(this);
-    Centre();
-    return true;
+    return CreateFittedDialog(*this, parent, id, caption, pos, size, style,
+                              [this] { CreateControls(); });
 }
 
 void MathematicaImportDialog::CreateControls() {

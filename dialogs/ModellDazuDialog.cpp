@@ -55,11 +55,9 @@ ModellDazuDialog::~ModellDazuDialog() {
 
 bool ModellDazuDialog::Create(wxWindow* parent, wxWindowID id, const wxString& caption,
                               const wxPoint& pos, const wxSize& size, long style) {
-    if (!CreateDialogWindow(*this, parent, id, caption, pos, size, style))
+    if (!CreateFittedDialog(*this, parent, id, caption, pos, size, style,
+                            [this] { CreateControls(); }))
         return false;
-    CreateControls();
-    GetSizer()->SetSizeHints(this);
-    Centre(wxBOTH);
     for (size_t i = 0; i < std::size(ModelRows); ++i)
         m_rows.Spin(i).SetRange(ModelRows[i].minimum, ModelRows[i].maximum);
     m_rows.ShowOnArrows();

@@ -40,12 +40,8 @@ NameandLabelDialog::NameandLabelDialog(wxWindow* parent, wxWindowID id, const wx
 
 bool NameandLabelDialog::Create(wxWindow* parent, wxWindowID id, const wxString& caption,
                                 const wxPoint& pos, const wxSize& size, long style) {
-    if (!CreateDialogWindow(*this, parent, id, caption, pos, size, style))
-        return false;
-    CreateControls();
-    GetSizer()->SetSizeHints(this);
-    Centre(wxBOTH);
-    return true;
+    return CreateFittedDialog(*this, parent, id, caption, pos, size, style,
+                              [this] { CreateControls(); });
 }
 
 void NameandLabelDialog::CreateControls() {

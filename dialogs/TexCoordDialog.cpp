@@ -19,17 +19,14 @@ TexCoordDialog::TexCoordDialog(wxWindow* parent, wxWindowID id, const wxString& 
 
 bool TexCoordDialog::Create(wxWindow* parent, wxWindowID id, const wxString& caption,
                             const wxPoint& pos, const wxSize& size, long style) {
-    if (!CreateDialogWindow(*this, parent, id, caption, pos, size, style))
-        return false;
-    auto* column = new wxBoxSizer(wxVERTICAL);
-    SetSizer(column);
-    m_picker = new TexCoordPicker(this, PickerId, wxDefaultPosition, wxSize(300, 300),
-                                  wxSUNKEN_BORDER | wxTAB_TRAVERSAL);
-    column->Add(m_picker, 1, wxEXPAND | wxALL, 5);
-    column->Add(new wxButton(this, wxID_OK, _("&OK")), 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    column->SetSizeHints(this);
-    Centre(wxBOTH);
-    return true;
+    return CreateFittedDialog(*this, parent, id, caption, pos, size, style, [this] {
+        auto* column = new wxBoxSizer(wxVERTICAL);
+        SetSizer(column);
+        m_picker = new TexCoordPicker(this, PickerId, wxDefaultPosition, wxSize(300, 300),
+                                      wxSUNKEN_BORDER | wxTAB_TRAVERSAL);
+        column->Add(m_picker, 1, wxEXPAND | wxALL, 5);
+        column->Add(new wxButton(this, wxID_OK, _("&OK")), 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    });
 }
 
 void TexCoordDialog::EditObject(wxWindow* parent, KynObject& object, TestGLCanvas* view) {
