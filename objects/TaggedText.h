@@ -3,11 +3,18 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 #include <wx/string.h>
 
 wxString WriteTag(const wxString& key, const wxString& value);
+wxString WriteTag(const char* key, const wxString& value);
 wxString WriteTagList(const wxString& key, const std::vector<wxString>& values);
+// The same elements appended to a text, keys and numbers written as the ASCII they are.
+void AppendTag(wxString& text, const char* key, const wxString& value);
+void AppendTag(wxString& text, const char* key, double value);
+void AppendTag(wxString& text, const char* key, int value);
+void AppendTagList(wxString& text, const char* key, const std::vector<wxString>& values);
 bool HasTag(const wxString& key, const wxString& text);
 
 // The text without white space (blank, tab, line breaks, vertical tab, form feed) at either end,
@@ -36,6 +43,13 @@ long TextToLong(const wxString& text);
 std::int64_t TextToInt64(const wxString& text);
 float TextToFloat(const wxString& text);
 double TextToDouble(const wxString& text);
+// The same readers over characters in place.
+int TextToInt(std::wstring_view text);
+float TextToFloat(std::wstring_view text);
+double TextToDouble(std::wstring_view text);
+// DoubleToText's characters, written to a buffer of FormattedNumberSize; answers their count.
+constexpr size_t FormattedNumberSize = 32;
+size_t FormatDouble(double value, char* buffer);
 // Whether a real reads back as itself once stored: finite and within the float range.
 bool IsStorableReal(double value);
 
