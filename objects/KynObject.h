@@ -54,7 +54,7 @@ public:
     // The virtual operations every object answers.
     virtual void ApplyRenames(RenameMap renames);
     virtual ~KynObject();
-    virtual bool Load(const wxString& text);
+    virtual bool Load(const TagText& text);
     virtual wxString Save();
     // The saved text without the names of the children: what a step that only adds or removes
     // children keeps of the object, the same size however many children it has.

@@ -201,6 +201,16 @@ wxString GetTagValue(const wxString& key, const wxString& text, size_t start) {
     return TrimWhitespace(GetTagValueRaw(key, text, start));
 }
 
+bool HasTag(const char* key, const wxString& text) { return HasTag(wxString(key), text); }
+
+wxString GetTagValue(const char* key, const wxString& text, size_t start) {
+    return GetTagValue(wxString(key), text, start);
+}
+
+wxString GetTagValueRaw(const char* key, const wxString& text, size_t start) {
+    return GetTagValueRaw(wxString(key), text, start);
+}
+
 namespace {
 
 // Each element's value ends at the first close tag after its open tag, and the search for the
@@ -226,6 +236,10 @@ std::vector<wxString> CollectTagValues(const wxString& key, const wxString& text
 
 std::vector<wxString> ReadTagList(const wxString& key, const wxString& text) {
     return CollectTagValues(key, text, TrimWhitespace);
+}
+
+std::vector<wxString> ReadTagList(const char* key, const wxString& text) {
+    return ReadTagList(wxString(key), text);
 }
 
 std::vector<wxString> ReadTagListRaw(const wxString& key, const wxString& text) {

@@ -16,6 +16,7 @@ void AppendTag(wxString& text, const char* key, double value);
 void AppendTag(wxString& text, const char* key, int value);
 void AppendTagList(wxString& text, const char* key, const std::vector<wxString>& values);
 bool HasTag(const wxString& key, const wxString& text);
+bool HasTag(const char* key, const wxString& text);
 
 // The text without white space (blank, tab, line breaks, vertical tab, form feed) at either end,
 // as the trimming readers below give a value back.
@@ -24,8 +25,12 @@ wxString TrimWhitespace(const wxString& text);
 // Value of the first element of the key at or after start; "" when there is none.
 wxString GetTagValue(const wxString& key, const wxString& text, size_t start = 0);
 wxString GetTagValueRaw(const wxString& key, const wxString& text, size_t start = 0);
+// The same for keys written in the code; objects/TagText.h reads indexed texts with them.
+wxString GetTagValue(const char* key, const wxString& text, size_t start = 0);
+wxString GetTagValueRaw(const char* key, const wxString& text, size_t start = 0);
 
 std::vector<wxString> ReadTagList(const wxString& key, const wxString& text);
+std::vector<wxString> ReadTagList(const char* key, const wxString& text);
 std::vector<wxString> ReadTagListRaw(const wxString& key, const wxString& text);
 // A raw value without the line breaks WriteTag puts after the opening and before the closing
 // tag, and nothing more: a value that ends in a line break of its own (an object text) keeps it.
