@@ -151,7 +151,7 @@ bool Konstruktion::LoadFileText(const wxString& text) {
     // Everything is read before the construction is touched, and only from the file's own
     // elements: nothing inside an object, a record or a free text counts as one of them.
     std::vector<TagElement> elements = ReadTopLevelElements(text);
-    const std::vector<wxString> objectTexts = ElementValues(elements, "objekte");
+    const std::vector<wxString> objectTexts = TakeElementValues(elements, "objekte");
     std::vector<UndoEvent> records;
     for (const wxString& recordText : ElementValues(elements, "UndoEvents")) {
         records.emplace_back(this, wxGetTranslation("Unbekannt"), UndoEvent::OBJECT_CHANGE);
@@ -181,7 +181,7 @@ bool Konstruktion::LoadFileText(const wxString& text) {
     m_redoStack.clear();
     // Every entry ends in its own line break; only the one after the opening tag is the writer's.
     m_protocol = FirstElementValue(elements, ProtocolTag);
-    // The elements hold another copy of every object text: they go before the objects are made.
+    // What is left of the elements goes before the objects are made.
     std::vector<TagElement>().swap(elements);
     if (m_protocol.StartsWith("\n"))
         m_protocol.erase(0, 1);

@@ -3,6 +3,8 @@
 
 #include <sys/stat.h>
 
+#include <utility>
+
 #include <wx/convauto.h>
 #include <wx/ffile.h>
 #include <wx/file.h>
@@ -11,7 +13,8 @@
 
 namespace {
 
-wxString WithNewlineLineEnds(const wxString& text) {
+// Takes the text over: one without carriage returns, as most are, comes back without a copy.
+wxString WithNewlineLineEnds(wxString text) {
     if (text.find('\r') == wxString::npos)
         return text;
     wxString result;
@@ -59,7 +62,7 @@ TextFileContent ReadTextFile(const wxString& path) {
     wxConvAuto conversion(wxFONTENCODING_CP1252);
     if (!file.ReadAll(&text, conversion))
         return content;
-    content.text = WithNewlineLineEnds(text);
+    content.text = WithNewlineLineEnds(std::move(text));
     content.state = TextFileState::Read;
     return content;
 }

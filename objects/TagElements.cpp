@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -137,6 +138,14 @@ std::vector<wxString> ElementValues(const std::vector<TagElement>& elements, con
     for (const TagElement& element : elements)
         if (element.key == key)
             values.push_back(element.value);
+    return values;
+}
+
+std::vector<wxString> TakeElementValues(std::vector<TagElement>& elements, const wxString& key) {
+    std::vector<wxString> values;
+    for (TagElement& element : elements)
+        if (element.key == key)
+            values.push_back(std::move(element.value));
     return values;
 }
 

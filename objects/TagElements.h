@@ -22,6 +22,8 @@ std::vector<TagElement> ReadTopLevelElements(const wxString& text, bool* strayTa
 wxString FirstElementValue(const std::vector<TagElement>& elements, const wxString& key);
 // The raw values of every element of the key, in order.
 std::vector<wxString> ElementValues(const std::vector<TagElement>& elements, const wxString& key);
+// The same values moved out of the elements, which keep empty ones.
+std::vector<wxString> TakeElementValues(std::vector<TagElement>& elements, const wxString& key);
 
 // Whether the text holds a tag: "<", an optional "/", a key of letters, digits and "_", ">".
 bool HoldsTag(const wxString& text);
