@@ -253,6 +253,9 @@ public:
     // Replaces the construction by the text's; false, with nothing changed, for a text that
     // holds no construction.
     bool LoadFileText(const wxString& text);
+    // Whether the text last loaded ended inside an element: a file cut short, of which only what
+    // stood before the cut was read.
+    bool LoadedIncomplete() const { return m_loadedIncomplete; }
     // One object per text, made by the class its type word names, loaded from the text and
     // appended to the list, neither linked nor realized. An unknown word gives a plain object and
     // an error in the log. Objects whose texts had values cut at tags are added to cut.
@@ -416,6 +419,7 @@ private:
     std::unique_ptr<KynTerm> m_hoverTerm;
     std::unique_ptr<KynTerm> m_promptTerm;
     bool m_modified = false;
+    bool m_loadedIncomplete = false;
     KynPlane* m_workPlane = nullptr;
     std::vector<UndoEvent> m_undoStack;
     std::vector<UndoEvent> m_redoStack;

@@ -150,7 +150,8 @@ bool Konstruktion::LoadFileText(const wxString& text) {
         return false;
     // Everything is read before the construction is touched, and only from the file's own
     // elements: nothing inside an object, a record or a free text counts as one of them.
-    std::vector<TagElement> elements = ReadTopLevelElements(text);
+    bool unclosed = false;
+    std::vector<TagElement> elements = ReadTopLevelElements(text, nullptr, &unclosed);
     const std::vector<wxString> objectTexts = TakeElementValues(elements, "objekte");
     std::vector<UndoEvent> records;
     for (const wxString& recordText : ElementValues(elements, "UndoEvents")) {
@@ -186,6 +187,7 @@ bool Konstruktion::LoadFileText(const wxString& text) {
     if (m_protocol.StartsWith("\n"))
         m_protocol.erase(0, 1);
     m_counters = counters;
+    m_loadedIncomplete = unclosed;
 
     ReplaceObjectsAndScene();
     KynObjectList cut;
