@@ -271,6 +271,12 @@ public:
     // Builds the object's scene pieces and hangs them into the scene, showing them as its hidden
     // flag and, for terms, its heads-up flag say.
     void RealizeIntoScene(KynObject& object);
+    // The objects, just appended at the end of the list, go to the given places (positions in the
+    // list they are put back into, one per object); a place beyond the list is its end.
+    void MoveToPlaces(const KynObjectList& objects, const std::vector<int>& places);
+    // Realizes the objects in list order, each one's tree row behind the row of the nearest
+    // object before it in the list that has its row under the same parent row.
+    void RealizeAtTheirPlaces(const KynObjectList& objects);
 
     // Macros: description, help texts of the inputs, recursions and the signature of the given
     // objects ("KombinationMakro"): the sum of type times 20 to the power of given number - 1,

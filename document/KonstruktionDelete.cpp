@@ -28,6 +28,7 @@ ObjectIndexList Konstruktion::DeleteObjects(ObjectIndexList positions,
             if (!object->IsMarkedForDeletion())
                 continue;
             record.deletedObjects.push_back(object->Save());
+            record.deletedPositions.push_back(static_cast<int>(i));
             for (KynObject* parent : object->GetParents())
                 if (!parent->IsMarkedForDeletion() && collected.insert(parent).second)
                     survivingParents.push_back(parent);

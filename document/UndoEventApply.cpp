@@ -42,6 +42,7 @@ void ApplyObjectChange(UndoEvent& record, bool redo) {
         }
         added.push_back(position);
         inverse.deletedObjects.push_back(document.GetObject(size_t(position))->Save());
+        inverse.deletedPositions.push_back(position);
     }
     std::vector<bool> asRecorded;
     for (const wxString& text : record.changedObjects) {
@@ -69,14 +70,15 @@ void ApplyObjectChange(UndoEvent& record, bool redo) {
     }
     KynObjectList relinked = document.CreateObjectsFromTexts(record.deletedObjects, cut);
     Konstruktion::ReportCutTexts(cut);
-    const size_t createdCount = relinked.size();
-    for (KynObject* object : relinked)
+    const KynObjectList created = relinked;
+    if (record.deletedPositions.size() == created.size())
+        document.MoveToPlaces(created, record.deletedPositions);
+    for (KynObject* object : created)
         inverse.addedObjects.push_back(object->GetName());
     relinked.insert(relinked.end(), reloaded.begin(), reloaded.end());
     const KynObjectList orphans = document.LinkObjectsByName(relinked);
     document.InvalidateAllDependentLists();
-    for (size_t i = 0; i < createdCount; ++i)
-        document.RealizeIntoScene(*relinked[i]);
+    document.RealizeAtTheirPlaces(created);
     if (!document.StandBehindTheirParents(relinked))
         document.SortTopologically();
     document.UpdateWithDependents(relinked);
