@@ -374,7 +374,7 @@ private:
     // positions, descending.
     ObjectIndexList RemoveMarkedObjects(size_t first, bool invalidateParents,
                                         std::vector<TreeItemId>* treeItems);
-    void PushRecord(const UndoEvent& record, bool logged);
+    void PushRecord(UndoEvent record, bool logged);
     void Log(const UndoEvent& record);
     void PushMoveRecord(const UndoEvent& record);
     // Whether the positions fit the row; they are put into its order and cut to its parents.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include <utility>
+
 #include <wx/intl.h>
 
 #include "document/Konstruktion.h"
@@ -39,7 +41,7 @@ ObjectIndexList Konstruktion::DeleteObjects(ObjectIndexList positions,
 
     const ObjectIndexList removed = RemoveMarkedObjects(first, !noUndo, treeItems);
     if (!noUndo)
-        PushRecord(record, !m_sequenceOpen);
+        PushRecord(std::move(record), !m_sequenceOpen);
     return removed;
 }
 

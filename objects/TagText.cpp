@@ -37,7 +37,10 @@ wxString ViewText(std::wstring_view value) { return wxString(value.data(), value
 } // namespace
 
 TagText::TagText(const wxString& text)
-    : m_text(text), m_chars(text.wx_str(), text.length()), m_slots(64, -1) {
+    : m_text(text), m_chars(text.wx_str(), text.length()), m_slots(128, -1) {
+    // An object text holds some fifty keys, each in two tags of some twenty characters.
+    m_keys.reserve(64);
+    m_tags.reserve(text.length() / 16);
     // Every "<" starts at most one tag, and a tag holds no other "<": each occurrence of
     // "<key>" or "</key>" in the text is found exactly once.
     const std::wstring_view chars = m_chars;
