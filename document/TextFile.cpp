@@ -3,8 +3,6 @@
 
 #include <sys/stat.h>
 
-#include <utility>
-
 #include <wx/convauto.h>
 #include <wx/ffile.h>
 #include <wx/file.h>
@@ -13,10 +11,7 @@
 
 namespace {
 
-// Takes the text over: one without carriage returns, as most are, comes back without a copy.
-wxString WithNewlineLineEnds(wxString text) {
-    if (text.find('\r') == wxString::npos)
-        return text;
+wxString WithNewlineLineEnds(const wxString& text) {
     wxString result;
     result.reserve(text.length());
     for (auto c = text.begin(); c != text.end(); ++c) {
@@ -58,11 +53,21 @@ TextFileContent ReadTextFile(const wxString& path) {
     wxFFile file;
     if (!file.Open(path, "rb"))
         return content;
-    wxString text;
-    wxConvAuto conversion(wxFONTENCODING_CP1252);
-    if (!file.ReadAll(&text, conversion))
+    // The bytes are converted once, straight into the text: a whole construction is many
+    // megabytes, and the framework's strings are copied, never moved.
+    const wxFileOffset length = file.Length();
+    if (length < 0)
         return content;
-    content.text = WithNewlineLineEnds(std::move(text));
+    wxCharBuffer bytes(static_cast<size_t>(length));
+    if (file.Read(bytes.data(), static_cast<size_t>(length)) != static_cast<size_t>(length))
+        return content;
+    wxConvAuto conversion(wxFONTENCODING_CP1252);
+    // Up to the first NUL byte, as the framework's whole-file read takes it.
+    wxString text(bytes.data(), conversion);
+    if (text.find('\r') == wxString::npos)
+        content.text.swap(text);
+    else
+        content.text = WithNewlineLineEnds(text);
     content.state = TextFileState::Read;
     return content;
 }

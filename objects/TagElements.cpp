@@ -150,8 +150,11 @@ std::vector<wxString> ElementValues(const std::vector<TagElement>& elements, con
 std::vector<wxString> TakeElementValues(std::vector<TagElement>& elements, const wxString& key) {
     std::vector<wxString> values;
     for (TagElement& element : elements)
-        if (element.key == key)
-            values.push_back(std::move(element.value));
+        if (element.key == key) {
+            // The framework's strings have no moves: swapping leaves the copy out.
+            values.emplace_back();
+            values.back().swap(element.value);
+        }
     return values;
 }
 

@@ -132,6 +132,17 @@ void AppendElement(wxString& text, const char* key, AppendValue appendValue) {
 
 } // namespace
 
+void AppendBlock(wxString& text, const char* key, const wxString& value) {
+    const size_t keyLength = std::strlen(key);
+    text.append(L"<", 1);
+    AppendAscii(text, key, keyLength);
+    text.append(L">\n", 2);
+    text += value;
+    text.append(L"</", 2);
+    AppendAscii(text, key, keyLength);
+    text.append(L">\n", 2);
+}
+
 void AppendTag(wxString& text, const char* key, const wxString& value) {
     AppendElement(text, key, [&] { text += value; });
 }

@@ -15,6 +15,9 @@ void AppendTag(wxString& text, const char* key, const wxString& value);
 void AppendTag(wxString& text, const char* key, double value);
 void AppendTag(wxString& text, const char* key, int value);
 void AppendTagList(wxString& text, const char* key, const std::vector<wxString>& values);
+// An element whose value is written verbatim: "<key>\n" value "</key>\n", no line break of its
+// own before the close tag (the blocks of a construction file).
+void AppendBlock(wxString& text, const char* key, const wxString& value);
 bool HasTag(const wxString& key, const wxString& text);
 bool HasTag(const char* key, const wxString& text);
 
