@@ -2,7 +2,8 @@
 // bytes in the same run, so that a loaded machine changes both sides alike: saving against
 // writing the file's bytes, loading (objects, scene parts and links included) against reading
 // them, deleting a point with all that depends on it (its undo record included) against writing
-// those objects' texts, and undoing that against loading them. The constructions are those of
+// those objects' texts, and undoing that against loading them. The plain reads and writes of a
+// file, a few milliseconds, are the fastest of three. The constructions are those of
 // BenchConstructions.h, whose first point carries every other object.
 #include <chrono>
 #include <cstdio>
@@ -14,6 +15,7 @@
 
 #include "BenchConstructions.h"
 #include "DocumentBuildTiming.h"
+#include "FastestRun.h"
 
 namespace {
 
@@ -70,7 +72,7 @@ void BM_SaveAgainstPlainWrite(benchmark::State& state, Shape shape) {
         ratio.work += Seconds([&] { document.Save(wxString::FromUTF8(path)); });
         state.PauseTiming();
         const std::string bytes = ReadBytes(path);
-        ratio.plain += Seconds([&] { WriteBytes(plainPath, bytes); });
+        ratio.plain += FastestSeconds(3, [&](int) { WriteBytes(plainPath, bytes); });
         state.ResumeTiming();
     }
     std::remove(path.c_str());
@@ -90,7 +92,7 @@ void BM_LoadAgainstPlainRead(benchmark::State& state, Shape shape) {
     for (auto _ : state) {
         state.PauseTiming();
         auto document = std::make_unique<Konstruktion>();
-        ratio.plain += Seconds([&] { benchmark::DoNotOptimize(ReadBytes(path)); });
+        ratio.plain += FastestSeconds(3, [&](int) { benchmark::DoNotOptimize(ReadBytes(path)); });
         state.ResumeTiming();
         ratio.work += Seconds([&] { document->Load(wxString::FromUTF8(path)); });
         state.PauseTiming();

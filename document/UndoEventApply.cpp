@@ -1,6 +1,8 @@
 // UndoEvent: carrying a record out on its document. A record and the record that reverses it have
 // the same form, so one operation serves undo and redo; the direction only decides which stack
 // the reversing record goes to.
+#include <utility>
+
 #include <wx/intl.h>
 
 #include "document/Konstruktion.h"
@@ -10,11 +12,11 @@
 
 namespace {
 
-void Push(Konstruktion& document, const UndoEvent& inverse, bool redo) {
+void Push(Konstruktion& document, UndoEvent& inverse, bool redo) {
     if (redo)
-        document.PushUndoRecord(inverse);
+        document.PushUndoRecord(std::move(inverse));
     else
-        document.PushRedoRecord(inverse);
+        document.PushRedoRecord(std::move(inverse));
 }
 
 // The object's text in the form the record keeps it: without the children's names where the
