@@ -72,7 +72,11 @@ void BM_SaveAgainstPlainWrite(benchmark::State& state, Shape shape) {
         ratio.work += Seconds([&] { document.Save(wxString::FromUTF8(path)); });
         state.PauseTiming();
         const std::string bytes = ReadBytes(path);
-        ratio.plain += FastestSeconds(3, [&](int) { WriteBytes(plainPath, bytes); });
+        // A new file each time, as saving writes a new file and renames it over the old one.
+        ratio.plain += FastestSeconds(3, [&](int) {
+            std::remove(plainPath.c_str());
+            WriteBytes(plainPath, bytes);
+        });
         state.ResumeTiming();
     }
     std::remove(path.c_str());
