@@ -109,7 +109,7 @@ wxString Konstruktion::BuildFileText() {
     AppendBlock(text, ProtocolTag, m_protocol);
     size_t length = text.length();
     for (const Piece& piece : pieces)
-        length += piece.value.length() + 2 * std::strlen(piece.tag) + 6;
+        length += piece.value.length() + 2 * std::strlen(piece.tag) + 7; // "<>\n", "</>\n"
     wxString whole;
     whole.reserve(length);
     for (const Piece& piece : pieces)
