@@ -429,6 +429,8 @@ public:
     int NextUserToolbarId = FirstUserToolbarId;
     wxString KonstruktionsDatei;
     wxString KonstruktionsVerzeichnis;
+    // The file was cut short: what was read of it is saved only under a name the user chooses.
+    bool KonstruktionsDateiIncomplete = false;
     bool ShiftDown = false;
     wxTimer AnimationTimer;
     wxTimer BlinkTimer;

@@ -64,7 +64,7 @@ void Hauptfenster::SetConstructionFile(const wxString& path) {
 }
 
 bool Hauptfenster::SaveConstruction() {
-    if (KonstruktionsDatei.empty())
+    if (KonstruktionsDatei.empty() || KonstruktionsDateiIncomplete)
         return SaveConstructionAs();
     const bool saved = Document.Save(KonstruktionsDatei);
     RenderView();
@@ -85,6 +85,7 @@ bool Hauptfenster::SaveConstructionAs() {
         path += "." + ConstructionExtension;
     if (!Document.Save(path))
         return false;
+    KonstruktionsDateiIncomplete = false;
     SetConstructionFile(path);
     GlobalSettings().StringValues["SaveKonstruktion"] = KonstruktionsVerzeichnis;
     RenderView();
@@ -105,6 +106,7 @@ void Hauptfenster::OnNew(wxCommandEvent&) {
         return;
     Canvas->Interaction().Clear2DViewObjects();
     KonstruktionsDatei.clear();
+    KonstruktionsDateiIncomplete = false;
     Document.Clear();
     Document.SetModified(false);
     for (const wxTreeItemId& item : ObjectItems(*ObjectTreeCtrl))
@@ -169,7 +171,9 @@ void Hauptfenster::LoadConstructionFile(const wxString& path) {
             0);
         return;
     }
-    Document.SetModified(false);
+    // A file cut short is not written over by a plain save: the rest of it would be gone.
+    KonstruktionsDateiIncomplete = Document.LoadedIncomplete();
+    Document.SetModified(KonstruktionsDateiIncomplete);
     for (const wxTreeItemId& item : oldItems)
         ObjectTreeCtrl->Delete(item);
     // The marking of the given objects stays: recursions keep being checked against the types
@@ -182,4 +186,10 @@ void Hauptfenster::LoadConstructionFile(const wxString& path) {
     GlobalSettings().StringValues["LoadKonstruktion"] = KonstruktionsVerzeichnis;
     Canvas->ViewAll();
     RenderView();
+    if (KonstruktionsDateiIncomplete)
+        ShowUserMessage(wxString::Format(
+            _("Die Datei \"%s\" ist unvollstaendig: ihre Konstruktion endet vor dem "
+              "schliessenden Element. Geladen wurde, was vor dem Ende steht. Speichern Sie die "
+              "Konstruktion unter einem neuen Namen."),
+            wxFileName(path).GetFullName()));
 }

@@ -112,6 +112,23 @@ TreeItemId WxObjectTree::AppendItem(TreeItemId parent, const wxString& text, Kyn
         m_tree.AppendItem(ToItem(parent), text, -1, -1, owner ? new RowOwner(owner) : nullptr));
 }
 
+// Behind the last row is an append, which the control does without looking for the row.
+TreeItemId WxObjectTree::InsertItem(TreeItemId parent, TreeItemId previous, const wxString& text,
+                                    KynObject* owner) {
+    const wxTreeItemId parentItem = ToItem(parent);
+    if (previous.IsOk() && m_tree.GetLastChild(parentItem) == ToItem(previous))
+        return AppendItem(parent, text, owner);
+    m_firstRowInView->reset();
+    auto* data = owner ? new RowOwner(owner) : nullptr;
+    return ToId(previous.IsOk()
+                    ? m_tree.InsertItem(parentItem, ToItem(previous), text, -1, -1, data)
+                    : m_tree.InsertItem(parentItem, 0, text, -1, -1, data));
+}
+
+TreeItemId WxObjectTree::GetItemParent(TreeItemId item) const {
+    return ToId(m_tree.GetItemParent(ToItem(item)));
+}
+
 // While no row has been added, deleted or moved, the walk starts where the last one found the
 // first row in view; a programmatic scroll, which sends no event, moves that row off the top edge.
 std::vector<KynObject*> WxObjectTree::ShownRowOwners() const {

@@ -19,6 +19,9 @@ public:
     explicit WxObjectTree(wxTreeCtrlBase& tree);
 
     TreeItemId AppendItem(TreeItemId parent, const wxString& text, KynObject* owner) override;
+    TreeItemId InsertItem(TreeItemId parent, TreeItemId previous, const wxString& text,
+                          KynObject* owner) override;
+    TreeItemId GetItemParent(TreeItemId item) const override;
     void Delete(TreeItemId item) override;
     wxString GetItemText(TreeItemId item) const override;
     void SetItemText(TreeItemId item, const wxString& text) override;

@@ -262,6 +262,9 @@ public:
     // Replaces the construction by the text's; false, with nothing changed, for a text that
     // holds no construction.
     bool LoadFileText(const wxString& text);
+    // Whether the text last loaded ended inside an element: a file cut short, of which only what
+    // stood before the cut was read.
+    bool LoadedIncomplete() const { return m_loadedIncomplete; }
     // One object per text, made by the class its type word names, loaded from the text and
     // appended to the list, neither linked nor realized. An unknown word gives a plain object and
     // an error in the log. Objects whose texts had values cut at tags are added to cut.
@@ -277,6 +280,12 @@ public:
     // Builds the object's scene pieces and hangs them into the scene, showing them as its hidden
     // flag and, for terms, its heads-up flag say.
     void RealizeIntoScene(KynObject& object);
+    // The objects, just appended at the end of the list, go to the given places (positions in the
+    // list they are put back into, one per object); a place beyond the list is its end.
+    void MoveToPlaces(const KynObjectList& objects, const std::vector<int>& places);
+    // Realizes the objects in list order, each one's tree row behind the row of the nearest
+    // object before it in the list that has its row under the same parent row.
+    void RealizeAtTheirPlaces(const KynObjectList& objects);
 
     // Macros: description, help texts of the inputs, recursions and the signature of the given
     // objects ("KombinationMakro"): the sum of type times 20 to the power of given number - 1,
@@ -374,7 +383,7 @@ private:
     // positions, descending.
     ObjectIndexList RemoveMarkedObjects(size_t first, bool invalidateParents,
                                         std::vector<TreeItemId>* treeItems);
-    void PushRecord(const UndoEvent& record, bool logged);
+    void PushRecord(UndoEvent record, bool logged);
     void Log(const UndoEvent& record);
     void PushMoveRecord(const UndoEvent& record);
     // Whether the positions fit the row; they are put into its order and cut to its parents.
@@ -425,6 +434,7 @@ private:
     std::unique_ptr<KynTerm> m_hoverTerm;
     std::unique_ptr<KynTerm> m_promptTerm;
     bool m_modified = false;
+    bool m_loadedIncomplete = false;
     KynPlane* m_workPlane = nullptr;
     std::vector<UndoEvent> m_undoStack;
     std::vector<UndoEvent> m_redoStack;

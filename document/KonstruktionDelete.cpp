@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include <utility>
+
 #include <wx/intl.h>
 
 #include "document/Konstruktion.h"
@@ -28,6 +30,7 @@ ObjectIndexList Konstruktion::DeleteObjects(ObjectIndexList positions,
             if (!object->IsMarkedForDeletion())
                 continue;
             record.deletedObjects.push_back(object->Save());
+            record.deletedPositions.push_back(static_cast<int>(i));
             for (KynObject* parent : object->GetParents())
                 if (!parent->IsMarkedForDeletion() && collected.insert(parent).second)
                     survivingParents.push_back(parent);
@@ -38,7 +41,7 @@ ObjectIndexList Konstruktion::DeleteObjects(ObjectIndexList positions,
 
     const ObjectIndexList removed = RemoveMarkedObjects(first, !noUndo, treeItems);
     if (!noUndo)
-        PushRecord(record, !m_sequenceOpen);
+        PushRecord(std::move(record), !m_sequenceOpen);
     return removed;
 }
 

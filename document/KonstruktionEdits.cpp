@@ -1,6 +1,7 @@
 // Konstruktion: undoable edits. Creation steps, settings, moves, renames and sequences become
 // records on the undo stack, and their descriptions entries of the construction protocol.
 #include <unordered_set>
+#include <utility>
 
 #include <wx/intl.h>
 
@@ -36,12 +37,12 @@ void Konstruktion::Log(const UndoEvent& record) {
 
 // A new step makes the undone steps above it unreachable: redoing one of them could re-create an
 // object whose parent is gone by now, or silently take back the new step.
-void Konstruktion::PushRecord(const UndoEvent& record, bool logged) {
+void Konstruktion::PushRecord(UndoEvent record, bool logged) {
     m_redoStack.clear();
     m_modified = true;
     if (logged)
         Log(record);
-    m_undoStack.push_back(record);
+    m_undoStack.push_back(std::move(record));
 }
 
 // A drag records every step but logs once: a move is logged only when it describes something

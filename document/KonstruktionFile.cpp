@@ -1,5 +1,6 @@
 // Konstruktion: the construction file. Writing the whole construction as tagged text, reading it
 // back into a fresh scene, and the object factory that reading and undo share.
+#include <cstring>
 #include <vector>
 
 #include <wx/intl.h>
@@ -46,11 +47,6 @@ const std::vector<CounterField> CountersAfterSignature = {
 
 const char* const ProtocolTag = "Konstruktionsprotokoll";
 
-// Elements whose values are written verbatim, opening and closing tags on lines of their own.
-wxString Block(const wxString& tag, const wxString& value) {
-    return "<" + tag + ">\n" + value + "</" + tag + ">\n";
-}
-
 // Files of other kinds share none of the elements every construction file has.
 bool IsConstructionText(const wxString& text) {
     for (const char* tag : {"objekte", "Punktezaehler", "Einstellungen", ProtocolTag})
@@ -83,38 +79,42 @@ wxString Konstruktion::BuildFileText() {
     MarkUnneededObjects();
     // The pieces are joined once their length is known: growing one text of many megabytes
     // piece by piece would copy it over and over.
-    std::vector<wxString> pieces;
+    struct Piece {
+        const char* tag;
+        wxString value;
+    };
+    std::vector<Piece> pieces;
     pieces.reserve(m_objects.size() + m_undoStack.size() + 1);
     for (KynObject* object : m_objects)
-        pieces.push_back(Block("objekte", object->Save()));
+        pieces.push_back({"objekte", object->Save()});
     if (!GlobalSettings().BoolValues["UndoNichtSpeichern"])
         for (const UndoEvent& record : m_undoStack)
-            pieces.push_back(Block("UndoEvents", record.ToText()));
+            pieces.push_back({"UndoEvents", record.ToText()});
     wxString text;
     for (const KynObjectList& recursion : m_recursions) {
         wxString names;
         for (KynObject* object : recursion)
-            names += Block("RName", object->GetName());
-        text += Block("Rekursion", names);
+            AppendBlock(names, "RName", object->GetName());
+        AppendBlock(text, "Rekursion", names);
     }
     for (const CounterField& counter : CountersBeforeSignature)
-        text += WriteTag(counter.tag, IntToText(m_counters.*counter.field));
+        AppendTag(text, counter.tag, m_counters.*counter.field);
     // Stored as the same 64 bits, read back the same way by the macro menus.
-    text += WriteTag("KombinationMakro", Int64ToText(std::int64_t(m_macroSignature)));
+    AppendTag(text, "KombinationMakro", Int64ToText(std::int64_t(m_macroSignature)));
     for (const CounterField& counter : CountersAfterSignature)
-        text += WriteTag(counter.tag, IntToText(m_counters.*counter.field));
-    text += WriteTag("Einstellungen", GlobalSettings().ToText());
-    text += WriteTag("MakroBeschreibung", m_macroDescription);
-    text += WriteTagList("MakroHilfetexte", m_macroHelpTexts);
-    text += Block(ProtocolTag, m_protocol);
-    pieces.push_back(text);
-    size_t length = 0;
-    for (const wxString& piece : pieces)
-        length += piece.length();
+        AppendTag(text, counter.tag, m_counters.*counter.field);
+    AppendTag(text, "Einstellungen", GlobalSettings().ToText());
+    AppendTag(text, "MakroBeschreibung", m_macroDescription);
+    AppendTagList(text, "MakroHilfetexte", m_macroHelpTexts);
+    AppendBlock(text, ProtocolTag, m_protocol);
+    size_t length = text.length();
+    for (const Piece& piece : pieces)
+        length += piece.value.length() + 2 * std::strlen(piece.tag) + 7; // "<>\n", "</>\n"
     wxString whole;
     whole.reserve(length);
-    for (const wxString& piece : pieces)
-        whole += piece;
+    for (const Piece& piece : pieces)
+        AppendBlock(whole, piece.tag, piece.value);
+    whole += text;
     return whole;
 }
 
@@ -150,8 +150,9 @@ bool Konstruktion::LoadFileText(const wxString& text) {
         return false;
     // Everything is read before the construction is touched, and only from the file's own
     // elements: nothing inside an object, a record or a free text counts as one of them.
-    std::vector<TagElement> elements = ReadTopLevelElements(text);
-    const std::vector<wxString> objectTexts = ElementValues(elements, "objekte");
+    bool unclosed = false;
+    std::vector<TagElement> elements = ReadTopLevelElements(text, nullptr, &unclosed);
+    const std::vector<wxString> objectTexts = TakeElementValues(elements, "objekte");
     std::vector<UndoEvent> records;
     for (const wxString& recordText : ElementValues(elements, "UndoEvents")) {
         records.emplace_back(this, wxGetTranslation("Unbekannt"), UndoEvent::OBJECT_CHANGE);
@@ -181,11 +182,12 @@ bool Konstruktion::LoadFileText(const wxString& text) {
     m_redoStack.clear();
     // Every entry ends in its own line break; only the one after the opening tag is the writer's.
     m_protocol = FirstElementValue(elements, ProtocolTag);
-    // The elements hold another copy of every object text: they go before the objects are made.
+    // What is left of the elements goes before the objects are made.
     std::vector<TagElement>().swap(elements);
     if (m_protocol.StartsWith("\n"))
         m_protocol.erase(0, 1);
     m_counters = counters;
+    m_loadedIncomplete = unclosed;
 
     ReplaceObjectsAndScene();
     KynObjectList cut;

@@ -1,5 +1,7 @@
 // Konstruktion: undo and redo. Picks the records to apply: one record, a whole drag of the same
 // points, or everything between a sequence's two markers.
+#include <utility>
+
 #include <wx/intl.h>
 
 #include "document/Konstruktion.h"
@@ -19,7 +21,8 @@ void AppendRemoved(const UndoEvent& applied, ObjectIndexList& positions,
 void TakeBack(std::vector<UndoEvent>& from, std::vector<UndoEvent>& to, bool redo,
               Konstruktion& document, ObjectIndexList& removedPositions,
               std::vector<TreeItemId>& removedTreeItems) {
-    UndoEvent top = from.back();
+    // Records are taken off the stack, not copied: a deletion's record holds every deleted text.
+    UndoEvent top = std::move(from.back());
     if (top.type == UndoEvent::POINT_MOVE) {
         // One drag records every step; the points go back to where the drag started.
         for (;;) {
@@ -29,7 +32,7 @@ void TakeBack(std::vector<UndoEvent>& from, std::vector<UndoEvent>& to, bool red
             if (from.empty() || from.back().type != UndoEvent::POINT_MOVE ||
                 from.back().movedNames != names)
                 break;
-            top = from.back();
+            top = std::move(from.back());
         }
         return;
     }
@@ -40,7 +43,7 @@ void TakeBack(std::vector<UndoEvent>& from, std::vector<UndoEvent>& to, bool red
         // A damaged file may leave the begin marker out: the steps down to the bottom then
         // count as the sequence.
         while (!from.empty() && from.back().type != UndoEvent::SEQUENCE_BEGIN) {
-            UndoEvent step = from.back();
+            UndoEvent step = std::move(from.back());
             step.Apply(redo);
             AppendRemoved(step, removedPositions, removedTreeItems);
             from.pop_back();

@@ -17,6 +17,7 @@
 #include "objects/KynTriangle.h"
 #include "objects/KynVector.h"
 #include "objects/TagElements.h"
+#include "objects/TagText.h"
 #include "objects/TaggedText.h"
 #include "terms/KynAnimation.h"
 #include "terms/KynLight.h"
@@ -68,6 +69,12 @@ bool LoadObjectText(KynObject& object, const wxString& text) {
 }
 
 wxString NameInObjectText(const wxString& text) {
+    // An object text begins with its name; one whose name holds no tag reads as it is.
+    static const wxString open = "<Name>", close = "</Name>";
+    const size_t closePos = text.find(close);
+    if (text.StartsWith(open) && closePos != wxString::npos &&
+        text.find('<', open.length()) == closePos)
+        return TrimWhitespace(text.substr(open.length(), closePos - open.length()));
     bool cut = false;
     return GetTagValue("Name", SoundFlatText(text, &cut));
 }
@@ -76,13 +83,14 @@ std::unique_ptr<KynObject> MakeObjectFromText(const wxString& text, osg::StateSe
                                               bool* cut) {
     bool textCut = false;
     const wxString sound = SoundFlatText(text, &textCut);
-    const wxString word = GetTagValue("objekttyp", sound);
+    const TagText tags(sound);
+    const wxString word = GetTagValue("objekttyp", tags);
     std::unique_ptr<KynObject> object = MakeObjectOfTypeWord(word, sceneStateSet);
     if (!object) {
         wxLogError("%s ist unbekannt!", word);
         object = std::make_unique<KynObject>();
     }
-    object->Load(sound);
+    object->Load(tags);
     if (cut)
         *cut = textCut;
     return object;

@@ -7,6 +7,9 @@
 #include <cstring>
 #include <filesystem>
 
+#include <algorithm>
+#include <cstring>
+
 #include <wx/convauto.h>
 #include <wx/ffile.h>
 #include <wx/file.h>
@@ -16,8 +19,6 @@
 namespace {
 
 wxString WithNewlineLineEnds(const wxString& text) {
-    if (text.find('\r') == wxString::npos)
-        return text;
     wxString result;
     result.reserve(text.length());
     for (auto c = text.begin(); c != text.end(); ++c) {
@@ -31,6 +32,28 @@ wxString WithNewlineLineEnds(const wxString& text) {
             c = next;
     }
     return result;
+}
+
+// Gives the text the bytes up to the first NUL, as the framework's whole-file read takes it: UTF-8
+// (with or without a byte-order mark), else Windows-1252. Plain ASCII, as construction files
+// mostly are, is widened as it is, straight into the text; the framework's conversion would
+// convert into a buffer of its own and copy that once more.
+void DecodeUpToNul(const char* bytes, size_t length, wxString& text) {
+    const size_t count = strnlen(bytes, length);
+    const bool ascii = std::all_of(bytes, bytes + count,
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (!ascii) {
+        wxString(bytes, wxConvAuto(wxFONTENCODING_CP1252)).swap(text);
+        return;
+    }
+    text.reserve(count);
+    wchar_t wide[4096];
+    for (size_t done = 0; done < count;) {
+        const size_t part = std::min(count - done, sizeof wide / sizeof *wide);
+        std::copy(bytes + done, bytes + done + part, wide);
+        text.append(wide, part);
+        done += part;
+    }
 }
 
 // The temporary file is made for its owner alone; the file it replaces keeps the permissions it
@@ -102,11 +125,20 @@ TextFileContent ReadTextFile(const wxString& path) {
     wxFFile file;
     if (!file.Open(path, "rb"))
         return content;
-    wxString text;
-    wxConvAuto conversion(wxFONTENCODING_CP1252);
-    if (!file.ReadAll(&text, conversion))
+    // The bytes are converted once, straight into the text: a whole construction is many
+    // megabytes, and the framework's strings are copied, never moved.
+    const wxFileOffset length = file.Length();
+    if (length < 0)
         return content;
-    content.text = WithNewlineLineEnds(text);
+    wxCharBuffer bytes(static_cast<size_t>(length));
+    if (file.Read(bytes.data(), static_cast<size_t>(length)) != static_cast<size_t>(length))
+        return content;
+    wxString text;
+    DecodeUpToNul(bytes.data(), static_cast<size_t>(length), text);
+    if (text.find('\r') == wxString::npos)
+        content.text.swap(text);
+    else
+        content.text = WithNewlineLineEnds(text);
     content.state = TextFileState::Read;
     return content;
 }

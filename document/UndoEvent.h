@@ -42,6 +42,9 @@ public:
     std::vector<wxString> changedObjects;
     // Saved texts of the objects the step removed, in list order.
     std::vector<wxString> deletedObjects;
+    // Where each of them stood in the list before the step, when the record was made in this
+    // run; records read from a file bring their objects back at the end of the list.
+    std::vector<int> deletedPositions;
     wxString oldName;
     wxString newName;
     // Positions of the moved points before the step, parallel to movedNames.

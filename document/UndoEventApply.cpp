@@ -1,6 +1,8 @@
 // UndoEvent: carrying a record out on its document. A record and the record that reverses it have
 // the same form, so one operation serves undo and redo; the direction only decides which stack
 // the reversing record goes to.
+#include <utility>
+
 #include <wx/intl.h>
 
 #include "document/Konstruktion.h"
@@ -10,11 +12,11 @@
 
 namespace {
 
-void Push(Konstruktion& document, const UndoEvent& inverse, bool redo) {
+void Push(Konstruktion& document, UndoEvent& inverse, bool redo) {
     if (redo)
-        document.PushUndoRecord(inverse);
+        document.PushUndoRecord(std::move(inverse));
     else
-        document.PushRedoRecord(inverse);
+        document.PushRedoRecord(std::move(inverse));
 }
 
 // The object's text in the form the record keeps it: without the children's names where the
@@ -42,6 +44,7 @@ void ApplyObjectChange(UndoEvent& record, bool redo) {
         }
         added.push_back(position);
         inverse.deletedObjects.push_back(document.GetObject(size_t(position))->Save());
+        inverse.deletedPositions.push_back(position);
     }
     std::vector<bool> asRecorded;
     for (const wxString& text : record.changedObjects) {
@@ -69,14 +72,15 @@ void ApplyObjectChange(UndoEvent& record, bool redo) {
     }
     KynObjectList relinked = document.CreateObjectsFromTexts(record.deletedObjects, cut);
     Konstruktion::ReportCutTexts(cut);
-    const size_t createdCount = relinked.size();
-    for (KynObject* object : relinked)
+    const KynObjectList created = relinked;
+    if (record.deletedPositions.size() == created.size())
+        document.MoveToPlaces(created, record.deletedPositions);
+    for (KynObject* object : created)
         inverse.addedObjects.push_back(object->GetName());
     relinked.insert(relinked.end(), reloaded.begin(), reloaded.end());
     const KynObjectList orphans = document.LinkObjectsByName(relinked);
     document.InvalidateAllDependentLists();
-    for (size_t i = 0; i < createdCount; ++i)
-        document.RealizeIntoScene(*relinked[i]);
+    document.RealizeAtTheirPlaces(created);
     if (!document.StandBehindTheirParents(relinked))
         document.SortTopologically();
     document.UpdateWithDependents(relinked);

@@ -22,11 +22,16 @@ using Intersection3d = IntersectionResult<Eigen::Vector3d>;
 // steps of the figures' size are taken as one.
 constexpr double kRelativeIntersectionTolerance = 1e-6;
 
-template <class Vector> double IntersectionTolerance(const std::vector<Vector>& points) {
+// The largest coordinate of the points, at least 1.
+template <class Vector> double IntersectionScale(const std::vector<Vector>& points) {
     double scale = 1.0;
     for (const Vector& p : points)
         scale = std::max(scale, p.cwiseAbs().maxCoeff());
-    return kRelativeIntersectionTolerance * scale;
+    return scale;
+}
+
+template <class Vector> double IntersectionTolerance(const std::vector<Vector>& points) {
+    return kRelativeIntersectionTolerance * IntersectionScale(points);
 }
 
 // A triangle with twice the given area and longest edge counts as flat (a segment or a point)

@@ -129,6 +129,15 @@ struct PlaneFrame {
     Eigen::Vector3d Lift(const Eigen::Vector2d& p) const { return Origin + p.x() * U + p.y() * V; }
 };
 
+// Two triangles in one plane touch only where their corners, rounded to single precision, could
+// have met: within two roundings of the largest coordinate. The wider tolerance of the other
+// steps would join triangles a visible gap apart, or make a line of a sliver they share.
+double InPlaneTolerance(const Triangle3d& first, const Triangle3d& second) {
+    std::vector<Eigen::Vector3d> all = Corners(first);
+    all.insert(all.end(), second.V, second.V + 3);
+    return 2.0 * kFloatRounding * IntersectionScale(all);
+}
+
 // The common part of the triangle `flat` (which has area) and `other`, whose corners have the
 // given levels against flat's plane, worked out in that plane: both clipped there when other lies
 // in it, otherwise the part of other in the plane (a segment or point) clipped by flat.
@@ -136,7 +145,8 @@ Intersection3d IntersectInPlaneOf(const Triangle3d& flat, const Triangle3d& othe
                                   const PlaneFrame& frame, const Levels& levels, double tolerance) {
     Intersection2d planar;
     if (levels.AllInPlane()) {
-        planar = IntersectTriangles2d(frame.Project(flat), frame.Project(other), tolerance);
+        planar = IntersectTriangles2d(frame.Project(flat), frame.Project(other),
+                                      InPlaneTolerance(flat, other));
     } else {
         const std::vector<Eigen::Vector3d> part = LevelPart(other, levels);
         if (part.empty())

@@ -25,6 +25,7 @@ Intersection3d IntersectPlaneAndTriangle(const Plane3d& plane, const Triangle3d&
 // only touch). Places are compared with a millionth of the triangles' size: corners that close
 // to the other's plane lie in it, and so do corners that the rounding of single-precision
 // corners (their own and the plane's) could have put off it, which far from a thin triangle is
-// more. A triangle without area (no higher than twice that) is cut like a segment; two of them
-// meet nothing. Swapping the two triangles gives the same answer.
+// more. Two triangles in one plane meet only within two single-precision roundings of their
+// largest coordinate. A triangle without area (no higher than twice that) is cut like a segment;
+// two of them meet nothing. Swapping the two triangles gives the same answer.
 Intersection3d IntersectTriangles(const Triangle3d& first, const Triangle3d& second);

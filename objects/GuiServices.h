@@ -28,6 +28,18 @@ public:
     // Appends a row under parent; owner is the object the row belongs to (null for the fixed top
     // rows).
     virtual TreeItemId AppendItem(TreeItemId parent, const wxString& text, KynObject* owner) = 0;
+    // Inserts a row under parent right behind the row previous, or first when previous is no
+    // item. A tree without an order of its rows appends it.
+    virtual TreeItemId InsertItem(TreeItemId parent, TreeItemId previous, const wxString& text,
+                                  KynObject* owner) {
+        (void)previous;
+        return AppendItem(parent, text, owner);
+    }
+    // The row the item hangs under; no item for a tree that does not tell.
+    virtual TreeItemId GetItemParent(TreeItemId item) const {
+        (void)item;
+        return {};
+    }
     virtual void Delete(TreeItemId item) = 0;
     virtual wxString GetItemText(TreeItemId item) const = 0;
     virtual void SetItemText(TreeItemId item, const wxString& text) = 0;

@@ -63,7 +63,7 @@ public:
     osg::Geometry* GetTube() const { return m_geometry.get(); }
     osg::PositionAttitudeTransform* GetTransform() const { return m_transform.get(); }
 
-    bool Load(const wxString& text) override;
+    bool Load(const TagText& text) override;
     wxString Save() override;
     int GetType() const override { return KYN_CIRCLE; }
     wxString Describe() override;

@@ -17,7 +17,7 @@ wxString KynCircle::Save() {
            WriteTag("KreisTyp", IntToText(m_kind));
 }
 
-bool KynCircle::Load(const wxString& text) {
+bool KynCircle::Load(const TagText& text) {
     KynObject::Load(text);
     m_kind = TextToInt(GetTagValue("KreisTyp", text));
     m_state->changed = true;

@@ -26,7 +26,7 @@ template <typename Action> void KynGroup::ForEachMember(Action action) {
 
 KynGroup::KynGroup() { m_color.a() = 1.0f; }
 
-bool KynGroup::Load(const wxString& text) {
+bool KynGroup::Load(const TagText& text) {
     m_readingText = true;
     KynObject::Load(text);
     m_readingText = false;

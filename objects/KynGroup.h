@@ -8,7 +8,7 @@ class KynGroup : public KynObject {
 public:
     KynGroup();
 
-    bool Load(const wxString& text) override;
+    bool Load(const TagText& text) override;
     wxString Save() override;
     int GetType() const override { return KYN_GROUP; }
     wxString Describe() override;

@@ -70,7 +70,7 @@ public:
     void DefineAsParallelogramTriangleIntersection(KynObject* parallelogram, KynObject* triangle);
     void DefineAsParallelogramIntersection(KynObject* first, KynObject* second);
 
-    bool Load(const wxString& text) override;
+    bool Load(const TagText& text) override;
     wxString Save() override;
     int GetType() const override { return KYN_LINE; }
     bool IsSegment() const override;

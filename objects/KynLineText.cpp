@@ -53,7 +53,7 @@ wxString KynLine::Save() {
            WriteTag("GeradeTyp", IntToText(m_kind));
 }
 
-bool KynLine::Load(const wxString& text) {
+bool KynLine::Load(const TagText& text) {
     KynObject::Load(text);
     m_kind = TextToInt(GetTagValue("GeradeTyp", text));
     m_state->changed = true;

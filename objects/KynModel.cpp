@@ -104,7 +104,7 @@ wxString KynModel::Save() {
 
 // A missing scale reads as 1 and a missing position keeps the point's, so that a text cut short
 // does not flatten the model or throw it to the origin.
-bool KynModel::Load(const wxString& text) {
+bool KynModel::Load(const TagText& text) {
     KynPoint::Load(text);
     m_fileName = GetTagValue("ModellDateiname", text);
     auto read = [&text](const char* key, float missing) {

@@ -13,7 +13,7 @@ public:
     KynModel();
 
     bool IsModel() const override { return true; }
-    bool Load(const wxString& text) override;
+    bool Load(const TagText& text) override;
     wxString Save() override;
     wxString Describe() override;
     void Update() override;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -54,7 +55,7 @@ public:
     // The virtual operations every object answers.
     virtual void ApplyRenames(RenameMap renames);
     virtual ~KynObject();
-    virtual bool Load(const wxString& text);
+    virtual bool Load(const TagText& text);
     virtual wxString Save();
     // The saved text without the names of the children: what a step that only adds or removes
     // children keeps of the object, the same size however many children it has.
@@ -254,6 +255,10 @@ public:
     // Object tree and visibility.
     TreeItemId GetTreeParentItem();
     void AppendTreeItem(const wxString& text);
+    // The next row the object makes for itself goes behind the row given (first under its parent
+    // for no item) instead of at the end: an object brought back stands where it stood. No
+    // place appends it again.
+    void PlaceNextTreeRow(std::optional<TreeItemId> behind) { m_nextTreeRowBehind = behind; }
     void SelectTreeItem();
     void SetAuxiliary(bool auxiliary);
     void SetFinal(bool final);
@@ -322,6 +327,7 @@ protected:
     ObjectTexture m_texture;
     int m_constructedAs = 0;
     TreeItemId m_treeItem;
+    std::optional<TreeItemId> m_nextTreeRowBehind;
     int m_remainingParents = 0;
     int m_kind = 0;
     bool m_notSorted = true;

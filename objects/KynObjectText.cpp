@@ -46,31 +46,29 @@ const TagField<KynObject> KynObject::StoredMarks[] = {
 };
 
 wxString KynObject::Save() {
-    wxString text = WriteTag("Name", m_name);
+    wxString text;
+    AppendTag(text, "Name", m_name);
     if (m_savesChildNames) {
         m_childNames = NamesOf(m_children);
-        text += WriteTagList("NamenChildren", m_childNames);
+        AppendTagList(text, "NamenChildren", m_childNames);
     }
     m_parentNames = NamesOf(m_parents);
-    text += WriteTagList("NamenParents", m_parentNames);
-    text += WriteTag("Rot", DoubleToText(m_color.r()));
-    text += WriteTag("Gruen", DoubleToText(m_color.g()));
-    text += WriteTag("Blau", DoubleToText(m_color.b()));
-    text += WriteTag("Alpha", DoubleToText(m_color.a()));
-    text += WriteTag("Size", DoubleToText(m_size));
-    text += WriteTag("Texturdatei", m_texture.file);
-    text += WriteTagFields(*this, StoredMarks);
-    std::vector<wxString> texS, texT;
-    for (size_t i = 0; i < m_texture.coords.size(); ++i) {
-        texS.push_back(DoubleToText(m_texture.coords[i].x()));
-        texT.push_back(DoubleToText(m_texture.coords[i].y()));
-    }
-    text += WriteTagList("TexturkoordinatenX", texS);
-    text += WriteTagList("TexturkoordinatenY", texT);
-    text += WriteTag("TextureMultX", IntToText(m_texture.repeatX));
-    text += WriteTag("TextureMultY", IntToText(m_texture.repeatY));
-    text += WriteTagFields(m_label, LabelFields);
-    text += WriteTagList("TypischeEingabeterme", m_typicalInputTerms);
+    AppendTagList(text, "NamenParents", m_parentNames);
+    AppendTag(text, "Rot", double(m_color.r()));
+    AppendTag(text, "Gruen", double(m_color.g()));
+    AppendTag(text, "Blau", double(m_color.b()));
+    AppendTag(text, "Alpha", double(m_color.a()));
+    AppendTag(text, "Size", double(m_size));
+    AppendTag(text, "Texturdatei", m_texture.file);
+    AppendTagFields(text, *this, StoredMarks);
+    for (size_t i = 0; i < m_texture.coords.size(); ++i)
+        AppendTag(text, "TexturkoordinatenX", double(m_texture.coords[i].x()));
+    for (size_t i = 0; i < m_texture.coords.size(); ++i)
+        AppendTag(text, "TexturkoordinatenY", double(m_texture.coords[i].y()));
+    AppendTag(text, "TextureMultX", m_texture.repeatX);
+    AppendTag(text, "TextureMultY", m_texture.repeatY);
+    AppendTagFields(text, m_label, LabelFields);
+    AppendTagList(text, "TypischeEingabeterme", m_typicalInputTerms);
     return text;
 }
 
@@ -81,18 +79,17 @@ wxString KynObject::SaveWithoutChildNames() {
     return text;
 }
 
-bool KynObject::Load(const wxString& text) {
-    auto value = [&text](const char* key) { return GetTagValue(key, text); };
-    auto real = [&value](const char* key) { return TextToDouble(value(key)); };
+bool KynObject::Load(const TagText& text) {
+    auto real = [&text](const char* key) { return TagDouble(key, text); };
 
-    SetName(value("Name"));
+    SetName(GetTagValue("Name", text));
     m_childNames = ReadTagList("NamenChildren", text);
     m_parentNames = ReadTagList("NamenParents", text);
     SetColor(real("Rot"), real("Gruen"), real("Blau"), real("Alpha"));
     m_size = static_cast<float>(real("Size"));
     if (m_size == 0.0f)
         m_size = 0.1f;
-    LoadTexture(value("Texturdatei"));
+    LoadTexture(GetTagValue("Texturdatei", text));
     ReadTagFields(*this, StoredMarks, text);
 
     // Pairs beyond the object's own array, or without a t value, are ignored.
@@ -102,8 +99,8 @@ bool KynObject::Load(const wxString& text) {
     for (size_t i = 0; i < pairs; ++i)
         (*m_texture.coords)[i].set(TextToFloat(texS[i]), TextToFloat(texT[i]));
 
-    m_texture.repeatX = TextToInt(value("TextureMultX"));
-    m_texture.repeatY = TextToInt(value("TextureMultY"));
+    m_texture.repeatX = TagInt("TextureMultX", text);
+    m_texture.repeatY = TagInt("TextureMultY", text);
     if (m_texture.repeatX == 0)
         m_texture.repeatX = 1;
     if (m_texture.repeatY == 0)

@@ -15,8 +15,12 @@ TreeItemId KynObject::GetTreeParentItem() {
 }
 
 void KynObject::AppendTreeItem(const wxString& text) {
-    if (ObjectTree)
-        m_treeItem = ObjectTree->AppendItem(GetTreeParentItem(), text, this);
+    const std::optional<TreeItemId> behind = m_nextTreeRowBehind;
+    m_nextTreeRowBehind.reset();
+    if (!ObjectTree)
+        return;
+    m_treeItem = behind ? ObjectTree->InsertItem(GetTreeParentItem(), *behind, text, this)
+                        : ObjectTree->AppendItem(GetTreeParentItem(), text, this);
 }
 
 // The item is made with its whole text: the tree measures a text given afterwards at once, with a

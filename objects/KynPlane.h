@@ -50,7 +50,7 @@ public:
     osg::Vec3f GetAxisU() const { return m_axisU; }
     osg::Vec3f GetAxisV() const { return m_axisV; }
 
-    bool Load(const wxString& text) override;
+    bool Load(const TagText& text) override;
     wxString Save() override;
     int GetType() const override { return KYN_PLANE; }
     wxString Describe() override;

@@ -74,7 +74,7 @@ wxString KynPlane::Save() {
            WriteTag("EbeneNormaleZ", DoubleToText(n.z())) + WriteTag("EbeneTyp", IntToText(m_kind));
 }
 
-bool KynPlane::Load(const wxString& text) {
+bool KynPlane::Load(const TagText& text) {
     KynObject::Load(text);
     auto real = [&text](const char* key) {
         return static_cast<float>(TextToDouble(GetTagValue(key, text)));

@@ -69,7 +69,7 @@ public:
     int GetType() const override { return KYN_POINT; }
     bool IsFree() const override { return m_kind == PointKind::FREE; }
     osg::Vec3f GetAnchorPoint() override { return m_state->position; }
-    bool Load(const wxString& text) override;
+    bool Load(const TagText& text) override;
     wxString Save() override;
     wxString Describe() override;
     wxString TreeItemText() const override;

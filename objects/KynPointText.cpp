@@ -32,45 +32,43 @@ wxString KynPoint::GetClassWord() const {
 
 wxString KynPoint::Save() {
     wxString text = KynObject::Save();
-    text += WriteTag("objekttyp", GetClassWord());
-    text += WriteTag("PosX", DoubleToText(m_state->position.x()));
-    text += WriteTag("PosY", DoubleToText(m_state->position.y()));
-    text += WriteTag("PosZ", DoubleToText(m_state->position.z()));
-    text += WriteTag("PunktTyp", IntToText(m_kind));
-    text += WriteTag("PunktSecondaryNumber", IntToText(m_secondaryNumber));
-    text += WriteTag("PunktFixed", IntToText(m_fixed ? 1 : 0));
+    AppendTag(text, "objekttyp", GetClassWord());
+    AppendTag(text, "PosX", double(m_state->position.x()));
+    AppendTag(text, "PosY", double(m_state->position.y()));
+    AppendTag(text, "PosZ", double(m_state->position.z()));
+    AppendTag(text, "PunktTyp", m_kind);
+    AppendTag(text, "PunktSecondaryNumber", m_secondaryNumber);
+    AppendTag(text, "PunktFixed", m_fixed ? 1 : 0);
     if (IsOnCurve())
-        text += WriteTag("PunktLineKoord", DoubleToText(m_place->curveParameter));
+        AppendTag(text, "PunktLineKoord", m_place->curveParameter);
     if (m_kind == PointKind::ONSPHERE || m_kind == PointKind::ONPLANE) {
-        text += WriteTag("PunktPlaneKoordX", DoubleToText(m_place->surfaceCoordinates.x()));
-        text += WriteTag("PunktPlaneKoordY", DoubleToText(m_place->surfaceCoordinates.y()));
+        AppendTag(text, "PunktPlaneKoordX", double(m_place->surfaceCoordinates.x()));
+        AppendTag(text, "PunktPlaneKoordY", double(m_place->surfaceCoordinates.y()));
     }
     return text;
 }
 
 // A bound point saved with its parameter comes back exactly there; without it, the changed mark
 // stays set and the first update projects the stored position onto the carrier.
-bool KynPoint::Load(const wxString& text) {
+bool KynPoint::Load(const TagText& text) {
     KynObject::Load(text);
     // The parents are linked anew after loading; references taken before are void.
     ClearParentReferences();
-    auto value = [&text](const char* key) { return GetTagValue(key, text); };
-    m_state->position.set(TextToFloat(value("PosX")), TextToFloat(value("PosY")),
-                          TextToFloat(value("PosZ")));
-    m_kind = TextToInt(value("PunktTyp"));
-    m_secondaryNumber = TextToInt(value("PunktSecondaryNumber"));
-    m_fixed = TextToInt(value("PunktFixed")) != 0;
+    m_state->position.set(TagFloat("PosX", text), TagFloat("PosY", text), TagFloat("PosZ", text));
+    m_kind = TagInt("PunktTyp", text);
+    m_secondaryNumber = TagInt("PunktSecondaryNumber", text);
+    m_fixed = TagInt("PunktFixed", text) != 0;
     if (!HasTag("LabelString", text))
         m_label.show = ShowPointLabels;
     m_state->changed = true;
     if (IsOnCurve() && HasTag("PunktLineKoord", text)) {
-        m_place->curveParameter = TextToDouble(value("PunktLineKoord"));
+        m_place->curveParameter = TagDouble("PunktLineKoord", text);
         m_state->changed = false;
     }
     if ((m_kind == PointKind::ONPLANE || m_kind == PointKind::ONSPHERE) &&
         HasTag("PunktPlaneKoordX", text)) {
-        m_place->surfaceCoordinates.set(TextToFloat(value("PunktPlaneKoordX")),
-                                        TextToFloat(value("PunktPlaneKoordY")));
+        m_place->surfaceCoordinates.set(TagFloat("PunktPlaneKoordX", text),
+                                        TagFloat("PunktPlaneKoordY", text));
         m_state->changed = false;
     }
     return true;

@@ -150,7 +150,7 @@ wxString KynSpannedPolygon::Save() {
            WriteTag(m_style.kindTag, IntToText(m_kind));
 }
 
-bool KynSpannedPolygon::Load(const wxString& text) {
+bool KynSpannedPolygon::Load(const TagText& text) {
     KynObject::Load(text);
     m_kind = HasTag(m_style.kindTag, text) ? TextToInt(GetTagValue(m_style.kindTag, text)) : 0;
     m_state->changed = true;

@@ -38,7 +38,7 @@ public:
     // The unit normal of the last update; zero for corners on one line.
     osg::Vec3f GetStoredNormal() const { return m_normal; }
 
-    bool Load(const wxString& text) override;
+    bool Load(const TagText& text) override;
     wxString Save() override;
     wxString Describe() override;
     void Update() override;

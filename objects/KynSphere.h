@@ -46,7 +46,7 @@ public:
     // The drawn sphere; null until the sphere is realized and after its scene is released.
     osg::Sphere* GetShape() const { return m_shape.get(); }
 
-    bool Load(const wxString& text) override;
+    bool Load(const TagText& text) override;
     wxString Save() override;
     int GetType() const override { return KYN_SPHERE; }
     wxString Describe() override;

@@ -19,7 +19,7 @@ wxString KynSphere::Save() {
            WriteTag("KugelTyp", IntToText(m_kind));
 }
 
-bool KynSphere::Load(const wxString& text) {
+bool KynSphere::Load(const TagText& text) {
     KynObject::Load(text);
     m_kind = TextToInt(GetTagValue("KugelTyp", text));
     m_state->changed = true;

@@ -28,7 +28,7 @@ public:
     void DefineAsDifference(KynVector* minuend, KynVector* subtrahend);
     void DefineAsCrossProduct(KynVector* a, KynVector* b);
 
-    bool Load(const wxString& text) override;
+    bool Load(const TagText& text) override;
     wxString Save() override;
     int GetType() const override { return KYN_VECTOR; }
     wxString Describe() override;

@@ -55,7 +55,7 @@ wxString KynVector::Save() {
            WriteTag("VektorTyp", IntToText(m_kind));
 }
 
-bool KynVector::Load(const wxString& text) {
+bool KynVector::Load(const TagText& text) {
     KynObject::Load(text);
     m_kind = TextToInt(GetTagValue("VektorTyp", text));
     m_state->changed = true;

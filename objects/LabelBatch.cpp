@@ -103,6 +103,16 @@ void BatchedText::accept(osg::NodeVisitor& visitor) {
         osg::Drawable::accept(visitor);
 }
 
+void BatchedText::ReleaseStateSet() {
+    m_stateSetHeld = false;
+    assignStateSet();
+}
+
+void BatchedText::assignStateSet() {
+    if (!m_stateSetHeld)
+        osgText::Text::assignStateSet();
+}
+
 void BatchedText::computeGlyphRepresentation() {
     osgText::Text::computeGlyphRepresentation();
     static unsigned long long versions = 0;

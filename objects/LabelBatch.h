@@ -25,12 +25,18 @@ public:
     // its glyphs changed; its place and colours the batch compares itself. Drawn from one count for
     // all texts, so that a text made where a deleted one stood is not taken for it.
     unsigned long long Version() const { return m_version; }
+    // The settings made between the two calls choose the text's state set once, at the release:
+    // the library builds it anew at each of them, and a label is made with many.
+    void HoldStateSet() { m_stateSetHeld = true; }
+    void ReleaseStateSet();
 
 protected:
     void computeGlyphRepresentation() override;
+    void assignStateSet() override;
 
 private:
     unsigned long long m_version = 0;
+    bool m_stateSetHeld = false;
 };
 
 // A label taken in a cull, and where it stood.

@@ -52,7 +52,9 @@ void ObjectLabel::ShowInFrames(bool shown) {
 }
 
 void ObjectLabel::Build(const LabelPlace& place) {
-    m_text = new BatchedText;
+    osg::ref_ptr<BatchedText> label = new BatchedText;
+    m_text = label;
+    label->HoldStateSet();
     m_text->setFont(LabelFont());
     m_text->setPosition(place.position);
     m_text->setCharacterSize(fontSize, 1.0f);
@@ -62,6 +64,7 @@ void ObjectLabel::Build(const LabelPlace& place) {
     m_text->setColor(Opaque(color));
     m_text->setBackdropColor(Opaque(outlineColor));
     m_text->setText(text.utf8_string(), osgText::String::ENCODING_UTF8);
+    label->ReleaseStateSet();
     ShareTextStateSet(*m_text);
     m_group->addChild(m_text.get());
     ShowInFrames(true);

@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -79,6 +80,7 @@ public:
             const size_t close = tag.closing ? NoPosition : CloseOf(tag);
             if (close == NoPosition) {
                 m_strayTags = true;
+                m_unclosed = m_unclosed || !tag.closing;
                 continue;
             }
             element.key = tag.key;
@@ -90,10 +92,11 @@ public:
     }
 
     bool StrayTags() const { return m_strayTags; }
+    bool Unclosed() const { return m_unclosed; }
 
 private:
     size_t CloseOf(const FoundTag& open) {
-        if (!m_unclosed.empty() && m_unclosed.count(std::wstring(open.key)))
+        if (!m_unclosedKeys.empty() && m_unclosedKeys.count(std::wstring(open.key)))
             return NoPosition;
         const size_t keyEnd = 2 + open.key.size();
         for (size_t at = m_text.find(L"</", open.end); at != NoPosition;
@@ -101,27 +104,31 @@ private:
             if (m_text.compare(at + 2, open.key.size(), open.key) == 0 &&
                 at + keyEnd < m_text.size() && m_text[at + keyEnd] == L'>')
                 return at;
-        m_unclosed.insert(std::wstring(open.key));
+        m_unclosedKeys.insert(std::wstring(open.key));
         return NoPosition;
     }
 
     Characters m_text;
     size_t m_pos = 0;
     bool m_strayTags = false;
-    std::set<std::wstring> m_unclosed;
+    bool m_unclosed = false;
+    std::set<std::wstring> m_unclosedKeys;
 };
 
 wxString TextOf(Characters characters) { return wxString(characters.data(), characters.size()); }
 
 } // namespace
 
-std::vector<TagElement> ReadTopLevelElements(const wxString& text, bool* strayTags) {
+std::vector<TagElement> ReadTopLevelElements(const wxString& text, bool* strayTags,
+                                             bool* unclosed) {
     ElementWalk walk(CharactersOf(text));
     std::vector<TagElement> elements;
     for (FoundElement element; walk.Next(element);)
         elements.push_back({TextOf(element.key), TextOf(element.value)});
     if (strayTags)
         *strayTags = walk.StrayTags();
+    if (unclosed)
+        *unclosed = walk.Unclosed();
     return elements;
 }
 
@@ -137,6 +144,17 @@ std::vector<wxString> ElementValues(const std::vector<TagElement>& elements, con
     for (const TagElement& element : elements)
         if (element.key == key)
             values.push_back(element.value);
+    return values;
+}
+
+std::vector<wxString> TakeElementValues(std::vector<TagElement>& elements, const wxString& key) {
+    std::vector<wxString> values;
+    for (TagElement& element : elements)
+        if (element.key == key) {
+            // The framework's strings have no moves: swapping leaves the copy out.
+            values.emplace_back();
+            values.back().swap(element.value);
+        }
     return values;
 }
 

@@ -16,12 +16,16 @@ struct TagElement {
 // close tag of its key behind it, and the next one is looked for behind that close tag, so that
 // nothing inside a value is ever taken for an element of the text itself. Open tags without a
 // close tag and close tags without an open one start no element; *strayTags tells whether the
-// text had any.
-std::vector<TagElement> ReadTopLevelElements(const wxString& text, bool* strayTags = nullptr);
+// text had any, *unclosed whether it had an open tag without its close tag: a text cut short
+// ends inside an element.
+std::vector<TagElement> ReadTopLevelElements(const wxString& text, bool* strayTags = nullptr,
+                                             bool* unclosed = nullptr);
 // The raw value of the first element of the key, "" when there is none.
 wxString FirstElementValue(const std::vector<TagElement>& elements, const wxString& key);
 // The raw values of every element of the key, in order.
 std::vector<wxString> ElementValues(const std::vector<TagElement>& elements, const wxString& key);
+// The same values moved out of the elements, which keep empty ones.
+std::vector<wxString> TakeElementValues(std::vector<TagElement>& elements, const wxString& key);
 
 // Whether the text holds a tag: "<", an optional "/", a key of letters, digits and "_", ">".
 bool HoldsTag(const wxString& text);

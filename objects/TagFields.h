@@ -7,6 +7,7 @@
 #include <osg/Vec3d>
 #include <wx/string.h>
 
+#include "objects/TagText.h"
 #include "objects/TaggedText.h"
 
 template <typename Owner> struct TagField {
@@ -58,58 +59,62 @@ constexpr TagField<Owner> ComponentField(const char* tag, osg::Vec3d Owner::*m, 
     return field;
 }
 
-// The fields' elements in list order.
+// The fields' elements in list order, appended to the text.
 template <typename Owner, size_t N>
-wxString WriteTagFields(const Owner& owner, const TagField<Owner> (&fields)[N]) {
-    wxString text;
+void AppendTagFields(wxString& text, const Owner& owner, const TagField<Owner> (&fields)[N]) {
     for (const TagField<Owner>& field : fields) {
         switch (field.kind) {
         case TagField<Owner>::Integer:
-            text += WriteTag(field.tag, IntToText(owner.*field.integer));
+            AppendTag(text, field.tag, owner.*field.integer);
             break;
         case TagField<Owner>::Flag:
-            text += WriteTag(field.tag, IntToText(owner.*field.flag ? 1 : 0));
+            AppendTag(text, field.tag, owner.*field.flag ? 1 : 0);
             break;
         case TagField<Owner>::Single:
-            text += WriteTag(field.tag, DoubleToText(owner.*field.single));
+            AppendTag(text, field.tag, double(owner.*field.single));
             break;
         case TagField<Owner>::Real:
-            text += WriteTag(field.tag, DoubleToText(owner.*field.real));
+            AppendTag(text, field.tag, owner.*field.real);
             break;
         case TagField<Owner>::Text:
-            text += WriteTag(field.tag, owner.*field.text);
+            AppendTag(text, field.tag, owner.*field.text);
             break;
         case TagField<Owner>::Component:
-            text += WriteTag(field.tag, DoubleToText((owner.*field.vector)[field.component]));
+            AppendTag(text, field.tag, (owner.*field.vector)[field.component]);
             break;
         }
     }
+}
+
+template <typename Owner, size_t N>
+wxString WriteTagFields(const Owner& owner, const TagField<Owner> (&fields)[N]) {
+    wxString text;
+    AppendTagFields(text, owner, fields);
     return text;
 }
 
 // Every field from its element; a missing element reads as 0.
 template <typename Owner, size_t N>
-void ReadTagFields(Owner& owner, const TagField<Owner> (&fields)[N], const wxString& text) {
+void ReadTagFields(Owner& owner, const TagField<Owner> (&fields)[N], const TagText& text) {
     for (const TagField<Owner>& field : fields) {
-        const wxString value = GetTagValue(field.tag, text);
         switch (field.kind) {
         case TagField<Owner>::Integer:
-            owner.*field.integer = TextToInt(value);
+            owner.*field.integer = TagInt(field.tag, text);
             break;
         case TagField<Owner>::Flag:
-            owner.*field.flag = TextToInt(value) != 0;
+            owner.*field.flag = TagInt(field.tag, text) != 0;
             break;
         case TagField<Owner>::Single:
-            owner.*field.single = static_cast<float>(TextToDouble(value));
+            owner.*field.single = static_cast<float>(TagDouble(field.tag, text));
             break;
         case TagField<Owner>::Real:
-            owner.*field.real = TextToDouble(value);
+            owner.*field.real = TagDouble(field.tag, text);
             break;
         case TagField<Owner>::Text:
-            owner.*field.text = value;
+            owner.*field.text = GetTagValue(field.tag, text);
             break;
         case TagField<Owner>::Component:
-            (owner.*field.vector)[field.component] = TextToDouble(value);
+            (owner.*field.vector)[field.component] = TagDouble(field.tag, text);
             break;
         }
     }

@@ -3,12 +3,23 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 #include <wx/string.h>
 
 wxString WriteTag(const wxString& key, const wxString& value);
+wxString WriteTag(const char* key, const wxString& value);
 wxString WriteTagList(const wxString& key, const std::vector<wxString>& values);
+// The same elements appended to a text, keys and numbers written as the ASCII they are.
+void AppendTag(wxString& text, const char* key, const wxString& value);
+void AppendTag(wxString& text, const char* key, double value);
+void AppendTag(wxString& text, const char* key, int value);
+void AppendTagList(wxString& text, const char* key, const std::vector<wxString>& values);
+// An element whose value is written verbatim: "<key>\n" value "</key>\n", no line break of its
+// own before the close tag (the blocks of a construction file).
+void AppendBlock(wxString& text, const char* key, const wxString& value);
 bool HasTag(const wxString& key, const wxString& text);
+bool HasTag(const char* key, const wxString& text);
 
 // The text without white space (blank, tab, line breaks, vertical tab, form feed) at either end,
 // as the trimming readers below give a value back.
@@ -17,8 +28,12 @@ wxString TrimWhitespace(const wxString& text);
 // Value of the first element of the key at or after start; "" when there is none.
 wxString GetTagValue(const wxString& key, const wxString& text, size_t start = 0);
 wxString GetTagValueRaw(const wxString& key, const wxString& text, size_t start = 0);
+// The same for keys written in the code; objects/TagText.h reads indexed texts with them.
+wxString GetTagValue(const char* key, const wxString& text, size_t start = 0);
+wxString GetTagValueRaw(const char* key, const wxString& text, size_t start = 0);
 
 std::vector<wxString> ReadTagList(const wxString& key, const wxString& text);
+std::vector<wxString> ReadTagList(const char* key, const wxString& text);
 std::vector<wxString> ReadTagListRaw(const wxString& key, const wxString& text);
 // A raw value without the line breaks WriteTag puts after the opening and before the closing
 // tag, and nothing more: a value that ends in a line break of its own (an object text) keeps it.
@@ -39,6 +54,13 @@ double TextToDouble(const wxString& text);
 // The leading number as read, also beyond the float range (one beyond the double range reads as
 // the largest double): for inputs that refuse what the file could not hold. 0 when there is none.
 double TextToAnyDouble(const wxString& text);
+// The same readers over characters in place.
+int TextToInt(std::wstring_view text);
+float TextToFloat(std::wstring_view text);
+double TextToDouble(std::wstring_view text);
+// DoubleToText's characters, written to a buffer of FormattedNumberSize; answers their count.
+constexpr size_t FormattedNumberSize = 32;
+size_t FormatDouble(double value, char* buffer);
 // Whether a real reads back as itself once stored: finite and within the float range.
 bool IsStorableReal(double value);
 

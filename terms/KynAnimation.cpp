@@ -23,7 +23,7 @@ void KynAnimation::Step() {
         m_parameter = m_start;
 }
 
-bool KynAnimation::Load(const wxString& text) {
+bool KynAnimation::Load(const TagText& text) {
     KynObject::Load(text);
     m_start = TextToDouble(GetTagValue("AnimationStart", text));
     m_end = TextToDouble(GetTagValue("AnimationEnd", text));

@@ -13,7 +13,7 @@ public:
     // its dependents; past the end the parameter goes back to the start.
     void Step();
 
-    bool Load(const wxString& text) override;
+    bool Load(const TagText& text) override;
     wxString Save() override;
     int GetType() const override { return KYN_ANIMATION; }
     void Realize() override;

@@ -76,7 +76,7 @@ KynLight::~KynLight() {
 
 int KynLight::GetLightNumber() const { return m_lightSource->getLight()->getLightNum(); }
 
-bool KynLight::Load(const wxString& text) {
+bool KynLight::Load(const TagText& text) {
     KynPoint::Load(text);
     m_state->changed = true;
     return true;

@@ -21,7 +21,7 @@ public:
     int GetLightNumber() const;
     bool IsShining() const { return GetLightNumber() < MaxShiningLights; }
 
-    bool Load(const wxString& text) override;
+    bool Load(const TagText& text) override;
     void Update() override;
     void Realize() override;
 

@@ -50,7 +50,7 @@ public:
     // Half edge of the clip box around the origin; the box follows at once once realized.
     void SetClipSize(double size);
 
-    bool Load(const wxString& text) override;
+    bool Load(const TagText& text) override;
     wxString Save() override;
     int GetType() const override { return KYN_LOCUS; }
     wxString Describe() override;

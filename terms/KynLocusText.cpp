@@ -49,7 +49,7 @@ wxString KynLocus::Save() {
            WriteTagFields(*this, StoredFields);
 }
 
-bool KynLocus::Load(const wxString& text) {
+bool KynLocus::Load(const TagText& text) {
     m_Loaded = true;
     KynObject::Load(text);
     ReadTagFields(*this, StoredFields, text);

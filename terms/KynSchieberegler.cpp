@@ -135,7 +135,7 @@ wxString KynSchieberegler::Save() {
 }
 
 // A knob position from a file is kept on the bar.
-bool KynSchieberegler::Load(const wxString& text) {
+bool KynSchieberegler::Load(const TagText& text) {
     KynTerm::Load(text);
     m_kind = PointKind::TERM;
     m_knobPosition =

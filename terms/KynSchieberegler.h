@@ -35,7 +35,7 @@ public:
     // Dragging in overlay pixels: the knob along the bar, anything else moves the slider.
     void SetPosition(const osg::Vec3f& position) override;
 
-    bool Load(const wxString& text) override;
+    bool Load(const TagText& text) override;
     wxString Save() override;
     void Update() override;
     void Realize() override;

@@ -26,7 +26,7 @@ void KynShadow::DefineByObjects(const KynObjectList& objects) {
     m_state->changed = true;
 }
 
-bool KynShadow::Load(const wxString& text) {
+bool KynShadow::Load(const TagText& text) {
     KynObject::Load(text);
     m_state->changed = true;
     return true;

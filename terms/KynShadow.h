@@ -9,7 +9,7 @@ public:
     // The parents in order: the light, one or more casters, the receiver last.
     void DefineByObjects(const KynObjectList& objects);
 
-    bool Load(const wxString& text) override;
+    bool Load(const TagText& text) override;
     wxString Save() override;
     void Realize() override;
 };

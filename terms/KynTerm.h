@@ -93,7 +93,7 @@ public:
     const osg::Vec3f& GetPosition() const override;
 
     void ApplyRenames(RenameMap renames) override;
-    bool Load(const wxString& text) override;
+    bool Load(const TagText& text) override;
     wxString Save() override;
     int GetType() const override { return KYN_TERM; }
     void Update() override;

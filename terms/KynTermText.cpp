@@ -24,7 +24,7 @@ wxString KynTerm::Save() {
 
 // The first update after loading parses the text from scratch, its names standing only for the
 // parents, which the document links by the names the text stored.
-bool KynTerm::Load(const wxString& text) {
+bool KynTerm::Load(const TagText& text) {
     KynPoint::Load(text);
     m_kind = PointKind::TERM;
     m_termKind = TextToInt(GetTagValue("TermTyp", text));

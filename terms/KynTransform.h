@@ -67,7 +67,7 @@ public:
     // Entry (r, c) multiplies coordinate c of a point for coordinate r of its image.
     const osg::Matrixf& GetMatrix() const { return m_matrix; }
 
-    bool Load(const wxString& text) override;
+    bool Load(const TagText& text) override;
     wxString Save() override;
     int GetType() const override { return KYN_TRANSFORM; }
     wxString Describe() override;

@@ -57,7 +57,7 @@ wxString KynTransform::Save() {
            WriteTag("AbbildungTyp", IntToText(m_kind));
 }
 
-bool KynTransform::Load(const wxString& text) {
+bool KynTransform::Load(const TagText& text) {
     KynObject::Load(text);
     m_kind = TextToInt(GetTagValue("AbbildungTyp", text));
     m_state->changed = true;

@@ -63,11 +63,11 @@ TEST_F(DeleteCommandsTest, APointGoesWithItsDescendantsAndOneUndoBringsThemBack)
     EXPECT_EQ(frame->GivenListBox->GetCount(), 2u);
 
     // The list on its own: rows that stay keep their selection.
-    ASSERT_EQ(ListRows(), (std::vector<wxString>{"P2", "P3", "G2", "P", "G"}));
+    ASSERT_EQ(ListRows(), (std::vector<wxString>{"P", "P2", "P3", "G", "G2"}));
     frame->ObjectListBox->SetSelection(2);
     frame->ObjectListBox->SetSelection(4);
     frame->ObjectListBox->DeleteRows({3, 0});
-    EXPECT_EQ(ListRows(), (std::vector<wxString>{"P3", "G2", "G"}));
+    EXPECT_EQ(ListRows(), (std::vector<wxString>{"P2", "P3", "G2"}));
     EXPECT_EQ(frame->ObjectListBox->GetSelections(), (std::vector<int>{1, 2}));
 }
 

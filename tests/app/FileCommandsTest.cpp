@@ -197,3 +197,54 @@ TEST_F(FileCommandsTest, OpeningAFileLeavesItsFrameToThePaintAndAFileThatCannotB
     for (int number = 1; number <= framesAfterOpening; ++number)
         wxRemoveFile(recorder.FramePath(number));
 }
+
+// A file cut short opens with a warning, and a plain save asks for a name instead of writing the
+// little that was read over the whole file.
+TEST_F(FileCommandsTest, AFileCutShortIsSavedOnlyUnderAChosenName) {
+    for (const char* name : {"P", "Q", "R", "S"})
+        AddPoint(name);
+    const wxString path = folder.Path() + "/Kurz.kynsave";
+    prompter.fileAnswers = {path};
+    Menu(SaveAsId);
+    const std::string whole = ReadBytes(path);
+    const std::string cut = whole.substr(0, whole.find("<Name>\nR\n</Name>") + 20);
+    WriteBytes(path, cut);
+
+    Menu(NewId);
+    prompter.asked.clear();
+    prompter.fileAnswers = {path};
+    Menu(OpenId);
+    EXPECT_EQ(frame->Document.GetObjectNames(), (std::vector<wxString>{"P", "Q"}));
+    EXPECT_EQ(prompter.asked,
+              (std::vector<wxString>{
+                  "file|Waehle einen Dateinamen zum Laden:",
+                  "Message|Die Datei \"Kurz.kynsave\" ist unvollstaendig: ihre Konstruktion endet "
+                  "vor dem schliessenden Element. Geladen wurde, was vor dem Ende steht. Speichern "
+                  "Sie die Konstruktion unter einem neuen Namen."}));
+    EXPECT_TRUE(frame->Document.IsModified());
+
+    // "Speichern" asks for a name; cancelling it leaves the file as it was.
+    prompter.asked.clear();
+    Menu(SaveId);
+    EXPECT_EQ(prompter.asked, std::vector<wxString>{"file|Waehle einen Dateinamen zum Speichern:"});
+    EXPECT_EQ(ReadBytes(path), cut);
+
+    // Saved under a new name, the construction is that file's, and saves to it plainly.
+    const wxString copy = folder.Path() + "/Kurz-Rest.kynsave";
+    prompter.fileAnswers = {copy};
+    Menu(SaveId);
+    EXPECT_EQ(frame->KonstruktionsDatei, copy);
+    EXPECT_FALSE(frame->Document.IsModified());
+    AddPoint("T");
+    prompter.asked.clear();
+    Menu(SaveId);
+    EXPECT_EQ(prompter.asked, std::vector<wxString>{});
+    EXPECT_EQ(ReadBytes(path), cut);
+
+    // A whole file opens as before: no warning, nothing to save.
+    prompter.asked.clear();
+    prompter.fileAnswers = {copy};
+    Menu(OpenId);
+    EXPECT_EQ(prompter.asked, std::vector<wxString>{"file|Waehle einen Dateinamen zum Laden:"});
+    EXPECT_FALSE(frame->Document.IsModified());
+}

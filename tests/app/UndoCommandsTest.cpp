@@ -9,11 +9,24 @@
 
 #include "FrameFixture.h"
 #include "app/ObjectListView.h"
+#include "app/WxObjectTree.h"
 #include "support/RunningMode.h"
 
 namespace {
 
-struct UndoCommandsTest : FrameTest {};
+struct UndoCommandsTest : FrameTest {
+    // The names the rows below "Objekte" begin with, top to bottom.
+    std::vector<wxString> TreeRows() {
+        std::vector<wxString> rows;
+        wxTreeCtrlBase& tree = *frame->ObjectTreeCtrl;
+        const wxTreeItemId root = WxObjectTree::ToItem(ObjectsRootItem);
+        wxTreeItemIdValue cookie;
+        for (wxTreeItemId item = tree.GetFirstChild(root, cookie); item.IsOk();
+             item = tree.GetNextChild(root, cookie))
+            rows.push_back(tree.GetItemText(item).BeforeFirst('(').BeforeFirst(':'));
+        return rows;
+    }
+};
 
 } // namespace
 
@@ -44,6 +57,27 @@ TEST_F(UndoCommandsTest, UndoAndRedoTakeRowsAndTreeItemsAndKeepTheSelectionOnWha
     EXPECT_EQ(ListRows(), all);
     EXPECT_EQ(TreeItems(), 3u);
     EXPECT_EQ(prompter.asked, std::vector<wxString>{});
+}
+
+// A deletion taken back puts the rows back where they stood, in the list and in the tree.
+TEST_F(UndoCommandsTest, UndoingADeletionPutsRowsAndTreeItemsBackWhereTheyStood) {
+    Build({"P", "P2", "P3", "G:P2,P3", "P4"});
+    const std::vector<wxString> all = {"P", "P2", "P3", "G", "P4"};
+    ASSERT_EQ(TreeRows(), all);
+    for (const char* deleted : {"P2", "P", "P4"}) {
+        SCOPED_TRACE(deleted);
+        Select({deleted});
+        wxCommandEvent press(wxEVT_BUTTON, DeleteSelectedId);
+        frame->ProcessWindowEvent(press);
+        ASSERT_LT(ListRows().size(), all.size());
+        Menu(UndoId);
+        EXPECT_EQ(ListRows(), all);
+        EXPECT_EQ(TreeRows(), all);
+        Menu(RedoId);
+        Menu(UndoId);
+        EXPECT_EQ(ListRows(), all);
+        EXPECT_EQ(TreeRows(), all);
+    }
 }
 
 TEST_F(UndoCommandsTest, BothAreRefusedWhileAnObjectIsBeingConstructed) {

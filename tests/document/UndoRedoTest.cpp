@@ -138,6 +138,25 @@ TEST_F(UndoRedo, UndoingADeletionBringsBackTheObjectsLinkedAndUpdated) {
     ExpectConsistentLinks();
 }
 
+// Deleted objects come back where they stood, between those that stayed, however often the
+// deletion is undone and done again.
+TEST_F(UndoRedo, UndoingADeletionPutsTheObjectsBackWhereTheyStood) {
+    CreateMidpoint();
+    document.CreateFreePoint();
+    const std::vector<wxString> order = document.GetObjectNames();
+    ASSERT_EQ(order, (std::vector<wxString>{"A", "B", "g", "M", "P"}));
+    for (const char* deleted : {"A", "B", "g", "M", "P"}) {
+        SCOPED_TRACE(deleted);
+        document.DeleteObjects({document.FindObjectIndexByName(deleted)}, nullptr, false);
+        Undo();
+        EXPECT_EQ(document.GetObjectNames(), order);
+        Redo();
+        Undo();
+        EXPECT_EQ(document.GetObjectNames(), order);
+        ExpectConsistentLinks();
+    }
+}
+
 TEST_F(UndoRedo, OneUndoTakesBackAWholeDragAndOneRedoDoesItAgain) {
     KynPoint* a = Point("A");
     Drag(a, 10);

@@ -305,3 +305,44 @@ TEST(TriangleIntersection2d, TrianglePairs) {
     ExpectSameSet(IntersectTriangles2d(up, down), Kind::Polygon,
                   {{2, 0}, {4, 0}, {5, 2}, {4, 4}, {2, 4}, {1, 2}});
 }
+
+// Triangles in one plane with single-precision corners far from the origin: a gap or a sliver of
+// a few hundred roundings is no touch, and gives no line; corners they share give their edge.
+TEST(TriangleIntersection, TrianglesInOnePlaneTouchOnlyWithinTheirRounding) {
+    auto corners = [](std::initializer_list<float> c) {
+        const float* v = c.begin();
+        return Triangle3d{{{v[0], v[1], v[2]}, {v[3], v[4], v[5]}, {v[6], v[7], v[8]}}};
+    };
+    const Triangle3d farA =
+        corners({-388601.219f, 38486.3867f, -329033.219f, -388601.844f, 38485.7344f, -329033.219f,
+                 -388601.562f, 38484.9883f, -329033.031f});
+    const Triangle3d farB =
+        corners({-388601.25f, 38484.8477f, -329032.969f, -388599.875f, 38485.3945f, -329032.812f,
+                 -388600.781f, 38486.5938f, -329033.156f});
+    const Triangle3d sliverA =
+        corners({717.817017f, 561.20697f, 592.933594f, 717.806824f, 561.224731f, 592.984192f,
+                 717.792847f, 561.242188f, 593.060425f});
+    const Triangle3d sliverB =
+        corners({717.840637f, 561.214417f, 592.769531f, 717.819336f, 561.146606f, 592.975342f,
+                 717.799561f, 561.20752f, 593.04895f});
+    // farB's first two corners again, with a third corner far across that edge.
+    const Eigen::Vector3d edgeMiddle = (farB.V[0] + farB.V[1]) / 2;
+    const Triangle3d farNeighbour{
+        {farB.V[0], farB.V[1], edgeMiddle + 10 * (edgeMiddle - farB.V[2])}};
+    struct Case {
+        const char* what;
+        Triangle3d first, second;
+        Kind kind;
+    } cases[] = {
+        {"a gap of a third", farA, farB, Kind::Empty},
+        {"a shared sliver", sliverA, sliverB, Kind::Polygon},
+        {"a shared edge far out", farB, farNeighbour, Kind::Segment},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(KindName(IntersectTriangles(c.first, c.second).Kind),
+                  std::string(KindName(c.kind)));
+        EXPECT_EQ(KindName(IntersectTriangles(c.second, c.first).Kind),
+                  std::string(KindName(c.kind)));
+    }
+}

@@ -9,6 +9,7 @@
 #include <Eigen/Geometry>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -258,8 +259,9 @@ TEST(TriangleReference, ThinPairsInOnePlaneMeetAsInThatPlane) {
                 flat[k].V[i] = Eigen::Vector2d((rounded - centre) * u, (rounded - centre) * v);
             }
         }
-        const double tolerance = IntersectionTolerance(std::vector<Vector3d>{
-            pair[0].V[0], pair[0].V[1], pair[0].V[2], pair[1].V[0], pair[1].V[1], pair[1].V[2]});
+        const std::vector<Vector3d> corners{pair[0].V[0], pair[0].V[1], pair[0].V[2],
+                                            pair[1].V[0], pair[1].V[1], pair[1].V[2]};
+        const double tolerance = IntersectionTolerance(corners);
         const auto hasArea = [tolerance](const Triangle3d& t) {
             return IsWiderThanTolerance((t.V[1] - t.V[0]).cross(t.V[2] - t.V[0]).norm(),
                                         LongestEdge(t), tolerance);
@@ -267,7 +269,11 @@ TEST(TriangleReference, ThinPairsInOnePlaneMeetAsInThatPlane) {
         if (!hasArea(pair[0]) || !hasArea(pair[1]))
             continue;
         ++checked;
-        const Kind inPlane = IntersectTriangles2d(flat[0], flat[1], tolerance).Kind;
+        // In their plane they touch within two single-precision roundings of the largest
+        // coordinate.
+        const double inPlaneTolerance =
+            std::numeric_limits<float>::epsilon() * IntersectionScale(corners);
+        const Kind inPlane = IntersectTriangles2d(flat[0], flat[1], inPlaneTolerance).Kind;
         polygons += inPlane == Kind::Polygon;
         // Where they overlap they meet in that area; a segment stands only where they touch.
         // Touching within the tolerance may count as missing, as the planes tell it apart.

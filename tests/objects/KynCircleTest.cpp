@@ -419,7 +419,7 @@ TEST(KynCircle, KindsSaveAndLoad) {
     }
     KynCircle circle;
     circle.Load(CircleKindText(4));
-    circle.Load("<Name>\nk\n</Name>\n");
+    circle.Load(wxString("<Name>\nk\n</Name>\n"));
     EXPECT_EQ(circle.GetKind(), 0);
 }
 

@@ -264,7 +264,7 @@ TEST(KynLine, KindsSaveAndLoad) {
 
     KynLine line;
     line.Load(LineKindText(5));
-    line.Load("<Name>\nG\n</Name>\n");
+    line.Load(wxString("<Name>\nG\n</Name>\n"));
     EXPECT_EQ(line.GetKind(), 0);
 }
 

@@ -362,11 +362,12 @@ TEST(KynObjectGraph, RelinkingByName) {
     ProbeObject* c = document.Add(MakeProbe(), "C");
 
     ProbeObject loaded;
-    loaded.Load("<Name>\nX\n</Name>\n"
-                "<NamenParents>\nA\n</NamenParents>\n<NamenParents>\nGone\n</NamenParents>\n"
-                "<NamenParents>\nA\n</NamenParents>\n<NamenParents>\nB\n</NamenParents>\n"
-                "<NamenChildren>\nC\n</NamenChildren>\n<NamenChildren>\nGone\n</NamenChildren>\n"
-                "<NamenChildren>\nC\n</NamenChildren>\n");
+    loaded.Load(
+        wxString("<Name>\nX\n</Name>\n"
+                 "<NamenParents>\nA\n</NamenParents>\n<NamenParents>\nGone\n</NamenParents>\n"
+                 "<NamenParents>\nA\n</NamenParents>\n<NamenParents>\nB\n</NamenParents>\n"
+                 "<NamenChildren>\nC\n</NamenChildren>\n<NamenChildren>\nGone\n</NamenChildren>\n"
+                 "<NamenChildren>\nC\n</NamenChildren>\n"));
     loaded.ResolveParentLinks(document);
     loaded.ResolveChildLinks(document);
     // A parent named twice keeps both places; a name no object bears is left out.

@@ -95,7 +95,7 @@ TEST_F(PointScene, MarkerIsABoxOrASphereByKindAndKeepsItsShape) {
     KynPoint* onCircle = Realized(document.AddDefined("K", &KynPoint::DefineOnCircle, circle));
     KynPoint* light = Realized(document.Add(std::make_unique<LightPoint>(), "Licht"));
     KynPoint* createdOnPoint = document.Add(std::make_unique<KynPoint>(), "C", {b});
-    createdOnPoint->Load("<PunktTyp>\n18\n</PunktTyp>\n");
+    createdOnPoint->Load(wxString("<PunktTyp>\n18\n</PunktTyp>\n"));
     Realized(createdOnPoint);
 
     EXPECT_TRUE(IsBox(*free));

@@ -304,7 +304,7 @@ TEST(KynSphere, KindsSaveAndLoad) {
     }
     KynSphere sphere;
     sphere.Load(SphereKindText(2));
-    sphere.Load("<Name>\nK\n</Name>\n");
+    sphere.Load(wxString("<Name>\nK\n</Name>\n"));
     EXPECT_EQ(sphere.GetKind(), 0);
 }
 

@@ -1,0 +1,180 @@
+// Figures for turning objects into text and back, each as a ratio to the plain work on the same
+// bytes in the same run, so that a loaded machine changes both sides alike: saving against
+// writing the file's bytes, loading (objects, scene parts and links included) against reading
+// them, deleting a point with all that depends on it (its undo record included) against writing
+// those objects' texts, and undoing that against loading them. The plain reads and writes of a
+// file, a few milliseconds, are the fastest of three. The constructions are those of
+// BenchConstructions.h, whose first point carries every other object.
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include "BenchConstructions.h"
+#include "DocumentBuildTiming.h"
+#include "FastestRun.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+template <typename Work> double Seconds(Work work) {
+    const auto start = Clock::now();
+    work();
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+std::string RatioScratchPath(const char* what, Shape shape, int count) {
+    return "/tmp/zentrik-ratio-" + std::to_string(getpid()) + "-" + what + "-" + ShapeName(shape) +
+           "-" + std::to_string(count) + ".kynsave";
+}
+
+std::string ReadBytes(const std::string& path) {
+    std::string bytes;
+    if (FILE* file = std::fopen(path.c_str(), "rb")) {
+        char buffer[1 << 16];
+        for (size_t read; (read = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
+            bytes.append(buffer, read);
+        std::fclose(file);
+    }
+    return bytes;
+}
+
+void WriteBytes(const std::string& path, const std::string& bytes) {
+    if (FILE* file = std::fopen(path.c_str(), "wb")) {
+        std::fwrite(bytes.data(), 1, bytes.size(), file);
+        std::fclose(file);
+    }
+}
+
+// The work's time over the plain work's, summed over the iterations, and the work's time per
+// object.
+struct Ratio {
+    double work = 0, plain = 0;
+
+    void Report(benchmark::State& state, const char* name, int count) const {
+        state.counters[name] = plain > 0 ? work / plain : 0.0;
+        state.counters["per object"] = PerObject(count);
+    }
+};
+
+void BM_SaveAgainstPlainWrite(benchmark::State& state, Shape shape) {
+    const int count = static_cast<int>(state.range(0));
+    Konstruktion document;
+    Build(document, shape, count);
+    const std::string path = RatioScratchPath("save", shape, count);
+    const std::string plainPath = path + ".plain";
+    Ratio ratio;
+    for (auto _ : state) {
+        ratio.work += Seconds([&] { document.Save(wxString::FromUTF8(path)); });
+        state.PauseTiming();
+        const std::string bytes = ReadBytes(path);
+        // A new file each time, as saving writes a new file and renames it over the old one.
+        ratio.plain += FastestSeconds(3, [&](int) {
+            std::remove(plainPath.c_str());
+            WriteBytes(plainPath, bytes);
+        });
+        state.ResumeTiming();
+    }
+    std::remove(path.c_str());
+    std::remove(plainPath.c_str());
+    ratio.Report(state, "x plain write", count);
+}
+
+void BM_LoadAgainstPlainRead(benchmark::State& state, Shape shape) {
+    const int count = static_cast<int>(state.range(0));
+    const std::string path = RatioScratchPath("load", shape, count);
+    {
+        Konstruktion source;
+        Build(source, shape, count);
+        source.Save(wxString::FromUTF8(path));
+    }
+    Ratio ratio;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto document = std::make_unique<Konstruktion>();
+        ratio.plain += FastestSeconds(3, [&](int) { benchmark::DoNotOptimize(ReadBytes(path)); });
+        state.ResumeTiming();
+        ratio.work += Seconds([&] { document->Load(wxString::FromUTF8(path)); });
+        state.PauseTiming();
+        if (document->GetObjects().size() != size_t(count))
+            state.SkipWithError("the construction did not load");
+        document.reset();
+        state.ResumeTiming();
+    }
+    std::remove(path.c_str());
+    ratio.Report(state, "x plain read", count);
+}
+
+// Deleting the first point takes every object with it; the plain work writes their texts.
+void BM_DeleteAgainstWritingTexts(benchmark::State& state, Shape shape) {
+    const int count = static_cast<int>(state.range(0));
+    Ratio ratio;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto document = std::make_unique<Konstruktion>();
+        Build(*document, shape, count);
+        ratio.plain += Seconds([&] {
+            for (KynObject* object : document->GetObjects())
+                benchmark::DoNotOptimize(object->Save());
+        });
+        state.ResumeTiming();
+        ratio.work += Seconds([&] { document->DeleteObjects({0}, nullptr, false); });
+        state.PauseTiming();
+        if (!document->GetObjects().empty())
+            state.SkipWithError("the objects were not deleted");
+        document.reset();
+        state.ResumeTiming();
+    }
+    ratio.Report(state, "x writing texts", count);
+}
+
+// Undoing that deletion brings every object back; the plain work loads a file of them.
+void BM_UndoDeleteAgainstLoading(benchmark::State& state, Shape shape) {
+    const int count = static_cast<int>(state.range(0));
+    const std::string path = RatioScratchPath("undo", shape, count);
+    {
+        Konstruktion source;
+        Build(source, shape, count);
+        source.Save(wxString::FromUTF8(path));
+    }
+    Ratio ratio;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto loaded = std::make_unique<Konstruktion>();
+        ratio.plain += Seconds([&] { loaded->Load(wxString::FromUTF8(path)); });
+        loaded.reset();
+        auto document = std::make_unique<Konstruktion>();
+        Build(*document, shape, count);
+        document->DeleteObjects({0}, nullptr, false);
+        ObjectIndexList removed;
+        std::vector<TreeItemId> treeItems;
+        state.ResumeTiming();
+        ratio.work += Seconds([&] { document->Undo(removed, treeItems); });
+        state.PauseTiming();
+        if (document->GetObjects().size() != size_t(count))
+            state.SkipWithError("the objects did not come back");
+        document.reset();
+        state.ResumeTiming();
+    }
+    std::remove(path.c_str());
+    ratio.Report(state, "x loading", count);
+}
+
+void RatioSizes(benchmark::internal::Benchmark* run) {
+    run->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(BM_SaveAgainstPlainWrite, chain, Shape::Chain)->Apply(RatioSizes);
+BENCHMARK_CAPTURE(BM_SaveAgainstPlainWrite, fan, Shape::Fan)->Apply(RatioSizes);
+BENCHMARK_CAPTURE(BM_LoadAgainstPlainRead, chain, Shape::Chain)->Apply(RatioSizes);
+BENCHMARK_CAPTURE(BM_LoadAgainstPlainRead, fan, Shape::Fan)->Apply(RatioSizes);
+BENCHMARK_CAPTURE(BM_DeleteAgainstWritingTexts, chain, Shape::Chain)->Apply(RatioSizes);
+BENCHMARK_CAPTURE(BM_DeleteAgainstWritingTexts, fan, Shape::Fan)->Apply(RatioSizes);
+BENCHMARK_CAPTURE(BM_UndoDeleteAgainstLoading, chain, Shape::Chain)->Apply(RatioSizes);
+BENCHMARK_CAPTURE(BM_UndoDeleteAgainstLoading, fan, Shape::Fan)->Apply(RatioSizes);
