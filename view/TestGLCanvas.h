@@ -124,6 +124,8 @@ private:
     // Hands the latest waiting mouse move to the view; every other mouse event calls it first,
     // so that the view sees the moves and the clicks in their order.
     void HandlePendingMotion();
+    // While a button drags, a move the window system holds back is taken from the pointer.
+    void OnPointerCheck(wxTimerEvent& event);
     void OnMouseWheel(wxMouseEvent& event);
     void OnRightDoubleClick(wxMouseEvent& event);
     void OnSetCursor(wxSetCursorEvent& event);
@@ -135,6 +137,10 @@ private:
     std::unique_ptr<wxGLContext> m_context;
     ViewInteraction m_interaction;
     PendingMotion m_pendingMotion;
+    // Where the last move the view handled was, and the timer that looks at the pointer soon
+    // after it during a drag.
+    wxPoint m_lastMotion;
+    wxTimer m_pointerCheck;
     osg::Timer_t m_startTick;
     unsigned m_frameCounter = 0;
     int m_frameHolds = 0;

@@ -35,6 +35,7 @@ TestGLCanvas::TestGLCanvas(Konstruktion& document, wxWindow* parent, wxWindowID 
       m_sceneView(new osgUtil::SceneView), m_document(document),
       m_context(std::make_unique<wxGLContext>(this)), m_interaction(document, *this),
       m_startTick(osg::Timer::instance()->tick()), m_recorder(FrameFolder()), m_timer(this, 15006) {
+    m_pointerCheck.Bind(wxEVT_TIMER, &TestGLCanvas::OnPointerCheck, this);
     PrepareSceneView(*m_sceneView, document.GetRootGroup().get());
     const wxSize pixels = PixelSize();
     m_interaction.SetWindowSize(pixels.x, pixels.y);

@@ -1,0 +1,110 @@
+// The test display's window manager, its stacking list and real input.
+#include "support/gui/Desktop.h"
+
+#include <algorithm>
+#include <csignal>
+#include <memory>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <wx/stopwatch.h>
+#include <wx/utils.h>
+
+namespace {
+
+using DisplayPtr = std::unique_ptr<Display, int (*)(Display*)>;
+
+DisplayPtr OpenDisplay() { return DisplayPtr(XOpenDisplay(nullptr), XCloseDisplay); }
+
+// The property's items (32-bit formats come as longs), empty when it is missing.
+template <typename Item>
+std::vector<Item> Property(Display& display, Window window, const char* name, Atom type) {
+    Atom actualType = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    std::vector<Item> items;
+    if (XGetWindowProperty(&display, window, XInternAtom(&display, name, False), 0, 1 << 16, False,
+                           type, &actualType, &format, &count, &after, &data) == Success &&
+        data) {
+        const auto* first = reinterpret_cast<const Item*>(data);
+        items.assign(first, first + count);
+        XFree(data);
+    }
+    return items;
+}
+
+// A window manager leaves its check window's id on the root window, and may leave it behind when
+// it ends: it counts while that window, a child of the root, still exists.
+bool ManagerChecks(Display& display) {
+    const Window root = DefaultRootWindow(&display);
+    const std::vector<long> check =
+        Property<long>(display, root, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
+    Window rootAgain = None, parent = None;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (check.empty() || !XQueryTree(&display, root, &rootAgain, &parent, &children, &count))
+        return false;
+    const bool exists =
+        std::find(children, children + count, Window(check.front())) != children + count;
+    XFree(children);
+    return exists;
+}
+
+wxString WindowTitle(Display& display, Window window) {
+    const std::vector<char> name = Property<char>(display, window, "_NET_WM_NAME",
+                                                  XInternAtom(&display, "UTF8_STRING", False));
+    return wxString::FromUTF8(name.data(), name.size());
+}
+
+} // namespace
+
+bool WindowManager::Running() {
+    const DisplayPtr display = OpenDisplay();
+    return display && ManagerChecks(*display);
+}
+
+WindowManager::WindowManager() {
+    if (Running())
+        return;
+    char name[] = "openbox";
+    char noSession[] = "--sm-disable";
+    char* arguments[] = {name, noSession, nullptr};
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, name, nullptr, nullptr, arguments, environ) != 0)
+        return;
+    m_pid = pid;
+    const wxStopWatch waited;
+    while (!Running() && waited.Time() < 5000)
+        wxMilliSleep(20);
+}
+
+WindowManager::~WindowManager() {
+    if (m_pid <= 0)
+        return;
+    kill(pid_t(m_pid), SIGTERM);
+    waitpid(pid_t(m_pid), nullptr, 0);
+}
+
+std::vector<wxString> StackedWindowTitles() {
+    std::vector<wxString> titles;
+    const DisplayPtr display = OpenDisplay();
+    if (!display)
+        return titles;
+    for (long window : Property<long>(*display, DefaultRootWindow(display.get()),
+                                      "_NET_CLIENT_LIST_STACKING", XA_WINDOW))
+        titles.push_back(WindowTitle(*display, Window(window)));
+    return titles;
+}
+
+bool Xdotool(const std::vector<wxString>& arguments) {
+    std::vector<const wchar_t*> argv{L"xdotool"};
+    for (const wxString& argument : arguments)
+        argv.push_back(argument.wc_str());
+    argv.push_back(nullptr);
+    return wxExecute(argv.data(), wxEXEC_SYNC | wxEXEC_NOEVENTS) == 0;
+}

@@ -1,0 +1,33 @@
+// The display as a user's desktop: a window manager on the test's display (where stacking,
+// placement or real event delivery decide the result), the managed windows as it stacks them,
+// and real input through xdotool.
+#pragma once
+
+#include <vector>
+
+#include <wx/string.h>
+
+// Starts openbox on the display when it is installed and no window manager runs there yet, and
+// waits until it manages the screen; ends it again when it goes.
+class WindowManager {
+public:
+    WindowManager();
+    ~WindowManager();
+    WindowManager(const WindowManager&) = delete;
+    WindowManager& operator=(const WindowManager&) = delete;
+
+    // Whether a window manager runs on the display (ours or one that was there before).
+    static bool Running();
+
+private:
+    long m_pid = 0;
+};
+
+// The titles of the managed top-level windows, bottom first, as the window manager stacks them;
+// empty without a window manager.
+std::vector<wxString> StackedWindowTitles();
+
+// Runs xdotool with the arguments and waits for it without handling the program's events, so the
+// input it sends piles up in the display server's queue as a quick hand's would. False when
+// xdotool is missing or fails.
+bool Xdotool(const std::vector<wxString>& arguments);
