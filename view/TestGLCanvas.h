@@ -3,7 +3,9 @@
 // which call back to draw and to notify the main window.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include <osg/Timer>
 #include <osg/Vec4f>
@@ -53,6 +55,9 @@ public:
     private:
         TestGLCanvas& m_canvas;
     };
+    // Runs the action once the window has shown its first frame, after the events waiting then.
+    void CallAfterFirstFrame(std::function<void()> action);
+    bool HasShownFrame() const { return m_frameShown; }
     // Draws one frame and answers it as a picture, top row first; invalid when nothing could be
     // drawn.
     wxImage ReadView();
@@ -143,6 +148,8 @@ private:
     wxTimer m_pointerCheck;
     osg::Timer_t m_startTick;
     unsigned m_frameCounter = 0;
+    bool m_frameShown = false;
+    std::vector<std::function<void()>> m_afterFirstFrame;
     int m_frameHolds = 0;
     bool m_heldFrameWanted = false;
     // A paint's frame is waiting to be drawn.

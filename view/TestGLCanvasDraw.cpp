@@ -109,6 +109,16 @@ void TestGLCanvas::Render() {
         m_recorder.Capture(pixels.x, pixels.y, rgb.data());
     }
     SwapBuffers();
+    if (!std::exchange(m_frameShown, true))
+        for (std::function<void()>& action : std::exchange(m_afterFirstFrame, {}))
+            CallAfter(std::move(action));
+}
+
+void TestGLCanvas::CallAfterFirstFrame(std::function<void()> action) {
+    if (m_frameShown)
+        CallAfter(std::move(action));
+    else
+        m_afterFirstFrame.push_back(std::move(action));
 }
 
 wxImage TestGLCanvas::ReadView() {

@@ -3,10 +3,10 @@
 #include <wx/uiaction.h>
 
 #include "FrameFixture.h"
+#include "dialogs/AboutWindow.h"
 #include "document/Konstruktion.h"
 #include "geometry/Geometry.h"
 #include "support/ScratchFiles.h"
-#include "support/gui/Desktop.h"
 #include "support/gui/GuiEnvironment.h"
 #include "support/gui/ViewPixels.h"
 
@@ -54,12 +54,6 @@ TestGLCanvas& FrontView(Hauptfenster& frame) {
     camera.distance = 20;
     view.Render();
     return view;
-}
-
-// Runs the events until the condition holds or about three seconds have passed.
-template <typename Condition> void RunEventsUntil(Condition condition) {
-    for (int wait = 0; wait < 120 && !condition(); ++wait)
-        RunEventsFor(25);
 }
 
 } // namespace
@@ -112,9 +106,7 @@ TEST_F(FrameTest, APointOfTenThousandObjectsFollowsTheRealMouseAndItsMidpointFol
 
 // The frame on a desktop with a window manager, where the mouse is moved by xdotool in bursts as
 // a quick hand moves it: the display server queues a burst's moves faster than a frame is drawn.
-struct BurstDragTest : FrameTest, ::testing::WithParamInterface<int> {
-    WindowManager windowManager;
-
+struct BurstDragTest : DesktopFrameTest, ::testing::WithParamInterface<int> {
     // xdotool's arguments that move the mouse in steps from the view's pixel by the offset.
     std::vector<wxString> Moves(wxPoint from, wxPoint by, int steps) {
         std::vector<wxString> arguments;

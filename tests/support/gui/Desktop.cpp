@@ -5,12 +5,14 @@
 #include <csignal>
 #include <memory>
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <wx/stopwatch.h>
 #include <wx/utils.h>
 
@@ -61,6 +63,12 @@ wxString WindowTitle(Display& display, Window window) {
     return wxString::FromUTF8(name.data(), name.size());
 }
 
+// The managed windows, bottom first.
+std::vector<long> StackedWindows(Display& display) {
+    return Property<long>(display, DefaultRootWindow(&display), "_NET_CLIENT_LIST_STACKING",
+                          XA_WINDOW);
+}
+
 } // namespace
 
 bool WindowManager::Running() {
@@ -74,8 +82,14 @@ WindowManager::WindowManager() {
     char name[] = "openbox";
     char noSession[] = "--sm-disable";
     char* arguments[] = {name, noSession, nullptr};
+    // Its complaints about a missing menu file are no test's business.
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
-    if (posix_spawnp(&pid, name, nullptr, nullptr, arguments, environ) != 0)
+    const int failed = posix_spawnp(&pid, name, &quiet, nullptr, arguments, environ);
+    posix_spawn_file_actions_destroy(&quiet);
+    if (failed)
         return;
     m_pid = pid;
     const wxStopWatch waited;
@@ -95,10 +109,49 @@ std::vector<wxString> StackedWindowTitles() {
     const DisplayPtr display = OpenDisplay();
     if (!display)
         return titles;
-    for (long window : Property<long>(*display, DefaultRootWindow(display.get()),
-                                      "_NET_CLIENT_LIST_STACKING", XA_WINDOW))
+    for (long window : StackedWindows(*display))
         titles.push_back(WindowTitle(*display, Window(window)));
     return titles;
+}
+
+wxRect ScreenRectOf(const wxString& title) {
+    const DisplayPtr display = OpenDisplay();
+    if (!display)
+        return wxRect();
+    const Window root = DefaultRootWindow(display.get());
+    for (long client : StackedWindows(*display)) {
+        if (WindowTitle(*display, Window(client)) != title)
+            continue;
+        // The manager's frame is the client's ancestor just below the root.
+        Window window = Window(client), parent = None, rootAgain = None;
+        Window* children = nullptr;
+        unsigned count = 0;
+        while (XQueryTree(display.get(), window, &rootAgain, &parent, &children, &count)) {
+            XFree(children);
+            if (parent == root || parent == None)
+                break;
+            window = parent;
+        }
+        XWindowAttributes attributes;
+        if (!XGetWindowAttributes(display.get(), window, &attributes))
+            return wxRect();
+        return wxRect(attributes.x, attributes.y, attributes.width + 2 * attributes.border_width,
+                      attributes.height + 2 * attributes.border_width);
+    }
+    return wxRect();
+}
+
+wxColour ScreenColour(wxPoint at) {
+    const DisplayPtr display = OpenDisplay();
+    if (!display)
+        return wxColour();
+    XImage* image = XGetImage(display.get(), DefaultRootWindow(display.get()), at.x, at.y, 1, 1,
+                              AllPlanes, ZPixmap);
+    if (!image)
+        return wxColour();
+    const unsigned long pixel = XGetPixel(image, 0, 0);
+    XDestroyImage(image);
+    return wxColour((pixel >> 16) & 0xff, (pixel >> 8) & 0xff, pixel & 0xff);
 }
 
 bool Xdotool(const std::vector<wxString>& arguments) {

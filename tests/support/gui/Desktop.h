@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include <wx/colour.h>
+#include <wx/gdicmn.h>
 #include <wx/string.h>
 
 // Starts openbox on the display when it is installed and no window manager runs there yet, and
@@ -26,6 +28,13 @@ private:
 // The titles of the managed top-level windows, bottom first, as the window manager stacks them;
 // empty without a window manager.
 std::vector<wxString> StackedWindowTitles();
+
+// Where the managed window of the title stands on the screen with the window manager's frame
+// around it; empty when there is no such window.
+wxRect ScreenRectOf(const wxString& title);
+
+// The colour the screen shows at the point, as the display server has it.
+wxColour ScreenColour(wxPoint at);
 
 // Runs xdotool with the arguments and waits for it without handling the program's events, so the
 // input it sends piles up in the display server's queue as a quick hand's would. False when
