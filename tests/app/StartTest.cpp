@@ -216,7 +216,7 @@ TEST(StartTest, OpensAConstructionFileNamedAsTheOnlyArgument) {
     };
     const Case cases[] = {
         {{}, "Zentrik Toplex", "", 0},
-        {{"Beispiele/Wuerfel.kynsave"}, "Wuerfel", "", 25},
+        {{"Beispiele/Wuerfel.kynsave"}, "Wuerfel", "Ausgewaehlte Objekte: ", 25},
         {{"Beispiele/Fehlt.kynsave"},
          "Zentrik Toplex",
          "Die Datei \"Fehlt.kynsave\" kann nicht geoeffnet werden.",
