@@ -125,12 +125,12 @@ void Hauptfenster::SetFullScreenPanels(bool fullScreen) {
 }
 
 void Hauptfenster::OnToolBarEnter(wxMouseEvent& event) {
-    Canvas->m_paintEnabled = false;
+    Canvas->SetPaintEnabled(false);
     event.Skip();
 }
 
 void Hauptfenster::OnToolBarLeave(wxMouseEvent& event) {
-    Canvas->m_paintEnabled = true;
+    Canvas->SetPaintEnabled(true);
     event.Skip();
 }
 

@@ -97,7 +97,10 @@ public:
     FrameRecorder& Recorder() { return m_recorder; }
     osgUtil::SceneView* GetSceneView() const { return m_sceneView.get(); }
 
-    bool m_paintEnabled = true;
+    // While the pointer is over a tool bar, paints do not redraw the scene; the frame they asked
+    // for is drawn once they redraw again, so nothing a closed window uncovered stays behind.
+    void SetPaintEnabled(bool enabled);
+    bool IsPaintEnabled() const { return m_paintEnabled; }
 
 private:
     // ViewHost.
@@ -119,7 +122,7 @@ private:
     void OnEraseBackground(wxEraseEvent&) {}
     // The pointer over the view is over no tool bar, even when a tool bar missed its leave
     // event (the window moved under a resting pointer): paint redraws again.
-    void OnEnterWindow(wxMouseEvent&) { m_paintEnabled = true; }
+    void OnEnterWindow(wxMouseEvent&) { SetPaintEnabled(true); }
     void OnLeaveWindow(wxMouseEvent& event);
     void OnLeftDown(wxMouseEvent& event);
     void OnLeftUp(wxMouseEvent& event);
@@ -154,6 +157,9 @@ private:
     bool m_heldFrameWanted = false;
     // A paint's frame is waiting to be drawn.
     bool m_paintQueued = false;
+    bool m_paintEnabled = true;
+    // A paint came while paints did not redraw.
+    bool m_paintMissed = false;
     bool m_stereo = false;
     int m_stereoMode = 1;
     FrameRecorder m_recorder;

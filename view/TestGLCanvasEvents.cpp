@@ -50,12 +50,24 @@ void TestGLCanvas::SendAddPoint(int flag) { Send(wxEVT_CANVAS_ADD_POINT, wxStrin
 // the events waiting now, for all of them.
 void TestGLCanvas::OnPaint(wxPaintEvent&) {
     wxPaintDC dc(this);
-    if (m_paintEnabled && !std::exchange(m_paintQueued, true))
+    if (!m_paintEnabled) {
+        m_paintMissed = true;
+        return;
+    }
+    if (!std::exchange(m_paintQueued, true))
         CallAfter([this] {
             m_paintQueued = false;
             if (m_paintEnabled)
                 Render();
+            else
+                m_paintMissed = true;
         });
+}
+
+void TestGLCanvas::SetPaintEnabled(bool enabled) {
+    m_paintEnabled = enabled;
+    if (enabled && std::exchange(m_paintMissed, false))
+        Refresh(false);
 }
 
 void TestGLCanvas::OnSize(wxSizeEvent& event) {

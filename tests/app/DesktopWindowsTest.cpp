@@ -3,12 +3,17 @@
 #include <memory>
 
 #include <gtest/gtest.h>
+#include <wx/dialog.h>
+#include <wx/toolbar.h>
 
 #include "AppTestEnvironment.h"
+#include "app/myWxToolBar.h"
 #include "dialogs/AboutWindow.h"
 #include "dialogs/MyHtmlCtrl.h"
 #include "dialogs/TutoriumWindow.h"
+#include "dialogs/WindowPlacement.h"
 #include "support/gui/Desktop.h"
+#include "view/TestGLCanvas.h"
 
 namespace {
 
@@ -26,6 +31,11 @@ struct DesktopStartTest : ::testing::Test {
         frame = started->frame;
         RunEventsUntil([&] { return ScreenRectOf(frame->GetTitle()).width >= 1280; });
         RunEventsFor(300);
+    }
+    // The pointer moved by the display server, as a hand moves it.
+    static void PointerTo(wxPoint at) {
+        ASSERT_TRUE(
+            Xdotool({"mousemove", wxString::Format("%d", at.x), wxString::Format("%d", at.y)}));
     }
     void Menu(int id) {
         wxCommandEvent event(wxEVT_MENU, id);
@@ -50,4 +60,30 @@ TEST_F(DesktopStartTest, TheTutorialStandsAtTheFramesTopRightAndItsPagesScroll) 
     EXPECT_EQ(placed.GetSize(), wxSize(300, 300));
     MyHtmlCtrl& page = *tutorial->GetHtml();
     EXPECT_GT(page.GetScrollRange(wxVERTICAL), page.GetScrollThumb(wxVERTICAL));
+}
+
+// A window closed over the view leaves no picture of itself there, also when it was opened with
+// the pointer over a tool bar, where the view's paints wait.
+TEST_F(DesktopStartTest, TheViewRepaintsWhatAClosedWindowUncovered) {
+    frame->AboutWin->Hide();
+    RunEventsFor(300);
+    TestGLCanvas& view = *frame->Canvas;
+    PointerTo(frame->MainToolBar->GetScreenRect().GetBottomRight() - wxPoint(5, 5));
+    RunEventsUntil([&] { return !view.IsPaintEnabled(); });
+    ASSERT_FALSE(view.IsPaintEnabled());
+
+    const wxRect viewOnScreen = view.GetScreenRect();
+    wxDialog cover(frame, wxID_ANY, "Deckel");
+    cover.SetBackgroundColour(*wxRED);
+    ShowAt(cover, wxRect(viewOnScreen.GetPosition() + wxPoint(10, 10), wxSize(300, 200)));
+    const wxPoint probe = viewOnScreen.GetPosition() + wxPoint(60, 60);
+    RunEventsUntil([&] { return ScreenColour(probe) == *wxRED; });
+    ASSERT_EQ(ScreenColour(probe), *wxRED);
+    ASSERT_FALSE(view.IsPaintEnabled());
+    cover.Hide();
+    RunEventsFor(300);
+    // The pointer comes back over the view, where the dialog was.
+    PointerTo(probe + wxPoint(0, 40));
+    RunEventsUntil([&] { return ScreenColour(probe) == *wxWHITE; });
+    EXPECT_EQ(ScreenColour(probe).GetAsString(wxC2S_HTML_SYNTAX), "#FFFFFF");
 }
