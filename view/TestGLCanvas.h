@@ -89,6 +89,9 @@ public:
     int GetStereoMode() const { return m_stereoMode; }
     // Whether the window's pixel format has left and right buffers, as quad buffering needs.
     bool HasStereoVisual();
+    // The pixel format every view asks for: double-buffered RGBA with a depth buffer, with left
+    // and right buffers for quad-buffer stereo where the display supports such a format.
+    static std::vector<int> VisualAttributes(const std::function<bool(const int*)>& supported);
     // The plane and two vectors the 2D mode constructs in; clearing also forgets the work plane.
     void Set2DViewObjects(KynPlane* plane, KynVector* first, KynVector* second) {
         m_interaction.Set2DViewObjects(plane, first, second);

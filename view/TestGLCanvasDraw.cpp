@@ -18,14 +18,23 @@
 namespace {
 
 const int* CanvasAttributes() {
-    static const int attributes[] = {WX_GL_RGBA, WX_GL_DOUBLEBUFFER, WX_GL_DEPTH_SIZE, 24, 0};
-    return attributes;
+    static const std::vector<int> attributes = TestGLCanvas::VisualAttributes(
+        [](const int* attributes) { return wxGLCanvas::IsDisplaySupported(attributes); });
+    return attributes.data();
 }
 
 // Recorded frames are read back by the picture tool: another user must not place or swap them.
 wxString FrameFolder() { return PrivateTempFolder() + "/Animation"; }
 
 } // namespace
+
+std::vector<int> TestGLCanvas::VisualAttributes(const std::function<bool(const int*)>& supported) {
+    std::vector<int> attributes{WX_GL_RGBA, WX_GL_DOUBLEBUFFER, WX_GL_DEPTH_SIZE,
+                                24,         WX_GL_STEREO,       0};
+    if (!supported(attributes.data()))
+        attributes.erase(attributes.end() - 2);
+    return attributes;
+}
 
 TestGLCanvas::TestGLCanvas(Konstruktion& document, wxWindow* parent, wxWindowID id,
                            const wxPoint& position, const wxSize& size, long style,
