@@ -19,7 +19,7 @@ namespace {
 
 const int* CanvasAttributes() {
     static const std::vector<int> attributes = TestGLCanvas::VisualAttributes(
-        [](const int* attributes) { return wxGLCanvas::IsDisplaySupported(attributes); });
+        [](const int* list) { return wxGLCanvas::IsDisplaySupported(list); });
     return attributes.data();
 }
 
