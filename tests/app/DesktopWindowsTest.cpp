@@ -87,3 +87,33 @@ TEST_F(DesktopStartTest, TheViewRepaintsWhatAClosedWindowUncovered) {
     RunEventsUntil([&] { return ScreenColour(probe) == *wxWHITE; });
     EXPECT_EQ(ScreenColour(probe).GetAsString(wxC2S_HTML_SYNTAX), "#FFFFFF");
 }
+
+// Keys pressed on the keyboard reach the program once each: a key that a menu item shows beside
+// its label and that the program's own key handler takes runs the command once, not twice.
+TEST_F(DesktopStartTest, AKeyBesideAMenuItemRunsItsCommandOnce) {
+    frame->AboutWin->Hide();
+    const wxPoint inView = frame->Canvas->GetScreenRect().GetPosition() + wxPoint(30, 30);
+    PointerTo(inView);
+    ASSERT_TRUE(Xdotool({"click", "1"}));
+    RunEventsUntil([&] { return wxWindow::FindFocus() == frame->Canvas; });
+    ASSERT_EQ(wxWindow::FindFocus(), frame->Canvas);
+
+    for (bool running : {true, false}) {
+        ASSERT_TRUE(Xdotool({"key", "ctrl+e"}));
+        RunEventsUntil([&] { return frame->AnimationTimer.IsRunning() == running; }, 1000);
+        RunEventsFor(200);
+        EXPECT_EQ(frame->AnimationTimer.IsRunning(), running);
+    }
+
+    Konstruktion& document = frame->Document;
+    for (int i = 0; i < 3; ++i)
+        document.CreateFreePoint();
+    ASSERT_TRUE(Xdotool({"key", "ctrl+z"}));
+    RunEventsUntil([&] { return document.GetObjects().size() < 3; }, 1000);
+    RunEventsFor(200);
+    EXPECT_EQ(document.GetObjects().size(), 2u);
+    ASSERT_TRUE(Xdotool({"key", "ctrl+r"}));
+    RunEventsUntil([&] { return document.GetObjects().size() > 2; }, 1000);
+    RunEventsFor(200);
+    EXPECT_EQ(document.GetObjects().size(), 3u);
+}

@@ -128,7 +128,11 @@ TEST_P(BurstDragTest, TheDraggedPointEndsUnderTheMouseAfterEveryBurstAndTheRelea
     auto* midpoint = dynamic_cast<KynPoint*>(document.GetObject(2));
     ASSERT_TRUE(dragged && far && midpoint);
     TestGLCanvas& view = FrontView(*frame);
-    RunEventsFor(200);
+    // The window manager places the resized frame in its own time.
+    for (wxPoint origin; origin != view.ClientToScreen(wxPoint());) {
+        origin = view.ClientToScreen(wxPoint());
+        RunEventsFor(200);
+    }
     const auto pointAt = [&] { return PixelOf(view, dragged->GetPosition()); };
     const auto near = [&](wxPoint at) {
         return std::abs(pointAt().x - at.x) <= 1 && std::abs(pointAt().y - at.y) <= 1;
@@ -136,7 +140,8 @@ TEST_P(BurstDragTest, TheDraggedPointEndsUnderTheMouseAfterEveryBurstAndTheRelea
 
     const wxPoint start = pointAt();
     ASSERT_TRUE(Xdotool(Moves(start, {}, 1)));
-    RunEventsFor(100);
+    RunEventsUntil([&] { return view.ScreenToClient(wxGetMousePosition()) == start; });
+    ASSERT_EQ(view.ScreenToClient(wxGetMousePosition()), start);
     ASSERT_TRUE(Xdotool({"mousedown", "1"}));
     RunEventsUntil([&] { return view.Interaction().IsDraggingPoint(); });
     ASSERT_TRUE(view.Interaction().IsDraggingPoint());

@@ -229,8 +229,7 @@ TEST(StartTest, OpensAConstructionFileNamedAsTheOnlyArgument) {
         config.Get().Write("Sprache", 0L);
         ScriptedPrompter prompter;
         Started started(config.Get(), prompter, c.arguments);
-        RunEventsUntil([&] { return started.frame->Canvas->HasShownFrame(); });
-        wxTheApp->ProcessPendingEvents();
+        started.Shown();
         EXPECT_EQ(StatusText(*started.frame), c.status);
         EXPECT_EQ(started.frame->GetTitle(), c.title);
         EXPECT_EQ(started.frame->Document.GetObjects().size(), c.objects);

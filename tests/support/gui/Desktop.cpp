@@ -76,8 +76,22 @@ bool WindowManager::Running() {
     return display && ManagerChecks(*display);
 }
 
-WindowManager::WindowManager() {
-    if (Running())
+namespace {
+
+// The openbox this program started, ended with the program.
+class Openbox {
+public:
+    Openbox();
+    ~Openbox();
+    Openbox(const Openbox&) = delete;
+    Openbox& operator=(const Openbox&) = delete;
+
+private:
+    pid_t m_pid = 0;
+};
+
+Openbox::Openbox() {
+    if (WindowManager::Running())
         return;
     char name[] = "openbox";
     char noSession[] = "--sm-disable";
@@ -93,16 +107,20 @@ WindowManager::WindowManager() {
         return;
     m_pid = pid;
     const wxStopWatch waited;
-    while (!Running() && waited.Time() < 5000)
+    while (!WindowManager::Running() && waited.Time() < 5000)
         wxMilliSleep(20);
 }
 
-WindowManager::~WindowManager() {
+Openbox::~Openbox() {
     if (m_pid <= 0)
         return;
-    kill(pid_t(m_pid), SIGTERM);
-    waitpid(pid_t(m_pid), nullptr, 0);
+    kill(m_pid, SIGTERM);
+    waitpid(m_pid, nullptr, 0);
 }
+
+} // namespace
+
+WindowManager::WindowManager() { static const Openbox openbox; }
 
 std::vector<wxString> StackedWindowTitles() {
     std::vector<wxString> titles;

@@ -9,20 +9,16 @@
 #include <wx/gdicmn.h>
 #include <wx/string.h>
 
-// Starts openbox on the display when it is installed and no window manager runs there yet, and
-// waits until it manages the screen; ends it again when it goes.
+// A window manager on the display while the test runs: openbox, started when it is installed
+// and no manager runs there yet, once it manages the screen. It runs on until the test program
+// ends: the toolkit remembers a manager it has seen, and a window shown after the manager went
+// would wait for it.
 class WindowManager {
 public:
     WindowManager();
-    ~WindowManager();
-    WindowManager(const WindowManager&) = delete;
-    WindowManager& operator=(const WindowManager&) = delete;
 
     // Whether a window manager runs on the display (ours or one that was there before).
     static bool Running();
-
-private:
-    long m_pid = 0;
 };
 
 // The titles of the managed top-level windows, bottom first, as the window manager stacks them;
