@@ -107,13 +107,17 @@ TEST_F(FrameTest, APointOfTenThousandObjectsFollowsTheRealMouseAndItsMidpointFol
 // The frame on a desktop with a window manager, where the mouse is moved by xdotool in bursts as
 // a quick hand moves it: the display server queues a burst's moves faster than a frame is drawn.
 struct BurstDragTest : DesktopFrameTest, ::testing::WithParamInterface<int> {
-    // xdotool's arguments that move the mouse in steps from the view's pixel by the offset.
+    // xdotool's arguments that move the mouse in steps from the view's pixel by the offset. The
+    // places are given in the view's own window, which the display server knows exactly while
+    // the toolkit may not have heard yet where the window manager put the frame.
     std::vector<wxString> Moves(wxPoint from, wxPoint by, int steps) {
+        const wxString window = wxString::Format("%lu", frame->Canvas->GetXWindow());
         std::vector<wxString> arguments;
         for (int step = 1; step <= steps; ++step) {
-            const wxPoint at = frame->Canvas->ClientToScreen(from + by * step / steps);
-            arguments.insert(arguments.end(), {"mousemove", wxString::Format("%d", at.x),
-                                               wxString::Format("%d", at.y)});
+            const wxPoint at = from + by * step / steps;
+            arguments.insert(arguments.end(),
+                             {"mousemove", "--window", window, wxString::Format("%d", at.x),
+                              wxString::Format("%d", at.y)});
         }
         return arguments;
     }
@@ -128,11 +132,7 @@ TEST_P(BurstDragTest, TheDraggedPointEndsUnderTheMouseAfterEveryBurstAndTheRelea
     auto* midpoint = dynamic_cast<KynPoint*>(document.GetObject(2));
     ASSERT_TRUE(dragged && far && midpoint);
     TestGLCanvas& view = FrontView(*frame);
-    // The window manager places the resized frame in its own time.
-    for (wxPoint origin; origin != view.ClientToScreen(wxPoint());) {
-        origin = view.ClientToScreen(wxPoint());
-        RunEventsFor(200);
-    }
+    RunEventsFor(300);
     const auto pointAt = [&] { return PixelOf(view, dragged->GetPosition()); };
     const auto near = [&](wxPoint at) {
         return std::abs(pointAt().x - at.x) <= 1 && std::abs(pointAt().y - at.y) <= 1;
@@ -140,8 +140,7 @@ TEST_P(BurstDragTest, TheDraggedPointEndsUnderTheMouseAfterEveryBurstAndTheRelea
 
     const wxPoint start = pointAt();
     ASSERT_TRUE(Xdotool(Moves(start, {}, 1)));
-    RunEventsUntil([&] { return view.ScreenToClient(wxGetMousePosition()) == start; });
-    ASSERT_EQ(view.ScreenToClient(wxGetMousePosition()), start);
+    RunEventsFor(200);
     ASSERT_TRUE(Xdotool({"mousedown", "1"}));
     RunEventsUntil([&] { return view.Interaction().IsDraggingPoint(); });
     ASSERT_TRUE(view.Interaction().IsDraggingPoint());
