@@ -124,6 +124,11 @@ struct BurstDragTest : DesktopFrameTest, ::testing::WithParamInterface<int> {
 };
 
 TEST_P(BurstDragTest, TheDraggedPointEndsUnderTheMouseAfterEveryBurstAndTheRelease) {
+    // The frame takes its size while its view draws quickly: the window manager's answer to a
+    // resize would otherwise wait behind frames of the large construction.
+    frame->SetClientSize(900, 700);
+    RunEventsUntil([&] { return frame->GetClientSize() == wxSize(900, 700); });
+    RunEventsFor(200);
     ScratchFolder folder;
     frame->LoadConstructionFile(WriteMidpointChain(folder, GetParam()));
     Konstruktion& document = frame->Document;
@@ -133,6 +138,8 @@ TEST_P(BurstDragTest, TheDraggedPointEndsUnderTheMouseAfterEveryBurstAndTheRelea
     ASSERT_TRUE(dragged && far && midpoint);
     TestGLCanvas& view = FrontView(*frame);
     RunEventsFor(300);
+    ASSERT_EQ(view.GetClientSize(),
+              wxSize(view.Interaction().GetWidth(), view.Interaction().GetHeight()));
     const auto pointAt = [&] { return PixelOf(view, dragged->GetPosition()); };
     const auto near = [&](wxPoint at) {
         return std::abs(pointAt().x - at.x) <= 1 && std::abs(pointAt().y - at.y) <= 1;
