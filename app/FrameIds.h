@@ -25,10 +25,14 @@ enum FrameId {
     SaveAsId = 5004,
     UndoId = 5007,
     RedoId = 5008,
-    QuitId = 5006,
+    // Not the toolkit's own quit id, with which the toolkit shows its Ctrl+Q beside "Ende"; here
+    // Ctrl+Q starts recording the view.
+    QuitId = 10460,
     LoadSettingsFromFileId = 10434,
     AboutId = 5014,
-    HelpContentsId = 5009,
+    // Not the toolkit's own help id, with which the toolkit shows F1 beside "Anleitung"; here F1
+    // opens the page of the window that has the focus.
+    HelpContentsId = 10461,
     HelpKeywordId = 10171,
     ToggleAnimationsId = 10067,
     ToggleBlinkId = 10072,

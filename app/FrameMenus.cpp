@@ -9,12 +9,20 @@
 
 #include "commands/AppPrompter.h"
 #include "app/FrameIds.h"
+#include "commands/KeyTable.h"
 #include "app/Language.h"
 #include "app/MenuTable.h"
 
 namespace {
 
 wxString Translated(const char* text) { return *text ? wxGetTranslation(text) : wxString(); }
+
+// The item's label with the program's own Ctrl key for its command after it. An item of the
+// toolkit's standard ids without a key of its own would show the toolkit's key for that id.
+wxString WithProgramKey(int id, const wxString& label) {
+    const int key = CtrlKeyOfCommand(id);
+    return key ? label + wxString::Format("\tCtrl+%c", key) : label;
+}
 
 // An item keeps the help text it is given, also an empty one: with the framework's standard ids
 // (Open, Save, Undo ...) it would otherwise show the framework's English help in the status bar.
@@ -41,7 +49,8 @@ wxMenu* BuildMenu(const std::vector<MenuRow>& rows, BitmapLookup pictures) {
             menu->Append(row.id, label, BuildMenu(*row.submenu, pictures));
             continue;
         }
-        auto* item = new MenuItemWithOwnHelp(menu, row.id, label, Translated(row.help), row.kind);
+        auto* item = new MenuItemWithOwnHelp(menu, row.id, WithProgramKey(row.id, label),
+                                             Translated(row.help), row.kind);
         if (*row.picture)
             item->SetBitmap(pictures(row.picture));
         menu->Append(item);
@@ -93,13 +102,14 @@ void Hauptfenster::OnUpdateUndo(wxUpdateUIEvent& event) {
     wxString label;
     const bool possible = Document.GetUndoLabel(label);
     event.Enable(possible);
-    event.SetText(possible ? _("Rueckgaengig: ") + label : _("Rueckgaengig nicht moeglich"));
+    event.SetText(WithProgramKey(UndoId, possible ? _("Rueckgaengig: ") + label
+                                                  : _("Rueckgaengig nicht moeglich")));
 }
 
 void Hauptfenster::OnUpdateRedo(wxUpdateUIEvent& event) {
     wxString label;
     const bool possible = Document.GetRedoLabel(label);
     event.Enable(possible);
-    event.SetText(possible ? _("Wiederherstellen: ") + label
-                           : _("Wiederherstellen nicht moeglich"));
+    event.SetText(WithProgramKey(RedoId, possible ? _("Wiederherstellen: ") + label
+                                                  : _("Wiederherstellen nicht moeglich")));
 }

@@ -18,6 +18,7 @@
 #include "app/MenuTable.h"
 #include "app/WxObjectTree.h"
 #include "dialogs/AboutWindow.h"
+#include "dialogs/WindowPlacement.h"
 #include "objects/Globals.h"
 #include "view/TestGLCanvas.h"
 
@@ -44,8 +45,6 @@ Hauptfenster::Hauptfenster(wxWindow* parent, wxWindowID id, const wxString& titl
         new AboutWindow(this, AboutWindowId, _("About Window"), wxDefaultPosition, wxSize(800, 600),
                         wxCAPTION | wxRESIZE_BORDER | wxFRAME_FLOAT_ON_PARENT);
     AboutWin->SetPage(Document.GetAboutHtml());
-    AboutWin->Show();
-    SplashTimer.StartOnce(SplashDurationMs);
 
     SetFocus();
     CreateObjectTreeRoots();
@@ -105,6 +104,11 @@ void Hauptfenster::UpdateTitle() {
         SetTitle(_("Zentrik Toplex"));
     else
         SetTitle(wxFileName(KonstruktionsDatei).GetName());
+}
+
+void Hauptfenster::ShowSplash() {
+    ShowAt(*AboutWin, wxRect(AboutWin->GetSize()).CentreIn(GetRect()));
+    SplashTimer.StartOnce(SplashDurationMs);
 }
 
 void Hauptfenster::RenderView() { Canvas->Render(); }

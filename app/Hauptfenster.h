@@ -69,6 +69,9 @@ public:
     // The title: the construction file's name without folder and extension, or the program's
     // name for a new construction.
     void UpdateTitle();
+    // Shows the about window over the shown frame for the splash's time. A window shown before
+    // its parent is mapped ends up below it.
+    void ShowSplash();
 
     // Opens the construction file; a file that cannot be opened leaves the construction, the
     // current file and the object tree as they are and says why in the status bar.

@@ -125,12 +125,12 @@ void Hauptfenster::SetFullScreenPanels(bool fullScreen) {
 }
 
 void Hauptfenster::OnToolBarEnter(wxMouseEvent& event) {
-    Canvas->m_paintEnabled = false;
+    Canvas->SetPaintEnabled(false);
     event.Skip();
 }
 
 void Hauptfenster::OnToolBarLeave(wxMouseEvent& event) {
-    Canvas->m_paintEnabled = true;
+    Canvas->SetPaintEnabled(true);
     event.Skip();
 }
 
@@ -161,7 +161,11 @@ void Hauptfenster::RefreshGivenList() {
                      SidePanelRowSizer->IsShown(ListColumnSizer));
 }
 
-void Hauptfenster::RefillObjectList() { ObjectListBox->SetRows(Document.GetObjectNames()); }
+void Hauptfenster::RefillObjectList() {
+    ObjectListBox->SetRows(Document.GetObjectNames());
+    // The status bar names the selection by the rows' texts.
+    UpdateSelectionStatus();
+}
 
 void Hauptfenster::ApplyViewSettings() {
     Einstellungen& settings = GlobalSettings();
@@ -172,9 +176,7 @@ void Hauptfenster::ApplyViewSettings() {
     RefreshRecursionList();
     RefreshGivenList();
     Layout();
-    auto box = [&settings](const char* key) {
-        return TruncatedToInt(settings.DoubleValues[key]);
-    };
+    auto box = [&settings](const char* key) { return TruncatedToInt(settings.DoubleValues[key]); };
     Document.RebuildCoordinateSystem(box("xmin"), box("xmax"), box("ymin"), box("ymax"),
                                      box("zmin"), box("zmax"));
     Document.ShowAxes(settings.BoolValues["ZeigeKoordinatensystem"]);

@@ -9,6 +9,7 @@
 #include "app/HelpViewer.h"
 #include "dialogs/AboutWindow.h"
 #include "dialogs/TutoriumWindow.h"
+#include "dialogs/WindowPlacement.h"
 
 namespace {
 
@@ -51,16 +52,19 @@ void Hauptfenster::OnTutorial(wxCommandEvent& event) {
     if (!row)
         return;
     constexpr int width = 300;
-    if (!TutorialWin) {
+    const bool made = !TutorialWin;
+    if (made)
         TutorialWin = new TutoriumWindow(this, TutorialWindowId, _("Tutorium"), wxDefaultPosition,
                                          wxSize(width, width),
                                          wxCAPTION | wxRESIZE_BORDER | wxFRAME_FLOAT_ON_PARENT);
-        const wxRect frame = GetRect();
-        TutorialWin->Move(frame.GetRight() + 1 - width, frame.GetTop());
-    }
     TutorialWin->Paging = TutorialPaging::Start(wxGetTranslation(row->folder), row->lastPage);
     TutorialWin->ShowPage();
-    TutorialWin->Show();
+    if (made) {
+        const wxRect frame = GetRect();
+        ShowAt(*TutorialWin, wxRect(frame.GetRight() + 1 - width, frame.GetTop(), width, width));
+    } else {
+        TutorialWin->Show();
+    }
 }
 
 void Hauptfenster::OnAbout(wxCommandEvent&) {

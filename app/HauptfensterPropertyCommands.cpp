@@ -177,6 +177,7 @@ void Hauptfenster::OnNameAndLabel(wxCommandEvent&) {
             const int position = Document.PositionOf(object);
             const wxString name = Document.RenameObject(object, wanted, true);
             ObjectListBox->SetString(position, name);
+            UpdateSelectionStatus();
             RenderView();
             return;
         }

@@ -1,5 +1,6 @@
 // The rows of the main frame's menu bar: eight menus and their submenus, top to bottom. The
 // labels carry no mnemonics or accelerators: the shortcuts belong to the application's key table.
+#include "app/FrameIds.h"
 #include "app/MenuTable.h"
 
 namespace {
@@ -24,7 +25,7 @@ const std::vector<MenuRow> FileRows = {
     {10025, "Als Modell Speichern", Normal, "Speichert die Datei im Format .osg oder .ive, so dass sie mit anderen 3d-Programmen angeschaut werden kann."},
     {10209, "Als Bitmap speichern", Normal},
     Separator,
-    {5006, "Ende", Normal},
+    {QuitId, "Ende", Normal},
 };
 
 const std::vector<MenuRow> EditRows = {
@@ -246,7 +247,7 @@ const std::vector<MenuRow> TutorialRows = {
 };
 
 const std::vector<MenuRow> HelpRows = {
-    {5009, "Anleitung", Normal},
+    {HelpContentsId, "Anleitung", Normal},
     {10171, "Stichwort", Normal, "", "", Disabled},
     {10377, "Tutorien", Normal, "", "", Plain, &TutorialRows},
     Separator,

@@ -17,6 +17,7 @@
 #include "app/Language.h"
 #include "objects/Einstellungen.h"
 #include "objects/Globals.h"
+#include "view/TestGLCanvas.h"
 
 void AddImageHandlers() {
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) {
@@ -65,11 +66,12 @@ Hauptfenster* StartProgram(const StartRequest& request, wxConfigBase& config,
     if (icon.IsOk())
         frame->SetIcon(icon);
     frame->Show();
+    frame->ShowSplash();
 
-    if (!constructionFile.empty()) {
-        frame->Update();
-        frame->LoadConstructionFile(constructionFile);
-    }
+    // A large file takes a while: the window shows its first frame before the file is read.
+    if (!constructionFile.empty())
+        frame->Canvas->CallAfterFirstFrame(
+            [frame, constructionFile] { frame->LoadConstructionFile(constructionFile); });
     std::setlocale(LC_NUMERIC, "C");
     return frame;
 }

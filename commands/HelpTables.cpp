@@ -18,6 +18,12 @@ const HelpPageRow HelpPages[] = {
     {10004, "ar01s06s03.html"}, // the segment construction
     {10019, "ar01s07.html"},    // side tool bar
     {10010, "ar01s09.html"},    // command line
+    {10013, "ar01s06.html"},    // object tree
+    {10016, "ar01s07.html"},    // side panel with its buttons
+    {10037, "ar01s07.html"},    // the user tool bars' strip
+    {10008, "ortslinien.html"}, // density of loci
+    {10131, "makros.html"},     // a macro's given objects
+    {10132, "makros.html"},     // the macro recursions
 };
 
 } // namespace

@@ -81,6 +81,13 @@ bool Holds(KeyNeeds needs, bool ctrl, FocusOwner focus) {
 
 } // namespace
 
+int CtrlKeyOfCommand(int id) {
+    for (const KeyRow& row : KeyRows)
+        if (row.table == KeyTable::Ctrl && row.action == KeyAction::Command && row.id == id)
+            return row.key;
+    return 0;
+}
+
 KeyDecision DecideKey(bool alt, bool ctrl, int keyCode, FocusOwner focus) {
     const KeyTable table = alt ? KeyTable::Alt : ctrl ? KeyTable::Ctrl : KeyTable::Plain;
     KeyDecision decision;

@@ -35,6 +35,9 @@ struct KeyDecision {
     bool skip = true; // whether the key goes on to the focused window afterwards
 };
 
+// The letter that runs the frame's menu command with Ctrl, or 0 when no Ctrl key runs it.
+int CtrlKeyOfCommand(int id);
+
 // The shortcut for a key pressed with these modifiers (Shift plays no part in the choice) and
 // the focus where it is. Alt chooses the Alt table whatever else is down, else Ctrl the Ctrl
 // table, else the plain keys.

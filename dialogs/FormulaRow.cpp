@@ -7,6 +7,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "dialogs/FieldWidth.h"
 #include "objects/Globals.h"
 
 namespace {
@@ -48,26 +49,31 @@ void AddNumberRow(wxWindow* parent, wxBoxSizer* column, std::initializer_list<La
     for (const LabelledNumber& entry : row) {
         line->Add(new wxStaticText(parent, FormulaPictureId, wxGetTranslation(entry.label)), 0,
                   wxALIGN_CENTER_VERTICAL | wxALL, 5);
-        line->Add(new wxTextCtrl(parent, entry.id, wxEmptyString, wxDefaultPosition,
-                                 wxSize(entry.width, -1), 0,
-                                 FormulaFieldValidator(entry.text, true)),
-                  0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+        auto* field =
+            new wxTextCtrl(parent, entry.id, wxEmptyString, wxDefaultPosition,
+                           wxSize(entry.width, -1), 0, FormulaFieldValidator(entry.text, true));
+        WidenToShow(*field, TypicalNumber);
+        line->Add(field, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     }
 }
 
-wxTextCtrl* FormulaRow::MakeField(int id, wxString* text, bool numeric, wxSize size) {
+wxTextCtrl* FormulaRow::MakeField(int id, wxString* text, bool numeric, wxSize size,
+                                  const wxString& typical) {
     auto* field = new wxTextCtrl(m_parent, id, wxEmptyString, wxDefaultPosition, size, 0,
                                  FormulaFieldValidator(text, numeric));
     field->SetFont(m_font);
+    WidenToShow(*field, typical);
     return field;
 }
 
 void FormulaRow::Field(int id, wxString* text) {
-    m_row->Add(MakeField(id, text, false, m_fieldSize), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    m_row->Add(MakeField(id, text, false, m_fieldSize, TypicalFormula), 0,
+               wxALIGN_CENTER_VERTICAL | wxALL, 5);
 }
 
 void FormulaRow::NarrowField(int id, wxString* text) {
-    m_row->Add(MakeField(id, text, false, wxSize(30, -1)), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    m_row->Add(MakeField(id, text, false, wxSize(30, -1), TypicalParameter), 0,
+               wxALIGN_CENTER_VERTICAL | wxALL, 5);
 }
 
 void FormulaRow::Column(int firstId, std::initializer_list<wxString*> texts, bool stretch,
@@ -76,8 +82,9 @@ void FormulaRow::Column(int firstId, std::initializer_list<wxString*> texts, boo
     int id = firstId;
     for (wxString* text : texts) {
         const bool first = text == *texts.begin();
-        column->Add(MakeField(id++, text, numeric, m_fieldSize), 0,
-                    (first ? int(wxEXPAND) : int(wxALIGN_CENTER_HORIZONTAL)) | wxALL, 5);
+        column->Add(
+            MakeField(id++, text, numeric, m_fieldSize, numeric ? TypicalNumber : TypicalFormula),
+            0, (first ? int(wxEXPAND) : int(wxALIGN_CENTER_HORIZONTAL)) | wxALL, 5);
     }
     m_row->Add(column, stretch ? 1 : 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
 }

@@ -44,7 +44,9 @@ public:
                 bool numeric = false);
 
 private:
-    wxTextCtrl* MakeField(int id, wxString* text, bool numeric, wxSize size);
+    // A field of the row's font, at least wide enough to show the typical text whole.
+    wxTextCtrl* MakeField(int id, wxString* text, bool numeric, wxSize size,
+                          const wxString& typical);
 
     wxWindow* m_parent;
     wxBoxSizer* m_row;

@@ -8,6 +8,8 @@
 #include <wx/spinctrl.h>
 #include <wx/valtext.h>
 
+#include "dialogs/FieldWidth.h"
+
 wxIMPLEMENT_DYNAMIC_CLASS(wxSpinCtrlDbl, wxControl);
 
 namespace {
@@ -258,18 +260,20 @@ void wxSpinCtrlDbl::LayOut() {
 }
 
 wxSize wxSpinCtrlDbl::DoGetBestSize() const {
-    // The size of the framework's integer spin control, taken once.
+    // The height of the framework's integer spin control; the width of a field that shows a
+    // typical number whole beside the arrows. Taken once.
     static wxSize best;
     if (best == wxSize()) {
-        auto* probe = new wxSpinCtrl(const_cast<wxSpinCtrlDbl*>(this), wxID_ANY, wxEmptyString,
-                                     wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, 0, 100, 0,
-                                     "wxSpinCtrl");
-        best = probe->GetBestSize();
-        if (best.x < 20)
-            best.x = 95;
-        if (best.y < 10)
-            best.y = 22;
-        probe->Destroy();
+        auto* self = const_cast<wxSpinCtrlDbl*>(this);
+        auto* probe = new wxSpinCtrl(self, wxID_ANY, wxEmptyString, wxDefaultPosition,
+                                     wxDefaultSize, wxSP_ARROW_KEYS, 0, 100, 0, "wxSpinCtrl");
+        auto* field = new wxTextCtrl(self, wxID_ANY);
+        auto* arrows =
+            new wxSpinButton(self, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL);
+        best = wxSize(WidthToShow(*field, TypicalNumber) + arrows->GetBestSize().x,
+                      std::max(probe->GetBestSize().y, 22));
+        for (wxWindow* made : std::initializer_list<wxWindow*>{probe, field, arrows})
+            made->Destroy();
     }
     return best;
 }

@@ -3,7 +3,9 @@
 // which call back to draw and to notify the main window.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include <osg/Timer>
 #include <osg/Vec4f>
@@ -53,6 +55,9 @@ public:
     private:
         TestGLCanvas& m_canvas;
     };
+    // Runs the action once the window has shown its first frame, after the events waiting then.
+    void CallAfterFirstFrame(std::function<void()> action);
+    bool HasShownFrame() const { return m_frameShown; }
     // Draws one frame and answers it as a picture, top row first; invalid when nothing could be
     // drawn.
     wxImage ReadView();
@@ -84,6 +89,9 @@ public:
     int GetStereoMode() const { return m_stereoMode; }
     // Whether the window's pixel format has left and right buffers, as quad buffering needs.
     bool HasStereoVisual();
+    // The pixel format every view asks for: double-buffered RGBA with a depth buffer, with left
+    // and right buffers for quad-buffer stereo where the display supports such a format.
+    static std::vector<int> VisualAttributes(const std::function<bool(const int*)>& supported);
     // The plane and two vectors the 2D mode constructs in; clearing also forgets the work plane.
     void Set2DViewObjects(KynPlane* plane, KynVector* first, KynVector* second) {
         m_interaction.Set2DViewObjects(plane, first, second);
@@ -92,7 +100,10 @@ public:
     FrameRecorder& Recorder() { return m_recorder; }
     osgUtil::SceneView* GetSceneView() const { return m_sceneView.get(); }
 
-    bool m_paintEnabled = true;
+    // While the pointer is over a tool bar, paints do not redraw the scene; the frame they asked
+    // for is drawn once they redraw again, so nothing a closed window uncovered stays behind.
+    void SetPaintEnabled(bool enabled);
+    bool IsPaintEnabled() const { return m_paintEnabled; }
 
 private:
     // ViewHost.
@@ -114,7 +125,7 @@ private:
     void OnEraseBackground(wxEraseEvent&) {}
     // The pointer over the view is over no tool bar, even when a tool bar missed its leave
     // event (the window moved under a resting pointer): paint redraws again.
-    void OnEnterWindow(wxMouseEvent&) { m_paintEnabled = true; }
+    void OnEnterWindow(wxMouseEvent&) { SetPaintEnabled(true); }
     void OnLeaveWindow(wxMouseEvent& event);
     void OnLeftDown(wxMouseEvent& event);
     void OnLeftUp(wxMouseEvent& event);
@@ -124,6 +135,8 @@ private:
     // Hands the latest waiting mouse move to the view; every other mouse event calls it first,
     // so that the view sees the moves and the clicks in their order.
     void HandlePendingMotion();
+    // While a button drags, a move the window system holds back is taken from the pointer.
+    void OnPointerCheck(wxTimerEvent& event);
     void OnMouseWheel(wxMouseEvent& event);
     void OnRightDoubleClick(wxMouseEvent& event);
     void OnSetCursor(wxSetCursorEvent& event);
@@ -135,12 +148,21 @@ private:
     std::unique_ptr<wxGLContext> m_context;
     ViewInteraction m_interaction;
     PendingMotion m_pendingMotion;
+    // Where the last move the view handled was, and the timer that looks at the pointer soon
+    // after it during a drag.
+    wxPoint m_lastMotion;
+    wxTimer m_pointerCheck;
     osg::Timer_t m_startTick;
     unsigned m_frameCounter = 0;
+    bool m_frameShown = false;
+    std::vector<std::function<void()>> m_afterFirstFrame;
     int m_frameHolds = 0;
     bool m_heldFrameWanted = false;
     // A paint's frame is waiting to be drawn.
     bool m_paintQueued = false;
+    bool m_paintEnabled = true;
+    // A paint came while paints did not redraw.
+    bool m_paintMissed = false;
     bool m_stereo = false;
     int m_stereoMode = 1;
     FrameRecorder m_recorder;

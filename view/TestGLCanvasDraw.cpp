@@ -18,14 +18,23 @@
 namespace {
 
 const int* CanvasAttributes() {
-    static const int attributes[] = {WX_GL_RGBA, WX_GL_DOUBLEBUFFER, WX_GL_DEPTH_SIZE, 24, 0};
-    return attributes;
+    static const std::vector<int> attributes = TestGLCanvas::VisualAttributes(
+        [](const int* list) { return wxGLCanvas::IsDisplaySupported(list); });
+    return attributes.data();
 }
 
 // Recorded frames are read back by the picture tool: another user must not place or swap them.
 wxString FrameFolder() { return PrivateTempFolder() + "/Animation"; }
 
 } // namespace
+
+std::vector<int> TestGLCanvas::VisualAttributes(const std::function<bool(const int*)>& supported) {
+    std::vector<int> attributes{WX_GL_RGBA, WX_GL_DOUBLEBUFFER, WX_GL_DEPTH_SIZE,
+                                24,         WX_GL_STEREO,       0};
+    if (!supported(attributes.data()))
+        attributes.erase(attributes.end() - 2);
+    return attributes;
+}
 
 TestGLCanvas::TestGLCanvas(Konstruktion& document, wxWindow* parent, wxWindowID id,
                            const wxPoint& position, const wxSize& size, long style,
@@ -35,6 +44,7 @@ TestGLCanvas::TestGLCanvas(Konstruktion& document, wxWindow* parent, wxWindowID 
       m_sceneView(new osgUtil::SceneView), m_document(document),
       m_context(std::make_unique<wxGLContext>(this)), m_interaction(document, *this),
       m_startTick(osg::Timer::instance()->tick()), m_recorder(FrameFolder()), m_timer(this, 15006) {
+    m_pointerCheck.Bind(wxEVT_TIMER, &TestGLCanvas::OnPointerCheck, this);
     PrepareSceneView(*m_sceneView, document.GetRootGroup().get());
     const wxSize pixels = PixelSize();
     m_interaction.SetWindowSize(pixels.x, pixels.y);
@@ -108,6 +118,16 @@ void TestGLCanvas::Render() {
         m_recorder.Capture(pixels.x, pixels.y, rgb.data());
     }
     SwapBuffers();
+    if (!std::exchange(m_frameShown, true))
+        for (std::function<void()>& action : std::exchange(m_afterFirstFrame, {}))
+            CallAfter(std::move(action));
+}
+
+void TestGLCanvas::CallAfterFirstFrame(std::function<void()> action) {
+    if (m_frameShown)
+        CallAfter(std::move(action));
+    else
+        m_afterFirstFrame.push_back(std::move(action));
 }
 
 wxImage TestGLCanvas::ReadView() {

@@ -6,6 +6,7 @@
 
 #include <wx/dcclient.h>
 #include <wx/evtloop.h>
+#include <wx/utils.h>
 
 wxDEFINE_EVENT(wxEVT_CANVAS_PICK, wxCommandEvent);
 wxDEFINE_EVENT(wxEVT_CANVAS_POPUP, wxCommandEvent);
@@ -23,10 +24,13 @@ wxBEGIN_EVENT_TABLE(TestGLCanvas, wxGLCanvas) EVT_SIZE(TestGLCanvas::OnSize)
 
                                     namespace {
 
-    MouseKeys KeysOf(const wxMouseEvent& event) {
-        return MouseKeys{event.ShiftDown(), event.ControlDown(), event.AltDown(),
-                         event.LeftIsDown()};
+    MouseKeys KeysOf(const wxMouseState& state) {
+        return MouseKeys{state.ShiftDown(), state.ControlDown(), state.AltDown(),
+                         state.LeftIsDown()};
     }
+
+    // How soon after a handled move during a drag the view looks where the pointer is.
+    constexpr int PointerCheckMs = 40;
 
 } // namespace
 
@@ -46,12 +50,24 @@ void TestGLCanvas::SendAddPoint(int flag) { Send(wxEVT_CANVAS_ADD_POINT, wxStrin
 // the events waiting now, for all of them.
 void TestGLCanvas::OnPaint(wxPaintEvent&) {
     wxPaintDC dc(this);
-    if (m_paintEnabled && !std::exchange(m_paintQueued, true))
+    if (!m_paintEnabled) {
+        m_paintMissed = true;
+        return;
+    }
+    if (!std::exchange(m_paintQueued, true))
         CallAfter([this] {
             m_paintQueued = false;
             if (m_paintEnabled)
                 Render();
+            else
+                m_paintMissed = true;
         });
+}
+
+void TestGLCanvas::SetPaintEnabled(bool enabled) {
+    m_paintEnabled = enabled;
+    if (enabled && std::exchange(m_paintMissed, false))
+        Refresh(false);
 }
 
 void TestGLCanvas::OnSize(wxSizeEvent& event) {
@@ -75,9 +91,9 @@ void TestGLCanvas::OnLeftDown(wxMouseEvent& event) {
     m_interaction.LeftDown(event.GetX(), event.GetY(), KeysOf(event));
 }
 
-void TestGLCanvas::OnLeftUp(wxMouseEvent&) {
+void TestGLCanvas::OnLeftUp(wxMouseEvent& event) {
     HandlePendingMotion();
-    m_interaction.LeftUp();
+    m_interaction.LeftUp(event.GetX(), event.GetY(), KeysOf(event));
 }
 
 void TestGLCanvas::OnRightDown(wxMouseEvent& event) {
@@ -103,8 +119,27 @@ void TestGLCanvas::OnMouseMove(wxMouseEvent& event) {
 }
 
 void TestGLCanvas::HandlePendingMotion() {
-    if (const std::optional<PendingMotion::Move> move = m_pendingMotion.Take())
-        m_interaction.Motion(move->x, move->y, move->keys);
+    const std::optional<PendingMotion::Move> move = m_pendingMotion.Take();
+    if (!move)
+        return;
+    m_lastMotion = wxPoint(move->x, move->y);
+    m_interaction.Motion(move->x, move->y, move->keys);
+    if (m_interaction.IsInteracting())
+        m_pointerCheck.StartOnce(PointerCheckMs);
+}
+
+// GTK holds the last of a burst of moves back until its next frame or the next input event,
+// which may be long in coming while the mouse rests: the dragged point would stay short of the
+// pointer. So soon after each move of a drag the view looks where the pointer really is.
+void TestGLCanvas::OnPointerCheck(wxTimerEvent&) {
+    const wxMouseState state = wxGetMouseState();
+    if (!m_interaction.IsInteracting() || !(state.LeftIsDown() || state.RightIsDown()))
+        return;
+    const wxPoint at = ScreenToClient(state.GetPosition());
+    if (at == m_lastMotion)
+        return;
+    m_pendingMotion.Add({at.x, at.y, KeysOf(state)});
+    HandlePendingMotion();
 }
 
 void TestGLCanvas::OnMouseWheel(wxMouseEvent& event) {

@@ -102,6 +102,9 @@ public:
 
     void LeftDown(int x, int y, MouseKeys keys);
     void LeftUp();
+    // The release at a place: a drag takes its last step there first, so what it moves ends
+    // where the button came up even when the move there was never reported.
+    void LeftUp(int x, int y, MouseKeys keys);
     void Motion(int x, int y, MouseKeys keys);
     void RightDown(int x, int y, MouseKeys keys);
     void RightUp() { m_zooming = false; }

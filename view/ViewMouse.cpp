@@ -85,6 +85,14 @@ void ViewInteraction::LeftUp() {
     m_host.Render();
 }
 
+void ViewInteraction::LeftUp(int x, int y, MouseKeys keys) {
+    if ((m_draggingPoint || m_draggingObject) && (x != m_lastX || y != m_lastY)) {
+        keys.leftHeld = true;
+        Motion(x, y, keys);
+    }
+    LeftUp();
+}
+
 void ViewInteraction::EndDrag() {
     m_draggingPoint = m_draggingObject = false;
     m_draggedPoint = nullptr;

@@ -15,6 +15,7 @@
 #include "app/ProgramStart.h"
 #include "support/ScratchFiles.h"
 #include "support/gui/GuiEnvironment.h"
+#include "view/TestGLCanvas.h"
 
 class ScriptedPrompter : public AppPrompter {
 public:
@@ -88,5 +89,12 @@ struct Started {
     ~Started() {
         frame->Destroy();
         wxTheApp->ProcessIdle();
+    }
+    // Runs the events until the view has shown its first frame and the file named at the start
+    // has been read, as it is once the window appears.
+    Hauptfenster& Shown() {
+        RunEventsUntil([this] { return frame->Canvas->HasShownFrame(); });
+        wxTheApp->ProcessPendingEvents();
+        return *frame;
     }
 };

@@ -9,6 +9,7 @@
 
 #include "FrameFixture.h"
 #include "app/ObjectListView.h"
+#include "dialogs/NameandLabelDialog.h"
 
 namespace {
 
@@ -247,4 +248,32 @@ TEST_F(FileCommandsTest, AFileCutShortIsSavedOnlyUnderAChosenName) {
     Menu(OpenId);
     EXPECT_EQ(prompter.asked, std::vector<wxString>{"file|Waehle einen Dateinamen zum Laden:"});
     EXPECT_FALSE(frame->Document.IsModified());
+}
+
+// The status bar names the selection as it is now: after a rename, after opening another file,
+// and a failed opening's message goes with the next file that opens.
+TEST_F(FileCommandsTest, TheStatusBarKeepsNoStaleText) {
+    const auto status = [this] { return frame->MainStatusBar->GetStatusText(0); };
+    Build({"P", "P2"});
+    Select({"P2"});
+    EXPECT_EQ(status(), "Ausgewaehlte Objekte: P2 ");
+    prompter.dialogScript = [](wxDialog& dialog) {
+        wxDynamicCast(dialog.FindWindow(NameandLabelDialog::NameId), wxTextCtrl)->SetValue("Q");
+        return int(wxID_OK);
+    };
+    Menu(NameObjectId);
+    EXPECT_EQ(status(), "Ausgewaehlte Objekte: Q ");
+
+    prompter.fileAnswers = {folder.Path() + "/Zwei"};
+    Menu(SaveAsId);
+    prompter.fileAnswers = {folder.Path() + "/Fehlt.kynsave"};
+    Menu(OpenId);
+    EXPECT_EQ(status(), "Die Datei \"Fehlt.kynsave\" kann nicht geoeffnet werden.");
+    prompter.fileAnswers = {folder.Path() + "/Zwei.kynsave"};
+    Menu(OpenId);
+    EXPECT_EQ(status(), "Ausgewaehlte Objekte: ");
+    Select({"Q"});
+    prompter.fileAnswers = {folder.Path() + "/Zwei.kynsave"};
+    Menu(OpenId);
+    EXPECT_EQ(status(), "Ausgewaehlte Objekte: ");
 }

@@ -14,6 +14,7 @@
 #include "app/ObjectListView.h"
 #include "objects/Globals.h"
 #include "objects/KynPoint.h"
+#include "support/gui/Desktop.h"
 #include "view/TestGLCanvas.h"
 
 // What the frame asks of the help book, in order: "section:name", "context:N" or "contents".
@@ -162,4 +163,10 @@ struct FrameTest : ::testing::Test {
         wxCommandEvent event;
         (frame->*handler)(event);
     }
+};
+
+// The frame on a desktop with a window manager, for what the manager decides: where windows go,
+// which stands above, how real input arrives.
+struct DesktopFrameTest : FrameTest {
+    WindowManager windowManager;
 };

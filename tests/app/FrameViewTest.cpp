@@ -34,7 +34,7 @@ TEST(FrameViewTest, EachExampleOpensFromTheCommandLineAndShowsItsColours) {
         config.Get().Write("Sprache", 0L);
         ScriptedPrompter prompter;
         Started started(config.Get(), prompter, {wxString("Beispiele/") + example.fileName});
-        Hauptfenster& frame = *started.frame;
+        Hauptfenster& frame = started.Shown();
         EXPECT_EQ(frame.GetTitle(), wxFileName(example.fileName).GetName());
         EXPECT_EQ(prompter.asked, std::vector<wxString>{});
         Enlarge(frame);
@@ -101,7 +101,7 @@ TEST(FrameTimersTest, AnimationAndBlinkTimersRunInTheEventLoop) {
     config.Get().Write("Sprache", 0L);
     ScriptedPrompter prompter;
     Started started(config.Get(), prompter, {"Beispiele/Animation.kynsave"});
-    Hauptfenster& frame = *started.frame;
+    Hauptfenster& frame = started.Shown();
     KynAnimation* animation = nullptr;
     KynPoint* runner = nullptr;
     for (KynObject* object : frame.Document.GetObjects())

@@ -1,6 +1,8 @@
 // The help menu and the help key on the real frame: F1 asks for the focused window's page, the
 // keyword search, the contents, the tutorials paging in their window, the about window with its
 // link, the language switch, and the book itself with every page the frame asks for.
+#include <functional>
+
 #include <gtest/gtest.h>
 #include <wx/button.h>
 #include <wx/filename.h>
@@ -15,6 +17,7 @@
 #include "dialogs/BrowserLaunch.h"
 #include "dialogs/MyHtmlCtrl.h"
 #include "dialogs/TutoriumWindow.h"
+#include "objects/Einstellungen.h"
 #include "support/MemoryCatalog.h"
 #include "support/ScratchFiles.h"
 
@@ -65,7 +68,7 @@ TEST_F(HelpCommandsTest, TheHelpKeyAsksForTheFocusedWindowsPage) {
         {frame->ObjectListBox, "section:ar01s06.html"},
         {frame->CommandLine, "section:ar01s09.html"},
         {frame->Canvas, "section:ar01s02s04.html"},
-        {frame->ObjectTreeCtrl, "section:"},
+        {frame->ObjectTreeCtrl, "section:ar01s06.html"},
     };
     for (const auto& c : cases) {
         help.asked.clear();
@@ -73,6 +76,36 @@ TEST_F(HelpCommandsTest, TheHelpKeyAsksForTheFocusedWindowsPage) {
         PressF1();
         EXPECT_EQ(help.asked, std::vector<wxString>{c.asked}) << c.asked;
     }
+}
+
+TEST_F(HelpCommandsTest, EveryFocusableWindowOfTheFrameHasAPage) {
+    // Every column shown, the button column and the object list with the rest.
+    const Einstellungen before = GlobalSettings();
+    for (const char* flag : {"ZeigeKnopfleiste", "ZeigeListe"})
+        GlobalSettings().BoolValues[flag] = true;
+    frame->ApplyViewSettings();
+    frame->Layout();
+    std::vector<wxWindow*> windows;
+    const std::function<void(wxWindow&)> collect = [&](wxWindow& parent) {
+        for (wxWindow* child : parent.GetChildren()) {
+            if (child->IsTopLevel() || !child->IsShownOnScreen())
+                continue;
+            if (child->AcceptsFocus())
+                windows.push_back(child);
+            collect(*child);
+        }
+    };
+    collect(*frame);
+    ASSERT_GT(windows.size(), 20u);
+    for (wxWindow* window : windows) {
+        help.asked.clear();
+        Focus(window);
+        PressF1();
+        ASSERT_EQ(help.asked.size(), 1u);
+        EXPECT_NE(help.asked.front(), "section:")
+            << window->GetClassInfo()->GetClassName() << " " << window->GetId();
+    }
+    GlobalSettings() = before;
 }
 
 TEST_F(HelpCommandsTest, KeywordSearchAndContents) {

@@ -1,13 +1,16 @@
 // The real menu bar and popup menus, item by item, against their tables and against what a user
 // finds at start: titles, ids, labels without mnemonics, kinds, help texts, pictures, disabled and
 // checked items, the menus the frame's members point at, and translated texts.
+#include <memory>
 #include <set>
 
 #include <gtest/gtest.h>
 #include <wx/config.h>
 #include <wx/menu.h>
+#include <wx/stockitem.h>
 
 #include "FrameFixture.h"
+#include "commands/KeyTable.h"
 #include "app/MenuTable.h"
 #include "support/MemoryCatalog.h"
 
@@ -24,7 +27,7 @@ void ExpectMenuAsRows(const wxMenu& menu, const std::vector<MenuRow>& rows) {
             continue;
         }
         EXPECT_EQ(item->GetId(), row.id);
-        EXPECT_EQ(item->GetItemLabel(), row.label);
+        EXPECT_EQ(item->GetItemLabelText(), row.label);
         EXPECT_EQ(item->GetHelp(), row.help);
         EXPECT_EQ(item->GetBitmap().IsOk(), *row.picture != '\0');
         EXPECT_EQ(item->IsEnabled(), row.state != MenuItemState::Disabled);
@@ -98,7 +101,8 @@ TEST_F(MenuBarTest, AtStartTheBarIsAsAUserFindsIt) {
     for (const wxMenuItem* item : items)
         if (!item->IsSeparator()) {
             ids.insert(item->GetId());
-            EXPECT_EQ(item->GetItemLabel(), item->GetItemLabelText()) << "mnemonic or accelerator";
+            EXPECT_EQ(item->GetItemLabel().BeforeFirst('\t'), item->GetItemLabelText())
+                << "mnemonic";
         }
     EXPECT_EQ(ids.size(), std::set<int>(ids.begin(), ids.end()).size()) << "an id used twice";
     EXPECT_EQ(ids.size(), 160u);
@@ -121,6 +125,47 @@ TEST_F(MenuBarTest, AtStartTheBarIsAsAUserFindsIt) {
     EXPECT_EQ(IdsWhere([](const wxMenuItem& item) { return item.GetBitmap().IsOk(); }).size(), 35u);
     const wxMenu* macro = bar->GetMenu(3);
     EXPECT_EQ(macro->FindItemByPosition(macro->GetMenuItemCount() - 1)->GetId(), 10325);
+}
+
+// A key beside an item runs that item: the program's own Ctrl key for its command, or the
+// toolkit's standard key for the standard ids (Neu Ctrl+N ...) where the program leaves that key
+// to the menu. "Ende" shows no Ctrl+Q, which records the view's frames here.
+TEST_F(MenuBarTest, EveryKeyBesideAnItemRunsThatItem) {
+    for (const wxMenuItem* item : BarItems()) {
+        if (item->IsSeparator() || item->IsSubMenu())
+            continue;
+        const std::unique_ptr<wxAcceleratorEntry> own(item->GetAccel());
+        const wxAcceleratorEntry shown = own ? *own : wxGetStockAccelerator(item->GetId());
+        if (!shown.IsOk())
+            continue;
+        const bool alt = shown.GetFlags() & wxACCEL_ALT;
+        const bool ctrl = shown.GetFlags() & wxACCEL_CTRL;
+        const KeyDecision decision = DecideKey(alt, ctrl, shown.GetKeyCode(), FocusOwner::Frame);
+        const bool helpKey = shown.GetKeyCode() == WXK_F1 && !alt && !ctrl;
+        const bool runsItem = decision.action == KeyAction::Command ? decision.id == item->GetId()
+                              : decision.action == KeyAction::CopyView
+                                  ? item->GetId() == 5032 // "Kopieren"
+                                  : decision.action == KeyAction::None && !helpKey;
+        EXPECT_TRUE(runsItem) << item->GetItemLabel() << " shows " << shown.ToString();
+    }
+    // The toolkit shows its own keys for its standard ids, whatever the framework knows of them:
+    // Ctrl+Q for quitting, F1 for help. Those items have ids of their own.
+    wxMenuBar* bar = frame->GetMenuBar();
+    for (const char* label : {"Ende", "Anleitung"}) {
+        const wxMenuItem* item =
+            bar->FindItem(bar->FindMenuItem(label == wxString("Ende") ? "Datei" : "Hilfe", label));
+        ASSERT_NE(item, nullptr) << label;
+        EXPECT_EQ(item->GetItemLabel(), label);
+        EXPECT_FALSE(wxIsStockID(item->GetId())) << label;
+    }
+    EXPECT_EQ(bar->FindItem(10067)->GetItemLabel().AfterFirst('\t'), "Ctrl+E");
+    // Undo and Redo keep their keys when their texts change with the history.
+    AddPoint("P");
+    Menu(UndoId);
+    frame->UpdateWindowUI();
+    EXPECT_TRUE(bar->FindItem(UndoId)->GetItemLabel().EndsWith("\tCtrl+Z"));
+    EXPECT_TRUE(bar->FindItem(RedoId)->GetItemLabel().StartsWith("Wiederherstellen: "));
+    EXPECT_TRUE(bar->FindItem(RedoId)->GetItemLabel().EndsWith("\tCtrl+R"));
 }
 
 TEST_F(MenuBarTest, TheMenuMembersPointAtTheMenusThatHoldTheirItems) {

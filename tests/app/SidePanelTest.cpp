@@ -10,8 +10,8 @@
 #include <wx/stattext.h>
 
 #include "FrameFixture.h"
-#include "app/myWxToolBar.h"
 #include "app/ObjectListView.h"
+#include "app/myWxToolBar.h"
 #include "objects/Einstellungen.h"
 #include "support/gui/ViewPixels.h"
 #include "terms/AngleUnit.h"
@@ -144,14 +144,14 @@ TEST_F(SidePanelTest, MacroListsShowOnlyWithEntriesAndOnlyInAShownColumn) {
 }
 
 TEST_F(SidePanelTest, ThePointerOverAToolBarPausesTheViewsRedrawOnPaint) {
-    for (wxWindow* toolBar : {static_cast<wxWindow*>(frame->MainToolBar),
-                              frame->FindWindow(SideToolBarId)}) {
+    for (wxWindow* toolBar :
+         {static_cast<wxWindow*>(frame->MainToolBar), frame->FindWindow(SideToolBarId)}) {
         wxMouseEvent enter(wxEVT_ENTER_WINDOW);
         toolBar->ProcessWindowEvent(enter);
-        EXPECT_FALSE(frame->Canvas->m_paintEnabled);
+        EXPECT_FALSE(frame->Canvas->IsPaintEnabled());
         wxMouseEvent leave(wxEVT_LEAVE_WINDOW);
         toolBar->ProcessWindowEvent(leave);
-        EXPECT_TRUE(frame->Canvas->m_paintEnabled);
+        EXPECT_TRUE(frame->Canvas->IsPaintEnabled());
     }
 }
 

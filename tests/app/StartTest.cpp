@@ -1,6 +1,7 @@
 // Start-up: the language question on the first start only, the numeric form afterwards, the
 // settings from the configuration, the shown main frame, the construction-file argument and the
 // user's configuration kept from the first start in an empty home.
+#include <algorithm>
 #include <clocale>
 #include <memory>
 #include <optional>
@@ -23,6 +24,8 @@
 #include "dialogs/AboutWindow.h"
 #include "objects/Einstellungen.h"
 #include "objects/Globals.h"
+#include "support/gui/Desktop.h"
+#include "view/TestGLCanvas.h"
 
 namespace {
 
@@ -172,6 +175,38 @@ TEST(StartTest, ShowsTheMainFrameWithItsSplashTreeAndStatusBar) {
     EXPECT_TRUE(frame.AboutWin->IsShown());
 }
 
+// On a desktop with a window manager: the splash stands over the maximized frame for its time, and
+// the view shows its first frame before the construction file named at the start is read.
+TEST(StartTest, TheSplashStandsOverTheFrameWhichIsDrawnBeforeTheFileIsRead) {
+    const WindowManager windowManager;
+    TempConfig config;
+    config.Get().Write("Sprache", 0L);
+    ScriptedPrompter prompter;
+    Started started(config.Get(), prompter, {"Beispiele/Wuerfel.kynsave"});
+    Hauptfenster& frame = *started.frame;
+    EXPECT_TRUE(frame.Document.GetObjects().empty());
+
+    const auto stacked = [](const wxString& title) {
+        const std::vector<wxString> titles = StackedWindowTitles();
+        return std::find(titles.begin(), titles.end(), title) - titles.begin();
+    };
+    RunEventsUntil([&] { return !frame.Document.GetObjects().empty(); });
+    EXPECT_EQ(frame.Document.GetObjects().size(), 25u);
+    RunEventsUntil([&] { return StackedWindowTitles().size() == 2; });
+    ASSERT_EQ(StackedWindowTitles().size(), 2u);
+    EXPECT_GT(stacked("About Window"), stacked("Wuerfel"));
+    const wxPoint centre = ScreenRectOf("About Window").GetPosition() + wxPoint(400, 300);
+    EXPECT_NEAR(centre.x, 640, 20);
+    EXPECT_NEAR(centre.y, 512, 20);
+    // The view's corner, beside the splash, shows the view's white ground once the window manager
+    // has maximized the frame.
+    RunEventsUntil([&] { return frame.GetSize().x > 1200; });
+    RunEventsFor(100);
+    const wxPoint corner = frame.Canvas->GetScreenPosition() + wxPoint(4, 4);
+    EXPECT_EQ(ScreenColour(corner).GetAsString(wxC2S_HTML_SYNTAX), "#FFFFFF")
+        << corner.x << "," << corner.y;
+}
+
 TEST(StartTest, OpensAConstructionFileNamedAsTheOnlyArgument) {
     struct Case {
         std::vector<wxString> arguments;
@@ -181,7 +216,7 @@ TEST(StartTest, OpensAConstructionFileNamedAsTheOnlyArgument) {
     };
     const Case cases[] = {
         {{}, "Zentrik Toplex", "", 0},
-        {{"Beispiele/Wuerfel.kynsave"}, "Wuerfel", "", 25},
+        {{"Beispiele/Wuerfel.kynsave"}, "Wuerfel", "Ausgewaehlte Objekte: ", 25},
         {{"Beispiele/Fehlt.kynsave"},
          "Zentrik Toplex",
          "Die Datei \"Fehlt.kynsave\" kann nicht geoeffnet werden.",
@@ -194,6 +229,7 @@ TEST(StartTest, OpensAConstructionFileNamedAsTheOnlyArgument) {
         config.Get().Write("Sprache", 0L);
         ScriptedPrompter prompter;
         Started started(config.Get(), prompter, c.arguments);
+        started.Shown();
         EXPECT_EQ(StatusText(*started.frame), c.status);
         EXPECT_EQ(started.frame->GetTitle(), c.title);
         EXPECT_EQ(started.frame->Document.GetObjects().size(), c.objects);

@@ -174,6 +174,28 @@ TEST_F(DragTest, FixedPointIsPickedButNotMoved) {
     EXPECT_EQ(view.Camera().azimuth, 0);
 }
 
+TEST_F(DragTest, TheReleaseIsTheDragsLastStepButEndsNoCameraMove) {
+    KynPoint* a = AddFreePoint("A", {0, 0, 0});
+    const Pixel p = ScreenOf({0, 0, 0});
+    view.Motion(p.x, p.y, {});
+    view.LeftDown(p.x, p.y, {});
+    view.Motion(p.x + 10, p.y, {});
+    // The button comes up further on, the move there never reported.
+    view.LeftUp(p.x + 30, p.y - 20, MouseKeys{false, false, false, false});
+    EXPECT_FALSE(view.IsDraggingPoint());
+    const Pixel end = ScreenOf(a->GetPosition());
+    EXPECT_EQ(end.x, p.x + 30);
+    EXPECT_EQ(end.y, p.y - 20);
+
+    // A rotating drag keeps its camera where the last move left it.
+    view.Motion(p.x + 200, p.y + 200, {});
+    view.LeftDown(p.x + 200, p.y + 200, {});
+    view.Motion(p.x + 210, p.y + 205, {});
+    const double azimuth = view.Camera().azimuth;
+    view.LeftUp(p.x + 260, p.y + 240, {});
+    EXPECT_EQ(view.Camera().azimuth, azimuth);
+}
+
 TEST_F(DragTest, DeletingTheDraggedPointEndsTheDrag) {
     AddFreePoint("A", {0, 0, 0});
     Pixel p = ScreenOf({0, 0, 0});

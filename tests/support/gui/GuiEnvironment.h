@@ -45,3 +45,10 @@ wxString TestDataFolder();
 // Runs the framework's event loop for the time, so that real timers fire; for the few tests of
 // what timers do.
 void RunEventsFor(int milliseconds);
+
+// Runs the framework's event loop until the condition holds or about the time has passed; for
+// tests that wait for the display server or a window manager.
+template <typename Condition> void RunEventsUntil(Condition condition, int milliseconds = 3000) {
+    for (int waited = 0; waited < milliseconds && !condition(); waited += 25)
+        RunEventsFor(25);
+}

@@ -1,6 +1,8 @@
 // The view in a window under a real display: what it draws, read back from the frame buffer,
 // a drag by mouse events moving a free point and what depends on it, and the frames its paints
 // draw.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <osg/Camera>
@@ -74,6 +76,35 @@ TEST_F(ViewWindowTest, StereoModesDrawWithoutAStereoVisual) {
         EXPECT_FALSE(Near(At(image, 3, 3), Colour{0, 0, 0}, 0)) << mode;
     }
     canvas->SetStereo(false);
+}
+
+// The view asks for left and right buffers where the display has them, and otherwise for the
+// plain format; the virtual display has none, and the view draws with the plain one.
+TEST_F(ViewWindowTest, AsksForAStereoVisualWhereTheDisplaySupportsOne) {
+    const auto stereo = [](const std::vector<int>& attributes) {
+        return std::find(attributes.begin(), attributes.end(), WX_GL_STEREO) != attributes.end();
+    };
+    std::vector<std::vector<int>> asked;
+    const auto display = [&asked](bool supports) {
+        return [&asked, supports](const int* attributes) {
+            asked.emplace_back();
+            for (const int* a = attributes; *a; ++a)
+                asked.back().push_back(*a);
+            return supports;
+        };
+    };
+    EXPECT_TRUE(stereo(TestGLCanvas::VisualAttributes(display(true))));
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_TRUE(stereo(asked.front()));
+    const std::vector<int> plain = TestGLCanvas::VisualAttributes(display(false));
+    EXPECT_FALSE(stereo(plain));
+    EXPECT_EQ(plain.back(), 0);
+    EXPECT_TRUE(std::find(plain.begin(), plain.end(), WX_GL_DOUBLEBUFFER) != plain.end());
+
+    const std::vector<int> here = TestGLCanvas::VisualAttributes(
+        [](const int* attributes) { return wxGLCanvas::IsDisplaySupported(attributes); });
+    EXPECT_EQ(canvas->HasStereoVisual(), stereo(here));
+    EXPECT_TRUE(canvas->ReadView().IsOk());
 }
 
 TEST_F(ViewWindowTest, SizesBelowTenPixelsAreIgnored) {
