@@ -7,6 +7,7 @@
 #include <wx/textctrl.h>
 
 #include "objects/Einstellungen.h"
+#include "objects/TaggedText.h"
 
 SpinTextRow AddSpinTextRow(wxWindow& parent, wxSizer& sizer, const wxString& label, int spinId,
                            int textId, const wxString& text) {
@@ -60,8 +61,9 @@ std::optional<size_t> SpinTextValues::FromText(int textId) {
             m_skipNextText = false;
             return std::nullopt;
         }
+        // A number the construction file could not hold counts as no number.
         double value = 0;
-        if (!row.controls.text->GetValue().ToCDouble(&value))
+        if (!row.controls.text->GetValue().ToCDouble(&value) || !IsStorableReal(value))
             return std::nullopt;
         *row.value = static_cast<float>(value);
         row.controls.spin->SetValue(TruncatedToInt(value * row.stepsPerUnit));

@@ -38,7 +38,8 @@ public:
     // the row; none for another id.
     std::optional<size_t> FromArrows(int spinId, int position);
     // The text with the id changed: its number becomes the row's and moves the arrows. Answers
-    // the row; none for the text the arrows wrote, a text that is no number, or another id.
+    // the row; none for the text the arrows wrote, a text that is no number (or one beyond what a
+    // construction file holds), or another id.
     std::optional<size_t> FromText(int textId);
 
 private:

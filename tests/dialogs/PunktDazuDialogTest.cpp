@@ -47,8 +47,8 @@ TEST_F(PunktDazuDialogTest, TypingAndArrowsMoveThePointAndItsDependentsAtOnce) {
     EXPECT_FLOAT_EQ(a->GetPosition().z(), 0.1f);
     EXPECT_FLOAT_EQ(mid->GetPosition().z(), 0.05f);
 
-    // No number: the point stays where it is.
-    for (const char* text : {"", "abc", "1,5"}) {
+    // No number, or one a construction file cannot hold: the point stays where it is.
+    for (const char* text : {"", "abc", "1,5", "1e39", "-1e39"}) {
         Text(PunktDazuDialog::YTextId)->SetValue(text);
         EXPECT_EQ(a->GetPosition().y(), 0) << text;
     }
