@@ -32,6 +32,15 @@ std::string RatioScratchPath(const char* what, Shape shape, int count) {
            "-" + std::to_string(count) + ".kynsave";
 }
 
+// The construction of the shape and size saved to a scratch file of its own; answers its path.
+std::string SavedScratchFile(const char* what, Shape shape, int count) {
+    const std::string path = RatioScratchPath(what, shape, count);
+    Konstruktion source;
+    Build(source, shape, count);
+    source.Save(wxString::FromUTF8(path));
+    return path;
+}
+
 std::string ReadBytes(const std::string& path) {
     std::string bytes;
     if (FILE* file = std::fopen(path.c_str(), "rb")) {
@@ -86,12 +95,7 @@ void BM_SaveAgainstPlainWrite(benchmark::State& state, Shape shape) {
 
 void BM_LoadAgainstPlainRead(benchmark::State& state, Shape shape) {
     const int count = static_cast<int>(state.range(0));
-    const std::string path = RatioScratchPath("load", shape, count);
-    {
-        Konstruktion source;
-        Build(source, shape, count);
-        source.Save(wxString::FromUTF8(path));
-    }
+    const std::string path = SavedScratchFile("load", shape, count);
     Ratio ratio;
     for (auto _ : state) {
         state.PauseTiming();
@@ -135,12 +139,7 @@ void BM_DeleteAgainstWritingTexts(benchmark::State& state, Shape shape) {
 // Undoing that deletion brings every object back; the plain work loads a file of them.
 void BM_UndoDeleteAgainstLoading(benchmark::State& state, Shape shape) {
     const int count = static_cast<int>(state.range(0));
-    const std::string path = RatioScratchPath("undo", shape, count);
-    {
-        Konstruktion source;
-        Build(source, shape, count);
-        source.Save(wxString::FromUTF8(path));
-    }
+    const std::string path = SavedScratchFile("undo", shape, count);
     Ratio ratio;
     for (auto _ : state) {
         state.PauseTiming();
