@@ -14,6 +14,10 @@ namespace {
 constexpr double FullTurn = 6.283185307179586;
 const osg::Vec3f PlateMiddle(75.0f, 50.0f, 0.0f);
 
+// The number as the construction file gives it back, so that a slider holds now what it holds
+// once saved and opened again.
+double AsStored(double value) { return TextToDouble(DoubleToText(value)); }
+
 } // namespace
 
 KynSchieberegler::KynSchieberegler() {
@@ -31,14 +35,14 @@ void KynSchieberegler::SetRange() {
 void KynSchieberegler::SetMin(double minimum) {
     if (!IsStorableReal(minimum))
         return;
-    m_minimum = minimum;
+    m_minimum = AsStored(minimum);
     SetRange();
 }
 
 void KynSchieberegler::SetMax(double maximum) {
     if (!IsStorableReal(maximum))
         return;
-    m_maximum = maximum;
+    m_maximum = AsStored(maximum);
     SetRange();
 }
 
@@ -53,7 +57,7 @@ void KynSchieberegler::SetValue(double v) {
         m_knobPosition = -KnobTravel;
     else
         m_knobPosition =
-            (v - m_minimum) / (m_maximum - m_minimum) * (2.0 * KnobTravel) - KnobTravel;
+            AsStored((v - m_minimum) / (m_maximum - m_minimum) * (2.0 * KnobTravel) - KnobTravel);
 }
 
 double KynSchieberegler::KnobValue() const {
