@@ -107,7 +107,8 @@ TEST_F(FormulaCommandsFrameTest, CurvesAndSurfacesAreDrawnAtOnceWithTheirSliders
     Menu(ParametricCurveId);
     auto* slider = dynamic_cast<KynSchieberegler*>(document.FindObjectByName("t"));
     ASSERT_TRUE(slider);
-    EXPECT_DOUBLE_EQ(slider->GetValue().GetNumber(), 1.0);
+    // 1, as near as the file's knob position gives it back.
+    EXPECT_NEAR(slider->GetValue().GetNumber(), 1.0, 1e-5);
     EXPECT_EQ(slider->GetDisplayText(), "   1.000");
     auto* point = dynamic_cast<KynPoint*>(document.FindObjectByName("P"));
     ASSERT_TRUE(point);
