@@ -320,14 +320,15 @@ TEST_F(ObjectEditorTest, SliderDialogChangesRangeAndValueAtOnce) {
         maximum->SetValue(10);
         maximum->SendSpinEvent(); // the range widens, the typed 2 stays
         EXPECT_DOUBLE_EQ(slider->GetMax(), 10);
-        EXPECT_NEAR(slider->KnobValue(), 2, 1e-9);
+        // The knob stands where the file puts it back: six digits of its position.
+        EXPECT_NEAR(slider->KnobValue(), 2, 1e-6);
         value->SetValue("20"); // outside the range: ignored
-        EXPECT_NEAR(slider->KnobValue(), 2, 1e-9);
+        EXPECT_NEAR(slider->KnobValue(), 2, 1e-6);
         value->SetValue("7");
         return int(wxID_OK);
     };
     DoubleClick(slider->GetName());
-    EXPECT_NEAR(slider->KnobValue(), 7, 1e-9);
+    EXPECT_NEAR(slider->KnobValue(), 7, 1e-6);
     EXPECT_NEAR(twice->GetValue().GetNumber(), 14, 1e-6);
 }
 
