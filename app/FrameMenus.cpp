@@ -7,11 +7,11 @@
 #include <wx/intl.h>
 #include <wx/menu.h>
 
-#include "commands/AppPrompter.h"
 #include "app/FrameIds.h"
-#include "commands/KeyTable.h"
 #include "app/Language.h"
 #include "app/MenuTable.h"
+#include "commands/AppPrompter.h"
+#include "commands/KeyTable.h"
 
 namespace {
 
@@ -72,10 +72,16 @@ void Hauptfenster::CreateMenuBar() {
 
 void Hauptfenster::FindMenuMembers() {
     const std::pair<wxMenu**, int> members[] = {
-        {&MacroMenu, 10046},     {&PointMenu, 10007},        {&LineMenu, 10006},
-        {&PlaneMenu, 10173},     {&CircleMenu, 10176},       {&SphereMenu, 10181},
-        {&LocusLineMenu, 10183}, {&LocusSurfaceMenu, 10185}, {&VectorMenu, 10189},
-        {&TransformMenu, 10192},
+        {&MacroMenu, MarkAsGivenId},
+        {&PointMenu, FreePointMenuId},
+        {&LineMenu, LineThroughTwoPointsId},
+        {&PlaneMenu, PlaneThroughThreePointsId},
+        {&CircleMenu, CircleFromCentreBoundaryNormalId},
+        {&SphereMenu, SphereFromCentreBoundaryId},
+        {&LocusLineMenu, LocusLineOfDriverId},
+        {&LocusSurfaceMenu, LocusSurfaceOnPlaneOrSphereId},
+        {&VectorMenu, VectorFromPointsId},
+        {&TransformMenu, PointReflectionId},
     };
     for (const auto& [member, id] : members) {
         wxMenu* menu = nullptr;

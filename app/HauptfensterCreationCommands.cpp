@@ -151,9 +151,9 @@ void Hauptfenster::CreateMeasurement(int itemId) {
         ShowCreated(Document.Create(command, Selection), wxGetTranslation(PointNotCreated));
 }
 
-void Hauptfenster::OnLength(wxCommandEvent&) { CreateMeasurement(LengthItemId); }
+void Hauptfenster::OnLength(wxCommandEvent&) { CreateMeasurement(LengthId); }
 
-void Hauptfenster::OnScalarProduct(wxCommandEvent&) { CreateMeasurement(ScalarProductItemId); }
+void Hauptfenster::OnScalarProduct(wxCommandEvent&) { CreateMeasurement(ScalarProductId); }
 
 void Hauptfenster::OnUpdateCreationItem(wxUpdateUIEvent& event) {
     event.Enable(CreationItemEnabled(event.GetId(), Document, Selection, Selection.Signature()));

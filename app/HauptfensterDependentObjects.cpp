@@ -3,20 +3,11 @@
 // selection buttons, and the intersection tools that start a mode when the selection does not fit.
 #include <wx/intl.h>
 
+#include "app/FrameIds.h"
 #include "app/Hauptfenster.h"
 #include "app/ObjectListView.h"
 #include "commands/AppPrompter.h"
 #include "view/TestGLCanvas.h"
-
-namespace {
-
-constexpr int PointMenuEntry = 10007;
-constexpr int IntersectObjectsStarterId = 10366;
-constexpr int IntersectWithPlaneStarterId = 10344;
-constexpr int IntersectWithLineStarterId = 10345;
-constexpr int GeneralIntersectionToolId = 10342;
-
-} // namespace
 
 void Hauptfenster::CreateDependentObjectsFromSelection(int depth, const wxString& groupName) {
     DependentObjectsRun run(Document, *this);
@@ -35,7 +26,7 @@ void Hauptfenster::IntersectSelectedPair(int flag) {
 
 void Hauptfenster::ListMadeObject(KynObject& object) { ObjectListBox->Append(object.GetName()); }
 
-void Hauptfenster::OfferPointMenu() { PopUpConstructionMenu(PointMenuEntry); }
+void Hauptfenster::OfferPointMenu() { PopUpConstructionMenu(FreePointMenuId); }
 
 void Hauptfenster::BuildPair(PairAction action, const ObjectIndexList& pair) {
     Selection.Assign(pair);
@@ -60,7 +51,7 @@ void Hauptfenster::OnDependentPointButton(wxCommandEvent&) {
 
 void Hauptfenster::OnIntersectObjectsTool(wxCommandEvent&) {
     if (Selection.size() != 2) {
-        StartConstruction(IntersectObjectsStarterId);
+        StartConstruction(IntersectObjectsId);
         return;
     }
     Document.BeginSequence();
@@ -82,13 +73,13 @@ void Hauptfenster::OnGeneralIntersectionTool(wxCommandEvent& event) {
         if (secondType == 3)
             OnLocusFromSelection(event);
         else
-            StartConstruction(IntersectWithPlaneStarterId);
+            StartConstruction(IntersectWithPlaneId);
         break;
     case 1:
         if (secondType == 2 || secondType == 11)
             OnDependentPointButton(event);
         else
-            StartConstruction(IntersectWithLineStarterId);
+            StartConstruction(IntersectWithLineId);
         break;
     default:
         break;

@@ -1,6 +1,7 @@
 // The main frame's commands on existing objects: colour, thickness and density of the selection,
 // the object popup menu (hide, name and label, description, auxiliary object), and the variant
 // choice under the vector and general-intersection tools.
+#include "app/FrameIds.h"
 #include "app/Hauptfenster.h"
 
 #include <algorithm>
@@ -27,19 +28,16 @@ struct ToolVariantRow {
     const char* picture;
 };
 
-constexpr int VectorToolId = 10121;
-constexpr int IntersectionToolId = 10342;
-
 // clang-format off
 const ToolVariantRow VectorToolRows[] = {
-    {10338, 0, "vektor.png"},
-    {10339, 1, "vektorsumme.png"},
-    {10340, 2, "vektordifferenz.png"},
-    {10341, 3, "Kreuzprodukt.png"},
+    {VectorFromPointsVariantId, 0, "vektor.png"},
+    {VectorSumVariantId, 1, "vektorsumme.png"},
+    {VectorDifferenceVariantId, 2, "vektordifferenz.png"},
+    {CrossProductVariantId, 3, "Kreuzprodukt.png"},
 };
 const ToolVariantRow IntersectionToolRows[] = {
-    {10346, 0, "SchnittAllgemein.png"},
-    {10347, 1, "SchnittAllgemeinGerade.png"},
+    {IntersectWithPlaneVariantId, 0, "SchnittAllgemein.png"},
+    {IntersectWithLineVariantId, 1, "SchnittAllgemeinGerade.png"},
 };
 // clang-format on
 
@@ -207,7 +205,7 @@ void Hauptfenster::OnChooseIntersectionTool(wxCommandEvent& event) {
     if (!row)
         return;
     IntersectionToolVariant = row->variant;
-    ShowToolPicture(*MainToolBar, IntersectionToolId, row->picture);
+    ShowToolPicture(*MainToolBar, GeneralIntersectionToolId, row->picture);
 }
 
 ObjectIndexList Hauptfenster::ReverseIndexArray(ObjectIndexList indices) {

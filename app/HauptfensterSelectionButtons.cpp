@@ -5,6 +5,7 @@
 
 #include <wx/menu.h>
 
+#include "app/FrameIds.h"
 #include "app/Hauptfenster.h"
 #include "app/MenuTable.h"
 #include "app/ObjectListView.h"
@@ -13,22 +14,8 @@
 
 namespace {
 
-// First entries of the construction menus the buttons pop up.
-enum ConstructionMenuEntry {
-    LineMenuEntry = 10006,
-    PlaneMenuEntry = 10173,
-    CircleMenuEntry = 10176,
-    SphereMenuEntry = 10181,
-    LocusCurveMenuEntry = 10183,
-    LocusSurfaceMenuEntry = 10185,
-    VectorMenuEntry = 10189,
-    TransformMenuEntry = 10192,
-    NoMenu = 0,
-};
-
-// Starters of the modes the triangle and parallelogram tools fall back to.
-constexpr int TriangleStarterId = 10000;
-constexpr int ParallelogramStarterId = 10163;
+// The menu entry of a button whose selection fits no row pops up no menu.
+constexpr int NoMenu = 0;
 constexpr std::uint64_t ThreePoints = PicksOf({KYN_POINT, KYN_POINT, KYN_POINT});
 
 // The rows of the menu of the bar that holds the entry; null when no menu holds it.
@@ -136,7 +123,7 @@ void Hauptfenster::JoinSelectedPointsInChain() {
 }
 
 void Hauptfenster::OnPlaneFromSelection(wxCommandEvent&) {
-    BuildFromSelection(SelectionButton::Plane, PlaneMenuEntry);
+    BuildFromSelection(SelectionButton::Plane, PlaneThroughThreePointsId);
 }
 void Hauptfenster::OnParallelogramFromSelection(wxCommandEvent&) {
     BuildFromSelection(SelectionButton::Parallelogram, NoMenu);
@@ -145,28 +132,28 @@ void Hauptfenster::OnTriangleFromSelection(wxCommandEvent&) {
     BuildFromSelection(SelectionButton::Triangle, NoMenu);
 }
 void Hauptfenster::OnVectorFromSelection(wxCommandEvent&) {
-    BuildFromSelection(SelectionButton::Vector, VectorMenuEntry);
+    BuildFromSelection(SelectionButton::Vector, VectorFromPointsId);
 }
 void Hauptfenster::OnVectorSumFromSelection(wxCommandEvent&) {
-    BuildFromSelection(SelectionButton::VectorSum, VectorMenuEntry);
+    BuildFromSelection(SelectionButton::VectorSum, VectorFromPointsId);
 }
 void Hauptfenster::OnVectorDifferenceFromSelection(wxCommandEvent&) {
-    BuildFromSelection(SelectionButton::VectorDifference, VectorMenuEntry);
+    BuildFromSelection(SelectionButton::VectorDifference, VectorFromPointsId);
 }
 void Hauptfenster::OnSphereFromSelection(wxCommandEvent&) {
-    BuildFromSelection(SelectionButton::Sphere, SphereMenuEntry);
+    BuildFromSelection(SelectionButton::Sphere, SphereFromCentreBoundaryId);
 }
 void Hauptfenster::OnLineFromSelection(wxCommandEvent&) {
-    BuildFromSelection(SelectionButton::Line, LineMenuEntry);
+    BuildFromSelection(SelectionButton::Line, LineThroughTwoPointsId);
 }
 void Hauptfenster::OnCircleFromSelection(wxCommandEvent&) {
-    BuildFromSelection(SelectionButton::Circle, CircleMenuEntry);
+    BuildFromSelection(SelectionButton::Circle, CircleFromCentreBoundaryNormalId);
 }
 void Hauptfenster::OnSegmentsFromSelection(wxCommandEvent&) {
     BuildFromSelection(SelectionButton::Segments, NoMenu);
 }
 void Hauptfenster::OnTransformFromSelection(wxCommandEvent&) {
-    BuildFromSelection(SelectionButton::Transform, TransformMenuEntry);
+    BuildFromSelection(SelectionButton::Transform, PointReflectionId);
 }
 
 void Hauptfenster::OnNormalFromSelection(wxCommandEvent&) {
@@ -195,21 +182,21 @@ void Hauptfenster::OnTriangleTool(wxCommandEvent& event) {
     if (Selection.Signature() == ThreePoints)
         OnTriangleFromSelection(event);
     else
-        StartConstruction(TriangleStarterId);
+        StartConstruction(TriangleId);
 }
 
 void Hauptfenster::OnParallelogramTool(wxCommandEvent& event) {
     if (Selection.Signature() == ThreePoints)
         OnParallelogramFromSelection(event);
     else
-        StartConstruction(ParallelogramStarterId);
+        StartConstruction(ParallelogramId);
 }
 
 void Hauptfenster::OnLocusSurfaceTool(wxCommandEvent& event) {
     if (LocusToolFitsSelection(true))
         OnLocusFromSelection(event);
     else
-        PopUpConstructionMenu(LocusSurfaceMenuEntry);
+        PopUpConstructionMenu(LocusSurfaceOnPlaneOrSphereId);
 }
 
 bool Hauptfenster::LocusToolFitsSelection(bool surface) {
@@ -223,5 +210,5 @@ void Hauptfenster::OnLocusCurveTool(wxCommandEvent& event) {
     if (LocusToolFitsSelection(false))
         OnLocusFromSelection(event);
     else
-        PopUpConstructionMenu(LocusCurveMenuEntry);
+        PopUpConstructionMenu(LocusLineOfDriverId);
 }

@@ -4,32 +4,17 @@
 #include <wx/intl.h>
 #include <wx/log.h>
 
-#include "commands/AppPrompter.h"
-#include "commands/SelectionBook.h"
+#include "app/FrameIds.h"
 #include "app/Hauptfenster.h"
 #include "app/ObjectListView.h"
 #include "app/myWxToolBar.h"
+#include "commands/AppPrompter.h"
+#include "commands/SelectionBook.h"
 #include "objects/KynObjectMixins.h"
 #include "objects/KynPoint.h"
 
 namespace {
 
-// Starters of the modes the tools fall back to.
-enum FallbackStarter {
-    SegmentStarterId = 10003,
-    NormalStarterId = 10364,
-    ParallelStarterId = 10365,
-    VectorStarterId = 10189,
-    VectorSumStarterId = 10190,
-    VectorDifferenceStarterId = 10191,
-    CrossProductStarterId = 10121,
-    BindStarterId = 10372,
-    UnbindStarterId = 10373,
-    AngleTwoObjectsStarterId = 10385,
-    AngleThreePointsStarterId = 10386,
-};
-
-constexpr int VectorToolButtonId = 10121;
 constexpr std::uint64_t OnePoint = 1;
 constexpr std::uint64_t TwoPoints = PicksOf({KYN_POINT, KYN_POINT});
 constexpr std::uint64_t TwoVectors = 126;
@@ -46,13 +31,13 @@ void Hauptfenster::OnSegmentTool(wxCommandEvent& event) {
     if (allPoints)
         OnSegmentsFromSelection(event);
     else
-        StartConstruction(SegmentStarterId);
+        StartConstruction(SegmentId);
 }
 
 void Hauptfenster::OnNormalTool(wxCommandEvent&) {
     const CreationCommand command = NormalToolCreation(Document, Selection, false);
     if (command == CreationCommand::Count) {
-        StartConstruction(NormalStarterId);
+        StartConstruction(NormalId);
         return;
     }
     if (KynObject* made = Document.Create(command, Selection))
@@ -62,7 +47,7 @@ void Hauptfenster::OnNormalTool(wxCommandEvent&) {
 void Hauptfenster::OnParallelTool(wxCommandEvent&) {
     const CreationCommand command = NormalToolCreation(Document, Selection, true);
     if (command == CreationCommand::Count) {
-        StartConstruction(ParallelStarterId);
+        StartConstruction(ParallelId);
         return;
     }
     if (KynObject* made = Document.Create(command, Selection))
@@ -96,14 +81,14 @@ void Hauptfenster::OnBindPointTool(wxCommandEvent&) {
                 return;
             }
     }
-    StartConstruction(BindStarterId);
+    StartConstruction(BindPointToolId);
 }
 
 void Hauptfenster::OnUnbindPointTool(wxCommandEvent&) {
     if (Selection.Signature() == OnePoint)
         ReleasePickedPoint();
     else
-        StartConstruction(UnbindStarterId);
+        StartConstruction(UnbindPointToolId);
 }
 
 bool Hauptfenster::ClickInToolCorner(int toolId) const {
@@ -113,7 +98,7 @@ bool Hauptfenster::ClickInToolCorner(int toolId) const {
 }
 
 void Hauptfenster::OnVectorTool(wxCommandEvent& event) {
-    if (ClickInToolCorner(VectorToolButtonId)) {
+    if (ClickInToolCorner(VectorToolId)) {
         if (AppPrompter* prompter = GetAppPrompter())
             prompter->ShowPopupMenu(*this, *VectorPopupMenu);
         return;
@@ -123,26 +108,26 @@ void Hauptfenster::OnVectorTool(wxCommandEvent& event) {
         if (Selection.Signature() == TwoPoints)
             OnVectorFromSelection(event);
         else
-            StartConstruction(VectorStarterId);
+            StartConstruction(VectorFromPointsId);
         break;
     case 1:
         if (Selection.Signature() == TwoVectors)
             OnVectorSumFromSelection(event);
         else
-            StartConstruction(VectorSumStarterId);
+            StartConstruction(VectorSumId);
         break;
     case 2:
         if (Selection.Signature() == TwoVectors)
             OnVectorDifferenceFromSelection(event);
         else
-            StartConstruction(VectorDifferenceStarterId);
+            StartConstruction(VectorDifferenceId);
         break;
     case 3:
         if (Selection.Signature() == TwoVectors)
             if (KynObject* made = Document.Create(CreationCommand::CreateCrossProduct, Selection))
                 ShowCreated(made, wxString());
             else
-                StartConstruction(CrossProductStarterId);
+                StartConstruction(VectorToolId);
         break;
     default:
         break;
@@ -157,7 +142,7 @@ void Hauptfenster::OnMeasureAngleTwoObjects(wxCommandEvent&) {
         ShowCreated(Document.Create(CreationCommand::CreateAngleTermTwoObjects, Selection),
                     wxGetTranslation(AngleNotCreated));
     else
-        StartConstruction(AngleTwoObjectsStarterId);
+        StartConstruction(AngleTwoObjectsId);
 }
 
 void Hauptfenster::OnMeasureAngleThreePoints(wxCommandEvent&) {
@@ -169,5 +154,5 @@ void Hauptfenster::OnMeasureAngleThreePoints(wxCommandEvent&) {
         ShowCreated(Document.Create(CreationCommand::CreateAngleTermThreePoints, Selection),
                     wxGetTranslation(AngleNotCreated));
     else
-        StartConstruction(AngleThreePointsStarterId);
+        StartConstruction(AngleThreePointsId);
 }

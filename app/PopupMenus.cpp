@@ -8,25 +8,25 @@ namespace {
 
 // clang-format off
 const std::vector<MenuRow> ObjectPopupTable = {
-    {10201, "Verstecken", wxITEM_CHECK},
-    {10435, "Delete", wxITEM_NORMAL},
-    {10202, "Name und Beschriftung", wxITEM_NORMAL},
-    {10203, "Beschreibung", wxITEM_NORMAL},
-    {10326, "Hilfsobjekt", wxITEM_CHECK},
-    {10204, "Einstellungen", wxITEM_NORMAL},
-    {10205, "Farbe, Groesse und Textur", wxITEM_NORMAL},
+    {PopupHideId, "Verstecken", wxITEM_CHECK},
+    {PopupDeleteId, "Delete", wxITEM_NORMAL},
+    {PopupNameId, "Name und Beschriftung", wxITEM_NORMAL},
+    {PopupDescriptionId, "Beschreibung", wxITEM_NORMAL},
+    {PopupAuxiliaryId, "Hilfsobjekt", wxITEM_CHECK},
+    {PopupSettingsId, "Einstellungen", wxITEM_NORMAL},
+    {PopupColourAndTextureId, "Farbe, Groesse und Textur", wxITEM_NORMAL},
 };
 
 const std::vector<MenuRow> VectorPopupTable = {
-    {10338, "Verbindungsvektor zweier Punkte", wxITEM_NORMAL, "", "vektor.png"},
-    {10339, "Vektorsumme", wxITEM_NORMAL, "", "vektorsumme.png"},
-    {10340, "Vektordifferenz", wxITEM_NORMAL, "", "vektordifferenz.png"},
-    {10341, "Kreuzprodukt", wxITEM_NORMAL, "", "Kreuzprodukt.png"},
+    {VectorFromPointsVariantId, "Verbindungsvektor zweier Punkte", wxITEM_NORMAL, "", "vektor.png"},
+    {VectorSumVariantId, "Vektorsumme", wxITEM_NORMAL, "", "vektorsumme.png"},
+    {VectorDifferenceVariantId, "Vektordifferenz", wxITEM_NORMAL, "", "vektordifferenz.png"},
+    {CrossProductVariantId, "Kreuzprodukt", wxITEM_NORMAL, "", "Kreuzprodukt.png"},
 };
 
 const std::vector<MenuRow> IntersectionPopupTable = {
-    {10346, "Schnitt eines beliebigen Objektes mit einer Ebene", wxITEM_NORMAL, "", "SchnittAllgemeinKlein.PNG"},
-    {10347, "Schnitt eines beliebigen Objektes mit einer Geraden", wxITEM_NORMAL, "", "SchnittAllgemeinGeradeKlein.PNG"},
+    {IntersectWithPlaneVariantId, "Schnitt eines beliebigen Objektes mit einer Ebene", wxITEM_NORMAL, "", "SchnittAllgemeinKlein.PNG"},
+    {IntersectWithLineVariantId, "Schnitt eines beliebigen Objektes mit einer Geraden", wxITEM_NORMAL, "", "SchnittAllgemeinGeradeKlein.PNG"},
 };
 // clang-format on
 

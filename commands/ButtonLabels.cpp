@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "commands/CommandIds.h"
 #include "commands/SelectionBook.h"
 
 namespace {
@@ -20,29 +21,27 @@ struct LabelTable {
     std::vector<LabelRow> rows;
 };
 
-constexpr int DependentPointId = 10138;
-constexpr int ReleaseId = 10098;
 const char* const SecondIsLinearLabel = "Schnitt Objekt / Linie";
 
 // clang-format off
 const std::vector<LabelTable>& LabelTables() {
     static const std::vector<LabelTable> tables = {
-        {{10133}, "(Ebene)", {
+        {{PlaneButtonId}, "(Ebene)", {
             {{PicksOf({KYN_VECTOR, KYN_POINT}), PicksOf({KYN_POINT, KYN_VECTOR})}, "&Ebene aus Punkt und\nNormalenvektor"},
             {{PicksOf({KYN_POINT, KYN_LINE})}, "&Ebene aus Punkt und Normale"},
             {{PicksOf({KYN_POINT, KYN_POINT, KYN_POINT})}, "&Ebene durch drei Punkte"},
             {{PicksOf({KYN_POINT, KYN_VECTOR, KYN_VECTOR})}, "Ebene aus Stuetzpunkt und zwei Richtungsvektoren"}}},
-        {{10114}, "(Ebene)", {
+        {{PlaneToolId}, "(Ebene)", {
             {{PicksOf({KYN_VECTOR, KYN_POINT}), PicksOf({KYN_POINT, KYN_VECTOR})}, "&Ebene aus Punkt und\nNormalenvektor"},
             {{PicksOf({KYN_POINT, KYN_LINE})}, "&Ebene aus Punkt und Normale"},
             {{PicksOf({KYN_POINT, KYN_POINT, KYN_POINT})}, "&Ebene durch drei Punkte"},
             {{PicksOf({KYN_POINT, KYN_VECTOR, KYN_VECTOR})}, "&Ebene aus Stuetzpunkt und zwei Richtungsvektoren"}}},
-        {{10134}, "(Parallelogramm)", {
+        {{ParallelogramButtonId}, "(Parallelogramm)", {
             {{PicksOf({KYN_POINT, KYN_POINT, KYN_POINT})}, "Para&llelogramm aus drei Pkt."}}},
-        {{10137, 10113}, "(Gerade)", {
+        {{LineButtonId, LineToolId}, "(Gerade)", {
             {{PicksOf({KYN_POINT, KYN_POINT})}, "Gerade durch zwei Punkte"},
             {{PicksOf({KYN_PLANE, KYN_PLANE})}, "Schnittgerade zweier Ebenen"}}},
-        {{DependentPointId}, "(Abhaengiger Punkt)", {
+        {{DependentObjectsId}, "(Abhaengiger Punkt)", {
             {{PicksOf({KYN_LINE})}, "&Punkt auf Gerade"},
             {{PicksOf({KYN_PLANE})}, "&Punkt auf Ebene"},
             {{PicksOf({KYN_CIRCLE})}, "&Punkt auf Kreis"},
@@ -58,16 +57,16 @@ const std::vector<LabelTable>& LabelTables() {
             {{PicksOf({KYN_CIRCLE, KYN_CIRCLE})}, "Schnitt&pkte. zweier Kreise"},
             {{PicksOf({KYN_POINT, KYN_TRANSFORM})}, "Abbgebildeter &Punkt"},
             {{PicksOf({KYN_PLANE, KYN_PLANE, KYN_PLANE})}, "Schnitt&pkt. dreier Ebenen"}}},
-        {{10140, 10118}, "(Kugel)", {
+        {{SphereButtonId, SphereToolId}, "(Kugel)", {
             {{PicksOf({KYN_POINT, KYN_POINT})}, "&Kugel aus Mittelpkt. und Randpkt."},
             {{PicksOf({KYN_VECTOR, KYN_POINT}), PicksOf({KYN_POINT, KYN_VECTOR})}, "&Kugel aus Mittelpkt. und Radiusvek."}}},
-        {{10141, 10117}, "(Kreis)", {
+        {{CircleButtonId, CircleToolId}, "(Kreis)", {
             {{PicksOf({KYN_SPHERE, KYN_PLANE}), PicksOf({KYN_PLANE, KYN_SPHERE})}, "Kreis als Schnitt von Kugel und Ebene"},
             {{PicksOf({KYN_SPHERE, KYN_SPHERE})}, "Kre&is als Schnitt zweier Kugeln"},
             {{PicksOf({KYN_POINT, KYN_POINT, KYN_PLANE})}, "Kre&is aus Mittelp., \nRandp. in Ebene"},
             {{PicksOf({KYN_POINT, KYN_POINT, KYN_VECTOR})}, "Kre&is aus Mitte, Rand und Normalenvektor"},
             {{PicksOf({KYN_POINT, KYN_VECTOR, KYN_VECTOR})}, "Kre&is aus Mittelp., \nRadiusvek. und Normalenvek."}}},
-        {{10148}, "(Abbildung)", {
+        {{TransformButtonId}, "(Abbildung)", {
             {{PicksOf({KYN_POINT})}, "Punktspiegelung"},
             {{PicksOf({KYN_LINE})}, "Achsenspiegelung"},
             {{PicksOf({KYN_PLANE})}, "Ebenenspiegelung"},
@@ -76,7 +75,7 @@ const std::vector<LabelTable>& LabelTables() {
             {{PicksOf({KYN_LINE, KYN_VECTOR}), PicksOf({KYN_LINE, KYN_TERM}), PicksOf({KYN_LINE, KYN_VECTOR, KYN_VECTOR})}, "Drehung"},
             {{PicksOf({KYN_PLANE, KYN_VECTOR})}, "Parallelprojektion"},
             {{PicksOf({KYN_VECTOR, KYN_VECTOR, KYN_VECTOR})}, "Lineare Abbildung"}}},
-        {{10097}, "(Anbinden)", {
+        {{BindPointButtonId}, "(Anbinden)", {
             {{PicksOf({KYN_POINT, KYN_POINT})}, "Punkt an Punkt binden"},
             {{PicksOf({KYN_POINT, KYN_LINE})}, "&Punkt an Gerade binden"},
             {{PicksOf({KYN_POINT, KYN_PLANE})}, "&Punkt an Ebene binden"},
@@ -102,10 +101,6 @@ const KindLabel ReleaseLabels[] = {
 
 const char* const ReleaseDefault = "(Abloesen)";
 
-constexpr int TriangleId = 10135;
-constexpr int NormalId = 10143;
-constexpr int LocusSurfaceId = 10144;
-
 bool OnCarrier(int kind) { return kind == 1 || kind == 15 || kind == 5 || kind == 14; }
 bool OnCurve(int kind) { return kind == 5 || kind == 14; }
 
@@ -125,7 +120,7 @@ bool LocusSurfaceEnabled(const std::vector<PickedObject>& s) {
 } // namespace
 
 const char* ButtonLabel(int id, std::int64_t signature, bool twoWithLinearSecond) {
-    if (id == ReleaseId)
+    if (id == UnbindPointButtonId)
         return nullptr;
     for (const LabelTable& table : LabelTables()) {
         if (std::find(table.ids.begin(), table.ids.end(), id) == table.ids.end())
@@ -134,7 +129,7 @@ const char* ButtonLabel(int id, std::int64_t signature, bool twoWithLinearSecond
             if (std::find(row.signatures.begin(), row.signatures.end(), signature) !=
                 row.signatures.end())
                 return row.label;
-        if (id == DependentPointId && twoWithLinearSecond)
+        if (id == DependentObjectsId && twoWithLinearSecond)
             return SecondIsLinearLabel;
         return table.defaultLabel;
     }
@@ -155,7 +150,7 @@ const std::vector<int>& LabelledButtonIds() {
         std::vector<int> all;
         for (const LabelTable& table : LabelTables())
             all.insert(all.end(), table.ids.begin(), table.ids.end());
-        all.push_back(ReleaseId);
+        all.push_back(UnbindPointButtonId);
         return all;
     }();
     return ids;
@@ -163,13 +158,13 @@ const std::vector<int>& LabelledButtonIds() {
 
 bool ButtonEnabled(int id, const std::vector<PickedObject>& s) {
     switch (id) {
-    case TriangleId:
+    case TriangleButtonId:
         return s.size() == 3 && std::all_of(s.begin(), s.end(), [](const PickedObject& object) {
                    return object.point;
                });
-    case NormalId:
+    case NormalButtonId:
         return s.size() == 2 && ((s[0].point && s[1].plane) || (s[0].plane && s[1].point));
-    case LocusSurfaceId:
+    case LocusButtonId:
         return LocusSurfaceEnabled(s);
     default:
         return true;
@@ -177,6 +172,6 @@ bool ButtonEnabled(int id, const std::vector<PickedObject>& s) {
 }
 
 const std::vector<int>& EnabledButtonIds() {
-    static const std::vector<int> ids = {TriangleId, NormalId, LocusSurfaceId};
+    static const std::vector<int> ids = {TriangleButtonId, NormalButtonId, LocusButtonId};
     return ids;
 }

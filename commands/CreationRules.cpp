@@ -1,6 +1,7 @@
 // The tables of the one-click creation and measuring commands and the decisions read from them.
 #include "commands/CreationRules.h"
 
+#include "commands/CommandIds.h"
 #include "commands/SelectionBook.h"
 #include "document/Konstruktion.h"
 #include "objects/KynLine.h"
@@ -58,9 +59,9 @@ struct Measurement {
 };
 
 const Measurement Measurements[] = {
-    {LengthItemId, KYN_VECTOR, C::CreateVectorLengthTerm, false},
-    {LengthItemId, OneLine, C::CreateSegmentLengthTerm, true},
-    {ScalarProductItemId, PicksOf({KYN_VECTOR, KYN_VECTOR}), C::CreateScalarProductTerm, false},
+    {LengthId, KYN_VECTOR, C::CreateVectorLengthTerm, false},
+    {LengthId, OneLine, C::CreateSegmentLengthTerm, true},
+    {ScalarProductId, PicksOf({KYN_VECTOR, KYN_VECTOR}), C::CreateScalarProductTerm, false},
 };
 // clang-format on
 
@@ -103,10 +104,10 @@ struct EnablingRow {
 };
 
 const EnablingRow EnablingRules[] = {
-    {LengthItemId, MeasurementFits},
-    {ScalarProductItemId, MeasurementFits},
-    {NewShadowItemId, ShadowFits},
-    {NewAnimationItemId, AnimationFits},
+    {LengthId, MeasurementFits},
+    {ScalarProductId, MeasurementFits},
+    {NewShadowId, ShadowFits},
+    {NewAnimationId, AnimationFits},
 };
 
 } // namespace

@@ -50,11 +50,3 @@ CreationCommand MeasurementCreation(int itemId, std::uint64_t signature);
 // selection; true for an item without a rule.
 bool CreationItemEnabled(int itemId, const Konstruktion& document, const ObjectIndexList& selection,
                          std::uint64_t signature);
-
-// Menu ids of the items with enabling rules.
-enum CreationItemId {
-    LengthItemId = 10055,
-    ScalarProductItemId = 10057,
-    NewShadowItemId = 10285,
-    NewAnimationItemId = 10287,
-};

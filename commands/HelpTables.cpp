@@ -1,6 +1,9 @@
 // The help's tables.
 #include "commands/HelpTables.h"
 
+#include "commands/CommandIds.h"
+#include "commands/WindowIds.h"
+
 namespace {
 
 struct HelpPageRow {
@@ -10,20 +13,20 @@ struct HelpPageRow {
 
 // Searched from the first row. The menu item "Neu" answers while it is highlighted.
 const HelpPageRow HelpPages[] = {
-    {10130, "ar01s06.html"},    // object list
-    {10042, "ar01s04.html"},    // main frame
-    {5002, "ar01s05.html"},     // menu item "Neu"
-    {10029, "ar01s06.html"},    // main tool bar
-    {10151, "ar01s02s04.html"}, // 3D view
-    {10004, "ar01s06s03.html"}, // the segment construction
-    {10019, "ar01s07.html"},    // side tool bar
-    {10010, "ar01s09.html"},    // command line
-    {10013, "ar01s06.html"},    // object tree
-    {10016, "ar01s07.html"},    // side panel with its buttons
-    {10037, "ar01s07.html"},    // the user tool bars' strip
-    {10008, "ortslinien.html"}, // density of loci
-    {10131, "makros.html"},     // a macro's given objects
-    {10132, "makros.html"},     // the macro recursions
+    {ObjectListId, "ar01s06.html"},       // object list
+    {MainFrameId, "ar01s04.html"},        // main frame
+    {NewId, "ar01s05.html"},              // menu item "Neu"
+    {MainToolBarId, "ar01s06.html"},      // main tool bar
+    {ViewId, "ar01s02s04.html"},          // 3D view
+    {SegmentToolId, "ar01s06s03.html"},   // the segment construction
+    {SideToolBarId, "ar01s07.html"},      // side tool bar
+    {CommandLineId, "ar01s09.html"},      // command line
+    {ObjectTreeId, "ar01s06.html"},       // object tree
+    {SidePanelId, "ar01s07.html"},        // side panel with its buttons
+    {UserToolBarPanelId, "ar01s07.html"}, // the user tool bars' strip
+    {DensitySpinId, "ortslinien.html"},   // density of loci
+    {GivenListId, "makros.html"},         // a macro's given objects
+    {RecursionListId, "makros.html"},     // the macro recursions
 };
 
 } // namespace
@@ -37,10 +40,10 @@ wxString HelpPageFor(int windowId) {
 
 const std::vector<TutorialRow>& TutorialTable() {
     static const std::vector<TutorialRow> rows = {
-        {10378, "ZentrikTutorials/Zugmodus/", 8},
-        {10381, "ZentrikTutorials/AuswaehlenVersteckenLoeschen/", 7},
-        {10382, "ZentrikTutorials/Grundkonstruktionen/", 9},
-        {10383, "ZentrikTutorials/Tetraeder/", 5},
+        {NavigationTutorialId, "ZentrikTutorials/Zugmodus/", 8},
+        {SelectionTutorialId, "ZentrikTutorials/AuswaehlenVersteckenLoeschen/", 7},
+        {BasicConstructionsTutorialId, "ZentrikTutorials/Grundkonstruktionen/", 9},
+        {TetrahedronTutorialId, "ZentrikTutorials/Tetraeder/", 5},
     };
     return rows;
 }

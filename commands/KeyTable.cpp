@@ -3,6 +3,8 @@
 
 #include <wx/defs.h>
 
+#include "commands/CommandIds.h"
+
 namespace {
 
 enum class KeyTable { Alt, Ctrl, Plain };
@@ -26,42 +28,42 @@ struct KeyRow {
 
 // clang-format off
 const KeyRow KeyRows[] = {
-    {KeyTable::Alt, '+',                  KeyNeeds::FocusInFrame, KeyAction::Button, 10015, false}, // vector sum
-    {KeyTable::Alt, WXK_NUMPAD_ADD,       KeyNeeds::FocusInFrame, KeyAction::Button, 10015, false},
-    {KeyTable::Alt, '-',                  KeyNeeds::FocusInFrame, KeyAction::Button, 10017, false}, // vector difference
-    {KeyTable::Alt, WXK_NUMPAD_SUBTRACT,  KeyNeeds::FocusInFrame, KeyAction::Button, 10017, false},
-    {KeyTable::Alt, 'A', KeyNeeds::FocusInFrame, KeyAction::Button, 10148, false}, // mapping
-    {KeyTable::Alt, 'C', KeyNeeds::FocusInFrame, KeyAction::Button, 10141, false}, // circle
-    {KeyTable::Alt, 'D', KeyNeeds::FocusInFrame, KeyAction::Button, 10135, false}, // triangle
-    {KeyTable::Alt, 'E', KeyNeeds::FocusInFrame, KeyAction::Button, 10133, false}, // plane
-    {KeyTable::Alt, 'F', KeyNeeds::FocusInFrame, KeyAction::Button, 10021, false}, // colour
-    {KeyTable::Alt, 'G', KeyNeeds::FocusInFrame, KeyAction::Button, 10137, false}, // line
+    {KeyTable::Alt, '+',                  KeyNeeds::FocusInFrame, KeyAction::Button, VectorSumButtonId, false}, // vector sum
+    {KeyTable::Alt, WXK_NUMPAD_ADD,       KeyNeeds::FocusInFrame, KeyAction::Button, VectorSumButtonId, false},
+    {KeyTable::Alt, '-',                  KeyNeeds::FocusInFrame, KeyAction::Button, VectorDifferenceButtonId, false}, // vector difference
+    {KeyTable::Alt, WXK_NUMPAD_SUBTRACT,  KeyNeeds::FocusInFrame, KeyAction::Button, VectorDifferenceButtonId, false},
+    {KeyTable::Alt, 'A', KeyNeeds::FocusInFrame, KeyAction::Button, TransformButtonId, false}, // mapping
+    {KeyTable::Alt, 'C', KeyNeeds::FocusInFrame, KeyAction::Button, CircleButtonId, false}, // circle
+    {KeyTable::Alt, 'D', KeyNeeds::FocusInFrame, KeyAction::Button, TriangleButtonId, false}, // triangle
+    {KeyTable::Alt, 'E', KeyNeeds::FocusInFrame, KeyAction::Button, PlaneButtonId, false}, // plane
+    {KeyTable::Alt, 'F', KeyNeeds::FocusInFrame, KeyAction::Button, ColourButtonId, false}, // colour
+    {KeyTable::Alt, 'G', KeyNeeds::FocusInFrame, KeyAction::Button, LineButtonId, false}, // line
     {KeyTable::Alt, 'H', KeyNeeds::Nothing, KeyAction::Consume, 0, false},
-    {KeyTable::Alt, 'K', KeyNeeds::FocusInFrame, KeyAction::Button, 10140, false}, // sphere
-    {KeyTable::Alt, 'M', KeyNeeds::FocusInFrame, KeyAction::Button, 10142, false}, // model
-    {KeyTable::Alt, 'N', KeyNeeds::FocusInFrame, KeyAction::Button, 10143, false}, // normal
-    {KeyTable::Alt, 'O', KeyNeeds::FocusInFrame, KeyAction::Button, 10144, false}, // locus
-    {KeyTable::Alt, 'P', KeyNeeds::FocusInFrame, KeyAction::YieldThenButton, 10138, false}, // dependent objects
-    {KeyTable::Alt, 'R', KeyNeeds::FocusInFrame, KeyAction::Button, 10134, false}, // parallelogram
-    {KeyTable::Alt, 'S', KeyNeeds::FocusInFrame, KeyAction::Button, 10212, false}, // segments
+    {KeyTable::Alt, 'K', KeyNeeds::FocusInFrame, KeyAction::Button, SphereButtonId, false}, // sphere
+    {KeyTable::Alt, 'M', KeyNeeds::FocusInFrame, KeyAction::Button, ModelButtonId, false}, // model
+    {KeyTable::Alt, 'N', KeyNeeds::FocusInFrame, KeyAction::Button, NormalButtonId, false}, // normal
+    {KeyTable::Alt, 'O', KeyNeeds::FocusInFrame, KeyAction::Button, LocusButtonId, false}, // locus
+    {KeyTable::Alt, 'P', KeyNeeds::FocusInFrame, KeyAction::YieldThenButton, DependentObjectsId, false}, // dependent objects
+    {KeyTable::Alt, 'R', KeyNeeds::FocusInFrame, KeyAction::Button, ParallelogramButtonId, false}, // parallelogram
+    {KeyTable::Alt, 'S', KeyNeeds::FocusInFrame, KeyAction::Button, SegmentsButtonId, false}, // segments
     {KeyTable::Alt, 'T', KeyNeeds::CtrlToo, KeyAction::WriteStrings, 0, true},
-    {KeyTable::Alt, 'V', KeyNeeds::FocusInFrame, KeyAction::Button, 10136, false}, // vector
-    {KeyTable::Alt, 'X', KeyNeeds::FocusInFrame, KeyAction::Button, 10023, false}, // texture
+    {KeyTable::Alt, 'V', KeyNeeds::FocusInFrame, KeyAction::Button, VectorButtonId, false}, // vector
+    {KeyTable::Alt, 'X', KeyNeeds::FocusInFrame, KeyAction::Button, TextureButtonId, false}, // texture
     {KeyTable::Ctrl, 'C', KeyNeeds::FocusInFrameNotInput, KeyAction::CopyView, 0, false},
-    {KeyTable::Ctrl, 'E', KeyNeeds::Nothing, KeyAction::Command, 10067, false}, // animations
+    {KeyTable::Ctrl, 'E', KeyNeeds::Nothing, KeyAction::Command, ToggleAnimationsId, false}, // animations
     {KeyTable::Ctrl, 'F', KeyNeeds::Nothing, KeyAction::ToggleFullScreen, 0, false},
-    {KeyTable::Ctrl, 'H', KeyNeeds::FocusInFrame, KeyAction::Button, 10150, false}, // hide
+    {KeyTable::Ctrl, 'H', KeyNeeds::FocusInFrame, KeyAction::Button, HideSelectedButtonId, false}, // hide
     {KeyTable::Ctrl, 'M', KeyNeeds::Nothing, KeyAction::SmallGif, 0, false},
     {KeyTable::Ctrl, 'Q', KeyNeeds::Nothing, KeyAction::StartRecording, 0, false},
-    {KeyTable::Ctrl, 'R', KeyNeeds::FocusInFrame, KeyAction::Command, 5008, false}, // redo
+    {KeyTable::Ctrl, 'R', KeyNeeds::FocusInFrame, KeyAction::Command, RedoId, false}, // redo
     {KeyTable::Ctrl, 'W', KeyNeeds::Nothing, KeyAction::FinishRecording, 0, false},
-    {KeyTable::Ctrl, 'X', KeyNeeds::FocusInFrameNotInput, KeyAction::Button, 10018, false}, // delete
-    {KeyTable::Ctrl, 'Z', KeyNeeds::FocusInFrame, KeyAction::Command, 5007, false}, // undo
-    {KeyTable::Ctrl, WXK_DELETE, KeyNeeds::FocusInFrameNotInput, KeyAction::Button, 10018, false},
+    {KeyTable::Ctrl, 'X', KeyNeeds::FocusInFrameNotInput, KeyAction::Button, DeleteSelectedId, false}, // delete
+    {KeyTable::Ctrl, 'Z', KeyNeeds::FocusInFrame, KeyAction::Command, UndoId, false}, // undo
+    {KeyTable::Ctrl, WXK_DELETE, KeyNeeds::FocusInFrameNotInput, KeyAction::Button, DeleteSelectedId, false},
     {KeyTable::Plain, WXK_TAB, KeyNeeds::Nothing, KeyAction::NextCandidate, 0, true},
     {KeyTable::Plain, WXK_ESCAPE, KeyNeeds::Nothing, KeyAction::CancelConstruction, 0, false},
     {KeyTable::Plain, WXK_SPACE, KeyNeeds::FocusInFrameNotInput, KeyAction::ViewAll, 0, false},
-    {KeyTable::Plain, WXK_DELETE, KeyNeeds::FocusInFrameNotInput, KeyAction::Button, 10018, false},
+    {KeyTable::Plain, WXK_DELETE, KeyNeeds::FocusInFrameNotInput, KeyAction::Button, DeleteSelectedId, false},
 };
 // clang-format on
 

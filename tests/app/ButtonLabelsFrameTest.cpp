@@ -23,21 +23,21 @@ TEST_F(ButtonLabelsFrameTest, LabelsAndEnablingFollowTheSelection) {
     Build({"P", "P2", "P3"});
     frame->DeselectAll();
     Update();
-    EXPECT_EQ(Button(10137)->GetLabel(), "(Gerade)");
-    EXPECT_EQ(Button(10098)->GetLabel(), "(Abloesen)");
-    EXPECT_FALSE(Button(10135)->IsEnabled());
+    EXPECT_EQ(Button(LineButtonId)->GetLabel(), "(Gerade)");
+    EXPECT_EQ(Button(UnbindPointButtonId)->GetLabel(), "(Abloesen)");
+    EXPECT_FALSE(Button(TriangleButtonId)->IsEnabled());
 
     Select({"P", "P2"});
     Update();
-    EXPECT_EQ(Button(10137)->GetLabel(), "Gerade durch zwei Punkte");
-    EXPECT_EQ(Button(10138)->GetLabel(), "Mittel&punkt");
-    EXPECT_EQ(Button(10097)->GetLabel(), "Punkt an Punkt binden");
-    EXPECT_FALSE(Button(10135)->IsEnabled());
+    EXPECT_EQ(Button(LineButtonId)->GetLabel(), "Gerade durch zwei Punkte");
+    EXPECT_EQ(Button(DependentObjectsId)->GetLabel(), "Mittel&punkt");
+    EXPECT_EQ(Button(BindPointButtonId)->GetLabel(), "Punkt an Punkt binden");
+    EXPECT_FALSE(Button(TriangleButtonId)->IsEnabled());
 
     Select({"P", "P2", "P3"});
     Update();
-    EXPECT_TRUE(Button(10135)->IsEnabled());
-    EXPECT_EQ(Button(10137)->GetLabel(), "(Gerade)");
+    EXPECT_TRUE(Button(TriangleButtonId)->IsEnabled());
+    EXPECT_EQ(Button(LineButtonId)->GetLabel(), "(Gerade)");
 }
 
 TEST_F(ButtonLabelsFrameTest, TheDensitySpinSetsTheAlphaOfEverySelectedObject) {

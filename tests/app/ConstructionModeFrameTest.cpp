@@ -50,10 +50,11 @@ struct ConstructionFrameTest : FrameTest {
 } // namespace
 
 TEST_F(ConstructionFrameTest, AMenuStartedModeBuildsFromTwoClicksInTheView) {
-    wxMenuItem* entry = frame->GetMenuBar()->FindItem(10006); // "1. Gerade durch zwei Punkte"
+    wxMenuItem* entry =
+        frame->GetMenuBar()->FindItem(LineThroughTwoPointsId); // "1. Gerade durch zwei Punkte"
     ASSERT_NE(entry, nullptr);
     ASSERT_TRUE(entry->IsEnabled());
-    Menu(10006);
+    Menu(LineThroughTwoPointsId);
     EXPECT_EQ(Status(), "Waehle einen Punkt in der Zeichnung!");
     EXPECT_EQ(ViewPrompt(), "Waehle einen Punkt in der Zeichnung! (Abbruch mit ESC)");
     ASSERT_TRUE(frame->BlinkTimer.IsRunning());
@@ -91,10 +92,10 @@ TEST_F(ConstructionFrameTest, AMenuStartedModeBuildsFromTwoClicksInTheView) {
 }
 
 TEST_F(ConstructionFrameTest, EscEndsTheModeAndTheSelectionStays) {
-    Menu(10158); // "8. Punkt auf einer Geraden": the points do not fit
+    Menu(PointOnLineId); // "8. Punkt auf einer Geraden": the points do not fit
     ClickOn(a);
     EXPECT_TRUE(frame->Selection.empty());
-    Menu(10207); // "14. Mittelpunkt zweier Punkte" replaces it
+    Menu(MidpointId); // "14. Mittelpunkt zweier Punkte" replaces it
     ClickOn(a);
     ASSERT_EQ(frame->Selection, ObjectIndexList{0});
 
@@ -115,7 +116,8 @@ TEST_F(ConstructionFrameTest, EscEndsTheModeAndTheSelectionStays) {
 }
 
 TEST_F(ConstructionFrameTest, TheEntriesCreatedDisabledStartNothing) {
-    for (int id : {10177, 10179, 10184, 10187}) {
+    for (int id : {CircleFromCentreBoundaryAxisId, CircleFromCentreBoundaryPlaneId,
+                   LocusLineOnCircleId, LocusSurfaceOnSphereId}) {
         wxMenuItem* entry = frame->GetMenuBar()->FindItem(id);
         ASSERT_NE(entry, nullptr) << id;
         EXPECT_FALSE(entry->IsEnabled()) << id;

@@ -240,7 +240,7 @@ TEST_F(CreationCommandsTest, ReleasingGoesByThePointKindAndLeavesOtherPointsAlon
 }
 
 TEST_F(CreationCommandsTest, TheBindingModesEndInBindingAndReleasing) {
-    ASSERT_TRUE(frame->StartConstruction(10372));
+    ASSERT_TRUE(frame->StartConstruction(BindPointToolId));
     EXPECT_EQ(Status(), "Waehle einen freien Punkt in der Zeichnung!");
     EXPECT_EQ(ViewPrompt(), "Waehle einen freien Punkt in der Zeichnung! (Abbruch mit ESC)");
     Pick("F");
@@ -250,14 +250,14 @@ TEST_F(CreationCommandsTest, TheBindingModesEndInBindingAndReleasing) {
     EXPECT_FALSE(frame->Construction.Mode.IsConstructing);
     EXPECT_TRUE(frame->Selection.empty());
 
-    ASSERT_TRUE(frame->StartConstruction(10373));
+    ASSERT_TRUE(frame->StartConstruction(UnbindPointToolId));
     Pick("F");
     EXPECT_TRUE(PointNamed("F")->IsFree());
     EXPECT_FALSE(frame->Construction.Mode.IsConstructing);
 }
 
 TEST_F(CreationCommandsTest, AModesPromptNamesTheModeInTheStatusBarAndTheStepInTheView) {
-    ASSERT_TRUE(frame->StartConstruction(10372));
+    ASSERT_TRUE(frame->StartConstruction(BindPointToolId));
     frame->Construction.Mode.CurrentStep = 1;
     frame->BlinkTimer.Stop();
     frame->ShowConstructionPrompt();

@@ -107,7 +107,7 @@ TEST_F(DependentObjectsFrameTest, AGroupCutWithAPlaneCollectsAuxiliaryPointsInAN
     frame->RefillObjectList();
     Select({"L", "e"});
     const size_t before = Objects().size();
-    Send(wxEVT_MENU, 10370);
+    Send(wxEVT_MENU, IntersectObjectsToolId);
     const KynObjectList made = MadeSince(before);
     ASSERT_EQ(made.size(), 3u);
     EXPECT_TRUE(made[0]->IsAuxiliary());
@@ -120,7 +120,7 @@ TEST_F(DependentObjectsFrameTest, AGroupCutWithAPlaneCollectsAuxiliaryPointsInAN
 TEST_F(DependentObjectsFrameTest, TheIntersectionToolIsOneUndoStepAndNamesWhatItCannotCut) {
     Select({"g", "e"});
     const size_t before = Objects().size();
-    Send(wxEVT_MENU, 10370);
+    Send(wxEVT_MENU, IntersectObjectsToolId);
     EXPECT_EQ(Objects().size(), before + 1);
     Send(wxEVT_MENU, UndoId);
     EXPECT_EQ(Objects().size(), before);
@@ -137,7 +137,7 @@ TEST_F(DependentObjectsFrameTest, TheIntersectionToolIsOneUndoStepAndNamesWhatIt
     for (const auto& c : cases) {
         Select(c.selection);
         const size_t asked = prompter.asked.size();
-        Send(wxEVT_MENU, 10370);
+        Send(wxEVT_MENU, IntersectObjectsToolId);
         ASSERT_EQ(prompter.asked.size(), asked + (c.message ? 1 : 0)) << *c.selection.begin();
         if (c.message) {
             EXPECT_EQ(prompter.asked.back().ToStdString(), c.message);

@@ -47,7 +47,7 @@ struct DesktopStartTest : ::testing::Test {
 
 TEST_F(DesktopStartTest, TheTutorialStandsAtTheFramesTopRightAndItsPagesScroll) {
     frame->AboutWin->Hide();
-    Menu(10378);
+    Menu(NavigationTutorialId);
     TutoriumWindow* tutorial = frame->TutorialWin;
     ASSERT_NE(tutorial, nullptr);
     RunEventsUntil([&] { return StackedWindowTitles().size() == 2; });

@@ -63,8 +63,8 @@ TEST_F(ExportCommandsTest, GraphAndCasTextsAreWrittenByteExactUnderTheTypedName)
         int id;
         const char* typed;
         wxString text;
-    } cases[] = {{10065, "graph", frame->Document.GetGraphText()},
-                 {10328, "cas.txt", frame->Document.GetCasExportText()}};
+    } cases[] = {{ExportGraphId, "graph", frame->Document.GetGraphText()},
+                 {ExportCasId, "cas.txt", frame->Document.GetCasExportText()}};
     for (const auto& c : cases) {
         prompter.fileAnswers = {folder.File(c.typed)};
         Menu(c.id);
@@ -73,7 +73,7 @@ TEST_F(ExportCommandsTest, GraphAndCasTextsAreWrittenByteExactUnderTheTypedName)
     // A folder that does not exist: told, nothing written.
     prompter.asked.clear();
     prompter.fileAnswers = {folder.File("missing/graph.vcg")};
-    Menu(10065);
+    Menu(ExportGraphId);
     ASSERT_EQ(prompter.asked.size(), 2u);
     EXPECT_TRUE(prompter.asked[1].StartsWith("Message|Die Datei ")) << prompter.asked[1];
     EXPECT_EQ(folder.Names().size(), 2u);
@@ -81,8 +81,8 @@ TEST_F(ExportCommandsTest, GraphAndCasTextsAreWrittenByteExactUnderTheTypedName)
 
 TEST_F(ExportCommandsTest, DescriptionAndProtocolWindowsShowTheirTexts) {
     Build({"P", "P2", "G:P,P2"});
-    Menu(10356);
-    Menu(10376);
+    Menu(ShowDescriptionId);
+    Menu(ShowProtocolId);
     EXPECT_EQ(windows, (std::vector<std::pair<wxString, wxString>>{
                            {"Konstruktionsbeschreibung", frame->Document.GetDescription()},
                            {"Konstruktionsprotokoll", frame->Document.GetProtocolText()}}));
@@ -91,7 +91,7 @@ TEST_F(ExportCommandsTest, DescriptionAndProtocolWindowsShowTheirTexts) {
 
 TEST_F(ExportCommandsTest, ViewerGetsTheSceneAsItsOneArgument) {
     Build({"P"});
-    Menu(10211);
+    Menu(FlyThroughId);
     ASSERT_EQ(viewerRuns.size(), 1u);
     ASSERT_EQ(viewerRuns[0].size(), 2u);
     EXPECT_EQ(viewerRuns[0][0], "osgviewer");
@@ -104,13 +104,13 @@ TEST_F(ExportCommandsTest, CancelledPictureWidthWritesNothingAndSaysSo) {
     Build({"P"});
     const wxString picture = folder.File("bild.png");
     prompter.fileAnswers = {picture};
-    Menu(10209);
+    Menu(SavePictureId);
     EXPECT_FALSE(wxFileExists(picture));
     EXPECT_EQ(prompter.asked.back(), "Message|Das Bild konnte nicht gespeichert werden!");
 
     prompter.fileAnswers = {picture};
     prompter.numberAnswers = {320};
-    Menu(10209);
+    Menu(SavePictureId);
     wxImage written(picture);
     ASSERT_TRUE(written.IsOk());
     EXPECT_EQ(written.GetWidth(), 320);
@@ -119,7 +119,7 @@ TEST_F(ExportCommandsTest, CancelledPictureWidthWritesNothingAndSaysSo) {
 
 TEST_F(ExportCommandsTest, ModelFromElsewhereIsCopiedBesideTheConstructionAndGetsItsDialog) {
     // Without a saved construction there is no folder to copy into.
-    Menu(10168);
+    Menu(InsertModelId);
     EXPECT_EQ(prompter.asked.back(), "Message|Die Datei muss erst gespeichert werden, da sonst "
                                      "kein Arbeitsverzeichnis definiert ist!");
     OpenSavedConstruction();
@@ -129,7 +129,7 @@ TEST_F(ExportCommandsTest, ModelFromElsewhereIsCopiedBesideTheConstructionAndGet
 
     prompter.asked.clear();
     prompter.fileAnswers = {source};
-    Menu(10168);
+    Menu(InsertModelId);
     EXPECT_EQ(ReadBytes(target), ReadBytes(source));
     EXPECT_EQ(prompter.asked, std::vector<wxString>{"file|Waehle das zu ladende Modell aus:"});
     ASSERT_EQ(ModelDialogs().size(), 1u);
@@ -149,7 +149,7 @@ TEST_F(ExportCommandsTest, ModelFromElsewhereIsCopiedBesideTheConstructionAndGet
         prompter.asked.clear();
         prompter.fileAnswers = {source};
         prompter.yesNoCancelAnswers = {c.answer};
-        wxCommandEvent button(wxEVT_BUTTON, 10142); // the side panel's "Modell"
+        wxCommandEvent button(wxEVT_BUTTON, ModelButtonId); // the side panel's "Modell"
         frame->ProcessWindowEvent(button);
         ASSERT_GE(prompter.asked.size(), 2u);
         EXPECT_EQ(prompter.asked[1], "Bestaetigung|Die Datei existiert bereits im "
@@ -159,7 +159,7 @@ TEST_F(ExportCommandsTest, ModelFromElsewhereIsCopiedBesideTheConstructionAndGet
     // The file already beside the construction is taken as it is, without a question.
     prompter.asked.clear();
     prompter.fileAnswers = {target};
-    Menu(10168);
+    Menu(InsertModelId);
     EXPECT_EQ(prompter.asked.size(), 1u);
     EXPECT_EQ(ModelDialogs().size(), 5u);
 }
@@ -181,7 +181,7 @@ TEST_F(ExportCommandsTest, ImportedPolygonsBecomeListedObjects) {
             import.TransferDataFromWindow();
             return int(wxID_OK);
         };
-        Menu(10278);
+        Menu(MathematicaImportId);
         EXPECT_EQ(frame->ObjectListBox->GetCount(), edges ? 17u : 10u);
         // The dialog's "0,05" gives visible points.
         EXPECT_FLOAT_EQ(frame->Document.GetObject(0)->GetSize(), 0.05f);
@@ -191,16 +191,16 @@ TEST_F(ExportCommandsTest, ImportedPolygonsBecomeListedObjects) {
 TEST_F(ExportCommandsTest, PolynomialThroughSelectedPointsOrNothingWhenCancelled) {
     Build({"P", "P2", "P3", "P4", "G:P,P2"});
     Select({"P", "P2", "P3"});
-    Menu(10360); // the degree question cancelled
+    Menu(ApproximateByPolynomialId); // the degree question cancelled
     EXPECT_TRUE(windows.empty());
     prompter.numberAnswers = {1};
-    Menu(10360);
+    Menu(ApproximateByPolynomialId);
     ASSERT_EQ(windows.size(), 1u);
     EXPECT_EQ(windows[0].second, frame->FitPolynomialThroughSelectedPoints(1));
     EXPECT_TRUE(windows[0].second.StartsWith("Wertebereich: \n")) << windows[0].second;
 
     Select({"G"});
-    Menu(10360);
+    Menu(ApproximateByPolynomialId);
     EXPECT_EQ(prompter.asked.back(), "Message|Das ausgewaehlte Objekt muss eine Ortsflaeche sein!");
     EXPECT_EQ(windows.size(), 1u);
 }

@@ -185,9 +185,14 @@ TEST_F(FrameTest, ReleasingShiftClearsTheFramesShiftFlagOnceTheFrameExists) {
 }
 
 TEST_F(FrameTest, ToolBarsHoldTheirToolsInOrderWithIconsFromTheDataFolderOrEmptyTiles) {
-    const std::vector<int> mainIds = {10112, 10113, 10004, 10114, 10115, 10116, 10117,
-                                      10118, 10120, 10119, 10121, 10342, 10124, 10125};
-    const std::vector<int> sideIds = {10368, 10369, 10370, 10371, 10372, 10373, 10374};
+    const std::vector<int> mainIds = {PointToolId,      LineToolId,     SegmentToolId,
+                                      PlaneToolId,      TriangleToolId, ParallelogramToolId,
+                                      CircleToolId,     SphereToolId,   LocusSurfaceToolId,
+                                      LocusCurveToolId, VectorToolId,   GeneralIntersectionToolId,
+                                      TransformToolId,  ModelToolId};
+    const std::vector<int> sideIds = {NormalToolId, ParallelToolId,  IntersectObjectsToolId,
+                                      SliderToolId, BindPointToolId, UnbindPointToolId,
+                                      GroupToolId};
     ScratchFolder empty;
     for (const wxString& folder : {TestDataFolder(), empty.Path()}) {
         SCOPED_TRACE(folder);
@@ -204,10 +209,11 @@ TEST_F(FrameTest, ToolBarsHoldTheirToolsInOrderWithIconsFromTheDataFolderOrEmpty
             EXPECT_EQ(tool->GetNormalBitmap().GetSize(), wxSize(64, 64)) << i;
         }
         EXPECT_TRUE(mainBar->GetToolByPos(mainIds.size())->IsControl());
-        EXPECT_EQ(mainBar->GetToolShortHelp(10342), "");
-        EXPECT_EQ(mainBar->GetToolShortHelp(10004), "Konstruiert eine Strecke aus zwei Punkten");
-        EXPECT_TRUE(mainBar->GetToolShortHelp(10124).EndsWith(
-            wxString::FromUTF8("Verkn\xC3\xBCpfung der beiden Abbildungen")));
+        EXPECT_EQ(mainBar->GetToolShortHelp(GeneralIntersectionToolId), "");
+        EXPECT_EQ(mainBar->GetToolShortHelp(SegmentToolId),
+                  "Konstruiert eine Strecke aus zwei Punkten");
+        EXPECT_TRUE(mainBar->GetToolShortHelp(TransformToolId)
+                        .EndsWith(wxString::FromUTF8("Verkn\xC3\xBCpfung der beiden Abbildungen")));
 
         auto* sideBar = wxDynamicCast(frame->FindWindow(SideToolBarId), wxToolBar);
         ASSERT_NE(sideBar, nullptr);

@@ -119,7 +119,7 @@ TEST_F(HelpCommandsTest, KeywordSearchAndContents) {
 }
 
 TEST_F(HelpCommandsTest, TutorialsPageWithinTheirOwnRange) {
-    Menu(10378); // Zugmodus, pages 1 to 8
+    Menu(NavigationTutorialId); // Zugmodus, pages 1 to 8
     TutoriumWindow* window = frame->TutorialWin;
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->IsShown());
@@ -133,7 +133,7 @@ TEST_F(HelpCommandsTest, TutorialsPageWithinTheirOwnRange) {
     EXPECT_EQ(ShownTutorialPage(), "ZentrikTutorials/Zugmodus/4.html");
 
     // Another tutorial replaces it from its first page; its last page ends the paging.
-    Menu(10383); // Tetraeder, pages 1 to 5
+    Menu(TetrahedronTutorialId); // Tetraeder, pages 1 to 5
     EXPECT_EQ(frame->TutorialWin, window);
     EXPECT_EQ(ShownTutorialPage(), "ZentrikTutorials/Tetraeder/1.html");
     for (int i = 0; i < 6; ++i)
@@ -153,7 +153,7 @@ TEST_F(HelpCommandsTest, TutorialsPageWithinTheirOwnRange) {
 
     Click(*window, 5100); // "Ende"
     EXPECT_FALSE(window->IsShown());
-    Menu(10381);
+    Menu(SelectionTutorialId);
     EXPECT_TRUE(window->IsShown());
     EXPECT_EQ(ShownTutorialPage(), "ZentrikTutorials/AuswaehlenVersteckenLoeschen/1.html");
 }
@@ -162,7 +162,7 @@ TEST_F(HelpCommandsTest, ATutorialPageIsFoundFromAConstructionsFolder) {
     ScratchFolder folder;
     const wxString before = wxGetCwd();
     wxSetWorkingDirectory(folder.Path());
-    Menu(10382);
+    Menu(BasicConstructionsTutorialId);
     wxSetWorkingDirectory(before);
     EXPECT_EQ(ShownTutorialPage(), "ZentrikTutorials/Grundkonstruktionen/1.html");
 }
@@ -193,7 +193,9 @@ TEST_F(HelpCommandsTest, TheAboutWindowShowsTheConstructionAndSendsLinksToTheBro
 TEST(HelpBook, HoldsEveryTablePageAndTheStartTopic) {
     wxHtmlHelpData book;
     ASSERT_TRUE(book.AddBook(TestDataFolder() + "/Dokumentation/htmlhelp.hhp"));
-    for (int id : {10130, 10042, 5002, 10029, 10151, 10004, 10019, 10010}) {
+    const int ids[] = {ObjectListId, MainFrameId,   NewId,         MainToolBarId,
+                       ViewId,       SegmentToolId, SideToolBarId, CommandLineId};
+    for (int id : ids) {
         const wxString page = HelpPageFor(id);
         EXPECT_FALSE(book.FindPageByName(page).empty()) << page;
         EXPECT_TRUE(wxFileExists(TestDataFolder() + "/Dokumentation/" + page)) << page;

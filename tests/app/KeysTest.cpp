@@ -17,6 +17,9 @@
 
 namespace {
 
+// A command as the frame received it: its id and the integer the key handed it.
+wxString Sent(int id, int modifier) { return wxString::Format("%d:%d", id, modifier); }
+
 struct KeysTest : FrameTest {
     VornixApp& app = static_cast<VornixApp&>(*wxTheApp);
     // The commands that reached the frame, as "id:integer".
@@ -26,7 +29,7 @@ struct KeysTest : FrameTest {
         FrameTest::SetUp();
         app.MainFrame = frame;
         const auto record = [this](wxCommandEvent& event) {
-            received.push_back(wxString::Format("%d:%d", event.GetId(), event.GetInt()));
+            received.push_back(Sent(event.GetId(), event.GetInt()));
             event.Skip();
         };
         frame->Bind(wxEVT_MENU, record);
@@ -63,14 +66,15 @@ TEST_F(KeysTest, CommandsGetTheModifierAndTextKeysStayInTheCommandLine) {
     EXPECT_FALSE(Press('Z', wxMOD_CONTROL));
     EXPECT_FALSE(Press('G', wxMOD_ALT));
     EXPECT_FALSE(Press('G', wxMOD_ALT | wxMOD_CONTROL));
-    EXPECT_EQ(received, (std::vector<wxString>{"10018:5", "5007:2", "10137:1", "10137:1"}));
+    EXPECT_EQ(received, (std::vector<wxString>{Sent(DeleteSelectedId, 5), Sent(UndoId, 2),
+                                               Sent(LineButtonId, 1), Sent(LineButtonId, 1)}));
 
     received.clear();
     Focus(frame->CommandLine);
     EXPECT_TRUE(Press(WXK_DELETE));
     EXPECT_TRUE(Press('X', wxMOD_CONTROL));
     EXPECT_FALSE(Press('Z', wxMOD_CONTROL));
-    EXPECT_EQ(received, std::vector<wxString>{"5007:2"});
+    EXPECT_EQ(received, std::vector<wxString>{Sent(UndoId, 2)});
 }
 
 TEST_F(KeysTest, KeysThatChangeTheConstructionDoNothingWhileADialogHasTheFocus) {
@@ -136,7 +140,8 @@ TEST_F(KeysTest, AltPLetsPendingEventsRunWithoutNestingAnotherRun) {
     });
     loop.Run();
     wxSetAssertHandler(previous);
-    EXPECT_EQ(received, (std::vector<wxString>{"second", "10138:1", "10138:1", "after the first"}));
+    EXPECT_EQ(received, (std::vector<wxString>{"second", Sent(DependentObjectsId, 1),
+                                               Sent(DependentObjectsId, 1), "after the first"}));
     EXPECT_EQ(failedAsserts, 0);
 }
 
@@ -175,7 +180,7 @@ TEST_F(KeyPressTest, DelInTheCommandLineEditsTheTextAndDeletesNothing) {
     Focus(frame->ObjectTreeCtrl);
     keyboard.Char(WXK_DELETE);
     Deliver();
-    EXPECT_EQ(received, std::vector<wxString>{"10018:5"});
+    EXPECT_EQ(received, std::vector<wxString>{Sent(DeleteSelectedId, 5)});
 }
 
 TEST_F(KeyPressTest, EnterInTheCommandLineLeavesTheCheckItemOfTheSameIdAlone) {

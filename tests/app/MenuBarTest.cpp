@@ -107,24 +107,32 @@ TEST_F(MenuBarTest, AtStartTheBarIsAsAUserFindsIt) {
     EXPECT_EQ(ids.size(), std::set<int>(ids.begin(), ids.end()).size()) << "an id used twice";
     EXPECT_EQ(ids.size(), 160u);
 
-    EXPECT_EQ(IdsWhere([](const wxMenuItem& item) { return !item.IsEnabled(); }),
-              (std::set<int>{10177, 10179, 10184, 10187, 10031, 10171}));
+    EXPECT_EQ(
+        IdsWhere([](const wxMenuItem& item) { return !item.IsEnabled(); }),
+        (std::set<int>{CircleFromCentreBoundaryAxisId, CircleFromCentreBoundaryPlaneId,
+                       LocusLineOnCircleId, LocusSurfaceOnSphereId, OptimizeId, HelpKeywordId}));
     EXPECT_EQ(IdsWhere([](const wxMenuItem& item) { return item.IsCheck(); }),
-              (std::set<int>{10010, 10064, 10330, 10442}));
+              (std::set<int>{RepeatConstructionId, StereoId, TwoDDisplayId, TwoDModeId}));
     EXPECT_EQ(IdsWhere([](const wxMenuItem& item) { return item.IsRadio(); }),
-              (std::set<int>{10076, 10094, 10095, 10096, 10069, 10074}));
+              (std::set<int>{StereoAnaglyphId, StereoQuadBufferId, StereoHorizontalSplitId,
+                             StereoVerticalSplitId, ParallelProjectionId, CentralProjectionId}));
     EXPECT_EQ(
         IdsWhere([](const wxMenuItem& item) { return item.IsCheckable() && item.IsChecked(); }),
-        (std::set<int>{10076, 10074}))
+        (std::set<int>{StereoAnaglyphId, CentralProjectionId}))
         << "Anaglyphen and Zentral, nothing else";
     EXPECT_EQ(IdsWhere([](const wxMenuItem& item) { return item.IsSubMenu(); }),
-              (std::set<int>{10056, 10162, 10111, 10164, 10001, 10002, 10165, 10166, 10167, 10343,
-                             10226, 10075, 10009, 10359, 10377}));
+              (std::set<int>{PointSubmenuId, LineSubmenuId, PlaneSubmenuId, CircleSubmenuId,
+                             SphereSubmenuId, LocusLineSubmenuId, LocusSurfaceSubmenuId,
+                             VectorSubmenuId, TransformSubmenuId, GeneralIntersectionSubmenuId,
+                             PlaneFormSubmenuId, StereoModeSubmenuId, ProjectionSubmenuId,
+                             ImportExportSubmenuId, TutorialsSubmenuId}));
     EXPECT_EQ(IdsWhere([](const wxMenuItem& item) { return !item.GetHelp().empty(); }),
-              (std::set<int>{5000, 5004, 10025, 10046, 10047, 10048}));
+              (std::set<int>{OpenId, SaveAsId, SaveAsModelId, MarkAsGivenId, PlayMacroId,
+                             ChooseMacroDirId}));
     EXPECT_EQ(IdsWhere([](const wxMenuItem& item) { return item.GetBitmap().IsOk(); }).size(), 35u);
     const wxMenu* macro = bar->GetMenu(3);
-    EXPECT_EQ(macro->FindItemByPosition(macro->GetMenuItemCount() - 1)->GetId(), 10325);
+    EXPECT_EQ(macro->FindItemByPosition(macro->GetMenuItemCount() - 1)->GetId(),
+              RefreshMacroMenuId);
 }
 
 // A key beside an item runs that item: the program's own Ctrl key for its command, or the
@@ -144,7 +152,7 @@ TEST_F(MenuBarTest, EveryKeyBesideAnItemRunsThatItem) {
         const bool helpKey = shown.GetKeyCode() == WXK_F1 && !alt && !ctrl;
         const bool runsItem = decision.action == KeyAction::Command ? decision.id == item->GetId()
                               : decision.action == KeyAction::CopyView
-                                  ? item->GetId() == 5032 // "Kopieren"
+                                  ? item->GetId() == CopyPictureId // "Kopieren"
                                   : decision.action == KeyAction::None && !helpKey;
         EXPECT_TRUE(runsItem) << item->GetItemLabel() << " shows " << shown.ToString();
     }
@@ -158,7 +166,7 @@ TEST_F(MenuBarTest, EveryKeyBesideAnItemRunsThatItem) {
         EXPECT_EQ(item->GetItemLabel(), label);
         EXPECT_FALSE(wxIsStockID(item->GetId())) << label;
     }
-    EXPECT_EQ(bar->FindItem(10067)->GetItemLabel().AfterFirst('\t'), "Ctrl+E");
+    EXPECT_EQ(bar->FindItem(ToggleAnimationsId)->GetItemLabel().AfterFirst('\t'), "Ctrl+E");
     // Undo and Redo keep their keys when their texts change with the history.
     AddPoint("P");
     Menu(UndoId);
@@ -172,11 +180,16 @@ TEST_F(MenuBarTest, TheMenuMembersPointAtTheMenusThatHoldTheirItems) {
     wxMenuBar* bar = frame->GetMenuBar();
     const auto submenu = [bar](int id) { return bar->FindItem(id)->GetSubMenu(); };
     const std::pair<wxMenu*, wxMenu*> members[] = {
-        {frame->MacroMenu, bar->GetMenu(3)},    {frame->PointMenu, submenu(10056)},
-        {frame->LineMenu, submenu(10162)},      {frame->PlaneMenu, submenu(10111)},
-        {frame->CircleMenu, submenu(10164)},    {frame->SphereMenu, submenu(10001)},
-        {frame->LocusLineMenu, submenu(10002)}, {frame->LocusSurfaceMenu, submenu(10165)},
-        {frame->VectorMenu, submenu(10166)},    {frame->TransformMenu, submenu(10167)},
+        {frame->MacroMenu, bar->GetMenu(3)},
+        {frame->PointMenu, submenu(PointSubmenuId)},
+        {frame->LineMenu, submenu(LineSubmenuId)},
+        {frame->PlaneMenu, submenu(PlaneSubmenuId)},
+        {frame->CircleMenu, submenu(CircleSubmenuId)},
+        {frame->SphereMenu, submenu(SphereSubmenuId)},
+        {frame->LocusLineMenu, submenu(LocusLineSubmenuId)},
+        {frame->LocusSurfaceMenu, submenu(LocusSurfaceSubmenuId)},
+        {frame->VectorMenu, submenu(VectorSubmenuId)},
+        {frame->TransformMenu, submenu(TransformSubmenuId)},
     };
     for (const auto& [member, menu] : members) {
         EXPECT_NE(member, nullptr);
@@ -194,16 +207,18 @@ TEST_F(MenuBarTest, ThePopupMenusHoldTheirTables) {
 
     const wxMenu& object = *frame->ObjectPopupMenu;
     ASSERT_EQ(object.GetMenuItemCount(), 7u);
-    EXPECT_TRUE(object.FindItem(10201)->IsCheck());
-    EXPECT_TRUE(object.FindItem(10326)->IsCheck());
-    EXPECT_EQ(object.FindItem(10435)->GetItemLabel(), "Delete");
+    EXPECT_TRUE(object.FindItem(PopupHideId)->IsCheck());
+    EXPECT_TRUE(object.FindItem(PopupAuxiliaryId)->IsCheck());
+    EXPECT_EQ(object.FindItem(PopupDeleteId)->GetItemLabel(), "Delete");
     for (const wxMenuItem* item : object.GetMenuItems())
         EXPECT_FALSE(item->GetBitmap().IsOk());
     for (const wxMenu* popup : {frame->VectorPopupMenu.get(), frame->IntersectionPopupMenu.get()})
         for (const wxMenuItem* item : popup->GetMenuItems())
             EXPECT_TRUE(item->GetBitmap().IsOk()) << item->GetItemLabel();
-    EXPECT_EQ(frame->VectorPopupMenu->FindItem(10341)->GetItemLabel(), "Kreuzprodukt");
-    EXPECT_EQ(frame->IntersectionPopupMenu->FindItemByPosition(1)->GetId(), 10347);
+    EXPECT_EQ(frame->VectorPopupMenu->FindItem(CrossProductVariantId)->GetItemLabel(),
+              "Kreuzprodukt");
+    EXPECT_EQ(frame->IntersectionPopupMenu->FindItemByPosition(1)->GetId(),
+              IntersectWithLineVariantId);
 }
 
 TEST_F(MenuBarTest, TitlesLabelsAndHelpTextsAreTranslatedWhenBuilt) {
@@ -223,14 +238,14 @@ TEST_F(MenuBarTest, TitlesLabelsAndHelpTextsAreTranslatedWhenBuilt) {
     wxMenuBar* bar = frame->GetMenuBar();
     EXPECT_EQ(bar->GetMenuLabel(0), "File");
     EXPECT_EQ(bar->GetMenuLabel(1), "Bearbeiten") << "a text the catalog lacks stays German";
-    EXPECT_EQ(bar->FindItem(5000)->GetItemLabel(), "Open");
-    EXPECT_EQ(bar->FindItem(5000)->GetHelp(), "Opens a construction file.");
-    EXPECT_EQ(bar->FindItem(10434)->GetItemLabel(), "Load settings from a file");
-    EXPECT_EQ(bar->FindItem(10056)->GetItemLabel(), "Point");
-    EXPECT_EQ(bar->FindItem(10007)->GetItemLabel(), "1. Free point");
-    EXPECT_EQ(frame->ObjectPopupMenu->FindItem(10201)->GetItemLabel(), "Hide");
-    EXPECT_EQ(frame->ObjectPopupMenu->FindItem(10435)->GetItemLabel(), "Remove");
-    EXPECT_EQ(frame->VectorPopupMenu->FindItem(10339)->GetItemLabel(), "Vector sum");
+    EXPECT_EQ(bar->FindItem(OpenId)->GetItemLabel(), "Open");
+    EXPECT_EQ(bar->FindItem(OpenId)->GetHelp(), "Opens a construction file.");
+    EXPECT_EQ(bar->FindItem(LoadSettingsFromFileId)->GetItemLabel(), "Load settings from a file");
+    EXPECT_EQ(bar->FindItem(PointSubmenuId)->GetItemLabel(), "Point");
+    EXPECT_EQ(bar->FindItem(FreePointMenuId)->GetItemLabel(), "1. Free point");
+    EXPECT_EQ(frame->ObjectPopupMenu->FindItem(PopupHideId)->GetItemLabel(), "Hide");
+    EXPECT_EQ(frame->ObjectPopupMenu->FindItem(PopupDeleteId)->GetItemLabel(), "Remove");
+    EXPECT_EQ(frame->VectorPopupMenu->FindItem(VectorSumVariantId)->GetItemLabel(), "Vector sum");
     TearDown();
     frame = nullptr;
 }

@@ -114,11 +114,11 @@ TEST(Pictures, AMissingFileGivesAnEmptyBitmapAndTheItemIsStillMade) {
 
     const std::vector<MenuRow>& newObject = *MenuBarRows()[2].rows;
     std::unique_ptr<wxMenu> menu(BuildMenu(newObject, &Hauptfenster::GetBitmapResource));
-    wxMenuItem* segment = menu->FindItem(10003);
+    wxMenuItem* segment = menu->FindItem(SegmentId);
     ASSERT_NE(segment, nullptr);
     EXPECT_EQ(segment->GetItemLabel(), "Strecke");
     EXPECT_FALSE(segment->GetBitmap().IsOk());
     std::unique_ptr<wxMenu> vectors(CreateVectorPopupMenu());
     EXPECT_EQ(vectors->GetMenuItemCount(), 4u);
-    EXPECT_NE(vectors->FindItem(10339), nullptr);
+    EXPECT_NE(vectors->FindItem(VectorSumVariantId), nullptr);
 }

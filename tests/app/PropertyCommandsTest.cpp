@@ -212,9 +212,11 @@ TEST_F(PropertyCommandsTest, AToolPopupChoosesWhatTheToolBuildsAndItsPicture) {
         int tool;
         const char* picture;
     } cases[] = {
-        {10341, 3, 0, 10121, "Kreuzprodukt.png"},           {10339, 1, 0, 10121, "vektorsumme.png"},
-        {10347, 1, 1, 10342, "SchnittAllgemeinGerade.png"}, {10338, 0, 1, 10121, "vektor.png"},
-        {10346, 0, 0, 10342, "SchnittAllgemein.png"},
+        {CrossProductVariantId, 3, 0, VectorToolId, "Kreuzprodukt.png"},
+        {VectorSumVariantId, 1, 0, VectorToolId, "vektorsumme.png"},
+        {IntersectWithLineVariantId, 1, 1, GeneralIntersectionToolId, "SchnittAllgemeinGerade.png"},
+        {VectorFromPointsVariantId, 0, 1, VectorToolId, "vektor.png"},
+        {IntersectWithPlaneVariantId, 0, 0, GeneralIntersectionToolId, "SchnittAllgemein.png"},
     };
     for (const auto& c : cases) {
         Menu(c.id);

@@ -15,10 +15,10 @@ namespace {
 // until their commands are built, and each such change takes its ids out of this list.
 const std::set<int> UnboundIds = {
     // the disabled entries, terms, forms, curves and imports
-    10177,
-    10179,
-    10184,
-    10187,
+    CircleFromCentreBoundaryAxisId,
+    CircleFromCentreBoundaryPlaneId,
+    LocusLineOnCircleId,
+    LocusSurfaceOnSphereId,
 };
 
 void CollectIds(const std::vector<MenuRow>& rows, std::set<int>& commands,

@@ -55,37 +55,37 @@ TEST_F(SelectionButtonsFrameTest, ButtonsAndToolsBuildPopUpStartAModeOrDoNothing
         size_t made; // new objects, for Builds and KeepsSelection
         int code;    // the mode's code, for StartsMode
     } cases[] = {
-        {wxEVT_BUTTON, 10133, {"v", "F"}, Builds, 1, 0},
-        {wxEVT_BUTTON, 10133, {"g", "F"}, PopsUp, 0, 0},
-        {wxEVT_MENU, 10114, {"A", "B", "F"}, Builds, 1, 0},
-        {wxEVT_BUTTON, 10135, {"A", "B"}, Nothing, 0, 0},
-        {wxEVT_MENU, 10115, {"A", "B"}, StartsMode, 0, 21},
-        {wxEVT_MENU, 10115, {"A", "B", "F"}, Builds, 1, 0},
-        {wxEVT_MENU, 10116, {"A"}, StartsMode, 0, 22},
-        {wxEVT_BUTTON, 10136, {"v"}, PopsUp, 0, 0},
-        {wxEVT_BUTTON, 10015, {"v", "w"}, Builds, 1, 0},
-        {wxEVT_BUTTON, 10137, {"e", "F"}, Builds, 1, 0},
-        {wxEVT_MENU, 10113, {"g", "F"}, PopsUp, 0, 0},
-        {wxEVT_BUTTON, 10143, {"F", "g"}, Nothing, 0, 0},
-        {wxEVT_BUTTON, 10143, {"e", "F"}, Builds, 1, 0},
+        {wxEVT_BUTTON, PlaneButtonId, {"v", "F"}, Builds, 1, 0},
+        {wxEVT_BUTTON, PlaneButtonId, {"g", "F"}, PopsUp, 0, 0},
+        {wxEVT_MENU, PlaneToolId, {"A", "B", "F"}, Builds, 1, 0},
+        {wxEVT_BUTTON, TriangleButtonId, {"A", "B"}, Nothing, 0, 0},
+        {wxEVT_MENU, TriangleToolId, {"A", "B"}, StartsMode, 0, 21},
+        {wxEVT_MENU, TriangleToolId, {"A", "B", "F"}, Builds, 1, 0},
+        {wxEVT_MENU, ParallelogramToolId, {"A"}, StartsMode, 0, 22},
+        {wxEVT_BUTTON, VectorButtonId, {"v"}, PopsUp, 0, 0},
+        {wxEVT_BUTTON, VectorSumButtonId, {"v", "w"}, Builds, 1, 0},
+        {wxEVT_BUTTON, LineButtonId, {"e", "F"}, Builds, 1, 0},
+        {wxEVT_MENU, LineToolId, {"g", "F"}, PopsUp, 0, 0},
+        {wxEVT_BUTTON, NormalButtonId, {"F", "g"}, Nothing, 0, 0},
+        {wxEVT_BUTTON, NormalButtonId, {"e", "F"}, Builds, 1, 0},
         // A sphere about a lone centre makes its radius slider first.
-        {wxEVT_BUTTON, 10140, {"F"}, Builds, 2, 0},
-        {wxEVT_MENU, 10117, {"F", "v"}, Builds, 2, 0},
-        {wxEVT_BUTTON, 10148, {"F"}, Builds, 1, 0},
-        {wxEVT_BUTTON, 10148, {"e", "g"}, PopsUp, 0, 0},
+        {wxEVT_BUTTON, SphereButtonId, {"F"}, Builds, 2, 0},
+        {wxEVT_MENU, CircleToolId, {"F", "v"}, Builds, 2, 0},
+        {wxEVT_BUTTON, TransformButtonId, {"F"}, Builds, 1, 0},
+        {wxEVT_BUTTON, TransformButtonId, {"e", "g"}, PopsUp, 0, 0},
         // Four points in a closed chain; the selection stays, as it does for the tools that build
         // at once.
-        {wxEVT_BUTTON, 10212, {"A", "B", "C", "F"}, KeepsSelection, 4, 0},
-        {wxEVT_MENU, 10004, {"A", "F"}, Builds, 1, 0},
-        {wxEVT_MENU, 10004, {"A", "g"}, StartsMode, 0, 16},
-        {wxEVT_MENU, 10368, {"F", "e"}, KeepsSelection, 1, 0},
-        {wxEVT_MENU, 10368, {"e", "F"}, StartsMode, 0, 64},
-        {wxEVT_MENU, 10369, {"F", "g"}, KeepsSelection, 1, 0},
-        {wxEVT_MENU, 10120, {"A", "B"}, PopsUp, 0, 0},
-        {wxEVT_MENU, 10385, {"g", "v"}, KeepsSelection, 1, 0},
-        {wxEVT_MENU, 10385, {"g", "A"}, StartsMode, 0, 70},
-        {wxEVT_MENU, 10386, {"A", "B"}, StartsMode, 0, 71},
-        {wxEVT_MENU, 10373, {"A", "B"}, StartsMode, 0, 68},
+        {wxEVT_BUTTON, SegmentsButtonId, {"A", "B", "C", "F"}, KeepsSelection, 4, 0},
+        {wxEVT_MENU, SegmentToolId, {"A", "F"}, Builds, 1, 0},
+        {wxEVT_MENU, SegmentToolId, {"A", "g"}, StartsMode, 0, 16},
+        {wxEVT_MENU, NormalToolId, {"F", "e"}, KeepsSelection, 1, 0},
+        {wxEVT_MENU, NormalToolId, {"e", "F"}, StartsMode, 0, 64},
+        {wxEVT_MENU, ParallelToolId, {"F", "g"}, KeepsSelection, 1, 0},
+        {wxEVT_MENU, LocusSurfaceToolId, {"A", "B"}, PopsUp, 0, 0},
+        {wxEVT_MENU, AngleTwoObjectsId, {"g", "v"}, KeepsSelection, 1, 0},
+        {wxEVT_MENU, AngleTwoObjectsId, {"g", "A"}, StartsMode, 0, 70},
+        {wxEVT_MENU, AngleThreePointsId, {"A", "B"}, StartsMode, 0, 71},
+        {wxEVT_MENU, UnbindPointToolId, {"A", "B"}, StartsMode, 0, 68},
     };
     for (const auto& c : cases) {
         const wxString label = wxString::Format("%d %s", c.id, *c.selection.begin());
@@ -113,7 +113,7 @@ TEST_F(SelectionButtonsFrameTest, ButtonsAndToolsBuildPopUpStartAModeOrDoNothing
 
 TEST_F(SelectionButtonsFrameTest, TheSphereListsItsNewSliderBeforeItself) {
     Select({"F"});
-    Send(wxEVT_BUTTON, 10140);
+    Send(wxEVT_BUTTON, SphereButtonId);
     const KynObjectList& objects = frame->Document.GetObjects();
     ASSERT_TRUE(dynamic_cast<KynSchieberegler*>(objects[objects.size() - 2]));
     EXPECT_EQ(LastRows(2), (std::vector<wxString>{objects[objects.size() - 2]->GetName(),
@@ -129,7 +129,7 @@ TEST_F(SelectionButtonsFrameTest, TheSphereOfOnePointTakesItsRadiusFromTheRadius
                                                                              : wxID_CANCEL);
     });
     Select({"F"});
-    Send(wxEVT_BUTTON, 10140);
+    Send(wxEVT_BUTTON, SphereButtonId);
     EXPECT_EQ(script.titles, std::vector<wxString>{"Radius"});
     auto* slider = dynamic_cast<KynSchieberegler*>(frame->Document.FindObjectByName("rad"));
     ASSERT_NE(slider, nullptr);
@@ -151,7 +151,7 @@ TEST_F(SelectionButtonsFrameTest, TheBindToolAsksAboutTwoPointsAndNoStartsTheMod
         frame->Construction.Cancel();
         Select({"A", "B"});
         prompter.yesNoCancelAnswers.push_back(c.answer);
-        Send(wxEVT_MENU, 10372);
+        Send(wxEVT_MENU, BindPointToolId);
         EXPECT_EQ(prompter.asked.back().ToStdString(),
                   "Frage:|Soll wirklich der Punkt A an den Punkt B gebunden werden?");
         auto* a = dynamic_cast<KynPoint*>(frame->Document.FindObjectByName("A"));
@@ -162,17 +162,17 @@ TEST_F(SelectionButtonsFrameTest, TheBindToolAsksAboutTwoPointsAndNoStartsTheMod
 
 TEST_F(SelectionButtonsFrameTest, TheVectorToolActsInsideAndOffersItsVariantsInItsCorner) {
     myWxToolBar& bar = *frame->MainToolBar;
-    const wxRect tool = bar.ToolRect(10121);
+    const wxRect tool = bar.ToolRect(VectorToolId);
     ASSERT_FALSE(tool.IsEmpty());
     const auto click = [&](int fromLeft, int fromTop) {
         bar.MouseX = tool.x + fromLeft;
         bar.MouseY = tool.y + fromTop;
-        Send(wxEVT_MENU, 10121);
+        Send(wxEVT_MENU, VectorToolId);
     };
     // In the corner: the variant menu; choosing the cross product builds nothing yet.
     Select({"v", "w"});
     const size_t before = Count();
-    prompter.popupAnswers.push_back(10341);
+    prompter.popupAnswers.push_back(CrossProductVariantId);
     click(56, 56);
     EXPECT_EQ(prompter.asked.back(), "popup|");
     EXPECT_EQ(frame->VectorToolVariant, 3);
@@ -181,7 +181,7 @@ TEST_F(SelectionButtonsFrameTest, TheVectorToolActsInsideAndOffersItsVariantsInI
     click(55, 56);
     EXPECT_EQ(Count(), before + 1);
     // The first variant with two points gives their connecting vector.
-    prompter.popupAnswers.push_back(10338);
+    prompter.popupAnswers.push_back(VectorFromPointsVariantId);
     click(56, 56);
     Select({"A", "F"});
     click(10, 10);
@@ -196,9 +196,9 @@ TEST_F(SelectionButtonsFrameTest, ModesEndingInASelectionCommandBuildThroughIt) 
         size_t made;
     } cases[] = {
         // The sphere about a picked centre makes its radius slider first.
-        {10446, {"F"}, 2},
-        {10385, {"g", "v"}, 1},
-        {10451, {"g"}, 1},
+        {SphereFromCentreRadiusId, {"F"}, 2},
+        {AngleTwoObjectsId, {"g", "v"}, 1},
+        {LineReflectionId, {"g"}, 1},
     };
     for (const auto& c : cases) {
         frame->DeselectAll();

@@ -42,30 +42,30 @@ TEST_F(SidePanelTest, TheButtonColumnHoldsItsRowsInOrder) {
         const char* label;
     };
     const Row rows[] = {
-        {10133, "(Ebene)\n"},
-        {10134, "Parallelogramm"},
-        {10135, "&Dreieck"},
-        {10136, "&Vektor"},
-        {10137, "Gerade"},
-        {10212, "Strecke"},
-        {10138, "(Abhaengiger Punkt)"},
-        {10139, "&Freier Punkt"},
-        {10140, "&Kugel\n"},
-        {10141, "K&reis\n "},
-        {10142, "Modell"},
-        {10143, "&Normale"},
-        {10144, "&Ortsflaeche"},
-        {10015, "V1 &+  V2"},
-        {10017, "V1 &- V2"},
-        {10148, "Abbildung"},
-        {10021, "Farbe"},
-        {10030, "Dicke"},
-        {10023, "Textur"},
-        {10149, "Texturkoordinaten"},
-        {10097, "(Anbinden)"},
-        {10098, "(Abloesen)"},
-        {10150, "Ve&rstecken"},
-        {10018, "Ausgewaehlte\nObjekte Loeschen"},
+        {PlaneButtonId, "(Ebene)\n"},
+        {ParallelogramButtonId, "Parallelogramm"},
+        {TriangleButtonId, "&Dreieck"},
+        {VectorButtonId, "&Vektor"},
+        {LineButtonId, "Gerade"},
+        {SegmentsButtonId, "Strecke"},
+        {DependentObjectsId, "(Abhaengiger Punkt)"},
+        {FreePointButtonId, "&Freier Punkt"},
+        {SphereButtonId, "&Kugel\n"},
+        {CircleButtonId, "K&reis\n "},
+        {ModelButtonId, "Modell"},
+        {NormalButtonId, "&Normale"},
+        {LocusButtonId, "&Ortsflaeche"},
+        {VectorSumButtonId, "V1 &+  V2"},
+        {VectorDifferenceButtonId, "V1 &- V2"},
+        {TransformButtonId, "Abbildung"},
+        {ColourButtonId, "Farbe"},
+        {ThicknessButtonId, "Dicke"},
+        {TextureButtonId, "Textur"},
+        {TextureCoordinatesButtonId, "Texturkoordinaten"},
+        {BindPointButtonId, "(Anbinden)"},
+        {UnbindPointButtonId, "(Abloesen)"},
+        {HideSelectedButtonId, "Ve&rstecken"},
+        {DeleteSelectedId, "Ausgewaehlte\nObjekte Loeschen"},
     };
     std::vector<std::pair<int, wxString>> found;
     int lines = 0;
@@ -81,14 +81,15 @@ TEST_F(SidePanelTest, TheButtonColumnHoldsItsRowsInOrder) {
         EXPECT_EQ(found[i].second, rows[i].label) << i;
     }
     EXPECT_EQ(lines, 3);
-    EXPECT_EQ(frame->FindWindow(10133)->GetToolTipText(),
+    EXPECT_EQ(frame->FindWindow(PlaneButtonId)->GetToolTipText(),
               "Konstruiert eine Ebene aus\na) Drei Punkten\nb) Punkt und Normalenvektor\nc) Punkt "
               "und Normale (Gerade)\nd) Stuetzpunkt und zwei Richtungsvektoren");
-    EXPECT_EQ(frame->FindWindow(10212)->GetToolTipText(), "");
+    EXPECT_EQ(frame->FindWindow(SegmentsButtonId)->GetToolTipText(), "");
 
     // The settings' defaults leave the column hidden, its three property rows with it.
     EXPECT_FALSE(frame->SidePanelRowSizer->IsShown(frame->ButtonColumnSizer));
-    for (int id : {10030, 10023, 10149, 10150})
+    for (int id :
+         {ThicknessButtonId, TextureButtonId, TextureCoordinatesButtonId, HideSelectedButtonId})
         EXPECT_FALSE(Shown(id)) << id;
 
     EXPECT_EQ(frame->DensitySpin->GetValue(), 70);
@@ -100,10 +101,11 @@ TEST_F(SidePanelTest, TheButtonColumnHoldsItsRowsInOrder) {
 TEST_F(SidePanelTest, ColumnsFollowTheSettingsAndShowingOneShowsAllItsRows) {
     Apply("ZeigeKnopfleiste", false);
     EXPECT_FALSE(frame->SidePanelRowSizer->IsShown(frame->ButtonColumnSizer));
-    EXPECT_FALSE(Shown(10150));
+    EXPECT_FALSE(Shown(HideSelectedButtonId));
     Apply("ZeigeKnopfleiste", true);
     EXPECT_TRUE(frame->SidePanelRowSizer->IsShown(frame->ButtonColumnSizer));
-    for (int id : {10150, 10030, 10023, 10149})
+    for (int id :
+         {HideSelectedButtonId, ThicknessButtonId, TextureButtonId, TextureCoordinatesButtonId})
         EXPECT_TRUE(Shown(id)) << id;
 
     Apply("ZeigeListe", true);

@@ -37,7 +37,7 @@ struct TypedInputTest : FrameTest {
             Find<wxSpinCtrl>(dialog, D::FontSizeSpinId)->SetValue(font);
             return int(wxID_OK);
         };
-        Menu(10066);
+        Menu(TermInputId);
         return nameEnabled;
     }
     std::vector<wxString> ListRows() const {
@@ -106,7 +106,7 @@ TEST_F(TypedInputTest, TermInputBuildsTheNamedTermInTwoUndoSteps) {
 
     // Cancel changes nothing.
     prompter.dialogScript = [](wxDialog&) { return int(wxID_CANCEL); };
-    Menu(10066);
+    Menu(TermInputId);
     EXPECT_EQ(frame->Document.GetObjects().size(), 1u);
 }
 
@@ -129,7 +129,7 @@ TEST_F(TypedInputTest, EquationDialogComesBackWithItsTextsUntilTheyAreNumbers) {
         dialog.TransferDataFromWindow();
         return int(wxID_OK);
     };
-    Menu(10146);
+    Menu(LineParametricFormId);
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[1], (std::vector<wxString>{"1", "2", "3x", "0", "0", "1"}));
     EXPECT_EQ(prompter.asked, (std::vector<wxString>{"dialog|Gerade in Parameterform",
@@ -145,7 +145,7 @@ TEST_F(TypedInputTest, EquationDialogComesBackWithItsTextsUntilTheyAreNumbers) {
 
     // Cancel builds nothing; one undo takes the whole line back.
     prompter.dialogScript = [](wxDialog&) { return int(wxID_CANCEL); };
-    Menu(10234);
+    Menu(PlaneCoordinateFormId);
     EXPECT_EQ(frame->Document.GetObjects().size(), 6u);
     Menu(UndoId);
     EXPECT_TRUE(frame->Document.GetObjects().empty());

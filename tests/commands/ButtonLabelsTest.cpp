@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "commands/ButtonLabels.h"
+#include "commands/CommandIds.h"
 
 TEST(ButtonLabelsTest, EachButtonNamesWhatItBuildsForTheSignatureElseItsDefault) {
     const struct {
@@ -14,48 +15,48 @@ TEST(ButtonLabelsTest, EachButtonNamesWhatItBuildsForTheSignatureElseItsDefault)
         const char* label;
     } cases[] = {
         // Nothing selected: every default.
-        {10133, 0, false, "(Ebene)"},
-        {10134, 0, false, "(Parallelogramm)"},
-        {10137, 0, false, "(Gerade)"},
-        {10138, 0, false, "(Abhaengiger Punkt)"},
-        {10140, 0, false, "(Kugel)"},
-        {10141, 0, false, "(Kreis)"},
-        {10148, 0, false, "(Abbildung)"},
-        {10097, 0, false, "(Anbinden)"},
+        {PlaneButtonId, 0, false, "(Ebene)"},
+        {ParallelogramButtonId, 0, false, "(Parallelogramm)"},
+        {LineButtonId, 0, false, "(Gerade)"},
+        {DependentObjectsId, 0, false, "(Abhaengiger Punkt)"},
+        {SphereButtonId, 0, false, "(Kugel)"},
+        {CircleButtonId, 0, false, "(Kreis)"},
+        {TransformButtonId, 0, false, "(Abbildung)"},
+        {BindPointButtonId, 0, false, "(Anbinden)"},
         // Two points.
-        {10137, 21, false, "Gerade durch zwei Punkte"},
-        {10140, 21, false, "&Kugel aus Mittelpkt. und Randpkt."},
-        {10138, 21, false, "Mittel&punkt"},
-        {10097, 21, false, "Punkt an Punkt binden"},
+        {LineButtonId, 21, false, "Gerade durch zwei Punkte"},
+        {SphereButtonId, 21, false, "&Kugel aus Mittelpkt. und Randpkt."},
+        {DependentObjectsId, 21, false, "Mittel&punkt"},
+        {BindPointButtonId, 21, false, "Punkt an Punkt binden"},
         // The pick order counts: a line before a point is no plane, a point before a line is.
-        {10133, 22, false, "(Ebene)"},
-        {10133, 41, false, "&Ebene aus Punkt und Normale"},
-        {10133, 26, false, "&Ebene aus Punkt und\nNormalenvektor"},
-        {10133, 121, false, "&Ebene aus Punkt und\nNormalenvektor"},
-        {10140, 26, false, "&Kugel aus Mittelpkt. und Radiusvek."},
-        {10140, 121, false, "&Kugel aus Mittelpkt. und Radiusvek."},
+        {PlaneButtonId, 22, false, "(Ebene)"},
+        {PlaneButtonId, 41, false, "&Ebene aus Punkt und Normale"},
+        {PlaneButtonId, 26, false, "&Ebene aus Punkt und\nNormalenvektor"},
+        {PlaneButtonId, 121, false, "&Ebene aus Punkt und\nNormalenvektor"},
+        {SphereButtonId, 26, false, "&Kugel aus Mittelpkt. und Radiusvek."},
+        {SphereButtonId, 121, false, "&Kugel aus Mittelpkt. und Radiusvek."},
         // A vector before a line is not in the table; the line before the vector is.
-        {10138, 46, true, "Schnitt Objekt / Linie"},
-        {10138, 122, false, "(Abhaengiger Punkt)"},
-        {10148, 122, false, "Drehung"},
-        {10138, 42, true, "Schnitt&pkt. zweier Geraden"},
-        {10138, 1263, false, "Schnitt&pkt. dreier Ebenen"},
-        {10141, 1221, false, "Kre&is aus Mittelp., \nRandp. in Ebene"},
-        {10134, 421, false, "Para&llelogramm aus drei Pkt."},
+        {DependentObjectsId, 46, true, "Schnitt Objekt / Linie"},
+        {DependentObjectsId, 122, false, "(Abhaengiger Punkt)"},
+        {TransformButtonId, 122, false, "Drehung"},
+        {DependentObjectsId, 42, true, "Schnitt&pkt. zweier Geraden"},
+        {DependentObjectsId, 1263, false, "Schnitt&pkt. dreier Ebenen"},
+        {CircleButtonId, 1221, false, "Kre&is aus Mittelp., \nRandp. in Ebene"},
+        {ParallelogramButtonId, 421, false, "Para&llelogramm aus drei Pkt."},
         // The main tool bar's tools share the buttons' tables; the plane tool words one row
         // its own way.
-        {10113, 63, false, "Schnittgerade zweier Ebenen"},
-        {10117, 105, false, "Kre&is als Schnitt zweier Kugeln"},
-        {10118, 21, false, "&Kugel aus Mittelpkt. und Randpkt."},
-        {10133, 2521, false, "Ebene aus Stuetzpunkt und zwei Richtungsvektoren"},
-        {10114, 2521, false, "&Ebene aus Stuetzpunkt und zwei Richtungsvektoren"},
+        {LineToolId, 63, false, "Schnittgerade zweier Ebenen"},
+        {CircleToolId, 105, false, "Kre&is als Schnitt zweier Kugeln"},
+        {SphereToolId, 21, false, "&Kugel aus Mittelpkt. und Randpkt."},
+        {PlaneButtonId, 2521, false, "Ebene aus Stuetzpunkt und zwei Richtungsvektoren"},
+        {PlaneToolId, 2521, false, "&Ebene aus Stuetzpunkt und zwei Richtungsvektoren"},
         // Signatures beyond 32 bits are compared whole.
-        {10137, 21 + (std::int64_t(1) << 32), false, "(Gerade)"},
+        {LineButtonId, 21 + (std::int64_t(1) << 32), false, "(Gerade)"},
     };
     for (const auto& c : cases)
         EXPECT_STREQ(ButtonLabel(c.id, c.signature, c.twoWithLinearSecond), c.label)
             << c.id << " " << c.signature;
-    EXPECT_EQ(ButtonLabel(10139, 21, false), nullptr);
+    EXPECT_EQ(ButtonLabel(FreePointButtonId, 21, false), nullptr);
 }
 
 TEST(ButtonLabelsTest, TheReleaseButtonFollowsTheKindOfTheOneSelectedPoint) {
@@ -81,7 +82,7 @@ TEST(ButtonLabelsTest, TriangleNormalAndLocusSurfaceNeedTheirSelections) {
     const PickedObject point{true, false, false, 0}, onLine{true, false, false, 5},
         onPlane{true, false, false, 1}, onCircle{true, false, false, 14},
         plane{false, true, false, 0}, line{false, false, true, 0};
-    const int triangle = 10135, normal = 10143, surface = 10144;
+    const int triangle = TriangleButtonId, normal = NormalButtonId, surface = LocusButtonId;
     const struct {
         const char* what;
         int id;

@@ -5,10 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include "objects/KynPoint.h"
-#include "support/ConstructionModeFixture.h"
+#include "commands/CommandIds.h"
 #include "commands/ConstructionKinds.h"
 #include "commands/ConstructionStarters.h"
+#include "objects/KynPoint.h"
+#include "support/ConstructionModeFixture.h"
 
 namespace {
 
@@ -60,16 +61,16 @@ TEST_F(ConstructionModeTest, SubtypesNarrowPointStepsAndOnlyWhileTested) {
 
     // The disabled locus entry's mode asks for a point on a circle first; after ESC a mode
     // without subtypes takes any point again.
-    modes.Start(*FindConstructionStarter(10184));
+    modes.Start(*FindConstructionStarter(LocusLineOnCircleId));
     EXPECT_FALSE(modes.StepAccepts(*Named("A")));
     EXPECT_TRUE(modes.StepAccepts(*Named("PC")));
     modes.Cancel();
-    modes.Start(*FindConstructionStarter(10207));
+    modes.Start(*FindConstructionStarter(MidpointId));
     EXPECT_TRUE(modes.StepAccepts(*Named("A")));
 }
 
 TEST_F(ConstructionModeTest, TwoLinesPickedInTurnBuildTheirIntersection) {
-    modes.Start(*FindConstructionStarter(10152));
+    modes.Start(*FindConstructionStarter(IntersectTwoLinesId));
     EXPECT_EQ(host.status, "Waehle eine Gerade in der Zeichnung!");
     EXPECT_EQ(host.view, "Waehle eine Gerade in der Zeichnung! (Abbruch mit ESC)");
     EXPECT_TRUE(host.blinking);
@@ -108,7 +109,7 @@ TEST_F(ConstructionModeTest, TwoLinesPickedInTurnBuildTheirIntersection) {
 
 TEST_F(ConstructionModeTest, RepeatingStartsOverAtOnceAndKeepsBlinking) {
     mode.RepeatConstruction = true;
-    modes.Start(*FindConstructionStarter(10207)); // midpoint
+    modes.Start(*FindConstructionStarter(MidpointId)); // midpoint
     const size_t before = Count();
     for (auto [first, second] : {std::pair{"A", "B"}, std::pair{"C", "D"}}) {
         Pick(first);
@@ -132,7 +133,7 @@ TEST_F(ConstructionModeTest, ListRowsTakeTheViewsStepsByPlainTypeAndStartOverWhe
         host.SyncSelection();
     };
     mode.RepeatConstruction = true;
-    modes.Start(*FindConstructionStarter(10207)); // midpoint
+    modes.Start(*FindConstructionStarter(MidpointId)); // midpoint
     const size_t before = Count();
     listPick("g"); // a line: not this step
     EXPECT_EQ(mode.CurrentStep, 0);
@@ -149,7 +150,7 @@ TEST_F(ConstructionModeTest, ListRowsTakeTheViewsStepsByPlainTypeAndStartOverWhe
     EXPECT_TRUE(host.rows.empty());
 
     // A filter kind ("any object") is met in the view, never from the list.
-    modes.Start(*FindConstructionStarter(10366));
+    modes.Start(*FindConstructionStarter(IntersectObjectsId));
     listPick("A");
     EXPECT_EQ(mode.CurrentStep, 0);
     Pick("A");
@@ -157,7 +158,7 @@ TEST_F(ConstructionModeTest, ListRowsTakeTheViewsStepsByPlainTypeAndStartOverWhe
 }
 
 TEST_F(ConstructionModeTest, EscEndsTheModeShowsBlinkedObjectsAndKeepsTheSelection) {
-    modes.Start(*FindConstructionStarter(10006));
+    modes.Start(*FindConstructionStarter(LineThroughTwoPointsId));
     Pick("A");
     Named("A")->SetNodeVisible(false); // as a blink leaves it
     const int renders = host.renders;
@@ -181,10 +182,10 @@ TEST_F(ConstructionModeTest, EscEndsTheModeShowsBlinkedObjectsAndKeepsTheSelecti
 }
 
 TEST_F(ConstructionModeTest, AStartReplacesARunningModeAndDropsItsPicks) {
-    modes.Start(*FindConstructionStarter(10184)); // with subtypes
+    modes.Start(*FindConstructionStarter(LocusLineOnCircleId)); // with subtypes
     Pick("PC");
     ASSERT_EQ(host.selection, ObjectIndexList{At("PC")});
-    modes.Start(*FindConstructionStarter(10174));
+    modes.Start(*FindConstructionStarter(PlaneFromPointAndNormalId));
     EXPECT_TRUE(host.selection.empty());
     EXPECT_EQ(mode.CurrentStep, 0);
     EXPECT_EQ(mode.Code, 18);
@@ -211,7 +212,7 @@ TEST_F(ConstructionModeTest, OutsideAModeAPickReplacesTheSelectionAndAToggleAdds
     EXPECT_EQ(host.executed.size(), 0u);
 
     // In a mode a name no object has changes nothing but is synchronised.
-    modes.Start(*FindConstructionStarter(10006));
+    modes.Start(*FindConstructionStarter(LineThroughTwoPointsId));
     const int syncs = host.syncs;
     Pick("gone");
     EXPECT_EQ(host.syncs, syncs + 1);

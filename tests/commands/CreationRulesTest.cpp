@@ -3,6 +3,7 @@
 // a bound point's kind, and when the measuring, shadow and animation items are enabled.
 #include <gtest/gtest.h>
 
+#include "commands/CommandIds.h"
 #include "commands/CreationRules.h"
 #include "commands/SelectionBook.h"
 #include "support/CreationFixture.h"
@@ -140,24 +141,24 @@ TEST_F(CreationRulesTest, MeasuringShadowAndAnimationItemsFollowTheSelection) {
         bool enabled;
         CreationCommand measurement; // Count: none, or not a measuring item
     } cases[] = {
-        {LengthItemId, {"v"}, true, CreationCommand::CreateVectorLengthTerm},
-        {LengthItemId, {"AB"}, true, CreationCommand::CreateSegmentLengthTerm},
+        {LengthId, {"v"}, true, CreationCommand::CreateVectorLengthTerm},
+        {LengthId, {"AB"}, true, CreationCommand::CreateSegmentLengthTerm},
         // An unbounded line keeps the item disabled, though the command would measure it.
-        {LengthItemId, {"g"}, false, CreationCommand::CreateSegmentLengthTerm},
-        {LengthItemId, {"v", "w"}, false, CreationCommand::Count},
-        {LengthItemId, {}, false, CreationCommand::Count},
-        {ScalarProductItemId, {"v", "w"}, true, CreationCommand::CreateScalarProductTerm},
-        {ScalarProductItemId, {"v"}, false, CreationCommand::Count},
-        {ScalarProductItemId, {"v", "w", "v"}, false, CreationCommand::Count},
-        {NewShadowItemId, {"Li", "A", "e"}, true, CreationCommand::Count},
-        {NewShadowItemId, {"Li", "e"}, false, CreationCommand::Count},
-        {NewShadowItemId, {"A", "Li", "e"}, false, CreationCommand::Count},
-        {NewAnimationItemId, {"PL", "g"}, true, CreationCommand::Count},
-        {NewAnimationItemId, {"A", "c"}, true, CreationCommand::Count},
-        {NewAnimationItemId, {"PL", "r"}, true, CreationCommand::Count},
-        {NewAnimationItemId, {"g", "PL"}, false, CreationCommand::Count},
-        {NewAnimationItemId, {"PL", "e"}, false, CreationCommand::Count},
-        {NewAnimationItemId, {"PL"}, false, CreationCommand::Count},
+        {LengthId, {"g"}, false, CreationCommand::CreateSegmentLengthTerm},
+        {LengthId, {"v", "w"}, false, CreationCommand::Count},
+        {LengthId, {}, false, CreationCommand::Count},
+        {ScalarProductId, {"v", "w"}, true, CreationCommand::CreateScalarProductTerm},
+        {ScalarProductId, {"v"}, false, CreationCommand::Count},
+        {ScalarProductId, {"v", "w", "v"}, false, CreationCommand::Count},
+        {NewShadowId, {"Li", "A", "e"}, true, CreationCommand::Count},
+        {NewShadowId, {"Li", "e"}, false, CreationCommand::Count},
+        {NewShadowId, {"A", "Li", "e"}, false, CreationCommand::Count},
+        {NewAnimationId, {"PL", "g"}, true, CreationCommand::Count},
+        {NewAnimationId, {"A", "c"}, true, CreationCommand::Count},
+        {NewAnimationId, {"PL", "r"}, true, CreationCommand::Count},
+        {NewAnimationId, {"g", "PL"}, false, CreationCommand::Count},
+        {NewAnimationId, {"PL", "e"}, false, CreationCommand::Count},
+        {NewAnimationId, {"PL"}, false, CreationCommand::Count},
     };
     for (const auto& c : cases) {
         ObjectIndexList selection;

@@ -2,22 +2,24 @@
 // ranges.
 #include <gtest/gtest.h>
 
+#include "commands/CommandIds.h"
 #include "commands/HelpTables.h"
+#include "commands/WindowIds.h"
 
 TEST(HelpTables, EachListedWindowHasItsPageAndOthersNone) {
     const struct {
         int id;
         const char* page;
     } cases[] = {
-        {10130, "ar01s06.html"},
-        {10042, "ar01s04.html"},
-        {5002, "ar01s05.html"},
-        {10029, "ar01s06.html"},
-        {10151, "ar01s02s04.html"},
-        {10004, "ar01s06s03.html"},
-        {10019, "ar01s07.html"},
-        {10010, "ar01s09.html"},
-        {5003, ""},
+        {ObjectListId, "ar01s06.html"},
+        {MainFrameId, "ar01s04.html"},
+        {NewId, "ar01s05.html"},
+        {MainToolBarId, "ar01s06.html"},
+        {ViewId, "ar01s02s04.html"},
+        {SegmentToolId, "ar01s06s03.html"},
+        {SideToolBarId, "ar01s07.html"},
+        {CommandLineId, "ar01s09.html"},
+        {SaveId, ""},
         {-1, ""},
     };
     for (const auto& c : cases)
@@ -30,10 +32,10 @@ TEST(HelpTables, TutorialsHaveTheirFoldersAndPageCounts) {
         const char* folder;
         int last;
     } cases[] = {
-        {10378, "ZentrikTutorials/Zugmodus/", 8},
-        {10381, "ZentrikTutorials/AuswaehlenVersteckenLoeschen/", 7},
-        {10382, "ZentrikTutorials/Grundkonstruktionen/", 9},
-        {10383, "ZentrikTutorials/Tetraeder/", 5},
+        {NavigationTutorialId, "ZentrikTutorials/Zugmodus/", 8},
+        {SelectionTutorialId, "ZentrikTutorials/AuswaehlenVersteckenLoeschen/", 7},
+        {BasicConstructionsTutorialId, "ZentrikTutorials/Grundkonstruktionen/", 9},
+        {TetrahedronTutorialId, "ZentrikTutorials/Tetraeder/", 5},
     };
     ASSERT_EQ(TutorialTable().size(), std::size(cases));
     for (const auto& c : cases) {
@@ -42,5 +44,5 @@ TEST(HelpTables, TutorialsHaveTheirFoldersAndPageCounts) {
         EXPECT_STREQ(row->folder, c.folder);
         EXPECT_EQ(row->lastPage, c.last);
     }
-    EXPECT_EQ(FindTutorial(10377), nullptr); // the submenu itself
+    EXPECT_EQ(FindTutorial(TutorialsSubmenuId), nullptr); // the submenu itself
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <wx/defs.h>
 
+#include "commands/CommandIds.h"
 #include "commands/KeyTable.h"
 
 namespace {
@@ -37,12 +38,15 @@ void ExpectDecisions(const std::vector<KeyCase>& cases) {
 
 TEST(KeyTable, AltComesBeforeCtrlAndCtrlBeforeThePlainKeys) {
     ExpectDecisions({
-        {"Alt+C builds a circle", true, false, 'C', F::Frame, A::Button, 10141, 1, false},
-        {"Ctrl+Alt+C is still Alt's", true, true, 'C', F::Frame, A::Button, 10141, 1, false},
+        {"Alt+C builds a circle", true, false, 'C', F::Frame, A::Button, CircleButtonId, 1, false},
+        {"Ctrl+Alt+C is still Alt's", true, true, 'C', F::Frame, A::Button, CircleButtonId, 1,
+         false},
         {"Ctrl+C copies the view", false, true, 'C', F::Frame, A::CopyView, 0, 2, false},
         {"plain C is no shortcut", false, false, 'C', F::Frame, A::None, 0, 5, true},
-        {"Ctrl+Del deletes", false, true, WXK_DELETE, F::Frame, A::Button, 10018, 2, false},
-        {"Del deletes with 5", false, false, WXK_DELETE, F::Frame, A::Button, 10018, 5, false},
+        {"Ctrl+Del deletes", false, true, WXK_DELETE, F::Frame, A::Button, DeleteSelectedId, 2,
+         false},
+        {"Del deletes with 5", false, false, WXK_DELETE, F::Frame, A::Button, DeleteSelectedId, 5,
+         false},
         {"Alt+Del is no shortcut", true, false, WXK_DELETE, F::Frame, A::None, 0, 1, true},
         {"Alt+Z is no shortcut", true, false, 'Z', F::Frame, A::None, 0, 1, true},
     });
@@ -50,34 +54,36 @@ TEST(KeyTable, AltComesBeforeCtrlAndCtrlBeforeThePlainKeys) {
 
 TEST(KeyTable, EveryShortcutDoesItsOwnThing) {
     ExpectDecisions({
-        {"Alt++ vector sum", true, false, '+', F::Frame, A::Button, 10015, 1, false},
-        {"Alt+keypad + vector sum", true, false, WXK_NUMPAD_ADD, F::Frame, A::Button, 10015, 1,
-         false},
-        {"Alt+- vector difference", true, false, '-', F::Frame, A::Button, 10017, 1, false},
-        {"Alt+A mapping", true, false, 'A', F::Frame, A::Button, 10148, 1, false},
-        {"Alt+D triangle", true, false, 'D', F::Frame, A::Button, 10135, 1, false},
-        {"Alt+E plane", true, false, 'E', F::Frame, A::Button, 10133, 1, false},
-        {"Alt+F colour", true, false, 'F', F::Frame, A::Button, 10021, 1, false},
-        {"Alt+G line", true, false, 'G', F::Frame, A::Button, 10137, 1, false},
-        {"Alt+K sphere", true, false, 'K', F::Frame, A::Button, 10140, 1, false},
-        {"Alt+M model", true, false, 'M', F::Frame, A::Button, 10142, 1, false},
-        {"Alt+N normal", true, false, 'N', F::Frame, A::Button, 10143, 1, false},
-        {"Alt+O locus", true, false, 'O', F::Frame, A::Button, 10144, 1, false},
+        {"Alt++ vector sum", true, false, '+', F::Frame, A::Button, VectorSumButtonId, 1, false},
+        {"Alt+keypad + vector sum", true, false, WXK_NUMPAD_ADD, F::Frame, A::Button,
+         VectorSumButtonId, 1, false},
+        {"Alt+- vector difference", true, false, '-', F::Frame, A::Button, VectorDifferenceButtonId,
+         1, false},
+        {"Alt+A mapping", true, false, 'A', F::Frame, A::Button, TransformButtonId, 1, false},
+        {"Alt+D triangle", true, false, 'D', F::Frame, A::Button, TriangleButtonId, 1, false},
+        {"Alt+E plane", true, false, 'E', F::Frame, A::Button, PlaneButtonId, 1, false},
+        {"Alt+F colour", true, false, 'F', F::Frame, A::Button, ColourButtonId, 1, false},
+        {"Alt+G line", true, false, 'G', F::Frame, A::Button, LineButtonId, 1, false},
+        {"Alt+K sphere", true, false, 'K', F::Frame, A::Button, SphereButtonId, 1, false},
+        {"Alt+M model", true, false, 'M', F::Frame, A::Button, ModelButtonId, 1, false},
+        {"Alt+N normal", true, false, 'N', F::Frame, A::Button, NormalButtonId, 1, false},
+        {"Alt+O locus", true, false, 'O', F::Frame, A::Button, LocusButtonId, 1, false},
         {"Alt+P dependent objects after the pending events", true, false, 'P', F::Frame,
-         A::YieldThenButton, 10138, 1, false},
-        {"Alt+R parallelogram", true, false, 'R', F::Frame, A::Button, 10134, 1, false},
-        {"Alt+S segments", true, false, 'S', F::Frame, A::Button, 10212, 1, false},
-        {"Alt+V vector", true, false, 'V', F::Frame, A::Button, 10136, 1, false},
-        {"Alt+X texture", true, false, 'X', F::Frame, A::Button, 10023, 1, false},
-        {"Ctrl+E animations", false, true, 'E', F::Frame, A::Command, 10067, 2, false},
+         A::YieldThenButton, DependentObjectsId, 1, false},
+        {"Alt+R parallelogram", true, false, 'R', F::Frame, A::Button, ParallelogramButtonId, 1,
+         false},
+        {"Alt+S segments", true, false, 'S', F::Frame, A::Button, SegmentsButtonId, 1, false},
+        {"Alt+V vector", true, false, 'V', F::Frame, A::Button, VectorButtonId, 1, false},
+        {"Alt+X texture", true, false, 'X', F::Frame, A::Button, TextureButtonId, 1, false},
+        {"Ctrl+E animations", false, true, 'E', F::Frame, A::Command, ToggleAnimationsId, 2, false},
         {"Ctrl+F full screen", false, true, 'F', F::Frame, A::ToggleFullScreen, 0, 2, false},
-        {"Ctrl+H hides", false, true, 'H', F::Frame, A::Button, 10150, 2, false},
+        {"Ctrl+H hides", false, true, 'H', F::Frame, A::Button, HideSelectedButtonId, 2, false},
         {"Ctrl+M small GIF", false, true, 'M', F::Frame, A::SmallGif, 0, 2, false},
         {"Ctrl+Q records", false, true, 'Q', F::Frame, A::StartRecording, 0, 2, false},
-        {"Ctrl+R redoes", false, true, 'R', F::Frame, A::Command, 5008, 2, false},
+        {"Ctrl+R redoes", false, true, 'R', F::Frame, A::Command, RedoId, 2, false},
         {"Ctrl+W ends the recording", false, true, 'W', F::Frame, A::FinishRecording, 0, 2, false},
-        {"Ctrl+X deletes", false, true, 'X', F::Frame, A::Button, 10018, 2, false},
-        {"Ctrl+Z undoes", false, true, 'Z', F::Frame, A::Command, 5007, 2, false},
+        {"Ctrl+X deletes", false, true, 'X', F::Frame, A::Button, DeleteSelectedId, 2, false},
+        {"Ctrl+Z undoes", false, true, 'Z', F::Frame, A::Command, UndoId, 2, false},
         {"Tab picks the next candidate and goes on", false, false, WXK_TAB, F::Frame,
          A::NextCandidate, 0, 5, true},
         {"Esc cancels the construction", false, false, WXK_ESCAPE, F::Frame, A::CancelConstruction,
@@ -104,9 +110,10 @@ TEST(KeyTable, TextKeysInTheCommandLineStayWithTheText) {
         {"Ctrl+C", false, true, 'C', F::CommandLine, A::None, 0, 2, true},
         {"Ctrl+X", false, true, 'X', F::CommandLine, A::None, 0, 2, true},
         {"Ctrl+Del", false, true, WXK_DELETE, F::CommandLine, A::None, 0, 2, true},
-        {"Ctrl+Z still undoes the construction", false, true, 'Z', F::CommandLine, A::Command, 5007,
-         2, false},
-        {"Alt+G still builds a line", true, false, 'G', F::CommandLine, A::Button, 10137, 1, false},
+        {"Ctrl+Z still undoes the construction", false, true, 'Z', F::CommandLine, A::Command,
+         UndoId, 2, false},
+        {"Alt+G still builds a line", true, false, 'G', F::CommandLine, A::Button, LineButtonId, 1,
+         false},
     });
 }
 
@@ -120,7 +127,8 @@ TEST(KeyTable, KeysThatChangeTheConstructionAreLeftAloneOutsideTheFrame) {
         {"Del", false, false, WXK_DELETE, F::Outside, A::None, 0, 5, true},
         {"Ctrl+C", false, true, 'C', F::Outside, A::None, 0, 2, true},
         {"Space", false, false, WXK_SPACE, F::Outside, A::None, 0, 5, true},
-        {"Ctrl+E keeps working", false, true, 'E', F::Outside, A::Command, 10067, 2, false},
+        {"Ctrl+E keeps working", false, true, 'E', F::Outside, A::Command, ToggleAnimationsId, 2,
+         false},
         {"Ctrl+F keeps working", false, true, 'F', F::Outside, A::ToggleFullScreen, 0, 2, false},
     };
     for (const char key : std::string("+-ACDEFGKMNOPRSVX"))
