@@ -11,11 +11,10 @@
 #include "app/Language.h"
 #include "app/MenuTable.h"
 #include "commands/AppPrompter.h"
+#include "commands/CommandRecords.h"
 #include "commands/KeyTable.h"
 
 namespace {
-
-wxString Translated(const char* text) { return *text ? wxGetTranslation(text) : wxString(); }
 
 // The item's label with the program's own Ctrl key for its command after it. An item of the
 // toolkit's standard ids without a key of its own would show the toolkit's key for that id.
@@ -37,26 +36,50 @@ public:
 
 } // namespace
 
+const CommandRecord& RecordOf(int id) {
+    static const CommandRecord none(0, "");
+    const CommandRecord* record = FindCommandRecord(id);
+    return record ? *record : none;
+}
+
+wxString TranslatedText(const char* text) {
+    return *text ? wxGetTranslation(wxString::FromUTF8(text)) : wxString();
+}
+
+wxItemKind ItemKindOf(const CommandRecord& record) {
+    switch (record.kind) {
+    case CommandItemKind::Check:
+        return wxITEM_CHECK;
+    case CommandItemKind::Radio:
+        return wxITEM_RADIO;
+    case CommandItemKind::Normal:
+    case CommandItemKind::Submenu:
+        break;
+    }
+    return wxITEM_NORMAL;
+}
+
 wxMenu* BuildMenu(const std::vector<MenuRow>& rows, BitmapLookup pictures) {
     auto* menu = new wxMenu;
     for (const MenuRow& row : rows) {
-        if (row.kind == wxITEM_SEPARATOR) {
+        if (row.id == wxID_SEPARATOR) {
             menu->AppendSeparator();
             continue;
         }
-        const wxString label = Translated(row.label);
+        const CommandRecord& record = RecordOf(row.id);
+        const wxString label = TranslatedText(record.label);
         if (row.submenu) {
             menu->Append(row.id, label, BuildMenu(*row.submenu, pictures));
             continue;
         }
         auto* item = new MenuItemWithOwnHelp(menu, row.id, WithProgramKey(row.id, label),
-                                             Translated(row.help), row.kind);
-        if (*row.picture)
-            item->SetBitmap(pictures(row.picture));
+                                             TranslatedText(record.help), ItemKindOf(record));
+        if (*record.picture)
+            item->SetBitmap(pictures(record.picture));
         menu->Append(item);
-        if (row.state == MenuItemState::Disabled)
+        if (record.state == CommandStartState::Disabled)
             menu->Enable(row.id, false);
-        else if (row.state == MenuItemState::Checked)
+        else if (record.state == CommandStartState::Checked)
             menu->Check(row.id, true);
     }
     return menu;

@@ -1,6 +1,7 @@
 // The main frame's routing table: each event the frame handles, by type and id (or id range),
-// and its handler. Commands whose handlers are not part of the program yet have no row, so
-// choosing them does nothing.
+// and its handler; the tutorials' and the starters' routes are added from their tables.
+// Commands whose handlers are not part of the program yet have no row, so choosing them does
+// nothing.
 #include "app/Hauptfenster.h"
 
 #include <wx/cshelp.h>
@@ -8,21 +9,34 @@
 #include <wx/treectrl.h>
 
 #include "app/FrameIds.h"
+#include "commands/CommandRecords.h"
+#include "commands/ConstructionCodes.h"
 #include "commands/HelpTables.h"
 #include "commands/MacroMenuModel.h"
-#include "commands/ConstructionCodes.h"
-#include "commands/ConstructionStarters.h"
 #include "view/TestGLCanvas.h"
 
-void Hauptfenster::BindEvents() {
-    struct Route {
-        wxEventType type;
-        int id;
-        int lastId; // wxID_ANY, or the end of the range that starts at id
-        wxObjectEventFunction handler;
-    };
+namespace {
+
+// The frame's own routes, then one for each tutorial and one for each command whose starter its
+// menu entry or tool starts, once the code it ends in builds something; the commands that look at
+// the selection first start theirs themselves.
+std::vector<Hauptfenster::Route> WithTutorialsAndStarters(std::vector<Hauptfenster::Route> routes) {
+    for (const TutorialRow& tutorial : TutorialTable())
+        routes.push_back(
+            {wxEVT_MENU, tutorial.id, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnTutorial)});
+    for (const CommandRecord& record : CommandRecords())
+        if (record.starter.entry == ConstructionStarter::Entry::Menu &&
+            FindConstructionCode(record.starter.code))
+            routes.push_back({wxEVT_MENU, record.id, wxID_ANY,
+                              wxCommandEventHandler(Hauptfenster::OnConstructionStarter)});
+    return routes;
+}
+
+} // namespace
+
+const std::vector<Hauptfenster::Route>& Hauptfenster::Routes() {
     // clang-format off
-    const Route routes[] = {
+    static const std::vector<Route> routes = WithTutorialsAndStarters({
         {wxEVT_CLOSE_WINDOW, wxID_ANY, wxID_ANY, wxCloseEventHandler(Hauptfenster::OnCloseWindow)},
         {wxEVT_SASH_DRAGGED, TreeLayoutWindowId, wxID_ANY, wxSashEventHandler(Hauptfenster::OnSashDragged)},
         {wxEVT_TIMER, AnimationTimerId, wxID_ANY, wxTimerEventHandler(Hauptfenster::OnAnimationTimer)},
@@ -191,17 +205,13 @@ void Hauptfenster::BindEvents() {
         {wxEVT_MENU, StereoVerticalSplitId, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnStereoVerticalSplit)},
         {wxEVT_MENU, InsertAxesId, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnInsertAxes)},
         {wxEVT_MENU, InsertBasePlanesId, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnInsertBasePlanes)},
-    };
+    });
     // clang-format on
-    for (const Route& route : routes)
+    return routes;
+}
+
+void Hauptfenster::BindEvents() {
+    for (const Route& route : Routes())
         Connect(route.id, route.lastId, route.type, route.handler);
     BindButtonUpdates();
-    for (const TutorialRow& tutorial : TutorialTable())
-        Connect(tutorial.id, wxEVT_MENU, wxCommandEventHandler(Hauptfenster::OnTutorial));
-    // A starter's entry starts its mode once the code it ends in builds something; the commands
-    // that look at the selection first start theirs themselves.
-    for (const ConstructionStarter& starter : ConstructionStarters())
-        if (starter.entry == ConstructionStarter::Entry::Menu && FindConstructionCode(starter.code))
-            Connect(starter.id, wxEVT_MENU,
-                    wxCommandEventHandler(Hauptfenster::OnConstructionStarter));
 }

@@ -66,6 +66,18 @@ public:
     bool Create(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
                 const wxSize& size, long style);
 
+    // One event the frame handles: its type, its id (or the id range from id to lastId) and the
+    // handler.
+    struct Route {
+        wxEventType type;
+        int id;
+        int lastId; // wxID_ANY, or the end of the range that starts at id
+        wxObjectEventFunction handler;
+    };
+    // Every route BindEvents connects: the frame's own table, then one for each tutorial and for
+    // each command record whose starter its menu entry or tool starts.
+    static const std::vector<Route>& Routes();
+
     // The title: the construction file's name without folder and extension, or the program's
     // name for a new construction.
     void UpdateTitle();

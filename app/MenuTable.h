@@ -1,6 +1,7 @@
-// The menus as data: one row per item with its id, label, kind, help text, picture and state at
-// start; a submenu row points to its own rows. The menu bar, the popup menus and their tests all
-// read these tables.
+// The menus and tool bars as lists of command ids in their order, with separators and submenus;
+// each item's label, kind, help text, picture, state, tooltip come from its command record
+// (commands/CommandRecords.h). The menu bar, the popup menus, the tool bars and their tests read
+// these lists.
 #pragma once
 
 #include <vector>
@@ -9,16 +10,10 @@
 #include <wx/menuitem.h>
 
 class wxMenu;
-
-enum class MenuItemState { Plain, Disabled, Checked };
+struct CommandRecord;
 
 struct MenuRow {
-    int id;            // wxID_SEPARATOR for a separator
-    const char* label; // German source text, translated when the menu is built
-    wxItemKind kind;
-    const char* help = "";    // shown in the status bar; empty for most
-    const char* picture = ""; // file name of the item's picture; empty for none
-    MenuItemState state = MenuItemState::Plain;
+    int id;                                        // wxID_SEPARATOR for a separator
     const std::vector<MenuRow>* submenu = nullptr; // the submenu's rows for a submenu item
 };
 
@@ -33,6 +28,15 @@ const std::vector<MenuBarRow>& MenuBarRows();
 const std::vector<MenuRow>& ObjectPopupRows();
 const std::vector<MenuRow>& VectorPopupRows();
 const std::vector<MenuRow>& IntersectionPopupRows();
+// The tools of the main tool bar and of the side panel's tool bar, in their order.
+const std::vector<int>& MainToolIds();
+const std::vector<int>& SideToolIds();
+
+// The record of a command the frame shows; a record with no texts for an id without one.
+const CommandRecord& RecordOf(int id);
+// A record's text translated now; empty for an empty text.
+wxString TranslatedText(const char* text);
+wxItemKind ItemKindOf(const CommandRecord& record);
 
 using BitmapLookup = wxBitmap (*)(const wxString& name);
 

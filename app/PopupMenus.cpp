@@ -1,34 +1,33 @@
-// The main frame's three popup menus: the object menu of the view and the tree, and the variant
-// menus under the vector and general-intersection tools.
+// The main frame's three popup menus as the ids of their items: the object menu of the view and
+// the tree, and the variant menus under the vector and general-intersection tools.
+#include "app/FrameIds.h"
 #include "app/MenuTable.h"
 
 #include <wx/menu.h>
 
 namespace {
 
-// clang-format off
 const std::vector<MenuRow> ObjectPopupTable = {
-    {PopupHideId, "Verstecken", wxITEM_CHECK},
-    {PopupDeleteId, "Delete", wxITEM_NORMAL},
-    {PopupNameId, "Name und Beschriftung", wxITEM_NORMAL},
-    {PopupDescriptionId, "Beschreibung", wxITEM_NORMAL},
-    {PopupAuxiliaryId, "Hilfsobjekt", wxITEM_CHECK},
-    {PopupSettingsId, "Einstellungen", wxITEM_NORMAL},
-    {PopupColourAndTextureId, "Farbe, Groesse und Textur", wxITEM_NORMAL},
+    {PopupHideId},
+    {PopupDeleteId},
+    {PopupNameId},
+    {PopupDescriptionId},
+    {PopupAuxiliaryId},
+    {PopupSettingsId},
+    {PopupColourAndTextureId},
 };
 
 const std::vector<MenuRow> VectorPopupTable = {
-    {VectorFromPointsVariantId, "Verbindungsvektor zweier Punkte", wxITEM_NORMAL, "", "vektor.png"},
-    {VectorSumVariantId, "Vektorsumme", wxITEM_NORMAL, "", "vektorsumme.png"},
-    {VectorDifferenceVariantId, "Vektordifferenz", wxITEM_NORMAL, "", "vektordifferenz.png"},
-    {CrossProductVariantId, "Kreuzprodukt", wxITEM_NORMAL, "", "Kreuzprodukt.png"},
+    {VectorFromPointsVariantId},
+    {VectorSumVariantId},
+    {VectorDifferenceVariantId},
+    {CrossProductVariantId},
 };
 
 const std::vector<MenuRow> IntersectionPopupTable = {
-    {IntersectWithPlaneVariantId, "Schnitt eines beliebigen Objektes mit einer Ebene", wxITEM_NORMAL, "", "SchnittAllgemeinKlein.PNG"},
-    {IntersectWithLineVariantId, "Schnitt eines beliebigen Objektes mit einer Geraden", wxITEM_NORMAL, "", "SchnittAllgemeinGeradeKlein.PNG"},
+    {IntersectWithPlaneVariantId},
+    {IntersectWithLineVariantId},
 };
-// clang-format on
 
 } // namespace
 

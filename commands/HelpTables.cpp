@@ -1,7 +1,7 @@
 // The help's tables.
 #include "commands/HelpTables.h"
 
-#include "commands/CommandIds.h"
+#include "commands/CommandRecords.h"
 #include "commands/WindowIds.h"
 
 namespace {
@@ -11,17 +11,15 @@ struct HelpPageRow {
     const char* page;
 };
 
-// Searched from the first row. The menu item "Neu" answers while it is highlighted.
+// The windows' pages, searched from the first row; a command's page is its record's.
 const HelpPageRow HelpPages[] = {
-    {ObjectListId, "ar01s06.html"},       // object list
-    {MainFrameId, "ar01s04.html"},        // main frame
-    {NewId, "ar01s05.html"},              // menu item "Neu"
-    {MainToolBarId, "ar01s06.html"},      // main tool bar
-    {ViewId, "ar01s02s04.html"},          // 3D view
-    {SegmentToolId, "ar01s06s03.html"},   // the segment construction
-    {SideToolBarId, "ar01s07.html"},      // side tool bar
-    {CommandLineId, "ar01s09.html"},      // command line
-    {ObjectTreeId, "ar01s06.html"},       // object tree
+    {ObjectListId, "ar01s06.html"},
+    {MainFrameId, "ar01s04.html"},
+    {MainToolBarId, "ar01s06.html"},
+    {ViewId, "ar01s02s04.html"},
+    {SideToolBarId, "ar01s07.html"},
+    {CommandLineId, "ar01s09.html"},
+    {ObjectTreeId, "ar01s06.html"},
     {SidePanelId, "ar01s07.html"},        // side panel with its buttons
     {UserToolBarPanelId, "ar01s07.html"}, // the user tool bars' strip
     {DensitySpinId, "ortslinien.html"},   // density of loci
@@ -35,7 +33,8 @@ wxString HelpPageFor(int windowId) {
     for (const HelpPageRow& row : HelpPages)
         if (row.windowId == windowId)
             return row.page;
-    return wxString();
+    const CommandRecord* record = FindCommandRecord(windowId);
+    return record ? wxString(record->helpPage) : wxString();
 }
 
 const std::vector<TutorialRow>& TutorialTable() {

@@ -7,7 +7,8 @@
 
 #include <wx/string.h>
 
-// The help page of the first row for the window id, or an empty text for a window without one.
+// The help page of the window or command id: the first window row's, else the command record's;
+// an empty text for none.
 wxString HelpPageFor(int windowId);
 
 // The topic the help shows for a search without a word.

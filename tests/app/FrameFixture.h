@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/config.h>
 #include <wx/textctrl.h>
 #include <wx/treectrl.h>
 
@@ -169,4 +170,16 @@ struct FrameTest : ::testing::Test {
 // which stands above, how real input arrives.
 struct DesktopFrameTest : FrameTest {
     WindowManager windowManager;
+};
+
+// A frame whose macro folder holds no macros, so that its menu bar is what the menu lists make.
+struct NoMacrosFrameTest : FrameTest {
+    void SetUp() override {
+        wxConfigBase::Get()->Write("MakroDir", TestDataFolder() + "/keine-Makros");
+        FrameTest::SetUp();
+    }
+    void TearDown() override {
+        FrameTest::TearDown();
+        wxConfigBase::Get()->DeleteEntry("MakroDir");
+    }
 };

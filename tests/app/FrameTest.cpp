@@ -14,6 +14,7 @@
 #include "FrameFixture.h"
 #include "app/FrameIds.h"
 #include "app/Hauptfenster.h"
+#include "app/MenuTable.h"
 #include "app/VornixApp.h"
 #include "app/myWxToolBar.h"
 #include "dialogs/AboutWindow.h"
@@ -185,14 +186,8 @@ TEST_F(FrameTest, ReleasingShiftClearsTheFramesShiftFlagOnceTheFrameExists) {
 }
 
 TEST_F(FrameTest, ToolBarsHoldTheirToolsInOrderWithIconsFromTheDataFolderOrEmptyTiles) {
-    const std::vector<int> mainIds = {PointToolId,      LineToolId,     SegmentToolId,
-                                      PlaneToolId,      TriangleToolId, ParallelogramToolId,
-                                      CircleToolId,     SphereToolId,   LocusSurfaceToolId,
-                                      LocusCurveToolId, VectorToolId,   GeneralIntersectionToolId,
-                                      TransformToolId,  ModelToolId};
-    const std::vector<int> sideIds = {NormalToolId, ParallelToolId,  IntersectObjectsToolId,
-                                      SliderToolId, BindPointToolId, UnbindPointToolId,
-                                      GroupToolId};
+    const std::vector<int>& mainIds = MainToolIds();
+    const std::vector<int>& sideIds = SideToolIds();
     ScratchFolder empty;
     for (const wxString& folder : {TestDataFolder(), empty.Path()}) {
         SCOPED_TRACE(folder);

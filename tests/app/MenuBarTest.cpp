@@ -1,6 +1,6 @@
-// The real menu bar and popup menus, item by item, against their tables and against what a user
-// finds at start: titles, ids, labels without mnemonics, kinds, help texts, pictures, disabled and
-// checked items, the menus the frame's members point at, and translated texts.
+// The real menu bar and popup menus, item by item, against their lists of ids and against what a
+// user finds at start: titles, ids, labels without mnemonics, kinds, help texts, pictures, disabled
+// and checked items, the menus the frame's members point at, and translated texts.
 #include <memory>
 #include <set>
 
@@ -10,32 +10,29 @@
 #include <wx/stockitem.h>
 
 #include "FrameFixture.h"
-#include "commands/KeyTable.h"
 #include "app/MenuTable.h"
+#include "commands/CommandRecords.h"
+#include "commands/KeyTable.h"
 #include "support/MemoryCatalog.h"
 
 namespace {
 
+// The menu item by item as its rows list them: ids, separators and submenus. What each item shows
+// is its record's (CommandRecordsTest).
 void ExpectMenuAsRows(const wxMenu& menu, const std::vector<MenuRow>& rows) {
     ASSERT_EQ(menu.GetMenuItemCount(), rows.size());
     for (size_t i = 0; i < rows.size(); ++i) {
         const MenuRow& row = rows[i];
         const wxMenuItem* item = menu.FindItemByPosition(i);
-        SCOPED_TRACE(wxString::Format("%zu %s", i, row.label));
-        if (row.kind == wxITEM_SEPARATOR) {
+        SCOPED_TRACE(::testing::Message() << i << " " << RecordOf(row.id).label);
+        if (row.id == wxID_SEPARATOR) {
             EXPECT_TRUE(item->IsSeparator());
             continue;
         }
         EXPECT_EQ(item->GetId(), row.id);
-        EXPECT_EQ(item->GetItemLabelText(), row.label);
-        EXPECT_EQ(item->GetHelp(), row.help);
-        EXPECT_EQ(item->GetBitmap().IsOk(), *row.picture != '\0');
-        EXPECT_EQ(item->IsEnabled(), row.state != MenuItemState::Disabled);
-        EXPECT_EQ(item->IsSubMenu(), row.submenu != nullptr);
+        ASSERT_EQ(item->IsSubMenu(), row.submenu != nullptr);
         if (row.submenu)
             ExpectMenuAsRows(*item->GetSubMenu(), *row.submenu);
-        else
-            EXPECT_EQ(item->GetKind(), row.kind);
     }
 }
 
@@ -48,16 +45,7 @@ void CollectItems(const wxMenu& menu, std::vector<const wxMenuItem*>& items) {
     }
 }
 
-struct MenuBarTest : FrameTest {
-    // The bar as its tables make it: the macro folder holds no macros.
-    void SetUp() override {
-        wxConfigBase::Get()->Write("MakroDir", TestDataFolder() + "/keine-Makros");
-        FrameTest::SetUp();
-    }
-    void TearDown() override {
-        FrameTest::TearDown();
-        wxConfigBase::Get()->DeleteEntry("MakroDir");
-    }
+struct MenuBarTest : NoMacrosFrameTest {
     std::vector<const wxMenuItem*> BarItems() {
         std::vector<const wxMenuItem*> items;
         wxMenuBar* bar = frame->GetMenuBar();

@@ -7,6 +7,7 @@
 #include "AppTestEnvironment.h"
 #include "app/Hauptfenster.h"
 #include "app/MenuTable.h"
+#include "commands/CommandRecords.h"
 #include "objects/Globals.h"
 #include "support/ScopedGlobal.h"
 
@@ -15,8 +16,8 @@ namespace {
 // The pictures the menu bar's rows name, submenus included.
 void CollectPictures(const std::vector<MenuRow>& rows, std::vector<wxString>& names) {
     for (const MenuRow& row : rows) {
-        if (*row.picture)
-            names.push_back(row.picture);
+        if (*RecordOf(row.id).picture)
+            names.push_back(RecordOf(row.id).picture);
         if (row.submenu)
             CollectPictures(*row.submenu, names);
     }

@@ -8,6 +8,8 @@
 
 #include "FrameFixture.h"
 #include "app/MenuTable.h"
+#include "commands/CommandRecords.h"
+#include "commands/MacroMenuModel.h"
 
 namespace {
 
@@ -27,7 +29,7 @@ void CollectIds(const std::vector<MenuRow>& rows, std::set<int>& commands,
         if (row.submenu) {
             submenus.insert(row.id);
             CollectIds(*row.submenu, commands, submenus);
-        } else if (row.kind != wxITEM_SEPARATOR) {
+        } else if (row.id != wxID_SEPARATOR) {
             commands.insert(row.id);
         }
     }
@@ -63,6 +65,41 @@ TEST_F(RoutingTest, BoundIdsReachTheirHandlersAndTheOthersNothing) {
     frame->Document.SetModified(false); // the creation commands made objects
     EXPECT_TRUE(Handled(QuitId));
     EXPECT_TRUE(wxTheApp->IsScheduledForDestruction(frame));
+}
+
+// The routes are the frame's table of handlers; the records are the commands. A record that opens
+// no submenu is reached by a route or by its starter (the disabled ones and those a command starts
+// after looking at the selection are not connected), one whose menu entry starts its mode by that
+// alone, and no command route names an id without a record. The macro items come from the macro
+// folder and have none.
+TEST(Routes, EveryRecordIsReachedByARouteOrItsStarterAndEveryRouteNamesARecord) {
+    const std::set<wxEventType> commandTypes = {wxEVT_MENU, wxEVT_BUTTON, wxEVT_UPDATE_UI};
+    std::multiset<int> routed;
+    for (const Hauptfenster::Route& route : Hauptfenster::Routes()) {
+        if (!commandTypes.count(route.type))
+            continue;
+        if (route.id == FirstMacroItemId)
+            continue;
+        const int last = route.lastId == wxID_ANY ? route.id : route.lastId;
+        for (int id = route.id; id <= last; ++id) {
+            EXPECT_NE(FindCommandRecord(id), nullptr) << id;
+            if (route.type != wxEVT_UPDATE_UI)
+                routed.insert(id);
+        }
+    }
+    for (const CommandRecord& record : CommandRecords()) {
+        SCOPED_TRACE(::testing::Message() << record.id << " " << record.label);
+        const bool starts = record.starter.code != NoStarterCode;
+        if (record.kind == CommandItemKind::Submenu) {
+            EXPECT_EQ(routed.count(record.id), 0u);
+            EXPECT_FALSE(starts);
+            continue;
+        }
+        EXPECT_TRUE(routed.count(record.id) > 0 || starts);
+        if (starts && record.starter.entry == ConstructionStarter::Entry::Menu) {
+            EXPECT_EQ(routed.count(record.id), 1u) << "only its starter's route";
+        }
+    }
 }
 
 TEST_F(RoutingTest, RepeatedConstructionFollowsTheCheckMark) {

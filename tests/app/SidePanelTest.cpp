@@ -37,49 +37,43 @@ struct SidePanelTest : FrameTest {
 } // namespace
 
 TEST_F(SidePanelTest, TheButtonColumnHoldsItsRowsInOrder) {
-    struct Row {
-        int id;
-        const char* label;
+    // The buttons in their order; each one's label and tooltip are its record's.
+    const int ids[] = {
+        PlaneButtonId,
+        ParallelogramButtonId,
+        TriangleButtonId,
+        VectorButtonId,
+        LineButtonId,
+        SegmentsButtonId,
+        DependentObjectsId,
+        FreePointButtonId,
+        SphereButtonId,
+        CircleButtonId,
+        ModelButtonId,
+        NormalButtonId,
+        LocusButtonId,
+        VectorSumButtonId,
+        VectorDifferenceButtonId,
+        TransformButtonId,
+        ColourButtonId,
+        ThicknessButtonId,
+        TextureButtonId,
+        TextureCoordinatesButtonId,
+        BindPointButtonId,
+        UnbindPointButtonId,
+        HideSelectedButtonId,
+        DeleteSelectedId,
     };
-    const Row rows[] = {
-        {PlaneButtonId, "(Ebene)\n"},
-        {ParallelogramButtonId, "Parallelogramm"},
-        {TriangleButtonId, "&Dreieck"},
-        {VectorButtonId, "&Vektor"},
-        {LineButtonId, "Gerade"},
-        {SegmentsButtonId, "Strecke"},
-        {DependentObjectsId, "(Abhaengiger Punkt)"},
-        {FreePointButtonId, "&Freier Punkt"},
-        {SphereButtonId, "&Kugel\n"},
-        {CircleButtonId, "K&reis\n "},
-        {ModelButtonId, "Modell"},
-        {NormalButtonId, "&Normale"},
-        {LocusButtonId, "&Ortsflaeche"},
-        {VectorSumButtonId, "V1 &+  V2"},
-        {VectorDifferenceButtonId, "V1 &- V2"},
-        {TransformButtonId, "Abbildung"},
-        {ColourButtonId, "Farbe"},
-        {ThicknessButtonId, "Dicke"},
-        {TextureButtonId, "Textur"},
-        {TextureCoordinatesButtonId, "Texturkoordinaten"},
-        {BindPointButtonId, "(Anbinden)"},
-        {UnbindPointButtonId, "(Abloesen)"},
-        {HideSelectedButtonId, "Ve&rstecken"},
-        {DeleteSelectedId, "Ausgewaehlte\nObjekte Loeschen"},
-    };
-    std::vector<std::pair<int, wxString>> found;
+    std::vector<int> found;
     int lines = 0;
     for (wxSizerItem* item : frame->ButtonColumnSizer->GetChildren()) {
         if (auto* button = dynamic_cast<wxButton*>(item->GetWindow()))
-            found.emplace_back(button->GetId(), button->GetLabel());
+            found.push_back(button->GetId());
         else if (item->GetWindow())
             ++lines;
     }
-    ASSERT_EQ(found.size(), std::size(rows));
-    for (size_t i = 0; i < found.size(); ++i) {
-        EXPECT_EQ(found[i].first, rows[i].id) << i;
-        EXPECT_EQ(found[i].second, rows[i].label) << i;
-    }
+    EXPECT_EQ(found, std::vector<int>(std::begin(ids), std::end(ids)));
+    EXPECT_EQ(frame->FindWindow(DependentObjectsId)->GetLabel(), "(Abhaengiger Punkt)");
     EXPECT_EQ(lines, 3);
     EXPECT_EQ(frame->FindWindow(PlaneButtonId)->GetToolTipText(),
               "Konstruiert eine Ebene aus\na) Drei Punkten\nb) Punkt und Normalenvektor\nc) Punkt "
