@@ -16,6 +16,10 @@ constexpr auto Checked = CommandStartState::Checked;
 constexpr auto NeverEnabled = ConstructionStarter::Entry::Disabled;
 constexpr auto AfterCommand = ConstructionStarter::Entry::AfterCommand;
 
+// The step kinds of a starter that takes, step by step, the type each parent place of its
+// creation takes.
+const std::vector<int> AsItsCreation = {};
+
 // Prompts several starters share.
 constexpr const char* PickLine = "Waehle eine Gerade in der Zeichnung!";
 constexpr const char* PickFurtherLine = "Waehle eine weitere Gerade in der Zeichnung!";
@@ -79,10 +83,10 @@ const std::vector<CommandRecord>& CommandRecords() {
         {PointSubmenuId, "Punkt", Submenu},
         {LineSubmenuId, "Gerade", Submenu},
         {PlaneSubmenuId, "Ebene", Submenu},
-        {SegmentId, "Strecke", Picture{"strecke2.png"}, Starts{16, {1, 1}, {PickPoint, PickFurtherPoint}}},
-        {TriangleId, "Dreieck", Picture{"dreieck2.png"}, Starts{21, {1, 1, 1}, {"Waehle einen Eckpunkt des Dreiecks!", "Waehle einen weiteren Eckpunkt des Dreiecks!",
+        {SegmentId, "Strecke", Picture{"strecke2.png"}, Starts{16, AsItsCreation, {PickPoint, PickFurtherPoint}}},
+        {TriangleId, "Dreieck", Picture{"dreieck2.png"}, Starts{21, AsItsCreation, {"Waehle einen Eckpunkt des Dreiecks!", "Waehle einen weiteren Eckpunkt des Dreiecks!",
                                 "Waehle den dritten Eckpunkt des Dreiecks!"}}},
-        {ParallelogramId, "Parallelogramm", Picture{"parallelogramm2.png"}, Starts{22, {1, 1, 1}, {"Waehle einen Eckpunkt des Parallelogramms!", "Waehle einen weiteren Eckpunkt des Parallelogramms!",
+        {ParallelogramId, "Parallelogramm", Picture{"parallelogramm2.png"}, Starts{22, AsItsCreation, {"Waehle einen Eckpunkt des Parallelogramms!", "Waehle einen weiteren Eckpunkt des Parallelogramms!",
                                 "Waehle den dritten Eckpunkt des Parallelogramms!"}}},
         {CircleSubmenuId, "Kreis", Submenu},
         {SphereSubmenuId, "Kugel", Submenu},
@@ -94,35 +98,35 @@ const std::vector<CommandRecord>& CommandRecords() {
         {GeneralIntersectionSubmenuId, "Schnitt", Submenu},
         // Submenu "Punkt"
         {FreePointMenuId, "1. Freier Punkt"},
-        {IntersectTwoLinesId, "2. Schnittpunkt zweier Geraden", Picture{"SchnittpunktGeradeGerade.png"}, Starts{0, {2, 2}, {PickLine, PickFurtherLine}}},
-        {IntersectLineCircleId, "3. Schnittpunkte von Gerade und Kreis", Picture{"SchnittpunkteGeradeKreis.png"}, Starts{1, {2, 4}, {PickLine, PickCircle}}},
-        {IntersectTwoCirclesId, "4. Schnittpunkte zweier Kreise", Picture{"SchnittpunkteKreisKreis.png"}, Starts{4, {4, 4}, {PickCircle, "Waehle einen weiteren Kreis in der Zeichnung!"}}},
-        {IntersectLineSphereId, "5. Schnittpunkte von Gerade und Kugel", Picture{"SchnittpunkteGeradeKugel.png"}, Starts{3, {2, 5}, {PickLine, PickSphere}}},
-        {IntersectLinePlaneId, "6. Schnittpunkt von Gerade und Ebene", Picture{"SchnittGeradeEbene.png"}, Starts{2, {2, 3}, {PickLine, PickPlane}}},
-        {IntersectThreePlanesId, "7. Schnittpunkt von drei Ebenen", Picture{"SchnittDreiEbenen.png"}, Starts{5, {3, 3, 3}, {PickPlane, PickFurtherPlane, "Waehle nun die dritte Ebene!"}}},
-        {PointOnLineId, "8. Punkt auf einer Geraden", Picture{"PunktAufGerade.png"}, Starts{7, {2}, {PickLine}}},
-        {PointOnPlaneId, "9. Punkt auf einer Ebene", Picture{"PunktAufEbene.png"}, Starts{6, {3}, {PickPlane}}},
-        {PointOnCircleId, "10. Punkt auf einem Kreis", Picture{"PunktAufKreis.png"}, Starts{9, {4}, {PickCircle}}},
-        {PointOnSphereId, "11. Punkt auf einer Kugel", Picture{"PunktAufKugel.png"}, Starts{8, {5}, {PickSphere}}},
-        {PointFromTermId, "12. Punkt aus Term", Picture{"PunktAusTerm.png"}, Starts{10, {10}, {"Waehle einen Term in der Zeichnung!"}}},
-        {MappedPointId, "13. Abgebildeter Punkt", Starts{12, {1, 7}, {PickPoint, "Waehle eine Abbildung aus der Liste!"}}},
-        {MidpointId, "14. Mittelpunkt zweier Punkte", Picture{"Mittelpunkt.png"}, Starts{11, {1, 1}, {PickPoint, PickFurtherPoint}}},
+        {IntersectTwoLinesId, "2. Schnittpunkt zweier Geraden", Picture{"SchnittpunktGeradeGerade.png"}, Starts{0, AsItsCreation, {PickLine, PickFurtherLine}}},
+        {IntersectLineCircleId, "3. Schnittpunkte von Gerade und Kreis", Picture{"SchnittpunkteGeradeKreis.png"}, Starts{1, AsItsCreation, {PickLine, PickCircle}}},
+        {IntersectTwoCirclesId, "4. Schnittpunkte zweier Kreise", Picture{"SchnittpunkteKreisKreis.png"}, Starts{4, AsItsCreation, {PickCircle, "Waehle einen weiteren Kreis in der Zeichnung!"}}},
+        {IntersectLineSphereId, "5. Schnittpunkte von Gerade und Kugel", Picture{"SchnittpunkteGeradeKugel.png"}, Starts{3, AsItsCreation, {PickLine, PickSphere}}},
+        {IntersectLinePlaneId, "6. Schnittpunkt von Gerade und Ebene", Picture{"SchnittGeradeEbene.png"}, Starts{2, AsItsCreation, {PickLine, PickPlane}}},
+        {IntersectThreePlanesId, "7. Schnittpunkt von drei Ebenen", Picture{"SchnittDreiEbenen.png"}, Starts{5, AsItsCreation, {PickPlane, PickFurtherPlane, "Waehle nun die dritte Ebene!"}}},
+        {PointOnLineId, "8. Punkt auf einer Geraden", Picture{"PunktAufGerade.png"}, Starts{7, AsItsCreation, {PickLine}}},
+        {PointOnPlaneId, "9. Punkt auf einer Ebene", Picture{"PunktAufEbene.png"}, Starts{6, AsItsCreation, {PickPlane}}},
+        {PointOnCircleId, "10. Punkt auf einem Kreis", Picture{"PunktAufKreis.png"}, Starts{9, AsItsCreation, {PickCircle}}},
+        {PointOnSphereId, "11. Punkt auf einer Kugel", Picture{"PunktAufKugel.png"}, Starts{8, AsItsCreation, {PickSphere}}},
+        {PointFromTermId, "12. Punkt aus Term", Picture{"PunktAusTerm.png"}, Starts{10, AsItsCreation, {"Waehle einen Term in der Zeichnung!"}}},
+        {MappedPointId, "13. Abgebildeter Punkt", Starts{12, AsItsCreation, {PickPoint, "Waehle eine Abbildung aus der Liste!"}}},
+        {MidpointId, "14. Mittelpunkt zweier Punkte", Picture{"Mittelpunkt.png"}, Starts{11, AsItsCreation, {PickPoint, PickFurtherPoint}}},
         {IntersectLineParallelogramId, "15. Schnittpunkt von Gerade und Parallelogramm", Starts{55, {2, 9}, {PickLineOrSegment, "Waehle ein Parallelogramm in der Zeichnung!"}}},
         {IntersectLineTriangleId, "16. Schnittpunkt von Gerade und Dreieck", Starts{56, {2, 8}, {PickLineOrSegment, "Waehle ein Dreieck in der Zeichnung!"}}},
         {IntersectCircleSphereId, "17. Schnittpunkte von Kreis und Kugel", Starts{57, {4, 5}, {PickCircle, PickSphere}}},
         {IntersectCirclePlaneId, "18. Schnittpunkte von Kreis und Ebene", Starts{69, {4, 3}, {PickCircle, PickPlane}}},
         {VectorTipId, "19. Vektorspitze", Starts{58, {6}, {PickVector}}},
         // Submenu "Gerade"
-        {LineThroughTwoPointsId, "1. Gerade durch zwei Punkte", Picture{"GeradeDurchZweiPunkte.png"}, Starts{13, {1, 1}, {PickPoint, PickFurtherPoint}}},
-        {IntersectTwoPlanesId, "2. Schnittgerade zweier Ebenen", Picture{"Schnittgerade.png"}, Starts{14, {3, 3}, {PickPlane, PickFurtherPlane}}},
+        {LineThroughTwoPointsId, "1. Gerade durch zwei Punkte", Picture{"GeradeDurchZweiPunkte.png"}, Starts{13, AsItsCreation, {PickPoint, PickFurtherPoint}}},
+        {IntersectTwoPlanesId, "2. Schnittgerade zweier Ebenen", Picture{"Schnittgerade.png"}, Starts{14, AsItsCreation, {PickPlane, PickFurtherPlane}}},
         {PerpendicularOrParallelLineId, "3. Lotgerade oder Parallele", Picture{"normale2.png"}, Starts{15, {1, 17}, {"Waehle einen Punkt, durch den die Gerade gehen soll!",
                               "Waehle ein Objekt, zu der die Gerade senkrecht sein soll, \noder ein Objekt, zu dem die Gerade parallel sein soll!"}}},
         // Submenu "Ebene"
-        {PlaneThroughThreePointsId, "1. Ebene durch drei Punkte", Picture{"EbeneDurchDreiPunkte.png"}, Starts{17, {1, 1, 1}, {PickPoint, PickFurtherPoint, "Waehle einen dritten Punkt in der Zeichnung!"}}},
+        {PlaneThroughThreePointsId, "1. Ebene durch drei Punkte", Picture{"EbeneDurchDreiPunkte.png"}, Starts{17, AsItsCreation, {PickPoint, PickFurtherPoint, "Waehle einen dritten Punkt in der Zeichnung!"}}},
         {PlaneFromPointAndNormalId, "2. Ebene aus Stuetzpunkt und Normalenvektor", Picture{"EbenePunktNormale.png"}, Starts{18, {1, 6}, {PickSupportPoint, "Waehle den Normalenvektor der Ebene!"}}},
         {PerpendicularOrParallelPlaneId, "3. Lotebene oder parallele Ebene", Picture{"EbenePunktNormaleg.png"}, Starts{19, {1, 17}, {PickSupportPoint,
                               "Waehle ein Objekt, zu dem die Ebene senkrecht sein soll,\noder ein Objekt, zu dem die Ebene parallel sein soll!"}}},
-        {PlaneFromPointAndDirectionsId, "4. Ebene aus Stuetzpunkt und zwei Richtungsvektoren", Picture{"EbenePunktRichtungsvektoren.png"}, Starts{20, {1, 6, 6}, {PickPoint, "Waehle den ersten Richtungsvektor in der Zeichnung!",
+        {PlaneFromPointAndDirectionsId, "4. Ebene aus Stuetzpunkt und zwei Richtungsvektoren", Picture{"EbenePunktRichtungsvektoren.png"}, Starts{20, AsItsCreation, {PickPoint, "Waehle den ersten Richtungsvektor in der Zeichnung!",
                                 "Waehle den zweiten Richtungsvektor in der Zeichnung!"}}},
         // Submenu "Kreis"
         {CircleFromCentreBoundaryNormalId, "1. Kreis aus Mittelpunkt, Randpunkt und Kreisnormale / Kreisebene", Picture{"KreisMitteRandNormalenvektor.png"}, Starts{23, {1, 1, 17}, {PickCentre, PickBoundary, PickCircleNormal}}},
@@ -133,8 +137,8 @@ const std::vector<CommandRecord>& CommandRecords() {
         {IntersectSpherePlaneId, "6. Schnittkreis von Kugel und Ebene", Picture{"SchnittkreisKugelEbene.png"}, Starts{28, {5, 3}, {PickSphere, PickPlane}}},
         {CircleFromCentreNormalRadiusId, "7. Kreis aus Mittelpunkt, Kreisnormale / Kreisebene und Radius", Starts{78, {1, 17}, {PickCentre, PickCircleNormal}}},
         // Submenu "Kugel"
-        {SphereFromCentreBoundaryId, "1. Kugel aus Mittelpunkt und Randpunkt", Picture{"KugelMittelpunktRandpunkt.png"}, Starts{29, {1, 1}, {PickSphereCentre, "Waehle einen Randpunkt der Kugel in der Zeichnung!"}}},
-        {SphereFromCentreRadiusVectorId, "2. Kugel aus Mittelpunkt und Radiusvektor", Picture{"KugelMittelpunktRadiusvektor.png"}, Starts{30, {1, 6}, {PickSphereCentre, "Waehle einen Vektor, dessen Laenge den Radius der Kugel angibt!"}}},
+        {SphereFromCentreBoundaryId, "1. Kugel aus Mittelpunkt und Randpunkt", Picture{"KugelMittelpunktRandpunkt.png"}, Starts{29, AsItsCreation, {PickSphereCentre, "Waehle einen Randpunkt der Kugel in der Zeichnung!"}}},
+        {SphereFromCentreRadiusVectorId, "2. Kugel aus Mittelpunkt und Radiusvektor", Picture{"KugelMittelpunktRadiusvektor.png"}, Starts{30, AsItsCreation, {PickSphereCentre, "Waehle einen Vektor, dessen Laenge den Radius der Kugel angibt!"}}},
         {SphereFromCentreRadiusId, "3. Kugel aus Mittelpunkt und Radius", Starts{77, {1}, {PickSphereCentre}}},
         // Submenu "Ortslinie"
         {LocusLineOfDriverId, "1. Punkt auf Linie oder Schieberegler bewegt sich,abhaengiger Punkt wird verfolgt", Picture{"OrtslinieGerade.png"}, Starts{72, {20, 1}, {PickDriver, PickTracedPoint}}},
@@ -150,18 +154,18 @@ const std::vector<CommandRecord>& CommandRecords() {
         {LocusSurfaceOfTracedCurveId, "4. Ein Punkt auf einer Linie oder ein Schieberegler bewegt sich, ein abhaengiger Kreis, eine Gerade oder Strecke wird verfolgt.", Picture{"OrtsflaecheKreis.png"}, Starts{72, {20, 15}, {PickDriver,
                                "Waehle ein abhaengiges Objekt (Gerade, Strecke oder Kreis), dessen Bewegung verfolgt werden soll!"}}},
         // Submenu "Vektor"
-        {VectorFromPointsId, "1. Vektor aus Anfangs- und Endpunkt", Starts{36, {1, 1}, {"Waehle den ersten Punkt in der Zeichnung!", "Waehle den zweiten Punkt in der Zeichnung!"}}},
-        {VectorSumId, "2. Vektor als Summe zweier Vektoren", Starts{37, {6, 6}, {PickVector, PickFurtherVector}}},
-        {VectorDifferenceId, "3. Vektor als Differenz zweier Vektoren", Starts{38, {6, 6}, {PickVector, "Waehle einen Vektor, der vom ersten subtrahiert werden soll!"}}},
+        {VectorFromPointsId, "1. Vektor aus Anfangs- und Endpunkt", Starts{36, AsItsCreation, {"Waehle den ersten Punkt in der Zeichnung!", "Waehle den zweiten Punkt in der Zeichnung!"}}},
+        {VectorSumId, "2. Vektor als Summe zweier Vektoren", Starts{37, AsItsCreation, {PickVector, PickFurtherVector}}},
+        {VectorDifferenceId, "3. Vektor als Differenz zweier Vektoren", Starts{38, AsItsCreation, {PickVector, "Waehle einen Vektor, der vom ersten subtrahiert werden soll!"}}},
         // Submenu "Abbildung"
-        {PointReflectionId, "1. Punktspiegelung", Starts{40, {1}, {"Waehle den Punkt, an dem gespiegelt werden soll!"}}},
-        {PlaneReflectionId, "2. Ebenenspiegelung", Starts{41, {3}, {"Waehle die Ebene, an der gespiegelt werden soll!"}}},
-        {RotationByTwoVectorsId, "3. Drehung um eine Gerade, Drehwinkel gegeben durch zwei Vektoren", Starts{42, {2, 6, 6}, {PickAxis, "Waehle einen Vektor!",
+        {PointReflectionId, "1. Punktspiegelung", Starts{40, AsItsCreation, {"Waehle den Punkt, an dem gespiegelt werden soll!"}}},
+        {PlaneReflectionId, "2. Ebenenspiegelung", Starts{41, AsItsCreation, {"Waehle die Ebene, an der gespiegelt werden soll!"}}},
+        {RotationByTwoVectorsId, "3. Drehung um eine Gerade, Drehwinkel gegeben durch zwei Vektoren", Starts{42, AsItsCreation, {PickAxis, "Waehle einen Vektor!",
                                 "Waehle einen weiteren Vektor, der zusammen mit dem ersten den Drehwinkel bestimmt!"}}},
-        {RotationByVectorLengthId, "4. Drehung um eine Gerade, Drehwinkel gegeben durch die Laenge eines Vektors", Starts{43, {2, 6}, {PickAxis, "Waehle einen Vektor, dessen Laenge den Drehwinkel bestimmt!"}}},
-        {RotationByTermId, "5. Drehung um eine Gerade, Drehwinkel gegeben durch einen Term", Starts{44, {2, 10}, {PickAxis, "Waehle einen Term, dessen Ergebnis den Drehwinkel festlegt!"}}},
-        {TranslationId, "6. Verschiebung gegeben durch einen Vektor", Starts{45, {6}, {"Waehle einen Vektor!"}}},
-        {LinearMapId, "7. Lineare Abbildung, gegeben durch drei Vektoren (Spalten der Matrix)", Starts{46, {6, 6, 6}, {"Waehle einen Vektor (Bild des ersten Basisvektors)!",
+        {RotationByVectorLengthId, "4. Drehung um eine Gerade, Drehwinkel gegeben durch die Laenge eines Vektors", Starts{43, AsItsCreation, {PickAxis, "Waehle einen Vektor, dessen Laenge den Drehwinkel bestimmt!"}}},
+        {RotationByTermId, "5. Drehung um eine Gerade, Drehwinkel gegeben durch einen Term", Starts{44, AsItsCreation, {PickAxis, "Waehle einen Term, dessen Ergebnis den Drehwinkel festlegt!"}}},
+        {TranslationId, "6. Verschiebung gegeben durch einen Vektor", Starts{45, AsItsCreation, {"Waehle einen Vektor!"}}},
+        {LinearMapId, "7. Lineare Abbildung, gegeben durch drei Vektoren (Spalten der Matrix)", Starts{46, AsItsCreation, {"Waehle einen Vektor (Bild des ersten Basisvektors)!",
                                 "Waehle einen Vektor (Bild des zweiten Basisvektors)!",
                                 "Waehle einen Vektor (Bild des dritten Basisvektors)!"}}},
         {CentralProjectionMapId, "8. Zentralprojektion aus Projektionsebene und Projektionszentrum", Starts{47, {3, 1}, {"Waehle eine Ebene (Projektionsebene)!", "Waehle einen Punkt (Projektionszentrum bzw. Fluchtpunkt)!"}}},

@@ -51,7 +51,11 @@ private:
     void Take(HelpPage part) { helpPage = part.page; }
     void Take(CommandItemKind part) { kind = part; }
     void Take(CommandStartState part) { state = part; }
-    void Take(const ConstructionStarter& part) { starter = part; }
+    void Take(const ConstructionStarter& part) {
+        starter = part;
+        if (starter.kinds.empty())
+            starter.kinds = StepKindsOfCreation(starter.code);
+    }
 };
 
 // Every record: the menu bar's items menu by menu, the popup menus', the tools and the side

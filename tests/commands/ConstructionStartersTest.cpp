@@ -85,3 +85,21 @@ TEST(ConstructionStarters, EachStepTakesWhatTheCreationItEndsInTakesAtThatPlace)
     }
     EXPECT_GE(checked, 40); // the walk reaches the rows, not a few of them
 }
+
+TEST(ConstructionStarters, ACreationGivesItsStepsTheTypeOfEachParentPlace) {
+    const struct {
+        const char* what;
+        int code;
+        std::vector<int> kinds;
+    } cases[] = {
+        {"midpoint: two points", 11, {1, 1}},
+        {"vector sum: two vectors, further parents ignored", 37, {6, 6}},
+        {"rotation by a term: a line, then a term", 44, {2, 10}},
+        {"perpendicular line: the second place takes several types", 15, {}},
+        {"normal: the creation depends on the second pick", 64, {}},
+        {"binding a point: no creation", 67, {}},
+        {"no code", NoStarterCode, {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(StepKindsOfCreation(c.code), c.kinds) << c.what;
+}
