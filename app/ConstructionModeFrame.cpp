@@ -7,8 +7,8 @@
 
 #include "app/FrameIds.h"
 #include "app/ObjectListView.h"
+#include "commands/CommandRecords.h"
 #include "terms/KynTerm.h"
-#include "commands/ConstructionStarters.h"
 #include "view/TestGLCanvas.h"
 
 void Hauptfenster::BeginConstructionMode() { Construction.Begin(); }
@@ -29,10 +29,11 @@ void Hauptfenster::CancelConstructionMode() {
 void Hauptfenster::ExecuteConstruction() { Construction.Dispatch(); }
 
 bool Hauptfenster::StartConstruction(int id) {
-    const ConstructionStarter* starter = FindConstructionStarter(id);
-    if (!starter || starter->entry == ConstructionStarter::Entry::Disabled)
+    const CommandRecord* record = FindCommandRecord(id);
+    if (!record || record->starter.code == NoStarterCode ||
+        record->state == CommandStartState::Disabled)
         return false;
-    Construction.Start(*starter);
+    Construction.Start(record->starter);
     return true;
 }
 

@@ -25,8 +25,7 @@ std::vector<Hauptfenster::Route> WithTutorialsAndStarters(std::vector<Hauptfenst
         routes.push_back(
             {wxEVT_MENU, tutorial.id, wxID_ANY, wxCommandEventHandler(Hauptfenster::OnTutorial)});
     for (const CommandRecord& record : CommandRecords())
-        if (record.starter.entry == ConstructionStarter::Entry::Menu &&
-            FindConstructionCode(record.starter.code))
+        if (record.StartsItsMode() && FindConstructionCode(record.starter.code))
             routes.push_back({wxEVT_MENU, record.id, wxID_ANY,
                               wxCommandEventHandler(Hauptfenster::OnConstructionStarter)});
     return routes;

@@ -13,7 +13,6 @@ constexpr auto Radio = CommandItemKind::Radio;
 constexpr auto Submenu = CommandItemKind::Submenu;
 constexpr auto Disabled = CommandStartState::Disabled;
 constexpr auto Checked = CommandStartState::Checked;
-constexpr auto NeverEnabled = ConstructionStarter::Entry::Disabled;
 constexpr auto AfterCommand = ConstructionStarter::Entry::AfterCommand;
 
 // The step kinds of a starter that takes, step by step, the type each parent place of its
@@ -130,9 +129,9 @@ const std::vector<CommandRecord>& CommandRecords() {
                                 "Waehle den zweiten Richtungsvektor in der Zeichnung!"}}},
         // Submenu "Kreis"
         {CircleFromCentreBoundaryNormalId, "1. Kreis aus Mittelpunkt, Randpunkt und Kreisnormale / Kreisebene", Picture{"KreisMitteRandNormalenvektor.png"}, Starts{23, {1, 1, 17}, {PickCentre, PickBoundary, PickCircleNormal}}},
-        {CircleFromCentreBoundaryAxisId, "2. Kreis aus Mittelpunkt, Randpunkt und Lotgerade", Disabled, Starts{24, {1, 1, 17}, {PickCentre, PickBoundary, PickCircleNormal}, {}, NeverEnabled}},
+        {CircleFromCentreBoundaryAxisId, "2. Kreis aus Mittelpunkt, Randpunkt und Lotgerade", Disabled, Starts{24, {1, 1, 17}, {PickCentre, PickBoundary, PickCircleNormal}}},
         {CircleFromCentreRadiusVectorNormalId, "3. Kreis aus Mittelpunkt, Radiusvektor und Kreisnormale / Kreisebene", Picture{"KreisMitteRadiusvNormalenv.png"}, Starts{25, {1, 6, 17}, {PickCentre, "Waehle einen Vektor, dessen Laenge den Radius des Kreises angibt!", PickCircleNormal}}},
-        {CircleFromCentreBoundaryPlaneId, "4. Kreis aus Mittelpunkt, Randpunkt und Kreisebene", Picture{"KreisMitteRandKreisebene.png"}, Disabled, Starts{26, {1, 1, 17}, {PickCentre, PickBoundary, "Waehle die Kreisebene!"}, {}, NeverEnabled}},
+        {CircleFromCentreBoundaryPlaneId, "4. Kreis aus Mittelpunkt, Randpunkt und Kreisebene", Picture{"KreisMitteRandKreisebene.png"}, Disabled, Starts{26, {1, 1, 17}, {PickCentre, PickBoundary, "Waehle die Kreisebene!"}}},
         {IntersectTwoSpheresId, "5. Schnittkreis zweier Kugeln", Picture{"SchnittkreisKugelKugel.png"}, Starts{27, {5, 5}, {PickSphere, "Waehle eine weitere Kugel in der Zeichnung!"}}},
         {IntersectSpherePlaneId, "6. Schnittkreis von Kugel und Ebene", Picture{"SchnittkreisKugelEbene.png"}, Starts{28, {5, 3}, {PickSphere, PickPlane}}},
         {CircleFromCentreNormalRadiusId, "7. Kreis aus Mittelpunkt, Kreisnormale / Kreisebene und Radius", Starts{78, {1, 17}, {PickCentre, PickCircleNormal}}},
@@ -143,14 +142,14 @@ const std::vector<CommandRecord>& CommandRecords() {
         // Submenu "Ortslinie"
         {LocusLineOfDriverId, "1. Punkt auf Linie oder Schieberegler bewegt sich,abhaengiger Punkt wird verfolgt", Picture{"OrtslinieGerade.png"}, Starts{72, {20, 1}, {PickDriver, PickTracedPoint}}},
         {LocusLineOnCircleId, "2. Punkt auf Kreis bewegt sich,abhaengiger Punkt wird verfolgt", Picture{"OrtslinieKreis.png"}, Disabled, Starts{32, {1, 1}, {"Waehle einen Punkt auf einem Kreis!",
-                             "Waehle einen konstruierten Punkt, dessen Bewegung verfolgt werden soll!"}, {14, 99}, NeverEnabled}},
+                             "Waehle einen konstruierten Punkt, dessen Bewegung verfolgt werden soll!"}, {14, 99}}},
         // Submenu "Ortsflaeche"
         {LocusSurfaceOnPlaneOrSphereId, "1. Punkt auf Ebene oder Kugel bewegt sich,abhaengiger Punkt wird verfolgt", Picture{"OrtsflaecheEbene.png"}, Starts{72, {21, 1}, {"Waehle einen Punkt auf einer Ebene oder einer Kugel, der die Bewegung antreibt!", PickTracedPoint}}},
         {LocusSurfaceOfTwoDriversId, "2. Zwei Punkte auf zwei Linien oder Schieberegler bewegen sich,ein abhaengiger Punkt wird verfolgt", Picture{"OrtsflaecheGeradeGerade.png"}, Starts{72, {20, 20, 1}, {PickDriver,
                                   "Waehle ein weiteres Objekt, das die Bewegung antreibt (Punkt auf Linie oder Schieberegler)!",
                                   PickTracedPoint}}},
         {LocusSurfaceOnSphereId, "3. Punkt auf Kugel bewegt sich, abhaengiger Punkt wird verfolgt", Picture{"OrtsflaecheKugel.png"}, Disabled, Starts{34, {1, 1}, {"Waehle einen Punkt auf einer Kugel!",
-                             "Waehle einen konstruierten Punkt, dessen Bewegung verfolgt werden soll!"}, {15, 99}, NeverEnabled}},
+                             "Waehle einen konstruierten Punkt, dessen Bewegung verfolgt werden soll!"}, {15, 99}}},
         {LocusSurfaceOfTracedCurveId, "4. Ein Punkt auf einer Linie oder ein Schieberegler bewegt sich, ein abhaengiger Kreis, eine Gerade oder Strecke wird verfolgt.", Picture{"OrtsflaecheKreis.png"}, Starts{72, {20, 15}, {PickDriver,
                                "Waehle ein abhaengiges Objekt (Gerade, Strecke oder Kreis), dessen Bewegung verfolgt werden soll!"}}},
         // Submenu "Vektor"

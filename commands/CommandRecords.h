@@ -39,6 +39,13 @@ struct CommandRecord {
     CommandStartState state = CommandStartState::Plain;
     ConstructionStarter starter; // code NoStarterCode: the command starts no mode
 
+    // Whether choosing the command starts its mode: a starter of entry Menu whose item is not
+    // disabled at start.
+    bool StartsItsMode() const {
+        return starter.code != NoStarterCode && starter.entry == ConstructionStarter::Entry::Menu &&
+               state != CommandStartState::Disabled;
+    }
+
     template <typename... Parts>
     CommandRecord(int id, const char* label, Parts... parts) : id(id), label(label) {
         (Take(parts), ...);

@@ -12,8 +12,8 @@ constexpr int NoStarterCode = -1;
 struct ConstructionStarter {
     // How the starter is reached.
     enum class Entry {
-        Menu,         // its menu entry or tool starts the mode
-        Disabled,     // its menu entry is created disabled and nothing enables it
+        Menu,         // its menu entry or tool starts the mode, unless its record's item is
+                      // disabled at start (nothing enables it)
         AfterCommand, // a command that first looks at the selection starts it when that does not
                       // fit
     };

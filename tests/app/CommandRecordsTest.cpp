@@ -102,8 +102,7 @@ TEST_F(CommandRecordsTest, EachStarterEntryStartsItsModeWithItsSteps) {
         SCOPED_TRACE(::testing::Message() << record.id << " " << record.label);
         Menu(record.id);
         const ConstructionMode& mode = frame->Construction.Mode;
-        const bool starts = starter.entry == ConstructionStarter::Entry::Menu &&
-                            FindConstructionCode(starter.code) != nullptr;
+        const bool starts = record.StartsItsMode() && FindConstructionCode(starter.code) != nullptr;
         EXPECT_EQ(mode.IsConstructing, starts);
         if (starts) {
             EXPECT_EQ(mode.Code, starter.code);

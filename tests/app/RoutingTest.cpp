@@ -96,7 +96,7 @@ TEST(Routes, EveryRecordIsReachedByARouteOrItsStarterAndEveryRouteNamesARecord) 
             continue;
         }
         EXPECT_TRUE(routed.count(record.id) > 0 || starts);
-        if (starts && record.starter.entry == ConstructionStarter::Entry::Menu) {
+        if (record.StartsItsMode()) {
             EXPECT_EQ(routed.count(record.id), 1u) << "only its starter's route";
         }
     }
