@@ -46,6 +46,7 @@ class KynSphere;
 class KynTerm;
 struct CreationRow;
 struct MacroFile;
+class TextSink;
 
 class Konstruktion : public ConstructionDocument {
 public:
@@ -259,6 +260,8 @@ public:
     bool Load(const wxString& path);
     // The text Save writes; it refreshes the macro signature and the unneeded marks first.
     wxString BuildFileText();
+    // The same text handed to the sink piece by piece, as Save writes it.
+    void WriteFileText(TextSink& sink);
     // Replaces the construction by the text's; false, with nothing changed, for a text that
     // holds no construction.
     bool LoadFileText(const wxString& text);

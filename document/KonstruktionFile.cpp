@@ -9,6 +9,7 @@
 #include "document/MacroFile.h"
 #include "document/ObjectFactory.h"
 #include "document/TextFile.h"
+#include "document/TextSink.h"
 #include "objects/Einstellungen.h"
 #include "objects/Globals.h"
 #include "objects/TagElements.h"
@@ -63,6 +64,18 @@ std::uint64_t PowerWrapping(std::uint64_t base, std::uint64_t exponent) {
     return result;
 }
 
+// An element of the file around a value written verbatim, as AppendBlock writes it.
+void AppendBlockTo(TextSink& sink, const char* key, const wxString& value) {
+    const size_t keyLength = std::strlen(key);
+    sink.AppendAscii("<", 1);
+    sink.AppendAscii(key, keyLength);
+    sink.AppendAscii(">\n", 2);
+    sink.Append(value);
+    sink.AppendAscii("</", 2);
+    sink.AppendAscii(key, keyLength);
+    sink.AppendAscii(">\n", 2);
+}
+
 } // namespace
 
 std::uint64_t Konstruktion::ComputeMacroSignature() const {
@@ -74,22 +87,16 @@ std::uint64_t Konstruktion::ComputeMacroSignature() const {
     return signature;
 }
 
-wxString Konstruktion::BuildFileText() {
+void Konstruktion::WriteFileText(TextSink& sink) {
     m_macroSignature = ComputeMacroSignature();
     MarkUnneededObjects();
-    // The pieces are joined once their length is known: growing one text of many megabytes
-    // piece by piece would copy it over and over.
-    struct Piece {
-        const char* tag;
-        wxString value;
-    };
-    std::vector<Piece> pieces;
-    pieces.reserve(m_objects.size() + m_undoStack.size() + 1);
+    // Each object's text goes to the sink as soon as it is written, so that a file of many
+    // megabytes is never held whole.
     for (KynObject* object : m_objects)
-        pieces.push_back({"objekte", object->Save()});
+        AppendBlockTo(sink, "objekte", object->Save());
     if (!GlobalSettings().BoolValues["UndoNichtSpeichern"])
         for (const UndoEvent& record : m_undoStack)
-            pieces.push_back({"UndoEvents", record.ToText()});
+            AppendBlockTo(sink, "UndoEvents", record.ToText());
     wxString text;
     for (const KynObjectList& recursion : m_recursions) {
         wxString names;
@@ -107,19 +114,18 @@ wxString Konstruktion::BuildFileText() {
     AppendTag(text, "MakroBeschreibung", m_macroDescription);
     AppendTagList(text, "MakroHilfetexte", m_macroHelpTexts);
     AppendBlock(text, ProtocolTag, m_protocol);
-    size_t length = text.length();
-    for (const Piece& piece : pieces)
-        length += piece.value.length() + 2 * std::strlen(piece.tag) + 7; // "<>\n", "</>\n"
-    wxString whole;
-    whole.reserve(length);
-    for (const Piece& piece : pieces)
-        AppendBlock(whole, piece.tag, piece.value);
-    whole += text;
-    return whole;
+    sink.Append(text);
+}
+
+wxString Konstruktion::BuildFileText() {
+    wxString text;
+    StringTextSink sink(text);
+    WriteFileText(sink);
+    return text;
 }
 
 bool Konstruktion::Save(const wxString& path) {
-    if (!WriteTextFileReplacing(path, BuildFileText())) {
+    if (!WriteTextFileReplacing(path, [this](TextSink& sink) { WriteFileText(sink); })) {
         ShowUserMessage(wxString::Format(
             wxGetTranslation("Die Datei %s konnte nicht geschrieben werden."), path));
         return false;

@@ -4,11 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstring>
-#include <filesystem>
-
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <string>
 
 #include <wx/convauto.h>
 #include <wx/ffile.h>
@@ -110,6 +109,64 @@ wxString TemporaryPrefix(const wxFileName& target) {
     return target.GetPathWithSep() + "." + name + ".";
 }
 
+// Converts the pieces to UTF-8 as they come and writes them to the file in blocks of about a
+// megabyte. A piece of ASCII, as most are, is narrowed as it is; any other goes through the
+// framework's UTF-8 conversion, whose bytes for a whole text are those of its pieces one after
+// another, since wide characters carry no state from one to the next.
+class Utf8FileSink : public TextSink {
+public:
+    explicit Utf8FileSink(wxFile& file) : m_file(file) {
+        m_bytes.reserve(BlockSize + BlockSize / 4);
+    }
+
+    void Append(const wxString& text) override {
+        const wxStringCharType* chars = text.wx_str();
+        const size_t length = text.length();
+        if (std::all_of(chars, chars + length, [](wchar_t c) { return unsigned(c) < 0x80; })) {
+            const size_t at = m_bytes.size();
+            m_bytes.resize(at + length);
+            std::copy(chars, chars + length, m_bytes.begin() + std::ptrdiff_t(at));
+        } else {
+            // The conversion answers no bytes for a text it cannot convert; this one is not
+            // empty.
+            const wxScopedCharBuffer bytes = text.mb_str(wxConvUTF8);
+            m_failed = m_failed || bytes.length() == 0;
+            m_bytes.append(bytes.data(), bytes.length());
+        }
+        WriteFullBlocks();
+    }
+
+    void AppendAscii(const char* chars, size_t length) override {
+        m_bytes.append(chars, length);
+        WriteFullBlocks();
+    }
+
+    // Writes what is left; false when any conversion or write failed.
+    bool Finish() {
+        Write();
+        return !m_failed;
+    }
+
+private:
+    static constexpr size_t BlockSize = size_t(1) << 20;
+
+    void WriteFullBlocks() {
+        if (m_bytes.size() >= BlockSize)
+            Write();
+    }
+
+    void Write() {
+        if (!m_failed && !m_bytes.empty() &&
+            m_file.Write(m_bytes.data(), m_bytes.size()) != m_bytes.size())
+            m_failed = true;
+        m_bytes.clear();
+    }
+
+    wxFile& m_file;
+    std::string m_bytes;
+    bool m_failed = false;
+};
+
 } // namespace
 
 TextFileContent ReadTextFile(const wxString& path) {
@@ -144,6 +201,10 @@ TextFileContent ReadTextFile(const wxString& path) {
 }
 
 bool WriteTextFileReplacing(const wxString& path, const wxString& text) {
+    return WriteTextFileReplacing(path, [&text](TextSink& sink) { sink.Append(text); });
+}
+
+bool WriteTextFileReplacing(const wxString& path, const std::function<void(TextSink&)>& write) {
     wxLogNull quiet;
     const wxString targetPath = SaveTarget(path);
     if (IsReadOnlyFile(targetPath))
@@ -153,7 +214,9 @@ bool WriteTextFileReplacing(const wxString& path, const wxString& text) {
         wxFileName::CreateTempFileName(TemporaryPrefix(wxFileName(targetPath)), &file);
     if (temporary.empty())
         return false;
-    const bool written = file.Write(text, wxConvUTF8) && file.Close();
+    Utf8FileSink sink(file);
+    write(sink);
+    const bool written = sink.Finish() && file.Close();
     if (written && wxFileName(temporary).SetPermissions(PermissionsFor(targetPath)) &&
         wxRenameFile(temporary, targetPath, true))
         return true;
