@@ -81,9 +81,14 @@ wxString NameInObjectText(const wxString& text) {
 
 std::unique_ptr<KynObject> MakeObjectFromText(const wxString& text, osg::StateSet* sceneStateSet,
                                               bool* cut) {
-    bool textCut = false;
-    const wxString sound = SoundFlatText(text, &textCut);
-    const TagText tags(sound);
+    wxString own(text);
+    return MakeObjectFromOwnText(own, sceneStateSet, cut);
+}
+
+std::unique_ptr<KynObject> MakeObjectFromOwnText(wxString& text, osg::StateSet* sceneStateSet,
+                                                 bool* cut) {
+    const bool textCut = MakeFlatTextSound(text);
+    const TagText tags(text);
     const wxString word = GetTagValue("objekttyp", tags);
     std::unique_ptr<KynObject> object = MakeObjectOfTypeWord(word, sceneStateSet);
     if (!object) {

@@ -17,8 +17,8 @@
 
 namespace {
 
-wxString WithNewlineLineEnds(const wxString& text) {
-    wxString result;
+template <typename Text> Text WithNewlineLineEnds(const Text& text) {
+    Text result;
     result.reserve(text.length());
     for (auto c = text.begin(); c != text.end(); ++c) {
         if (*c != '\r') {
@@ -169,34 +169,72 @@ private:
 
 } // namespace
 
-TextFileContent ReadTextFile(const wxString& path) {
-    TextFileContent content;
+namespace {
+
+// The file's bytes; Missing or Unreadable when there are none to read.
+TextFileState ReadFileBytes(const wxString& path, wxCharBuffer& bytes, size_t& length) {
     if (!wxFileName::Exists(path))
-        return content;
-    content.state = TextFileState::Unreadable;
+        return TextFileState::Missing;
     // A folder or device opens but has no length to read.
     if (!wxFileName::FileExists(path))
-        return content;
-    // The framework's own complaints are replaced by the caller's message.
-    wxLogNull quiet;
+        return TextFileState::Unreadable;
     wxFFile file;
     if (!file.Open(path, "rb"))
+        return TextFileState::Unreadable;
+    const wxFileOffset fileLength = file.Length();
+    if (fileLength < 0)
+        return TextFileState::Unreadable;
+    length = static_cast<size_t>(fileLength);
+    bytes = wxCharBuffer(length);
+    if (file.Read(bytes.data(), length) != length)
+        return TextFileState::Unreadable;
+    return TextFileState::Read;
+}
+
+} // namespace
+
+TextFileContent ReadTextFile(const wxString& path) {
+    TextFileContent content;
+    // The framework's own complaints are replaced by the caller's message.
+    wxLogNull quiet;
+    wxCharBuffer bytes;
+    size_t length = 0;
+    content.state = ReadFileBytes(path, bytes, length);
+    if (content.state != TextFileState::Read)
         return content;
     // The bytes are converted once, straight into the text: a whole construction is many
     // megabytes, and the framework's strings are copied, never moved.
-    const wxFileOffset length = file.Length();
-    if (length < 0)
-        return content;
-    wxCharBuffer bytes(static_cast<size_t>(length));
-    if (file.Read(bytes.data(), static_cast<size_t>(length)) != static_cast<size_t>(length))
-        return content;
     wxString text;
-    DecodeUpToNul(bytes.data(), static_cast<size_t>(length), text);
+    DecodeUpToNul(bytes.data(), length, text);
     if (text.find('\r') == wxString::npos)
         content.text.swap(text);
     else
         content.text = WithNewlineLineEnds(text);
-    content.state = TextFileState::Read;
+    return content;
+}
+
+Utf8FileContent ReadTextFileUtf8(const wxString& path) {
+    Utf8FileContent content;
+    // The framework's own complaints are replaced by the caller's message.
+    wxLogNull quiet;
+    wxCharBuffer bytes;
+    size_t length = 0;
+    content.state = ReadFileBytes(path, bytes, length);
+    if (content.state != TextFileState::Read)
+        return content;
+    const size_t count = strnlen(bytes.data(), length);
+    if (std::all_of(bytes.data(), bytes.data() + count,
+                    [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        content.utf8.assign(bytes.data(), count);
+    } else {
+        // Any other character set is read as ReadTextFile reads it.
+        wxString text;
+        DecodeUpToNul(bytes.data(), length, text);
+        content.utf8 = text.utf8_string();
+    }
+    // Line ends are ASCII in UTF-8 as in the text, and no byte of another character is one.
+    if (content.utf8.find('\r') != std::string::npos)
+        content.utf8 = WithNewlineLineEnds(content.utf8);
     return content;
 }
 

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 #include <wx/string.h>
 
@@ -20,6 +21,15 @@ struct TextFileContent {
 };
 
 TextFileContent ReadTextFile(const wxString& path);
+
+struct Utf8FileContent {
+    TextFileState state = TextFileState::Missing;
+    // The text ReadTextFile gives, in UTF-8. A file of ASCII, as construction files mostly are,
+    // is taken as its bytes, never widened.
+    std::string utf8;
+};
+
+Utf8FileContent ReadTextFileUtf8(const wxString& path);
 
 // Writes the text as UTF-8 to a temporary file in the target's folder and renames it over the
 // target. A symbolic link stays: the file it leads to is replaced. False when any step fails or

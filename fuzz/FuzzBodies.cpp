@@ -107,8 +107,20 @@ void RunTaggedText(const std::string& input) {
     bool cut = false;
     const wxString sound = SoundFlatText(text, &cut);
     Require(SoundFlatText(sound, &cut) == sound && !cut);
-    for (const TagElement& element : ReadTopLevelElements(text))
-        Require(!element.key.empty());
+    // The elements of the text in UTF-8 are those of its wide characters.
+    bool stray = false, unclosed = false, byteStray = false, byteUnclosed = false;
+    const std::vector<TagElement> elements = ReadTopLevelElements(text, &stray, &unclosed);
+    const std::string utf8 = text.utf8_string();
+    const std::vector<ByteElement> byteElements =
+        ReadTopLevelByteElements(utf8, &byteStray, &byteUnclosed);
+    Require(elements.size() == byteElements.size() && stray == byteStray &&
+            unclosed == byteUnclosed);
+    for (size_t i = 0; i < elements.size(); ++i) {
+        const ByteElement& bytes = byteElements[i];
+        Require(!elements[i].key.empty());
+        Require(elements[i].key == wxString::FromUTF8(bytes.key.data(), bytes.key.size()));
+        Require(elements[i].value == wxString::FromUTF8(bytes.value.data(), bytes.value.size()));
+    }
     TextToInt(text);
     TextToLong(text);
     TextToInt64(text);
