@@ -109,14 +109,14 @@ wxString TemporaryPrefix(const wxFileName& target) {
     return target.GetPathWithSep() + "." + name + ".";
 }
 
-// Converts the pieces to UTF-8 as they come and writes them to the file in blocks of about a
-// megabyte. A piece of ASCII, as most are, is narrowed as it is; any other goes through the
-// framework's UTF-8 conversion, whose bytes for a whole text are those of its pieces one after
-// another, since wide characters carry no state from one to the next.
+// Converts the pieces to UTF-8 as they come and writes them to the file in blocks of some 64 KiB. A
+// piece of ASCII, as most are, is narrowed as it is; any other goes through the framework's UTF-8
+// conversion, whose bytes for a whole text are those of its pieces one after another, since wide
+// characters carry no state from one to the next.
 class Utf8FileSink : public TextSink {
 public:
     explicit Utf8FileSink(wxFile& file) : m_file(file) {
-        m_bytes.reserve(BlockSize + BlockSize / 4);
+        m_bytes.reserve(BlockSize + BlockSize / 2);
     }
 
     void Append(const wxString& text) override {
@@ -148,7 +148,9 @@ public:
     }
 
 private:
-    static constexpr size_t BlockSize = size_t(1) << 20;
+    // Small enough to stay in the heap's reused memory (below the size the C library maps
+    // afresh for every allocation, each page faulted in again on every save).
+    static constexpr size_t BlockSize = size_t(1) << 16;
 
     void WriteFullBlocks() {
         if (m_bytes.size() >= BlockSize)
