@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 
 #include <wx/log.h>
 
@@ -87,8 +88,16 @@ std::unique_ptr<KynObject> MakeObjectFromText(const wxString& text, osg::StateSe
 
 std::unique_ptr<KynObject> MakeObjectFromOwnText(wxString& text, osg::StateSet* sceneStateSet,
                                                  bool* cut) {
-    const bool textCut = MakeFlatTextSound(text);
-    const TagText tags(text);
+    // The tags found once tell whether the text is sound, as nearly every one is; only a text
+    // that is not is written again and its tags found anew.
+    std::optional<TagText> found(std::in_place, text);
+    bool textCut = false;
+    if (!found->IsFlatSequence()) {
+        found.reset();
+        textCut = MakeFlatTextSound(text);
+        found.emplace(text);
+    }
+    const TagText& tags = *found;
     const wxString word = GetTagValue("objekttyp", tags);
     std::unique_ptr<KynObject> object = MakeObjectOfTypeWord(word, sceneStateSet);
     if (!object) {

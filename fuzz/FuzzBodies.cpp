@@ -11,6 +11,7 @@
 #include "objects/Einstellungen.h"
 #include "objects/Globals.h"
 #include "objects/TagElements.h"
+#include "objects/TagText.h"
 #include "objects/TaggedText.h"
 #include "support/CommandHistory.h"
 #include "support/FakeDocument.h"
@@ -106,6 +107,8 @@ void RunTaggedText(const std::string& input) {
     // Written again from its elements, a text reads the same once more.
     bool cut = false;
     const wxString sound = SoundFlatText(text, &cut);
+    // A text is read without writing it again exactly when SoundFlatText would keep it.
+    Require(TagText(text).IsFlatSequence() == !cut);
     Require(SoundFlatText(sound, &cut) == sound && !cut);
     // The elements of the text in UTF-8 are those of its wide characters.
     bool stray = false, unclosed = false, byteStray = false, byteUnclosed = false;
