@@ -33,15 +33,18 @@ template <typename Text> Text WithNewlineLineEnds(const Text& text) {
     return result;
 }
 
+bool IsAscii(const char* bytes, size_t count) {
+    return std::all_of(bytes, bytes + count,
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 // Gives the text the bytes up to the first NUL, as the framework's whole-file read takes it: UTF-8
 // (with or without a byte-order mark), else Windows-1252. Plain ASCII, as construction files
 // mostly are, is widened as it is, straight into the text; the framework's conversion would
 // convert into a buffer of its own and copy that once more.
 void DecodeUpToNul(const char* bytes, size_t length, wxString& text) {
     const size_t count = strnlen(bytes, length);
-    const bool ascii = std::all_of(bytes, bytes + count,
-                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (!ascii) {
+    if (!IsAscii(bytes, count)) {
         wxString(bytes, wxConvAuto(wxFONTENCODING_CP1252)).swap(text);
         return;
     }
@@ -173,41 +176,47 @@ private:
 
 namespace {
 
+struct FileBytes {
+    TextFileState state = TextFileState::Missing;
+    wxCharBuffer bytes;
+    size_t length = 0;
+};
+
 // The file's bytes; Missing or Unreadable when there are none to read.
-TextFileState ReadFileBytes(const wxString& path, wxCharBuffer& bytes, size_t& length) {
+FileBytes ReadFileBytes(const wxString& path) {
+    FileBytes file;
     if (!wxFileName::Exists(path))
-        return TextFileState::Missing;
+        return file;
+    file.state = TextFileState::Unreadable;
     // A folder or device opens but has no length to read.
     if (!wxFileName::FileExists(path))
-        return TextFileState::Unreadable;
-    wxFFile file;
-    if (!file.Open(path, "rb"))
-        return TextFileState::Unreadable;
-    const wxFileOffset fileLength = file.Length();
-    if (fileLength < 0)
-        return TextFileState::Unreadable;
-    length = static_cast<size_t>(fileLength);
-    bytes = wxCharBuffer(length);
-    if (file.Read(bytes.data(), length) != length)
-        return TextFileState::Unreadable;
-    return TextFileState::Read;
+        return file;
+    wxFFile opened;
+    if (!opened.Open(path, "rb"))
+        return file;
+    const wxFileOffset length = opened.Length();
+    if (length < 0)
+        return file;
+    file.length = static_cast<size_t>(length);
+    file.bytes = wxCharBuffer(file.length);
+    if (opened.Read(file.bytes.data(), file.length) == file.length)
+        file.state = TextFileState::Read;
+    return file;
 }
 
 } // namespace
 
 TextFileContent ReadTextFile(const wxString& path) {
-    TextFileContent content;
     // The framework's own complaints are replaced by the caller's message.
     wxLogNull quiet;
-    wxCharBuffer bytes;
-    size_t length = 0;
-    content.state = ReadFileBytes(path, bytes, length);
-    if (content.state != TextFileState::Read)
-        return content;
+    const FileBytes file = ReadFileBytes(path);
+    if (file.state != TextFileState::Read)
+        return {file.state, wxString()};
     // The bytes are converted once, straight into the text: a whole construction is many
     // megabytes, and the framework's strings are copied, never moved.
+    TextFileContent content{TextFileState::Read, wxString()};
     wxString text;
-    DecodeUpToNul(bytes.data(), length, text);
+    DecodeUpToNul(file.bytes.data(), file.length, text);
     if (text.find('\r') == wxString::npos)
         content.text.swap(text);
     else
@@ -216,22 +225,19 @@ TextFileContent ReadTextFile(const wxString& path) {
 }
 
 Utf8FileContent ReadTextFileUtf8(const wxString& path) {
-    Utf8FileContent content;
-    // The framework's own complaints are replaced by the caller's message.
     wxLogNull quiet;
-    wxCharBuffer bytes;
-    size_t length = 0;
-    content.state = ReadFileBytes(path, bytes, length);
-    if (content.state != TextFileState::Read)
+    const FileBytes file = ReadFileBytes(path);
+    Utf8FileContent content{file.state, std::string()};
+    if (file.state != TextFileState::Read)
         return content;
-    const size_t count = strnlen(bytes.data(), length);
-    if (std::all_of(bytes.data(), bytes.data() + count,
-                    [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
-        content.utf8.assign(bytes.data(), count);
+    const char* bytes = file.bytes.data();
+    const size_t count = strnlen(bytes, file.length);
+    if (IsAscii(bytes, count)) {
+        content.utf8.assign(bytes, count);
     } else {
         // Any other character set is read as ReadTextFile reads it.
         wxString text;
-        DecodeUpToNul(bytes.data(), length, text);
+        DecodeUpToNul(bytes, file.length, text);
         content.utf8 = text.utf8_string();
     }
     // Line ends are ASCII in UTF-8 as in the text, and no byte of another character is one.
