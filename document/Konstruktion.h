@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <string_view>
 #include <vector>
 
 #include <osg/Camera>
@@ -46,6 +47,7 @@ class KynSphere;
 class KynTerm;
 struct CreationRow;
 struct MacroFile;
+class TextSink;
 
 class Konstruktion : public ConstructionDocument {
 public:
@@ -259,9 +261,13 @@ public:
     bool Load(const wxString& path);
     // The text Save writes; it refreshes the macro signature and the unneeded marks first.
     wxString BuildFileText();
+    // The same text handed to the sink piece by piece, as Save writes it.
+    void WriteFileText(TextSink& sink);
     // Replaces the construction by the text's; false, with nothing changed, for a text that
     // holds no construction.
     bool LoadFileText(const wxString& text);
+    // The same for the text in UTF-8.
+    bool LoadFileUtf8(std::string_view utf8);
     // Whether the text last loaded ended inside an element: a file cut short, of which only what
     // stood before the cut was read.
     bool LoadedIncomplete() const { return m_loadedIncomplete; }
@@ -269,6 +275,8 @@ public:
     // appended to the list, neither linked nor realized. An unknown word gives a plain object and
     // an error in the log. Objects whose texts had values cut at tags are added to cut.
     KynObjectList CreateObjectsFromTexts(const std::vector<wxString>& texts, KynObjectList& cut);
+    // The same for one text, which it may change (see MakeObjectFromOwnText); answers the object.
+    KynObject* CreateObjectFromOwnText(wxString& text, KynObjectList& cut);
     // One message naming the objects whose texts had values cut at tags; none for none.
     static void ReportCutTexts(const KynObjectList& cut);
     // Links the objects by the names their texts stored, child links following the parent links,

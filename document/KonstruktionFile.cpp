@@ -1,6 +1,9 @@
 // Konstruktion: the construction file. Writing the whole construction as tagged text, reading it
 // back into a fresh scene, and the object factory that reading and undo share.
+#include <algorithm>
 #include <cstring>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include <wx/intl.h>
@@ -9,6 +12,7 @@
 #include "document/MacroFile.h"
 #include "document/ObjectFactory.h"
 #include "document/TextFile.h"
+#include "document/TextSink.h"
 #include "objects/Einstellungen.h"
 #include "objects/Globals.h"
 #include "objects/TagElements.h"
@@ -48,11 +52,55 @@ const std::vector<CounterField> CountersAfterSignature = {
 const char* const ProtocolTag = "Konstruktionsprotokoll";
 
 // Files of other kinds share none of the elements every construction file has.
-bool IsConstructionText(const wxString& text) {
-    for (const char* tag : {"objekte", "Punktezaehler", "Einstellungen", ProtocolTag})
-        if (HasTag(tag, text))
+bool IsConstructionText(std::string_view utf8) {
+    for (const char* tag : {"objekte", "Punktezaehler", "Einstellungen", ProtocolTag}) {
+        const std::string key(tag);
+        if (utf8.find("<" + key + ">") != std::string_view::npos &&
+            utf8.find("</" + key + ">") != std::string_view::npos)
             return true;
+    }
     return false;
+}
+
+// The text of UTF-8 bytes; ASCII, as nearly every value is, is widened as it is.
+void AssignUtf8(wxString& text, std::string_view utf8) {
+    if (std::all_of(utf8.begin(), utf8.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        text.clear();
+        wchar_t wide[256];
+        for (size_t done = 0; done < utf8.size();) {
+            const size_t part = std::min(utf8.size() - done, sizeof wide / sizeof *wide);
+            std::copy(utf8.begin() + std::ptrdiff_t(done),
+                      utf8.begin() + std::ptrdiff_t(done + part), wide);
+            text.append(wide, part);
+            done += part;
+        }
+        return;
+    }
+    wxString::FromUTF8(utf8.data(), utf8.size()).swap(text);
+}
+
+wxString Utf8Text(std::string_view utf8) {
+    wxString text;
+    AssignUtf8(text, utf8);
+    return text;
+}
+
+std::vector<std::string_view> ByteValues(const std::vector<ByteElement>& elements,
+                                         std::string_view key) {
+    std::vector<std::string_view> values;
+    for (const ByteElement& element : elements)
+        if (element.key == key)
+            values.push_back(element.value);
+    return values;
+}
+
+// The raw value of the first element of the key, "" when there is none.
+wxString FirstValue(const std::vector<ByteElement>& elements, std::string_view key) {
+    for (const ByteElement& element : elements)
+        if (element.key == key)
+            return Utf8Text(element.value);
+    return wxString();
 }
 
 std::uint64_t PowerWrapping(std::uint64_t base, std::uint64_t exponent) {
@@ -61,6 +109,18 @@ std::uint64_t PowerWrapping(std::uint64_t base, std::uint64_t exponent) {
         if (exponent & 1)
             result *= base;
     return result;
+}
+
+// An element of the file around a value written verbatim, as AppendBlock writes it.
+void AppendBlockTo(TextSink& sink, const char* key, const wxString& value) {
+    const size_t keyLength = std::strlen(key);
+    sink.AppendAscii("<", 1);
+    sink.AppendAscii(key, keyLength);
+    sink.AppendAscii(">\n", 2);
+    sink.Append(value);
+    sink.AppendAscii("</", 2);
+    sink.AppendAscii(key, keyLength);
+    sink.AppendAscii(">\n", 2);
 }
 
 } // namespace
@@ -74,22 +134,16 @@ std::uint64_t Konstruktion::ComputeMacroSignature() const {
     return signature;
 }
 
-wxString Konstruktion::BuildFileText() {
+void Konstruktion::WriteFileText(TextSink& sink) {
     m_macroSignature = ComputeMacroSignature();
     MarkUnneededObjects();
-    // The pieces are joined once their length is known: growing one text of many megabytes
-    // piece by piece would copy it over and over.
-    struct Piece {
-        const char* tag;
-        wxString value;
-    };
-    std::vector<Piece> pieces;
-    pieces.reserve(m_objects.size() + m_undoStack.size() + 1);
+    // Each object's text goes to the sink as soon as it is written, so that a file of many
+    // megabytes is never held whole.
     for (KynObject* object : m_objects)
-        pieces.push_back({"objekte", object->Save()});
+        AppendBlockTo(sink, "objekte", object->Save());
     if (!GlobalSettings().BoolValues["UndoNichtSpeichern"])
         for (const UndoEvent& record : m_undoStack)
-            pieces.push_back({"UndoEvents", record.ToText()});
+            AppendBlockTo(sink, "UndoEvents", record.ToText());
     wxString text;
     for (const KynObjectList& recursion : m_recursions) {
         wxString names;
@@ -107,19 +161,18 @@ wxString Konstruktion::BuildFileText() {
     AppendTag(text, "MakroBeschreibung", m_macroDescription);
     AppendTagList(text, "MakroHilfetexte", m_macroHelpTexts);
     AppendBlock(text, ProtocolTag, m_protocol);
-    size_t length = text.length();
-    for (const Piece& piece : pieces)
-        length += piece.value.length() + 2 * std::strlen(piece.tag) + 7; // "<>\n", "</>\n"
-    wxString whole;
-    whole.reserve(length);
-    for (const Piece& piece : pieces)
-        AppendBlock(whole, piece.tag, piece.value);
-    whole += text;
-    return whole;
+    sink.Append(text);
+}
+
+wxString Konstruktion::BuildFileText() {
+    wxString text;
+    StringTextSink sink(text);
+    WriteFileText(sink);
+    return text;
 }
 
 bool Konstruktion::Save(const wxString& path) {
-    if (!WriteTextFileReplacing(path, BuildFileText())) {
+    if (!WriteTextFileReplacing(path, [this](TextSink& sink) { WriteFileText(sink); })) {
         ShowUserMessage(wxString::Format(
             wxGetTranslation("Die Datei %s konnte nicht geschrieben werden."), path));
         return false;
@@ -129,7 +182,7 @@ bool Konstruktion::Save(const wxString& path) {
 }
 
 bool Konstruktion::Load(const wxString& path) {
-    const TextFileContent file = ReadTextFile(path);
+    const Utf8FileContent file = ReadTextFileUtf8(path);
     if (file.state == TextFileState::Missing)
         return false;
     if (file.state == TextFileState::Unreadable) {
@@ -137,7 +190,7 @@ bool Konstruktion::Load(const wxString& path) {
             wxString::Format(wxGetTranslation("Die Datei %s kann nicht gelesen werden."), path));
         return false;
     }
-    if (!LoadFileText(file.text)) {
+    if (!LoadFileUtf8(file.utf8)) {
         ShowUserMessage(
             wxString::Format(wxGetTranslation("Die Datei %s enthaelt keine Konstruktion."), path));
         return false;
@@ -145,45 +198,47 @@ bool Konstruktion::Load(const wxString& path) {
     return true;
 }
 
-bool Konstruktion::LoadFileText(const wxString& text) {
-    if (!IsConstructionText(text))
+bool Konstruktion::LoadFileText(const wxString& text) { return LoadFileUtf8(text.utf8_string()); }
+
+bool Konstruktion::LoadFileUtf8(std::string_view utf8) {
+    if (!IsConstructionText(utf8))
         return false;
     // Everything is read before the construction is touched, and only from the file's own
-    // elements: nothing inside an object, a record or a free text counts as one of them.
+    // elements: nothing inside an object, a record or a free text counts as one of them. The
+    // elements are views into the bytes; each object's text is widened only when it is read.
     bool unclosed = false;
-    std::vector<TagElement> elements = ReadTopLevelElements(text, nullptr, &unclosed);
-    const std::vector<wxString> objectTexts = TakeElementValues(elements, "objekte");
+    std::vector<ByteElement> elements = ReadTopLevelByteElements(utf8, nullptr, &unclosed);
+    const std::vector<std::string_view> objectTexts = ByteValues(elements, "objekte");
     std::vector<UndoEvent> records;
-    for (const wxString& recordText : ElementValues(elements, "UndoEvents")) {
+    for (std::string_view recordText : ByteValues(elements, "UndoEvents")) {
         records.emplace_back(this, wxGetTranslation("Unbekannt"), UndoEvent::OBJECT_CHANGE);
-        records.back().FromText(TrimWhitespace(recordText));
+        records.back().FromText(TrimWhitespace(Utf8Text(recordText)));
     }
     std::vector<std::vector<wxString>> recursionNames;
-    for (const wxString& recursion : ElementValues(elements, "Rekursion"))
-        recursionNames.push_back(ReadRecursionNames(recursion));
+    for (std::string_view recursion : ByteValues(elements, "Rekursion"))
+        recursionNames.push_back(ReadRecursionNames(Utf8Text(recursion)));
     ConstructionCounters counters;
     for (const auto* group : {&CountersBeforeSignature, &CountersAfterSignature})
         for (const CounterField& counter : *group)
-            counters.*counter.field = TextToInt(FirstElementValue(elements, counter.tag));
+            counters.*counter.field = TextToInt(FirstValue(elements, counter.tag));
     std::vector<wxString> helpTexts;
-    for (const wxString& helpText : ElementValues(elements, "MakroHilfetexte"))
-        helpTexts.push_back(CutAtFirstTag(Unframed(helpText)));
+    for (std::string_view helpText : ByteValues(elements, "MakroHilfetexte"))
+        helpTexts.push_back(CutAtFirstTag(Unframed(Utf8Text(helpText))));
 
-    const wxString settings = TrimWhitespace(FirstElementValue(elements, "Einstellungen"));
+    const wxString settings = TrimWhitespace(FirstValue(elements, "Einstellungen"));
     if (!settings.empty()) {
         Einstellungen& store = GlobalSettings();
         store.FromText(settings, false);
         ApplyDisplaySettings(store);
         SetAngleUnit(store.BoolValues["UseDegree"]);
     }
-    m_macroDescription = CutAtFirstTag(Unframed(FirstElementValue(elements, "MakroBeschreibung")));
+    m_macroDescription = CutAtFirstTag(Unframed(FirstValue(elements, "MakroBeschreibung")));
     m_macroHelpTexts = std::move(helpTexts);
     m_undoStack = std::move(records);
     m_redoStack.clear();
     // Every entry ends in its own line break; only the one after the opening tag is the writer's.
-    m_protocol = FirstElementValue(elements, ProtocolTag);
-    // What is left of the elements goes before the objects are made.
-    std::vector<TagElement>().swap(elements);
+    m_protocol = FirstValue(elements, ProtocolTag);
+    std::vector<ByteElement>().swap(elements);
     if (m_protocol.StartsWith("\n"))
         m_protocol.erase(0, 1);
     m_counters = counters;
@@ -191,7 +246,14 @@ bool Konstruktion::LoadFileText(const wxString& text) {
 
     ReplaceObjectsAndScene();
     KynObjectList cut;
-    const KynObjectList objects = CreateObjectsFromTexts(objectTexts, cut);
+    KynObjectList objects;
+    objects.reserve(objectTexts.size());
+    // One text, its room kept from object to object.
+    wxString text;
+    for (std::string_view objectText : objectTexts) {
+        AssignUtf8(text, objectText);
+        objects.push_back(CreateObjectFromOwnText(text, cut));
+    }
     ReportCutTexts(cut);
     const KynObjectList orphans = LinkObjectsByName(objects);
     for (KynObject* object : objects)
@@ -223,14 +285,20 @@ KynObjectList Konstruktion::CreateObjectsFromTexts(const std::vector<wxString>& 
     KynObjectList created;
     created.reserve(texts.size());
     for (const wxString& text : texts) {
-        bool textCut = false;
-        std::unique_ptr<KynObject> object =
-            MakeObjectFromText(text, m_sceneStateSet.get(), &textCut);
-        if (textCut)
-            cut.push_back(object.get());
-        created.push_back(object.get());
-        AppendLoadedObject(object.release());
+        wxString own(text);
+        created.push_back(CreateObjectFromOwnText(own, cut));
     }
+    return created;
+}
+
+KynObject* Konstruktion::CreateObjectFromOwnText(wxString& text, KynObjectList& cut) {
+    bool textCut = false;
+    std::unique_ptr<KynObject> object =
+        MakeObjectFromOwnText(text, m_sceneStateSet.get(), &textCut);
+    if (textCut)
+        cut.push_back(object.get());
+    KynObject* created = object.release();
+    AppendLoadedObject(created);
     return created;
 }
 

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 
 #include <wx/log.h>
 
@@ -81,9 +82,22 @@ wxString NameInObjectText(const wxString& text) {
 
 std::unique_ptr<KynObject> MakeObjectFromText(const wxString& text, osg::StateSet* sceneStateSet,
                                               bool* cut) {
+    wxString own(text);
+    return MakeObjectFromOwnText(own, sceneStateSet, cut);
+}
+
+std::unique_ptr<KynObject> MakeObjectFromOwnText(wxString& text, osg::StateSet* sceneStateSet,
+                                                 bool* cut) {
+    // The tags found once tell whether the text is sound, as nearly every one is; only a text
+    // that is not is written again and its tags found anew.
+    std::optional<TagText> found(std::in_place, text);
     bool textCut = false;
-    const wxString sound = SoundFlatText(text, &textCut);
-    const TagText tags(sound);
+    if (!found->IsFlatSequence()) {
+        found.reset();
+        textCut = MakeFlatTextSound(text);
+        found.emplace(text);
+    }
+    const TagText& tags = *found;
     const wxString word = GetTagValue("objekttyp", tags);
     std::unique_ptr<KynObject> object = MakeObjectOfTypeWord(word, sceneStateSet);
     if (!object) {

@@ -21,3 +21,6 @@ wxString NameInObjectText(const wxString& text);
 // type word gives a plain object and an error in the log. *cut as for LoadObjectText.
 std::unique_ptr<KynObject> MakeObjectFromText(const wxString& text, osg::StateSet* sceneStateSet,
                                               bool* cut = nullptr);
+// The same from a text the caller no longer needs: it is made sound in place, without a copy.
+std::unique_ptr<KynObject> MakeObjectFromOwnText(wxString& text, osg::StateSet* sceneStateSet,
+                                                 bool* cut = nullptr);

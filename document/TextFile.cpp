@@ -4,11 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstring>
-#include <filesystem>
-
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <string>
 
 #include <wx/convauto.h>
 #include <wx/ffile.h>
@@ -18,8 +17,8 @@
 
 namespace {
 
-wxString WithNewlineLineEnds(const wxString& text) {
-    wxString result;
+template <typename Text> Text WithNewlineLineEnds(const Text& text) {
+    Text result;
     result.reserve(text.length());
     for (auto c = text.begin(); c != text.end(); ++c) {
         if (*c != '\r') {
@@ -34,15 +33,18 @@ wxString WithNewlineLineEnds(const wxString& text) {
     return result;
 }
 
+bool IsAscii(const char* bytes, size_t count) {
+    return std::all_of(bytes, bytes + count,
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 // Gives the text the bytes up to the first NUL, as the framework's whole-file read takes it: UTF-8
 // (with or without a byte-order mark), else Windows-1252. Plain ASCII, as construction files
 // mostly are, is widened as it is, straight into the text; the framework's conversion would
 // convert into a buffer of its own and copy that once more.
 void DecodeUpToNul(const char* bytes, size_t length, wxString& text) {
     const size_t count = strnlen(bytes, length);
-    const bool ascii = std::all_of(bytes, bytes + count,
-                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (!ascii) {
+    if (!IsAscii(bytes, count)) {
         wxString(bytes, wxConvAuto(wxFONTENCODING_CP1252)).swap(text);
         return;
     }
@@ -110,40 +112,145 @@ wxString TemporaryPrefix(const wxFileName& target) {
     return target.GetPathWithSep() + "." + name + ".";
 }
 
+// Converts the pieces to UTF-8 as they come and writes them to the file in blocks of some 64 KiB. A
+// piece of ASCII, as most are, is narrowed as it is; any other goes through the framework's UTF-8
+// conversion, whose bytes for a whole text are those of its pieces one after another, since wide
+// characters carry no state from one to the next.
+class Utf8FileSink : public TextSink {
+public:
+    explicit Utf8FileSink(wxFile& file) : m_file(file) {
+        m_bytes.reserve(BlockSize + BlockSize / 2);
+    }
+
+    void Append(const wxString& text) override {
+        const wxStringCharType* chars = text.wx_str();
+        const size_t length = text.length();
+        if (std::all_of(chars, chars + length, [](wchar_t c) { return unsigned(c) < 0x80; })) {
+            const size_t at = m_bytes.size();
+            m_bytes.resize(at + length);
+            std::copy(chars, chars + length, m_bytes.begin() + std::ptrdiff_t(at));
+        } else {
+            // The conversion answers no bytes for a text it cannot convert; this one is not
+            // empty.
+            const wxScopedCharBuffer bytes = text.mb_str(wxConvUTF8);
+            m_failed = m_failed || bytes.length() == 0;
+            m_bytes.append(bytes.data(), bytes.length());
+        }
+        WriteFullBlocks();
+    }
+
+    void AppendAscii(const char* chars, size_t length) override {
+        m_bytes.append(chars, length);
+        WriteFullBlocks();
+    }
+
+    // Writes what is left; false when any conversion or write failed.
+    bool Finish() {
+        Write();
+        return !m_failed;
+    }
+
+private:
+    // Small enough to stay in the heap's reused memory (below the size the C library maps
+    // afresh for every allocation, each page faulted in again on every save).
+    static constexpr size_t BlockSize = size_t(1) << 16;
+
+    void WriteFullBlocks() {
+        if (m_bytes.size() >= BlockSize)
+            Write();
+    }
+
+    void Write() {
+        if (!m_failed && !m_bytes.empty() &&
+            m_file.Write(m_bytes.data(), m_bytes.size()) != m_bytes.size())
+            m_failed = true;
+        m_bytes.clear();
+    }
+
+    wxFile& m_file;
+    std::string m_bytes;
+    bool m_failed = false;
+};
+
+} // namespace
+
+namespace {
+
+struct FileBytes {
+    TextFileState state = TextFileState::Missing;
+    wxCharBuffer bytes;
+    size_t length = 0;
+};
+
+// The file's bytes; Missing or Unreadable when there are none to read.
+FileBytes ReadFileBytes(const wxString& path) {
+    FileBytes file;
+    if (!wxFileName::Exists(path))
+        return file;
+    file.state = TextFileState::Unreadable;
+    // A folder or device opens but has no length to read.
+    if (!wxFileName::FileExists(path))
+        return file;
+    wxFFile opened;
+    if (!opened.Open(path, "rb"))
+        return file;
+    const wxFileOffset length = opened.Length();
+    if (length < 0)
+        return file;
+    file.length = static_cast<size_t>(length);
+    file.bytes = wxCharBuffer(file.length);
+    if (opened.Read(file.bytes.data(), file.length) == file.length)
+        file.state = TextFileState::Read;
+    return file;
+}
+
 } // namespace
 
 TextFileContent ReadTextFile(const wxString& path) {
-    TextFileContent content;
-    if (!wxFileName::Exists(path))
-        return content;
-    content.state = TextFileState::Unreadable;
-    // A folder or device opens but has no length to read.
-    if (!wxFileName::FileExists(path))
-        return content;
     // The framework's own complaints are replaced by the caller's message.
     wxLogNull quiet;
-    wxFFile file;
-    if (!file.Open(path, "rb"))
-        return content;
+    const FileBytes file = ReadFileBytes(path);
+    if (file.state != TextFileState::Read)
+        return {file.state, wxString()};
     // The bytes are converted once, straight into the text: a whole construction is many
     // megabytes, and the framework's strings are copied, never moved.
-    const wxFileOffset length = file.Length();
-    if (length < 0)
-        return content;
-    wxCharBuffer bytes(static_cast<size_t>(length));
-    if (file.Read(bytes.data(), static_cast<size_t>(length)) != static_cast<size_t>(length))
-        return content;
+    TextFileContent content{TextFileState::Read, wxString()};
     wxString text;
-    DecodeUpToNul(bytes.data(), static_cast<size_t>(length), text);
+    DecodeUpToNul(file.bytes.data(), file.length, text);
     if (text.find('\r') == wxString::npos)
         content.text.swap(text);
     else
         content.text = WithNewlineLineEnds(text);
-    content.state = TextFileState::Read;
+    return content;
+}
+
+Utf8FileContent ReadTextFileUtf8(const wxString& path) {
+    wxLogNull quiet;
+    const FileBytes file = ReadFileBytes(path);
+    Utf8FileContent content{file.state, std::string()};
+    if (file.state != TextFileState::Read)
+        return content;
+    const char* bytes = file.bytes.data();
+    const size_t count = strnlen(bytes, file.length);
+    if (IsAscii(bytes, count)) {
+        content.utf8.assign(bytes, count);
+    } else {
+        // Any other character set is read as ReadTextFile reads it.
+        wxString text;
+        DecodeUpToNul(bytes, file.length, text);
+        content.utf8 = text.utf8_string();
+    }
+    // Line ends are ASCII in UTF-8 as in the text, and no byte of another character is one.
+    if (content.utf8.find('\r') != std::string::npos)
+        content.utf8 = WithNewlineLineEnds(content.utf8);
     return content;
 }
 
 bool WriteTextFileReplacing(const wxString& path, const wxString& text) {
+    return WriteTextFileReplacing(path, [&text](TextSink& sink) { sink.Append(text); });
+}
+
+bool WriteTextFileReplacing(const wxString& path, const std::function<void(TextSink&)>& write) {
     wxLogNull quiet;
     const wxString targetPath = SaveTarget(path);
     if (IsReadOnlyFile(targetPath))
@@ -153,7 +260,9 @@ bool WriteTextFileReplacing(const wxString& path, const wxString& text) {
         wxFileName::CreateTempFileName(TemporaryPrefix(wxFileName(targetPath)), &file);
     if (temporary.empty())
         return false;
-    const bool written = file.Write(text, wxConvUTF8) && file.Close();
+    Utf8FileSink sink(file);
+    write(sink);
+    const bool written = sink.Finish() && file.Close();
     if (written && wxFileName(temporary).SetPermissions(PermissionsFor(targetPath)) &&
         wxRenameFile(temporary, targetPath, true))
         return true;

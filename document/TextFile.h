@@ -3,9 +3,13 @@
 // everything is written.
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <string>
 
 #include <wx/string.h>
+
+#include "document/TextSink.h"
 
 enum class TextFileState { Read, Missing, Unreadable };
 
@@ -18,7 +22,20 @@ struct TextFileContent {
 
 TextFileContent ReadTextFile(const wxString& path);
 
+struct Utf8FileContent {
+    TextFileState state = TextFileState::Missing;
+    // The text ReadTextFile gives, in UTF-8. A file of ASCII, as construction files mostly are,
+    // is taken as its bytes, never widened.
+    std::string utf8;
+};
+
+Utf8FileContent ReadTextFileUtf8(const wxString& path);
+
 // Writes the text as UTF-8 to a temporary file in the target's folder and renames it over the
 // target. A symbolic link stays: the file it leads to is replaced. False when any step fails or
 // the target is a file nobody may write; the target is then as it was.
 bool WriteTextFileReplacing(const wxString& path, const wxString& text);
+// The same for a text that write hands to the sink piece by piece: each piece is converted to
+// UTF-8 as it comes and written in blocks, so neither the whole text nor its whole UTF-8 form is
+// ever held. The bytes are those of the whole text written at once.
+bool WriteTextFileReplacing(const wxString& path, const std::function<void(TextSink&)>& write);

@@ -11,6 +11,7 @@
 #include "objects/Einstellungen.h"
 #include "objects/Globals.h"
 #include "objects/TagElements.h"
+#include "objects/TagText.h"
 #include "objects/TaggedText.h"
 #include "support/CommandHistory.h"
 #include "support/FakeDocument.h"
@@ -106,9 +107,23 @@ void RunTaggedText(const std::string& input) {
     // Written again from its elements, a text reads the same once more.
     bool cut = false;
     const wxString sound = SoundFlatText(text, &cut);
+    // A text is read without writing it again exactly when SoundFlatText would keep it.
+    Require(TagText(text).IsFlatSequence() == !cut);
     Require(SoundFlatText(sound, &cut) == sound && !cut);
-    for (const TagElement& element : ReadTopLevelElements(text))
-        Require(!element.key.empty());
+    // The elements of the text in UTF-8 are those of its wide characters.
+    bool stray = false, unclosed = false, byteStray = false, byteUnclosed = false;
+    const std::vector<TagElement> elements = ReadTopLevelElements(text, &stray, &unclosed);
+    const std::string utf8 = text.utf8_string();
+    const std::vector<ByteElement> byteElements =
+        ReadTopLevelByteElements(utf8, &byteStray, &byteUnclosed);
+    Require(elements.size() == byteElements.size() && stray == byteStray &&
+            unclosed == byteUnclosed);
+    for (size_t i = 0; i < elements.size(); ++i) {
+        const ByteElement& bytes = byteElements[i];
+        Require(!elements[i].key.empty());
+        Require(elements[i].key == wxString::FromUTF8(bytes.key.data(), bytes.key.size()));
+        Require(elements[i].value == wxString::FromUTF8(bytes.value.data(), bytes.value.size()));
+    }
     TextToInt(text);
     TextToLong(text);
     TextToInt64(text);

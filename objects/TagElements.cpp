@@ -19,28 +19,31 @@ constexpr size_t NoPosition = Characters::npos;
 // The characters of a text in place, without a copy.
 Characters CharactersOf(const wxString& text) { return Characters(text.wx_str(), text.length()); }
 
-struct FoundTag {
+// Tags are ASCII, so that the elements of UTF-8 bytes are found where those of the same text in
+// wide characters are: no byte of a character beyond ASCII is one of them.
+template <typename Chars> struct FoundTag {
     size_t begin = 0;
     size_t end = 0;
-    Characters key;
+    Chars key;
     bool closing = false;
 };
 
-bool IsKeyCharacter(wchar_t c) {
-    return (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z') || (c >= L'0' && c <= L'9') ||
-           c == L'_';
+template <typename Char> bool IsKeyCharacter(Char c) {
+    return (c >= Char('a') && c <= Char('z')) || (c >= Char('A') && c <= Char('Z')) ||
+           (c >= Char('0') && c <= Char('9')) || c == Char('_');
 }
 
 // Whether a tag begins at the position (which holds "<"); fills it in when one does.
-bool ReadTagAt(Characters text, size_t at, FoundTag& tag) {
+template <typename Chars> bool ReadTagAt(Chars text, size_t at, FoundTag<Chars>& tag) {
+    using Char = typename Chars::value_type;
     size_t pos = at + 1;
-    tag.closing = pos < text.size() && text[pos] == L'/';
+    tag.closing = pos < text.size() && text[pos] == Char('/');
     if (tag.closing)
         ++pos;
     const size_t keyStart = pos;
     while (pos < text.size() && IsKeyCharacter(text[pos]))
         ++pos;
-    if (pos == keyStart || pos >= text.size() || text[pos] != L'>')
+    if (pos == keyStart || pos >= text.size() || text[pos] != Char('>'))
         return false;
     tag.begin = at;
     tag.end = pos + 1;
@@ -49,29 +52,31 @@ bool ReadTagAt(Characters text, size_t at, FoundTag& tag) {
 }
 
 size_t FirstTagBegin(Characters text) {
-    FoundTag tag;
+    FoundTag<Characters> tag;
     for (size_t at = text.find(L'<'); at != NoPosition; at = text.find(L'<', at + 1))
         if (ReadTagAt(text, at, tag))
             return at;
     return NoPosition;
 }
 
-struct FoundElement {
-    Characters key;
-    Characters value;
+template <typename Chars> struct FoundElement {
+    Chars key;
+    Chars value;
 };
 
 // Walks the top level of a text element by element. Each search for a close tag runs over the
 // element's value only, and the walk goes on behind it, so a sound text is read in one pass; a
 // key found once without a close tag is not searched for again.
-class ElementWalk {
+template <typename Chars> class ElementWalk {
 public:
-    explicit ElementWalk(Characters text) : m_text(text) {}
+    using Char = typename Chars::value_type;
 
-    bool Next(FoundElement& element) {
-        for (size_t at = m_text.find(L'<', m_pos); at != NoPosition;
-             at = m_text.find(L'<', m_pos)) {
-            FoundTag tag;
+    explicit ElementWalk(Chars text) : m_text(text) {}
+
+    bool Next(FoundElement<Chars>& element) {
+        for (size_t at = m_text.find(Char('<'), m_pos); at != NoPosition;
+             at = m_text.find(Char('<'), m_pos)) {
+            FoundTag<Chars> tag;
             if (!ReadTagAt(m_text, at, tag)) {
                 m_pos = at + 1;
                 continue;
@@ -95,24 +100,27 @@ public:
     bool Unclosed() const { return m_unclosed; }
 
 private:
-    size_t CloseOf(const FoundTag& open) {
-        if (!m_unclosedKeys.empty() && m_unclosedKeys.count(std::wstring(open.key)))
+    size_t CloseOf(const FoundTag<Chars>& open) {
+        using Key = std::basic_string<Char>;
+        if (!m_unclosedKeys.empty() && m_unclosedKeys.count(Key(open.key)))
             return NoPosition;
+        static constexpr Char closeStart[] = {Char('<'), Char('/')};
+        const Chars closing(closeStart, 2);
         const size_t keyEnd = 2 + open.key.size();
-        for (size_t at = m_text.find(L"</", open.end); at != NoPosition;
-             at = m_text.find(L"</", at + 2))
+        for (size_t at = m_text.find(closing, open.end); at != NoPosition;
+             at = m_text.find(closing, at + 2))
             if (m_text.compare(at + 2, open.key.size(), open.key) == 0 &&
-                at + keyEnd < m_text.size() && m_text[at + keyEnd] == L'>')
+                at + keyEnd < m_text.size() && m_text[at + keyEnd] == Char('>'))
                 return at;
-        m_unclosedKeys.insert(std::wstring(open.key));
+        m_unclosedKeys.insert(Key(open.key));
         return NoPosition;
     }
 
-    Characters m_text;
+    Chars m_text;
     size_t m_pos = 0;
     bool m_strayTags = false;
     bool m_unclosed = false;
-    std::set<std::wstring> m_unclosedKeys;
+    std::set<std::basic_string<Char>> m_unclosedKeys;
 };
 
 wxString TextOf(Characters characters) { return wxString(characters.data(), characters.size()); }
@@ -121,10 +129,23 @@ wxString TextOf(Characters characters) { return wxString(characters.data(), char
 
 std::vector<TagElement> ReadTopLevelElements(const wxString& text, bool* strayTags,
                                              bool* unclosed) {
-    ElementWalk walk(CharactersOf(text));
+    ElementWalk<Characters> walk(CharactersOf(text));
     std::vector<TagElement> elements;
-    for (FoundElement element; walk.Next(element);)
+    for (FoundElement<Characters> element; walk.Next(element);)
         elements.push_back({TextOf(element.key), TextOf(element.value)});
+    if (strayTags)
+        *strayTags = walk.StrayTags();
+    if (unclosed)
+        *unclosed = walk.Unclosed();
+    return elements;
+}
+
+std::vector<ByteElement> ReadTopLevelByteElements(std::string_view bytes, bool* strayTags,
+                                                  bool* unclosed) {
+    ElementWalk<std::string_view> walk(bytes);
+    std::vector<ByteElement> elements;
+    for (FoundElement<std::string_view> element; walk.Next(element);)
+        elements.push_back({element.key, element.value});
     if (strayTags)
         *strayTags = walk.StrayTags();
     if (unclosed)
@@ -169,26 +190,31 @@ wxString CutAtFirstTag(const wxString& text) {
     return tag == NoPosition ? text : text.substr(0, tag);
 }
 
-wxString SoundFlatText(const wxString& text, bool* cut) {
-    const Characters characters = CharactersOf(text);
-    std::vector<FoundElement> elements;
-    bool taggedValues = false;
-    ElementWalk walk(characters);
-    for (FoundElement element; walk.Next(element);) {
-        const size_t tag = FirstTagBegin(element.value);
-        if (tag != NoPosition) {
-            element.value = element.value.substr(0, tag);
-            taggedValues = true;
-        }
-        elements.push_back(element);
+bool MakeFlatTextSound(wxString& text) {
+    // A sound text, as nearly every one is, is walked once and left as it is.
+    bool sound = true;
+    {
+        ElementWalk<Characters> walk(CharactersOf(text));
+        for (FoundElement<Characters> element; sound && walk.Next(element);)
+            sound = FirstTagBegin(element.value) == NoPosition;
+        sound = sound && !walk.StrayTags();
     }
-    *cut = taggedValues || walk.StrayTags();
-    if (!*cut)
-        return text;
-    wxString sound;
-    for (const FoundElement& element : elements) {
+    if (sound)
+        return false;
+    wxString written;
+    ElementWalk<Characters> walk(CharactersOf(text));
+    for (FoundElement<Characters> element; walk.Next(element);) {
         const wxString key = TextOf(element.key);
-        sound += "<" + key + ">" + TextOf(element.value) + "</" + key + ">\n";
+        const size_t tag = FirstTagBegin(element.value);
+        const Characters value = tag == NoPosition ? element.value : element.value.substr(0, tag);
+        written += "<" + key + ">" + TextOf(value) + "</" + key + ">\n";
     }
+    text.swap(written);
+    return true;
+}
+
+wxString SoundFlatText(const wxString& text, bool* cut) {
+    wxString sound(text);
+    *cut = MakeFlatTextSound(sound);
     return sound;
 }

@@ -2,6 +2,7 @@
 // that must never hold one (names, labels, term texts, file names).
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include <wx/string.h>
@@ -20,6 +21,14 @@ struct TagElement {
 // ends inside an element.
 std::vector<TagElement> ReadTopLevelElements(const wxString& text, bool* strayTags = nullptr,
                                              bool* unclosed = nullptr);
+// The same elements of a text in UTF-8, as views into its bytes. Tags are ASCII, so that they are
+// the elements the text in wide characters has.
+struct ByteElement {
+    std::string_view key;
+    std::string_view value;
+};
+std::vector<ByteElement> ReadTopLevelByteElements(std::string_view bytes, bool* strayTags = nullptr,
+                                                  bool* unclosed = nullptr);
 // The raw value of the first element of the key, "" when there is none.
 wxString FirstElementValue(const std::vector<TagElement>& elements, const wxString& key);
 // The raw values of every element of the key, in order.
@@ -41,3 +50,5 @@ wxString CutAtFirstTag(const wxString& text);
 // is written again from its top-level elements with each value cut at its first tag, and *cut
 // is set; otherwise the text comes back as it is.
 wxString SoundFlatText(const wxString& text, bool* cut);
+// The same in place, for a text the caller owns: answers what *cut would be.
+bool MakeFlatTextSound(wxString& text);

@@ -155,6 +155,15 @@ std::vector<wxString> TagText::List(const char* key) const {
     return values;
 }
 
+bool TagText::IsFlatSequence() const {
+    if (m_tags.size() % 2 != 0)
+        return false;
+    for (size_t i = 0; i < m_tags.size(); i += 2)
+        if (m_tags[i].closing || !m_tags[i + 1].closing || m_tags[i].key != m_tags[i + 1].key)
+            return false;
+    return true;
+}
+
 wxString GetTagValue(const char* key, const TagText& text) { return ViewText(text.Trimmed(key)); }
 wxString GetTagValueRaw(const char* key, const TagText& text) { return ViewText(text.Raw(key)); }
 bool HasTag(const char* key, const TagText& text) { return text.Has(key); }

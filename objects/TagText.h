@@ -26,6 +26,9 @@ public:
     // Each element's value ends at the first close tag after its open tag, and the next element
     // is looked for behind that close tag.
     std::vector<wxString> List(const char* key) const;
+    // Whether the text is one flat sequence of elements, each open tag followed by the close tag
+    // of its key before any other tag: a text SoundFlatText leaves as it is.
+    bool IsFlatSequence() const;
 
 private:
     struct Key {

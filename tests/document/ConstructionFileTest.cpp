@@ -269,13 +269,39 @@ TEST_F(ConstructionFile, FilesThatHoldNoConstructionLeaveTheConstructionUntouche
     }
 }
 
+// Files of Windows-1252 and of UTF-8, their line ends "\r\n", "\r" or "\n", and whatever stands
+// behind a NUL, which ends the text.
 TEST_F(ConstructionFile, EightBitFilesAndWindowsLineEndsLoad) {
-    const wxString path = folder.File("latin.kynsave");
-    WriteBytes(path, "<objekte>\r\n<Name>\r\nM\xfc\r\n</Name>\r\n<objekttyp>\r\nPunkt\r\n"
-                     "</objekttyp>\r\n</objekte>\r\n<Konstruktionsprotokoll>\r\neins\r\nzwei\r\n"
-                     "</Konstruktionsprotokoll>\r\n");
-    ASSERT_TRUE(document.Load(path));
-    ASSERT_EQ(document.GetObjects().size(), 1u);
-    EXPECT_EQ(document.GetObject(0)->GetName(), wxString::FromUTF8("M\xc3\xbc"));
-    EXPECT_EQ(document.GetProtocolText(), "eins\nzwei\n");
+    using namespace std::string_literals;
+    const struct {
+        const char* what;
+        std::string bytes;
+        const char* name; // UTF-8
+        const char* protocol;
+    } cases[] = {
+        {"Windows-1252, CR LF",
+         "<objekte>\r\n<Name>\r\nM\xfc\r\n</Name>\r\n<objekttyp>\r\nPunkt\r\n"
+         "</objekttyp>\r\n</objekte>\r\n<Konstruktionsprotokoll>\r\neins\r\nzwei\r\n"
+         "</Konstruktionsprotokoll>\r\n",
+         "M\xc3\xbc", "eins\nzwei\n"},
+        {"UTF-8, CR",
+         "<objekte>\r<Name>\rM\xc3\xbc\xe2\x82\xac\r</Name>\r<objekttyp>\rPunkt\r"
+         "</objekttyp>\r</objekte>\r<Konstruktionsprotokoll>\reins\r\rzwei\r"
+         "</Konstruktionsprotokoll>\r",
+         "M\xc3\xbc\xe2\x82\xac", "eins\n\nzwei\n"},
+        {"ASCII, mixed, a NUL before more",
+         "<objekte>\r\n<Name>\nM\r</Name>\r\n<objekttyp>\nPunkt\r\n"
+         "</objekttyp>\n</objekte>\r<Konstruktionsprotokoll>\r\neins\n\r\nzwei\n"
+         "</Konstruktionsprotokoll>\n\0<objekte>\n<Name>\nN\n</Name>\n</objekte>\n"s,
+         "M", "eins\n\nzwei\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const wxString path = folder.File("alt.kynsave");
+        WriteBytes(path, c.bytes);
+        ASSERT_TRUE(document.Load(path));
+        ASSERT_EQ(document.GetObjects().size(), 1u);
+        EXPECT_EQ(document.GetObject(0)->GetName(), wxString::FromUTF8(c.name));
+        EXPECT_EQ(document.GetProtocolText(), c.protocol);
+    }
 }

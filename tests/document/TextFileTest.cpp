@@ -79,3 +79,39 @@ TEST(TextFileTest, ALinkStaysALinkAndTheFileItLeadsToIsReplaced) {
     EXPECT_EQ(Content(folder.path / "real" / "neu.kynsave"), "made");
     EXPECT_EQ(folder.Names().size(), 4u);
 }
+
+// A text handed over in pieces (tags, ASCII values, letters beyond ASCII, over more than one of
+// the blocks the file is written in) gives the bytes of the whole text converted at once; a piece
+// the conversion refuses fails the write and keeps the old file.
+TEST(TextFileTest, PiecesAreWrittenAsTheWholeTextAndAnUnconvertiblePieceKeepsTheOldFile) {
+    ScratchFolder folder;
+    const wxString umlauts = wxString::FromUTF8("\xc3\xa4\xe2\x82\xac");
+    std::vector<wxString> pieces;
+    wxString whole;
+    for (int i = 0; i < 100000; ++i) {
+        pieces.push_back(i % 7 == 0 ? "<Name>\n" + umlauts + wxString::Format("%d", i) + "\n"
+                                    : wxString(size_t(i % 50), wxUniChar('a' + i % 26)));
+        whole += (i % 3 == 0 ? wxString("<t>") : wxString()) + pieces.back();
+    }
+    const wxScopedCharBuffer expected = whole.mb_str(wxConvUTF8);
+    const std::string expectedBytes(expected.data(), expected.length());
+    ASSERT_GT(expectedBytes.size(), size_t(1) << 21);
+    ASSERT_TRUE(WriteTextFileReplacing(folder.File("teile.kynsave"), [&](TextSink& sink) {
+        for (size_t i = 0; i < pieces.size(); ++i) {
+            if (i % 3 == 0)
+                sink.AppendAscii("<t>", 3);
+            sink.Append(pieces[i]);
+        }
+    }));
+    EXPECT_EQ(Content(folder.path / "teile.kynsave"), expectedBytes);
+
+    const wxString beyondUnicode(wxUniChar(0x110000));
+    ASSERT_EQ(beyondUnicode.mb_str(wxConvUTF8).length(), 0u);
+    EXPECT_FALSE(WriteTextFileReplacing(folder.File("teile.kynsave"), [&](TextSink& sink) {
+        sink.Append(whole);
+        sink.Append(beyondUnicode);
+        sink.Append(whole);
+    }));
+    EXPECT_EQ(Content(folder.path / "teile.kynsave"), expectedBytes);
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"teile.kynsave"});
+}

@@ -40,6 +40,31 @@ TEST(TagElements, OnlyTheTopLevelCounts) {
     EXPECT_FALSE(stray);
 }
 
+// A file is read as UTF-8 bytes: its elements, stray and unclosed tags are those of the same text
+// in wide characters, also where letters beyond ASCII stand in keys, values and tags.
+TEST(TagElements, TheElementsOfUtf8BytesAreThoseOfItsText) {
+    for (const char* utf8 :
+         {"<objekte>\n<Name>\nM\xc3\xbc\n</Name>\n</objekte>\n<Punktezaehler>\n2\n</Punktezaehler>",
+          "</A><B>open<C>1</C><B><D>2</D>", "<\xc3\xa4>x</\xc3\xa4><A>\xe2\x82\xac<</A></A>",
+          "<A>1</A><A>2</A><B>\xc3\xa4</B \xc3\xa4><B>", ""}) {
+        SCOPED_TRACE(utf8);
+        const wxString text = wxString::FromUTF8(utf8);
+        bool stray = false, unclosed = false, byteStray = true, byteUnclosed = true;
+        const std::vector<TagElement> elements = ReadTopLevelElements(text, &stray, &unclosed);
+        const std::vector<ByteElement> bytes =
+            ReadTopLevelByteElements(utf8, &byteStray, &byteUnclosed);
+        EXPECT_EQ(byteStray, stray);
+        EXPECT_EQ(byteUnclosed, unclosed);
+        ASSERT_EQ(bytes.size(), elements.size());
+        for (size_t i = 0; i < bytes.size(); ++i) {
+            EXPECT_EQ(wxString::FromUTF8(bytes[i].key.data(), bytes[i].key.size()),
+                      elements[i].key);
+            EXPECT_EQ(wxString::FromUTF8(bytes[i].value.data(), bytes[i].value.size()),
+                      elements[i].value);
+        }
+    }
+}
+
 TEST(TagElements, ValuesEndBeforeTheirFirstTag) {
     struct Row {
         const char* text;

@@ -1,9 +1,11 @@
-// The indexed readers answer what the plain searches answer, on sound and on damaged texts.
+// The indexed readers answer what the plain searches answer, on sound and on damaged texts, and
+// know a sound one as the element walk does.
 #include "objects/TagText.h"
 
 #include <gtest/gtest.h>
 #include <random>
 
+#include "objects/TagElements.h"
 #include "objects/TaggedText.h"
 
 namespace {
@@ -23,6 +25,10 @@ void ExpectSameAnswers(const wxString& text) {
         EXPECT_EQ(TagDouble(key, indexed), TextToDouble(GetTagValue(wideKey, text)));
         EXPECT_EQ(TagInt(key, indexed), TextToInt(GetTagValue(wideKey, text)));
     }
+    // The tags found tell whether the text would have to be written again.
+    bool cut = false;
+    SoundFlatText(text, &cut);
+    EXPECT_EQ(indexed.IsFlatSequence(), !cut);
 }
 
 } // namespace
