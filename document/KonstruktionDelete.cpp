@@ -9,6 +9,7 @@
 
 #include "document/Konstruktion.h"
 #include "objects/KynPlane.h"
+#include "objects/SceneChildren.h"
 
 ObjectIndexList Konstruktion::DeleteObjects(ObjectIndexList positions,
                                             std::vector<TreeItemId>* treeItems, bool noUndo) {
@@ -79,6 +80,29 @@ size_t Konstruktion::MarkForDeletionWithDependents(const KynObjectList& objects)
     return first;
 }
 
+namespace {
+
+// Up to this many objects leave the scene one by one: each search starts at the newest node, where
+// the objects' nodes are found when they are the newest.
+constexpr size_t FewObjects = 64;
+
+} // namespace
+
+// The objects' nodes leave the scene group and the heads-up camera in one walk over each. A group
+// leaves on its own, as it hands its members' nodes back to the scene.
+void Konstruktion::TakeNodesOutOfScene(const KynObjectList& objects) {
+    std::unordered_set<const osg::Node*> nodes;
+    for (KynObject* object : objects) {
+        if (object->GetType() == KYN_GROUP)
+            continue;
+        for (const osg::ref_ptr<osg::Node>& node : {object->GetSceneNode(), object->GetHudNode()})
+            if (node.valid())
+                nodes.insert(node.get());
+    }
+    RemoveSceneChildren(*m_sceneGroup, nodes);
+    RemoveSceneChildren(*m_hudCamera, nodes);
+}
+
 ObjectIndexList Konstruktion::RemoveMarkedObjects(size_t first, bool invalidateParents,
                                                   std::vector<TreeItemId>* treeItems) {
     // Children go before their parents, so every object still finds the parents it unlinks from.
@@ -87,6 +111,8 @@ ObjectIndexList Konstruktion::RemoveMarkedObjects(size_t first, bool invalidateP
         if (m_objects[i]->IsMarkedForDeletion())
             marked.push_back(m_objects[i]);
     TellObjectsGoing(marked);
+    if (marked.size() > FewObjects)
+        TakeNodesOutOfScene(marked);
     ObjectIndexList removed;
     for (size_t i = m_objects.size(); i-- > first;) {
         KynObject* object = m_objects[i];

@@ -12,14 +12,26 @@ namespace {
 const char* const PositionTag = "UndoPositionen";
 const char* const CoordinateTags[3] = {"UndoPosXKoord", "UndoPosYKoord", "UndoPosZKoord"};
 
-// "Heading: a, b, c\n"; nothing for an empty list.
-wxString NameLine(const char* heading, const std::vector<wxString>& names) {
-    if (names.empty())
-        return {};
-    wxString line = wxGetTranslation(heading);
-    for (size_t i = 0; i < names.size(); ++i)
-        line << (i ? ", " : "") << names[i];
-    return line + "\n";
+// Appends "Heading: a, b, c\n" for the names nameAt gives for 0 to count - 1; nothing when there
+// are none. The names are appended one by one, with no list of them: a deletion names every
+// object it took.
+template <typename NameAt>
+void AppendNameLine(wxString& text, const char* heading, size_t count, NameAt nameAt) {
+    if (count == 0)
+        return;
+    text += wxGetTranslation(heading);
+    for (size_t i = 0; i < count; ++i) {
+        if (i)
+            text.append(L", ", 2);
+        text += nameAt(i);
+    }
+    text.append(L"\n", 1);
+}
+
+void AppendNameLine(wxString& text, const char* heading, const std::vector<wxString>& names) {
+    AppendNameLine(text, heading, names.size(), [&](size_t i) -> const wxString& {
+        return names[i];
+    });
 }
 
 // A name stored in a record, read as names are read everywhere: trimmed, and ending before a tag
@@ -89,19 +101,17 @@ void UndoEvent::FromText(const wxString& text) {
 wxString UndoEvent::GetDescription(const wxString& timeOfDay) const {
     wxString description = timeOfDay + "\t" + label + "\n";
     switch (type) {
-    case OBJECT_CHANGE: {
-        std::vector<wxString> deletedNames;
-        for (const wxString& deleted : deletedObjects)
-            deletedNames.push_back(NameInObjectText(deleted));
-        description += NameLine("Erstellt: ", addedObjects) + NameLine("Geloescht: ", deletedNames);
+    case OBJECT_CHANGE:
+        AppendNameLine(description, "Erstellt: ", addedObjects);
+        AppendNameLine(description, "Geloescht: ", deletedObjects.size(),
+                       [&](size_t i) { return NameInObjectText(deletedObjects[i]); });
         break;
-    }
     case RENAME:
         description += wxGetTranslation("Alter Name: ") + oldName +
                        wxGetTranslation("Neuer Name: ") + newName + "\n";
         break;
     case POINT_MOVE:
-        description += NameLine("Bewegt: ", movedNames);
+        AppendNameLine(description, "Bewegt: ", movedNames);
         break;
     default:
         break;
