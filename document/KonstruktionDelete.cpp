@@ -29,16 +29,14 @@ ObjectIndexList Konstruktion::DeleteObjects(ObjectIndexList positions,
         const size_t marked = static_cast<size_t>(
             std::count_if(m_objects.begin() + first, m_objects.end(),
                           [](KynObject* object) { return object->IsMarkedForDeletion(); }));
-        // Reserved, and each text swapped in: the framework's strings have no moves, so a vector
-        // that grows copies every text it holds, and a pushed text is copied once more.
         record.deletedObjects.reserve(marked);
         record.deletedPositions.reserve(marked);
         for (size_t i = first; i < m_objects.size(); ++i) {
             KynObject* object = m_objects[i];
             if (!object->IsMarkedForDeletion())
                 continue;
-            record.deletedObjects.emplace_back();
-            object->Save().swap(record.deletedObjects.back());
+            wxString text = object->Save();
+            record.deletedObjects.Take(text);
             record.deletedPositions.push_back(static_cast<int>(i));
             for (KynObject* parent : object->GetParents())
                 if (!parent->IsMarkedForDeletion() && collected.insert(parent).second)
