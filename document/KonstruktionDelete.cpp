@@ -112,6 +112,9 @@ ObjectIndexList Konstruktion::RemoveMarkedObjects(size_t first, bool invalidateP
     if (marked.size() > FewObjects)
         TakeNodesOutOfScene(marked);
     ObjectIndexList removed;
+    removed.reserve(marked.size());
+    if (treeItems)
+        treeItems->reserve(treeItems->size() + marked.size());
     for (size_t i = m_objects.size(); i-- > first;) {
         KynObject* object = m_objects[i];
         if (!object->IsMarkedForDeletion())
@@ -142,16 +145,23 @@ ObjectIndexList Konstruktion::RemoveMarkedObjects(size_t first, bool invalidateP
     // The view must not place new points in a plane that is gone.
     if (m_workPlane && static_cast<KynObject*>(m_workPlane)->IsMarkedForDeletion())
         m_workPlane = nullptr;
+    // Where more objects go than stay, indexing those that stay anew costs less than taking each
+    // one that goes out of the index.
+    const bool indexAnew = 2 * marked.size() > m_objects.size();
     size_t kept = first;
     for (size_t i = first; i < m_objects.size(); ++i) {
         if (m_objects[i]->IsMarkedForDeletion()) {
-            m_index.Remove(m_objects[i]);
+            if (!indexAnew)
+                m_index.Remove(m_objects[i]);
             delete m_objects[i];
         } else
             m_objects[kept++] = m_objects[i];
     }
     m_objects.resize(kept);
-    m_index.Renumber(m_objects, first);
+    if (indexAnew)
+        m_index.Rebuild(m_objects);
+    else
+        m_index.Renumber(m_objects, first);
     ForgetFreedNames();
     return removed;
 }
