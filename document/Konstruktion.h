@@ -391,6 +391,7 @@ private:
     // positions, descending.
     ObjectIndexList RemoveMarkedObjects(size_t first, bool invalidateParents,
                                         std::vector<TreeItemId>* treeItems);
+    void TakeNodesOutOfScene(const KynObjectList& objects);
     void PushRecord(UndoEvent record, bool logged);
     void Log(const UndoEvent& record);
     void PushMoveRecord(const UndoEvent& record);

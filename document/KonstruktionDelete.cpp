@@ -9,6 +9,7 @@
 
 #include "document/Konstruktion.h"
 #include "objects/KynPlane.h"
+#include "objects/SceneChildren.h"
 
 ObjectIndexList Konstruktion::DeleteObjects(ObjectIndexList positions,
                                             std::vector<TreeItemId>* treeItems, bool noUndo) {
@@ -25,18 +26,25 @@ ObjectIndexList Konstruktion::DeleteObjects(ObjectIndexList positions,
     if (!noUndo) {
         std::unordered_set<KynObject*> collected;
         KynObjectList survivingParents;
+        const size_t marked = static_cast<size_t>(
+            std::count_if(m_objects.begin() + first, m_objects.end(),
+                          [](KynObject* object) { return object->IsMarkedForDeletion(); }));
+        record.deletedObjects.reserve(marked);
+        record.deletedPositions.reserve(marked);
         for (size_t i = first; i < m_objects.size(); ++i) {
             KynObject* object = m_objects[i];
             if (!object->IsMarkedForDeletion())
                 continue;
-            record.deletedObjects.push_back(object->Save());
+            wxString text = object->Save();
+            record.deletedObjects.Take(text);
             record.deletedPositions.push_back(static_cast<int>(i));
             for (KynObject* parent : object->GetParents())
                 if (!parent->IsMarkedForDeletion() && collected.insert(parent).second)
                     survivingParents.push_back(parent);
         }
-        for (KynObject* parent : survivingParents)
-            record.changedObjects.push_back(parent->Save());
+        record.changedObjects.resize(survivingParents.size());
+        for (size_t i = 0; i < survivingParents.size(); ++i)
+            survivingParents[i]->Save().swap(record.changedObjects[i]);
     }
 
     const ObjectIndexList removed = RemoveMarkedObjects(first, !noUndo, treeItems);
@@ -70,6 +78,29 @@ size_t Konstruktion::MarkForDeletionWithDependents(const KynObjectList& objects)
     return first;
 }
 
+namespace {
+
+// Up to this many objects leave the scene one by one: each search starts at the newest node, where
+// the objects' nodes are found when they are the newest.
+constexpr size_t FewObjects = 64;
+
+} // namespace
+
+// The objects' nodes leave the scene group and the heads-up camera in one walk over each. A group
+// leaves on its own, as it hands its members' nodes back to the scene.
+void Konstruktion::TakeNodesOutOfScene(const KynObjectList& objects) {
+    std::unordered_set<const osg::Node*> nodes;
+    for (KynObject* object : objects) {
+        if (object->GetType() == KYN_GROUP)
+            continue;
+        for (const osg::ref_ptr<osg::Node>& node : {object->GetSceneNode(), object->GetHudNode()})
+            if (node.valid())
+                nodes.insert(node.get());
+    }
+    RemoveSceneChildren(*m_sceneGroup, nodes);
+    RemoveSceneChildren(*m_hudCamera, nodes);
+}
+
 ObjectIndexList Konstruktion::RemoveMarkedObjects(size_t first, bool invalidateParents,
                                                   std::vector<TreeItemId>* treeItems) {
     // Children go before their parents, so every object still finds the parents it unlinks from.
@@ -78,7 +109,12 @@ ObjectIndexList Konstruktion::RemoveMarkedObjects(size_t first, bool invalidateP
         if (m_objects[i]->IsMarkedForDeletion())
             marked.push_back(m_objects[i]);
     TellObjectsGoing(marked);
+    if (marked.size() > FewObjects)
+        TakeNodesOutOfScene(marked);
     ObjectIndexList removed;
+    removed.reserve(marked.size());
+    if (treeItems)
+        treeItems->reserve(treeItems->size() + marked.size());
     for (size_t i = m_objects.size(); i-- > first;) {
         KynObject* object = m_objects[i];
         if (!object->IsMarkedForDeletion())
@@ -109,16 +145,23 @@ ObjectIndexList Konstruktion::RemoveMarkedObjects(size_t first, bool invalidateP
     // The view must not place new points in a plane that is gone.
     if (m_workPlane && static_cast<KynObject*>(m_workPlane)->IsMarkedForDeletion())
         m_workPlane = nullptr;
+    // Where more objects go than stay, indexing those that stay anew costs less than taking each
+    // one that goes out of the index.
+    const bool indexAnew = 2 * marked.size() > m_objects.size();
     size_t kept = first;
     for (size_t i = first; i < m_objects.size(); ++i) {
         if (m_objects[i]->IsMarkedForDeletion()) {
-            m_index.Remove(m_objects[i]);
+            if (!indexAnew)
+                m_index.Remove(m_objects[i]);
             delete m_objects[i];
         } else
             m_objects[kept++] = m_objects[i];
     }
     m_objects.resize(kept);
-    m_index.Renumber(m_objects, first);
+    if (indexAnew)
+        m_index.Rebuild(m_objects);
+    else
+        m_index.Renumber(m_objects, first);
     ForgetFreedNames();
     return removed;
 }

@@ -9,17 +9,32 @@
 
 namespace {
 
+// How much of a deleted object's text is read for its name first.
+constexpr size_t NameBeginningLength = 128;
+
 const char* const PositionTag = "UndoPositionen";
 const char* const CoordinateTags[3] = {"UndoPosXKoord", "UndoPosYKoord", "UndoPosZKoord"};
 
-// "Heading: a, b, c\n"; nothing for an empty list.
-wxString NameLine(const char* heading, const std::vector<wxString>& names) {
-    if (names.empty())
-        return {};
-    wxString line = wxGetTranslation(heading);
-    for (size_t i = 0; i < names.size(); ++i)
-        line << (i ? ", " : "") << names[i];
-    return line + "\n";
+// Appends "Heading: a, b, c\n" for the names nameAt gives for 0 to count - 1; nothing when there
+// are none. The names are appended one by one, with no list of them: a deletion names every
+// object it took.
+template <typename NameAt>
+void AppendNameLine(wxString& text, const char* heading, size_t count, NameAt nameAt) {
+    if (count == 0)
+        return;
+    text += wxGetTranslation(heading);
+    for (size_t i = 0; i < count; ++i) {
+        if (i)
+            text.append(L", ", 2);
+        text += nameAt(i);
+    }
+    text.append(L"\n", 1);
+}
+
+void AppendNameLine(wxString& text, const char* heading, const std::vector<wxString>& names) {
+    AppendNameLine(text, heading, names.size(), [&](size_t i) -> const wxString& {
+        return names[i];
+    });
 }
 
 // A name stored in a record, read as names are read everywhere: trimmed, and ending before a tag
@@ -55,7 +70,7 @@ wxString UndoEvent::ToText() const {
     }
     return WriteTagList("AddedObjects", addedObjects) +
            WriteTagList("ChangedObjects", changedObjects) +
-           WriteTagList("DeletedObjects", deletedObjects) +
+           DeletedObjectsText() +
            WriteTagList("MotionNamen", movedNames) + WriteTag("UndoAltname", oldName) +
            WriteTag("UndoNeuname", newName) + WriteTagList(PositionTag, positionItems) +
            WriteTag("UndoTyp", IntToText(type)) + WriteTag("UndoName", label);
@@ -68,7 +83,11 @@ void UndoEvent::FromText(const wxString& text) {
     addedObjects = NameValues(elements, "AddedObjects");
     // Object texts come back exactly as they were saved, so that saving them again changes no byte.
     changedObjects = UnframedValues(elements, "ChangedObjects");
-    deletedObjects = UnframedValues(elements, "DeletedObjects");
+    deletedObjects = KeptTexts();
+    for (const wxString& raw : ElementValues(elements, "DeletedObjects")) {
+        wxString text = Unframed(raw);
+        deletedObjects.Take(text);
+    }
     movedNames = NameValues(elements, "MotionNamen");
     oldName = NameValue(FirstElementValue(elements, "UndoAltname"));
     newName = NameValue(FirstElementValue(elements, "UndoNeuname"));
@@ -86,22 +105,40 @@ void UndoEvent::FromText(const wxString& text) {
     label = CutAtFirstTag(Unframed(FirstElementValue(elements, "UndoName")));
 }
 
+wxString UndoEvent::DeletedObjectsText() const {
+    const wxString key = "DeletedObjects";
+    wxString text;
+    for (size_t i = 0; i < deletedObjects.size(); ++i)
+        text += WriteTag(key, deletedObjects[i]);
+    return text;
+}
+
+// An object text begins with its name: where the name's element, with no tag in it, ends within
+// the text's first characters, they name the object as the whole text does.
+wxString UndoEvent::DeletedName(size_t index) const {
+    static const wxString open = "<Name>", close = "</Name>";
+    const wxString beginning = deletedObjects.Beginning(index, NameBeginningLength);
+    const size_t closePos = beginning.find(close);
+    if (beginning.StartsWith(open) && closePos != wxString::npos &&
+        beginning.find('<', open.length()) == closePos)
+        return NameInObjectText(beginning);
+    return NameInObjectText(deletedObjects[index]);
+}
+
 wxString UndoEvent::GetDescription(const wxString& timeOfDay) const {
     wxString description = timeOfDay + "\t" + label + "\n";
     switch (type) {
-    case OBJECT_CHANGE: {
-        std::vector<wxString> deletedNames;
-        for (const wxString& deleted : deletedObjects)
-            deletedNames.push_back(NameInObjectText(deleted));
-        description += NameLine("Erstellt: ", addedObjects) + NameLine("Geloescht: ", deletedNames);
+    case OBJECT_CHANGE:
+        AppendNameLine(description, "Erstellt: ", addedObjects);
+        AppendNameLine(description, "Geloescht: ", deletedObjects.size(),
+                       [&](size_t i) { return DeletedName(i); });
         break;
-    }
     case RENAME:
         description += wxGetTranslation("Alter Name: ") + oldName +
                        wxGetTranslation("Neuer Name: ") + newName + "\n";
         break;
     case POINT_MOVE:
-        description += NameLine("Bewegt: ", movedNames);
+        AppendNameLine(description, "Bewegt: ", movedNames);
         break;
     default:
         break;

@@ -8,6 +8,7 @@
 #include <wx/string.h>
 
 #include "document/ObjectIndexList.h"
+#include "document/KeptTexts.h"
 #include "objects/GuiServices.h"
 
 class Konstruktion;
@@ -41,7 +42,7 @@ public:
     // Saved texts of objects as they were before the step.
     std::vector<wxString> changedObjects;
     // Saved texts of the objects the step removed, in list order.
-    std::vector<wxString> deletedObjects;
+    KeptTexts deletedObjects;
     // Where each of them stood in the list before the step, when the record was made in this
     // run; records read from a file bring their objects back at the end of the list.
     std::vector<int> deletedPositions;
@@ -56,4 +57,8 @@ public:
     int type = OBJECT_CHANGE;
     // The document the record belongs to; not owned.
     Konstruktion* owner = nullptr;
+
+private:
+    wxString DeletedObjectsText() const;
+    wxString DeletedName(size_t index) const;
 };

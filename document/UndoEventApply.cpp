@@ -1,7 +1,9 @@
 // UndoEvent: carrying a record out on its document. A record and the record that reverses it have
 // the same form, so one operation serves undo and redo; the direction only decides which stack
 // the reversing record goes to.
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include <wx/intl.h>
 
@@ -25,6 +27,26 @@ wxString CurrentTextLike(KynObject& object, const wxString& recorded) {
     return HasTag("NamenChildren", recorded) ? object.Save() : object.SaveWithoutChildNames();
 }
 
+// The texts are widened a batch at a time, so that each batch's wide texts take the memory the
+// batch before gave back, however many objects come back.
+KynObjectList CreateObjectsFromKeptTexts(Konstruktion& document, const KeptTexts& texts,
+                                         KynObjectList& cut) {
+    constexpr size_t BatchSize = 256;
+    KynObjectList created;
+    created.reserve(texts.size());
+    std::vector<wxString> batch;
+    for (size_t start = 0; start < texts.size(); start += BatchSize) {
+        batch.clear();
+        for (size_t i = start; i < std::min(texts.size(), start + BatchSize); ++i) {
+            batch.emplace_back();
+            texts[i].swap(batch.back());
+        }
+        const KynObjectList made = document.CreateObjectsFromTexts(batch, cut);
+        created.insert(created.end(), made.begin(), made.end());
+    }
+    return created;
+}
+
 // Deletes what the step added, reloads what it changed from the texts before the step and
 // re-creates what it deleted. Stops, with nothing changed and nothing pushed, when an added
 // object is gone: a later step must have deleted it, and its texts no longer fit.
@@ -43,7 +65,8 @@ void ApplyObjectChange(UndoEvent& record, bool redo) {
             return;
         }
         added.push_back(position);
-        inverse.deletedObjects.push_back(document.GetObject(size_t(position))->Save());
+        wxString text = document.GetObject(size_t(position))->Save();
+        inverse.deletedObjects.Take(text);
         inverse.deletedPositions.push_back(position);
     }
     std::vector<bool> asRecorded;
@@ -70,7 +93,7 @@ void ApplyObjectChange(UndoEvent& record, bool redo) {
             reloaded.push_back(object);
         }
     }
-    KynObjectList relinked = document.CreateObjectsFromTexts(record.deletedObjects, cut);
+    KynObjectList relinked = CreateObjectsFromKeptTexts(document, record.deletedObjects, cut);
     Konstruktion::ReportCutTexts(cut);
     const KynObjectList created = relinked;
     if (record.deletedPositions.size() == created.size())

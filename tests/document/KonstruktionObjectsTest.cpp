@@ -2,6 +2,9 @@
 // queries over the list, appending and deleting.
 #include "support/DocumentFixture.h"
 
+#include <algorithm>
+#include <set>
+
 #include "objects/KynLine.h"
 #include "objects/KynPlane.h"
 #include "objects/KynPoint.h"
@@ -205,4 +208,41 @@ TEST_F(KonstruktionObjects, DeletingFromTheMiddleKeepsTheSurvivorsLookups) {
     EXPECT_EQ(document.GetObjects(), (KynObjectList{a, f}));
     EXPECT_EQ(document.FindObjectIndexByName("F"), 1);
     EXPECT_EQ(document.FindObjectByName("D"), nullptr);
+}
+
+// Many objects leave the scene together: the nodes of the rest stay, in their order, wherever the
+// deleted ones stood between them, in the scene and on the heads-up camera alike.
+TEST_F(KonstruktionObjects, DeletingManyObjectsKeepsTheOtherNodesInTheirOrder) {
+    const auto childrenOf = [](const osg::Group& group) {
+        std::vector<const osg::Node*> children;
+        for (unsigned i = 0; i < group.getNumChildren(); ++i)
+            children.push_back(group.getChild(i));
+        return children;
+    };
+    ProbeObject* root = AddProbe("A");
+    std::set<const osg::Node*> going{root->GetSceneNode().get()};
+    for (int i = 0; i < 100; ++i) {
+        AddProbe(wxString::Format("K%d", i));
+        KynTerm* term = Add(std::make_unique<KynTerm>(), wxString::Format("T%d", i));
+        term->SetParents({root});
+        root->AddChild(term);
+        going.insert(term->GetSceneNode().get());
+        going.insert(term->GetHudNode().get());
+    }
+    const auto withoutGoing = [&](std::vector<const osg::Node*> nodes) {
+        nodes.erase(std::remove_if(nodes.begin(), nodes.end(),
+                                   [&](const osg::Node* node) { return going.count(node) > 0; }),
+                    nodes.end());
+        return nodes;
+    };
+    const auto sceneAfter = withoutGoing(childrenOf(*document.GetSceneGroup()));
+    const auto hudAfter = withoutGoing(childrenOf(*document.GetHudCamera()));
+
+    document.DeleteObjects({0}, nullptr, false);
+
+    ASSERT_EQ(document.GetObjects().size(), 100u);
+    EXPECT_EQ(childrenOf(*document.GetSceneGroup()), sceneAfter);
+    EXPECT_EQ(childrenOf(*document.GetHudCamera()), hudAfter);
+    for (KynObject* survivor : document.GetObjects())
+        EXPECT_EQ(survivor->GetSceneNode()->getNumParents(), 1u) << survivor->GetName();
 }

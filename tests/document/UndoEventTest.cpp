@@ -131,3 +131,48 @@ TEST(UndoEvent, DescriptionNamesWhatTheStepDid) {
     for (const Row& row : rows)
         EXPECT_EQ(row.record.GetDescription("12:00:00"), row.expected);
 }
+
+// However a deleted object's text begins, and however long or wide its name, the line names it as
+// its whole text does.
+TEST(UndoEvent, DeletionNamesEachObjectAsItsWholeTextDoes) {
+    const wxString longName(200, 'x');
+    UndoEvent deletion(nullptr, "Objekte loeschen", UndoEvent::OBJECT_CHANGE);
+    deletion.deletedObjects = {
+        "<Name>\nA\n</Name>\n<PosX>\n1\n</PosX>\n",
+        wxString::FromUTF8("<Name>\n\xC3\x84\n</Name>\n"),
+        "<objekttyp>\nPunkt\n</objekttyp>\n<Name>\nC\n</Name>\n",
+        "<Name>\n" + longName + "\n</Name>\n",
+        "<Name>\n  D \n</Name>\n",
+    };
+    EXPECT_EQ(deletion.GetDescription("12:00:00"),
+              wxString::FromUTF8("12:00:00\tObjekte loeschen\nGeloescht: A, \xC3\x84, C, ") +
+                  longName + ", D\n");
+}
+
+// The record keeps texts of ASCII characters as bytes and any other as it is: each comes back
+// character for character, whole or its beginning, in a copy as well.
+TEST(KeptTexts, GiveEveryTextBackAsItWasKept) {
+    const wxString texts[] = {
+        "",
+        "<Name>\nA\n</Name>\n\x7f",
+        wxString::FromUTF8("<Name>\n\xC3\xA4\n</Name>\n"),
+        wxString::FromUTF8("<Name>\nA\n</Name>\n\xF0\x9F\x98\x80"),
+        wxString(300, 'a') + wxString::FromUTF8("\xE2\x82\xAC"),
+    };
+    KeptTexts kept;
+    for (wxString text : texts)
+        kept.Take(text);
+    kept.push_back(texts[2]);
+    const KeptTexts copy = kept;
+    ASSERT_EQ(kept.size(), std::size(texts) + 1);
+    for (size_t i = 0; i < std::size(texts); ++i) {
+        EXPECT_EQ(kept[i], texts[i]) << i;
+        EXPECT_EQ(copy[i], texts[i]) << i;
+        EXPECT_EQ(kept.Beginning(i, 8), texts[i].Left(8)) << i;
+    }
+    EXPECT_EQ(kept[std::size(texts)], texts[2]);
+    EXPECT_EQ(copy, kept);
+    KeptTexts other = copy;
+    other.push_back("B");
+    EXPECT_NE(other, kept);
+}
