@@ -3,6 +3,7 @@
 #include "objects/LabelBatch.h"
 
 #include <algorithm>
+#include <vector>
 
 #include <osg/Program>
 #include <osg/Uniform>
@@ -96,6 +97,26 @@ osg::Vec3ub RgbBytes(const osg::Vec4& color) {
     return {ChannelByte(color.r()), ChannelByte(color.g()), ChannelByte(color.b())};
 }
 
+// The settings the library's state set of a text is made from.
+struct TextLook {
+    osg::ref_ptr<osgText::Font> font;
+    unsigned int textureWidth;
+    unsigned int fontHeight;
+    osgText::Text::BackdropType backdrop;
+    osg::Vec4 backdropColor;
+    float backdropHorizontal;
+    float backdropVertical;
+    osgText::ShaderTechnique technique;
+
+    bool operator==(const TextLook& other) const {
+        return font == other.font && textureWidth == other.textureWidth &&
+               fontHeight == other.fontHeight && backdrop == other.backdrop &&
+               backdropColor == other.backdropColor &&
+               backdropHorizontal == other.backdropHorizontal &&
+               backdropVertical == other.backdropVertical && technique == other.technique;
+    }
+};
+
 } // namespace
 
 void BatchedText::accept(osg::NodeVisitor& visitor) {
@@ -111,6 +132,33 @@ void BatchedText::ReleaseStateSet() {
 void BatchedText::assignStateSet() {
     if (!m_stateSetHeld)
         osgText::Text::assignStateSet();
+}
+
+osg::StateSet* BatchedText::createStateSet() {
+    osgText::Font* font = getActiveFont();
+    if (!font)
+        return osgText::Text::createStateSet();
+    struct Found {
+        TextLook look;
+        osg::ref_ptr<osg::StateSet> stateSet;
+    };
+    // Kept to the end of the program on purpose, as the font keeps its own.
+    static auto* found = new std::vector<Found>;
+    const TextLook look{font,
+                        font->getTextureWidthHint(),
+                        getFontHeight(),
+                        getBackdropType(),
+                        getBackdropColor(),
+                        getBackdropHorizontalOffset(),
+                        getBackdropVerticalOffset(),
+                        getShaderTechnique()};
+    for (const Found& entry : *found)
+        if (entry.look == look)
+            return entry.stateSet.get();
+    osg::StateSet* stateSet = osgText::Text::createStateSet();
+    if (stateSet)
+        found->push_back({look, stateSet});
+    return stateSet;
 }
 
 void BatchedText::computeGlyphRepresentation() {

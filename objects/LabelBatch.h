@@ -33,6 +33,9 @@ public:
 protected:
     void computeGlyphRepresentation() override;
     void assignStateSet() override;
+    // The library's state set for the text's look, found once per look: the library finds it
+    // again for every text by writing each setting of the look into a string.
+    osg::StateSet* createStateSet() override;
 
 private:
     unsigned long long m_version = 0;
