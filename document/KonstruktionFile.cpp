@@ -64,17 +64,9 @@ bool IsConstructionText(std::string_view utf8) {
 
 // The text of UTF-8 bytes; ASCII, as nearly every value is, is widened as it is.
 void AssignUtf8(wxString& text, std::string_view utf8) {
-    if (std::all_of(utf8.begin(), utf8.end(),
-                    [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    if (IsAscii(utf8.data(), utf8.size())) {
         text.clear();
-        wchar_t wide[256];
-        for (size_t done = 0; done < utf8.size();) {
-            const size_t part = std::min(utf8.size() - done, sizeof wide / sizeof *wide);
-            std::copy(utf8.begin() + std::ptrdiff_t(done),
-                      utf8.begin() + std::ptrdiff_t(done + part), wide);
-            text.append(wide, part);
-            done += part;
-        }
+        AppendAscii(text, utf8.data(), utf8.size());
         return;
     }
     wxString::FromUTF8(utf8.data(), utf8.size()).swap(text);

@@ -15,6 +15,8 @@
 #include <wx/filename.h>
 #include <wx/log.h>
 
+#include "objects/TaggedText.h"
+
 namespace {
 
 template <typename Text> Text WithNewlineLineEnds(const Text& text) {
@@ -33,11 +35,6 @@ template <typename Text> Text WithNewlineLineEnds(const Text& text) {
     return result;
 }
 
-bool IsAscii(const char* bytes, size_t count) {
-    return std::all_of(bytes, bytes + count,
-                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
 // Gives the text the bytes up to the first NUL, as the framework's whole-file read takes it: UTF-8
 // (with or without a byte-order mark), else Windows-1252. Plain ASCII, as construction files
 // mostly are, is widened as it is, straight into the text; the framework's conversion would
@@ -49,13 +46,7 @@ void DecodeUpToNul(const char* bytes, size_t length, wxString& text) {
         return;
     }
     text.reserve(count);
-    wchar_t wide[4096];
-    for (size_t done = 0; done < count;) {
-        const size_t part = std::min(count - done, sizeof wide / sizeof *wide);
-        std::copy(bytes + done, bytes + done + part, wide);
-        text.append(wide, part);
-        done += part;
-    }
+    AppendAscii(text, bytes, count);
 }
 
 // The temporary file is made for its owner alone; the file it replaces keeps the permissions it
@@ -125,7 +116,7 @@ public:
     void Append(const wxString& text) override {
         const wxStringCharType* chars = text.wx_str();
         const size_t length = text.length();
-        if (std::all_of(chars, chars + length, [](wchar_t c) { return unsigned(c) < 0x80; })) {
+        if (IsAscii(chars, length)) {
             const size_t at = m_bytes.size();
             m_bytes.resize(at + length);
             std::copy(chars, chars + length, m_bytes.begin() + std::ptrdiff_t(at));
@@ -171,10 +162,6 @@ private:
     std::string m_bytes;
     bool m_failed = false;
 };
-
-} // namespace
-
-namespace {
 
 struct FileBytes {
     TextFileState state = TextFileState::Missing;

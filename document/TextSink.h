@@ -6,6 +6,8 @@
 
 #include <wx/string.h>
 
+#include "objects/TaggedText.h"
+
 class TextSink {
 public:
     virtual ~TextSink() = default;
@@ -21,8 +23,7 @@ public:
 
     void Append(const wxString& text) override { m_text += text; }
     void AppendAscii(const char* chars, size_t length) override {
-        for (size_t i = 0; i < length; ++i)
-            m_text.append(1, wxUniChar(static_cast<unsigned char>(chars[i])));
+        ::AppendAscii(m_text, chars, length);
     }
 
 private:

@@ -70,19 +70,6 @@ template <typename T> T ReadNumber(const wxString& text) {
     return ReadNumberIn<T>(text.wx_str(), text.length());
 }
 
-// Appends ASCII characters as they are: no conversion through the locale.
-void AppendAscii(wxString& text, const char* chars, size_t length) {
-    wchar_t wide[64];
-    while (length > 0) {
-        const size_t part = std::min(length, sizeof wide / sizeof *wide);
-        for (size_t i = 0; i < part; ++i)
-            wide[i] = static_cast<unsigned char>(chars[i]);
-        text.append(wide, part);
-        chars += part;
-        length -= part;
-    }
-}
-
 template <typename T> size_t FormatInteger(T value, char* buffer, size_t size) {
     return size_t(std::to_chars(buffer, buffer + size, value).ptr - buffer);
 }
@@ -346,4 +333,16 @@ wxString StripWhitespaceExceptBlanks(const wxString& text) {
         if (c == ' ' || !wxIsspace(c))
             result += c;
     return result;
+}
+
+void AppendAscii(wxString& text, const char* chars, size_t length) {
+    wchar_t wide[256];
+    while (length > 0) {
+        const size_t part = std::min(length, sizeof wide / sizeof *wide);
+        for (size_t i = 0; i < part; ++i)
+            wide[i] = static_cast<unsigned char>(chars[i]);
+        text.append(wide, part);
+        chars += part;
+        length -= part;
+    }
 }

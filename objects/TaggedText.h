@@ -2,10 +2,22 @@
 // An element is "<key>\n" value "\n</key>\n"; a list repeats the element.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 #include <wx/string.h>
+
+// Whether every character is an ASCII one, as tags, keys and numbers are (bytes or wide
+// characters).
+template <typename Char> bool IsAscii(const Char* chars, size_t count) {
+    return std::all_of(chars, chars + count, [](Char c) {
+        return static_cast<std::make_unsigned_t<Char>>(c) < 0x80;
+    });
+}
+// Appends ASCII characters as they are: no conversion through the locale.
+void AppendAscii(wxString& text, const char* chars, size_t length);
 
 wxString WriteTag(const wxString& key, const wxString& value);
 wxString WriteTag(const char* key, const wxString& value);
