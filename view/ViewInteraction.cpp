@@ -99,6 +99,15 @@ void ViewInteraction::ForgetObjects(const std::vector<KynObject*>& objects) {
         m_first2D = nullptr;
         m_second2D = nullptr;
     }
+    // The hover text beside the mouse names no object that has gone; the next move names what
+    // is under the mouse then.
+    KynTerm* hover = m_document.GetHoverTerm();
+    if (!hover || among(hover) || hover->GetTermString().empty())
+        return;
+    const wxString named = hover->GetTermString();
+    if (std::any_of(objects.begin(), objects.end(),
+                    [&named](const KynObject* object) { return object->GetName() == named; }))
+        ShowHover(nullptr, false);
 }
 
 KynObject* ViewInteraction::Pick() {

@@ -210,6 +210,18 @@ TEST_F(DragTest, DeletingTheDraggedPointEndsTheDrag) {
     view.LeftUp();
 }
 
+TEST_F(DragTest, DeletingTheObjectUnderTheMouseEmptiesTheHoverTextNamingIt) {
+    AddFreePoint("A", {0, 0, 0});
+    AddFreePoint("B", {3, 0, 0});
+    const Pixel p = ScreenOf({0, 0, 0});
+    view.Motion(p.x, p.y, {});
+    ASSERT_EQ(document.GetHoverTerm()->GetTermString(), "A");
+    document.DeleteObjects({1}, nullptr, false);
+    EXPECT_EQ(document.GetHoverTerm()->GetTermString(), "A") << "B was not named";
+    document.DeleteObjects({0}, nullptr, false);
+    EXPECT_EQ(document.GetHoverTerm()->GetTermString(), "");
+}
+
 TEST_F(DragTest, DeletingOrClearingDropsTheTwoDimensionalObjects) {
     KynPoint* a = AddFreePoint("A", {0, 0, 0});
     KynPoint* b = AddFreePoint("B", {1, 0, 0});
