@@ -127,10 +127,6 @@ ObjectIndexList Konstruktion::RemoveMarkedObjects(size_t first, bool invalidateP
         object->DetachFromScene(m_sceneGroup.get(), invalidateParents);
         m_nodeOwners.Remove(*object);
         object->ReleaseSceneGraph();
-        // A parent that stays must not keep a link to a child that is about to be freed.
-        for (KynObject* parent : object->GetParents())
-            if (parent && !parent->IsMarkedForDeletion())
-                parent->RemoveChild(object, invalidateParents);
         object->SetDocument(nullptr);
     }
     // A recursion that loses one of its objects is gone as a whole.

@@ -106,8 +106,11 @@ void KynObject::DetachFromScene(osg::Group* sceneGroup, bool invalidateParents) 
         if (m_hudNode.valid())
             RemoveSceneChild(*sceneGroup, *m_hudNode);
     }
+    // A parent that goes in the same step is freed with its list of children, so only those
+    // that stay let go of this object.
     for (KynObject* parent : m_parents)
-        parent->RemoveChild(this, invalidateParents);
+        if (!parent->IsMarkedForDeletion())
+            parent->RemoveChild(this, invalidateParents);
 }
 
 void KynObject::ReleaseSceneGraph() {
