@@ -16,6 +16,7 @@
 #include "app/ObjectListView.h"
 #include "app/ProgramStart.h"
 #include "document/CreationCommand.h"
+#include "document/HugePageHeap.h"
 #include "objects/Einstellungen.h"
 #include "objects/Globals.h"
 #include "support/SourceTree.h"
@@ -87,6 +88,8 @@ BENCHMARK(BM_SelectAllAndSync)->Apply(Sizes);
 BENCHMARK(BM_SortTreeByType)->Apply(Sizes);
 
 int main(int argc, char** argv) {
+    // On a heap that takes huge pages, as the program's (see HugePageHeap.h).
+    RestartWithHugePageHeap(argv);
     benchmark::Initialize(&argc, argv);
     wxApp::SetInstance(new wxApp);
     int wxArgc = 1;
