@@ -85,11 +85,11 @@ wxString KeptTexts::operator[](size_t index) const {
     return text.wide ? *text.wide : wxString::FromAscii(text.ascii, text.length);
 }
 
-wxString KeptTexts::Beginning(size_t index, size_t length) const {
+std::optional<std::string_view> KeptTexts::AsciiBytes(size_t index) const {
     const Text& text = m_texts[index];
     if (text.wide)
-        return text.wide->Left(length);
-    return wxString::FromAscii(text.ascii, std::min(length, text.length));
+        return std::nullopt;
+    return std::string_view(text.ascii, text.length);
 }
 
 bool KeptTexts::operator==(const KeptTexts& other) const {

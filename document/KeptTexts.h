@@ -8,6 +8,8 @@
 
 #include <initializer_list>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include <wx/string.h>
@@ -30,8 +32,8 @@ public:
     bool empty() const { return m_texts.empty(); }
     // The text as it was kept, character for character.
     wxString operator[](size_t index) const;
-    // The first `length` characters of the text, or the whole text when it is shorter.
-    wxString Beginning(size_t index, size_t length) const;
+    // The text's bytes when it was kept as ASCII; none when it holds other characters.
+    std::optional<std::string_view> AsciiBytes(size_t index) const;
     bool operator==(const KeptTexts& other) const;
     bool operator!=(const KeptTexts& other) const { return !(*this == other); }
 

@@ -1,6 +1,9 @@
 // UndoEvent: tagged text and protocol description.
 #include "document/UndoEvent.h"
 
+#include <optional>
+#include <string_view>
+
 #include <wx/intl.h>
 
 #include "document/ObjectFactory.h"
@@ -9,32 +12,44 @@
 
 namespace {
 
-// How much of a deleted object's text is read for its name first.
-constexpr size_t NameBeginningLength = 128;
-
 const char* const PositionTag = "UndoPositionen";
 const char* const CoordinateTags[3] = {"UndoPosXKoord", "UndoPosYKoord", "UndoPosZKoord"};
 
-// Appends "Heading: a, b, c\n" for the names nameAt gives for 0 to count - 1; nothing when there
-// are none. The names are appended one by one, with no list of them: a deletion names every
-// object it took.
-template <typename NameAt>
-void AppendNameLine(wxString& text, const char* heading, size_t count, NameAt nameAt) {
+// Appends "Heading: a, b, c\n", each name appended by appendName(text, i) for i from 0 to
+// count - 1; nothing when there are none. The names go straight into the text, with no list of
+// them: a deletion names every object it took.
+template <typename AppendName>
+void AppendNameLine(wxString& text, const char* heading, size_t count, AppendName appendName) {
     if (count == 0)
         return;
     text += wxGetTranslation(heading);
     for (size_t i = 0; i < count; ++i) {
         if (i)
             text.append(L", ", 2);
-        text += nameAt(i);
+        appendName(text, i);
     }
     text.append(L"\n", 1);
 }
 
 void AppendNameLine(wxString& text, const char* heading, const std::vector<wxString>& names) {
-    AppendNameLine(text, heading, names.size(), [&](size_t i) -> const wxString& {
-        return names[i];
-    });
+    AppendNameLine(text, heading, names.size(),
+                   [&](wxString& line, size_t i) { line += names[i]; });
+}
+
+// The name an object text held as bytes begins with, read as NameInObjectText reads it: the
+// trimmed value of a leading name element that holds no tag. None for any other text.
+std::optional<std::string_view> LeadingAsciiName(std::string_view text) {
+    constexpr std::string_view open = "<Name>", close = "</Name>", whitespace = " \t\n\r\v\f";
+    if (text.compare(0, open.size(), open) != 0)
+        return std::nullopt;
+    const size_t end = text.find('<', open.size());
+    if (end == std::string_view::npos || text.compare(end, close.size(), close) != 0)
+        return std::nullopt;
+    const std::string_view name = text.substr(open.size(), end - open.size());
+    const size_t first = name.find_first_not_of(whitespace);
+    if (first == std::string_view::npos)
+        return std::string_view();
+    return name.substr(first, name.find_last_not_of(whitespace) - first + 1);
 }
 
 // A name stored in a record, read as names are read everywhere: trimmed, and ending before a tag
@@ -115,14 +130,14 @@ wxString UndoEvent::DeletedObjectsText() const {
 
 // An object text begins with its name: where the name's element, with no tag in it, ends within
 // the text's first characters, they name the object as the whole text does.
-wxString UndoEvent::DeletedName(size_t index) const {
-    static const wxString open = "<Name>", close = "</Name>";
-    const wxString beginning = deletedObjects.Beginning(index, NameBeginningLength);
-    const size_t closePos = beginning.find(close);
-    if (beginning.StartsWith(open) && closePos != wxString::npos &&
-        beginning.find('<', open.length()) == closePos)
-        return NameInObjectText(beginning);
-    return NameInObjectText(deletedObjects[index]);
+// Most deleted objects were kept as bytes that begin with their name: it is copied from there.
+void UndoEvent::AppendDeletedName(wxString& text, size_t index) const {
+    if (const std::optional<std::string_view> bytes = deletedObjects.AsciiBytes(index))
+        if (const std::optional<std::string_view> name = LeadingAsciiName(*bytes)) {
+            AppendAscii(text, name->data(), name->size());
+            return;
+        }
+    text += NameInObjectText(deletedObjects[index]);
 }
 
 wxString UndoEvent::GetDescription(const wxString& timeOfDay) const {
@@ -131,7 +146,7 @@ wxString UndoEvent::GetDescription(const wxString& timeOfDay) const {
     case OBJECT_CHANGE:
         AppendNameLine(description, "Erstellt: ", addedObjects);
         AppendNameLine(description, "Geloescht: ", deletedObjects.size(),
-                       [&](size_t i) { return DeletedName(i); });
+                       [&](wxString& line, size_t i) { AppendDeletedName(line, i); });
         break;
     case RENAME:
         description += wxGetTranslation("Alter Name: ") + oldName +

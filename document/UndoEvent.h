@@ -60,5 +60,5 @@ public:
 
 private:
     wxString DeletedObjectsText() const;
-    wxString DeletedName(size_t index) const;
+    void AppendDeletedName(wxString& text, size_t index) const;
 };

@@ -1,6 +1,7 @@
 // The undo record: its tagged text, read back field by field, and its protocol description.
 #include <gtest/gtest.h>
 
+#include "document/ObjectFactory.h"
 #include "document/UndoEvent.h"
 
 namespace {
@@ -143,14 +144,18 @@ TEST(UndoEvent, DeletionNamesEachObjectAsItsWholeTextDoes) {
         "<objekttyp>\nPunkt\n</objekttyp>\n<Name>\nC\n</Name>\n",
         "<Name>\n" + longName + "\n</Name>\n",
         "<Name>\n  D \n</Name>\n",
+        // A tag inside the name element, and a name element left open.
+        "<Name>\nE<b>1</b>\n</Name>\n",
+        "<Name>\nF\n",
     };
     EXPECT_EQ(deletion.GetDescription("12:00:00"),
               wxString::FromUTF8("12:00:00\tObjekte loeschen\nGeloescht: A, \xC3\x84, C, ") +
-                  longName + ", D\n");
+                  longName + ", D, " + NameInObjectText(deletion.deletedObjects[5]) + ", " +
+                  NameInObjectText(deletion.deletedObjects[6]) + "\n");
 }
 
 // The record keeps texts of ASCII characters as bytes and any other as it is: each comes back
-// character for character, whole or its beginning, in a copy as well.
+// character for character, in a copy as well, and an ASCII one gives its bytes.
 TEST(KeptTexts, GiveEveryTextBackAsItWasKept) {
     const wxString texts[] = {
         "",
@@ -168,7 +173,10 @@ TEST(KeptTexts, GiveEveryTextBackAsItWasKept) {
     for (size_t i = 0; i < std::size(texts); ++i) {
         EXPECT_EQ(kept[i], texts[i]) << i;
         EXPECT_EQ(copy[i], texts[i]) << i;
-        EXPECT_EQ(kept.Beginning(i, 8), texts[i].Left(8)) << i;
+        const std::optional<std::string_view> bytes = kept.AsciiBytes(i);
+        EXPECT_EQ(bytes.has_value(), texts[i].IsAscii()) << i;
+        if (bytes)
+            EXPECT_EQ(wxString::FromAscii(bytes->data(), bytes->size()), texts[i]) << i;
     }
     EXPECT_EQ(kept[std::size(texts)], texts[2]);
     EXPECT_EQ(copy, kept);
