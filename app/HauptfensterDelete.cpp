@@ -7,6 +7,7 @@
 
 #include "app/ObjectListView.h"
 #include "app/WxObjectTree.h"
+#include "view/TestGLCanvas.h"
 
 namespace {
 
@@ -34,14 +35,17 @@ void Hauptfenster::DeleteSelection() {
     SyncingSelection = true;
     std::vector<TreeItemId> treeItems;
     const ObjectIndexList removed = Document.DeleteObjects(Selection, &treeItems, false);
+    // The items come from the last object to the first. The control finds each row by searching
+    // its siblings from the first one: taken from the front, a row is found behind the rows that
+    // stay before it alone, not also behind the deleted ones still standing there.
     ObjectTreeCtrl->Freeze();
-    for (TreeItemId id : treeItems) {
-        const wxTreeItemId item = WxObjectTree::ToItem(id);
+    for (auto id = treeItems.rbegin(); id != treeItems.rend(); ++id) {
+        const wxTreeItemId item = WxObjectTree::ToItem(*id);
         if (!item.IsOk())
             continue;
         if (ObjectTreeCtrl->IsSelected(item))
             ObjectTreeCtrl->UnselectItem(item);
-        m_objectTree->Delete(id);
+        m_objectTree->Delete(*id);
     }
     ObjectTreeCtrl->Thaw();
     ObjectListBox->DeleteRows(removed);
@@ -49,7 +53,9 @@ void Hauptfenster::DeleteSelection() {
     SyncSelectionWithList(true);
     RefreshRecursionList();
     RefreshGivenList();
-    RenderView();
+    // The objects that stay are drawn at the view's next paint, which also draws what the
+    // question or the menu before the deletion uncovered: one frame instead of two.
+    Canvas->Refresh(false);
     SyncingSelection = false;
 }
 

@@ -245,6 +245,7 @@ void LabelBatch::AppendGlyphs(unsigned int index, osgText::GlyphTexture* texture
 // that only turned must not count, so an anchor within rounding of the one built is that one.
 LabelBatch::Change LabelBatch::TakeBuiltState() const {
     const osg::Matrixd toBatch = osg::Matrixd::inverse(*m_modelView);
+    DropLabelsGone();
     const bool sameLabels = m_built.size() == m_entries.size();
     Change change = sameLabels ? Change::None : Change::Glyphs;
     m_built.resize(m_entries.size());
@@ -271,6 +272,58 @@ LabelBatch::Change LabelBatch::TakeBuiltState() const {
         built = now;
     }
     return change;
+}
+
+// A deletion takes a few labels out of many: the glyph corners of those that stay move up in the
+// arrays as they are, in their order, instead of every label's glyphs being laid out again.
+void LabelBatch::DropLabelsGone() const {
+    if (m_entries.size() >= m_built.size())
+        return;
+    std::vector<bool> stays(m_built.size(), false);
+    size_t next = 0;
+    for (const LabelEntry& entry : m_entries) {
+        while (next < m_built.size() && (m_built[next].text != entry.piece.get() ||
+                                         m_built[next].version != entry.piece->Version()))
+            ++next;
+        if (next == m_built.size())
+            return;
+        stays[next++] = true;
+    }
+    std::vector<unsigned int> labelNow(m_built.size());
+    unsigned int kept = 0;
+    for (size_t label = 0; label < m_built.size(); ++label)
+        if (stays[label]) {
+            labelNow[label] = kept;
+            m_built[kept++] = m_built[label];
+        }
+    m_built.resize(kept);
+    // The ranges lie one after the other over all corners.
+    unsigned int written = 0;
+    for (const Range& range : m_ranges) {
+        const unsigned int first = written;
+        const unsigned int end = range.quads->getFirst() + range.quads->getCount();
+        for (unsigned int v = range.quads->getFirst(); v < end; ++v) {
+            if (!stays[m_vertexLabels[v]])
+                continue;
+            (*m_anchors)[written] = (*m_anchors)[v];
+            (*m_offsets)[written] = (*m_offsets)[v];
+            (*m_texCoords)[written] = (*m_texCoords)[v];
+            (*m_colors)[written] = (*m_colors)[v];
+            (*m_outlineColors)[written] = (*m_outlineColors)[v];
+            m_vertexLabels[written++] = labelNow[m_vertexLabels[v]];
+        }
+        range.quads->setFirst(static_cast<GLint>(first));
+        range.quads->setCount(static_cast<GLsizei>(written - first));
+    }
+    m_ranges.erase(std::remove_if(m_ranges.begin(), m_ranges.end(),
+                                  [](const Range& range) { return range.quads->getCount() == 0; }),
+                   m_ranges.end());
+    m_vertexLabels.resize(written);
+    for (osg::Array* array : {AsArray(m_anchors), AsArray(m_offsets), AsArray(m_texCoords),
+                              AsArray(m_colors), AsArray(m_outlineColors)}) {
+        array->resizeArray(written);
+        array->dirty();
+    }
 }
 
 // A drag moves labels without changing their glyphs: their corners take the new anchors and

@@ -82,6 +82,9 @@ private:
     // places or colours only, or in which labels or glyphs there are. Notes them as they are now,
     // and which were moved or coloured.
     Change TakeBuiltState() const;
+    // When the labels taken are those built but some that left, in the same order and with the
+    // same glyphs, takes the glyph corners of those that left out of the arrays.
+    void DropLabelsGone() const;
     void Rebuild() const;
     void Repaint() const;
     void AppendGlyphs(unsigned int index, osgText::GlyphTexture* texture) const;

@@ -2,6 +2,8 @@
 // and coloured beforehand, with each look's state.
 #include "objects/MarkerBatch.h"
 
+#include <algorithm>
+
 #include "objects/BatchPass.h"
 #include "objects/FramePortions.h"
 #include "objects/ShapeNodes.h"
@@ -75,7 +77,7 @@ void MarkerBatch::TakeBuiltState() const {
     for (size_t i = 0; same && i < m_entries.size(); ++i)
         same = m_entries[i].piece.get() == m_built[i].marker.get() &&
                m_entries[i].look == m_built[i].look;
-    if (!same) {
+    if (!same && !DropMarkersGone()) {
         m_built.clear();
         for (const MarkerEntry& entry : m_entries)
             m_built.push_back({entry.piece.get(), entry.look, *entry.modelView * toBatch,
@@ -97,6 +99,67 @@ void MarkerBatch::TakeBuiltState() const {
     if (moved)
         for (osg::Array* array : {AsArray(m_vertices), AsArray(m_normals), AsArray(m_colors)})
             array->dirty();
+}
+
+// A deletion takes a few markers out of many: the corners of those that stay move up in the
+// arrays as they are, and their triangles follow, instead of every marker being placed again.
+bool MarkerBatch::DropMarkersGone() const {
+    if (m_entries.size() >= m_built.size())
+        return false;
+    std::vector<bool> stays(m_built.size(), false);
+    size_t next = 0;
+    for (const MarkerEntry& entry : m_entries) {
+        while (next < m_built.size() && (m_built[next].marker.get() != entry.piece.get() ||
+                                         m_built[next].look != entry.look))
+            ++next;
+        if (next == m_built.size())
+            return false;
+        stays[next++] = true;
+    }
+    constexpr unsigned int Gone = ~0u;
+    // Where each corner stands now, or that it is gone.
+    std::vector<unsigned int> cornerNow(m_vertices->size(), Gone);
+    unsigned int corners = 0;
+    size_t kept = 0;
+    for (size_t i = 0; i < m_built.size(); ++i) {
+        if (!stays[i])
+            continue;
+        const unsigned int start = m_firstCorner[i];
+        const unsigned int end = i + 1 < m_built.size()
+                                     ? m_firstCorner[i + 1]
+                                     : static_cast<unsigned int>(m_vertices->size());
+        m_firstCorner[kept] = corners;
+        for (unsigned int corner = start; corner < end; ++corner, ++corners) {
+            (*m_vertices)[corners] = (*m_vertices)[corner];
+            (*m_normals)[corners] = (*m_normals)[corner];
+            (*m_colors)[corners] = (*m_colors)[corner];
+            cornerNow[corner] = corners;
+        }
+        if (kept != i)
+            m_built[kept] = m_built[i];
+        ++kept;
+    }
+    m_built.resize(kept);
+    m_firstCorner.resize(kept);
+    m_vertices->resize(corners);
+    m_normals->resize(corners);
+    m_colors->resize(corners);
+    // A triangle's corners belong to one marker: they go or stay together.
+    for (const Range& range : m_ranges) {
+        osg::DrawElementsUInt& triangles = *range.triangles;
+        size_t written = 0;
+        for (unsigned int corner : triangles)
+            if (cornerNow[corner] != Gone)
+                triangles[written++] = cornerNow[corner];
+        triangles.resize(written);
+        triangles.dirty();
+    }
+    m_ranges.erase(std::remove_if(m_ranges.begin(), m_ranges.end(),
+                                  [](const Range& range) { return range.triangles->empty(); }),
+                   m_ranges.end());
+    for (osg::Array* array : {AsArray(m_vertices), AsArray(m_normals), AsArray(m_colors)})
+        array->dirty();
+    return true;
 }
 
 // Each marker's corners follow one another, and its triangles the run of its look.

@@ -57,9 +57,13 @@ private:
         osg::ref_ptr<osg::DrawElementsUInt> triangles;
     };
 
-    // Brings the arrays up to the markers taken: all built again when the markers or their looks
-    // changed, else the corners of those moved or coloured rewritten in place.
+    // Brings the arrays up to the markers taken: all built again when markers came or their looks
+    // changed, else the corners of those gone taken out and of those moved or coloured rewritten
+    // in place.
     void TakeBuiltState() const;
+    // Whether the markers taken are those built but some that left, in the same order and looks;
+    // if so the corners and triangles of those that left are taken out of the arrays.
+    bool DropMarkersGone() const;
     void Rebuild() const;
     void PlaceCorners(size_t index) const;
 

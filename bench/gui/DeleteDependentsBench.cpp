@@ -1,9 +1,10 @@
 // Figures for deleting a point on which N lines are built, through the frame's delete button as
 // the user does it (run under Xvfb): the document's delete step with its undo record, the N + 1
-// tree items and list rows, the selection and the redraw. The construction holds 2N + 1 objects:
-// the point, N further free points and a line through the point and each of them. Between two
-// deletions the frame's undo brings everything back, untimed; the same deletion through the
-// document alone gives the ratio of the window's delete to the document's.
+// tree items and list rows and the selection. The view's frame of what stays is left to its next
+// paint; it is drawn after the timed delete and counted apart. The construction holds 2N + 1
+// objects: the point, N further free points and a line through the point and each of them.
+// Between two deletions the frame's undo brings everything back, untimed; the same deletion
+// through the document alone gives the ratio of the window's delete to the document's.
 #include <chrono>
 
 #include <benchmark/benchmark.h>
@@ -16,6 +17,7 @@
 #include "objects/Einstellungen.h"
 #include "objects/Globals.h"
 #include "objects/KynPoint.h"
+#include "view/TestGLCanvas.h"
 
 namespace {
 
@@ -45,15 +47,24 @@ void BM_DeletePointWithDependents(benchmark::State& state) {
     const wxString name = point->GetName();
     frame->RefillObjectList();
     wxTheApp->ProcessPendingEvents();
+    auto selectPoint = [&] {
+        frame->DeselectAll();
+        frame->ObjectListBox->SetSelection(document.FindObjectIndexByName(name));
+        frame->SyncSelectionWithList(false);
+    };
+    auto pressDelete = [&] { SendToFrame(*frame, wxEVT_BUTTON, DeleteSelectedId); };
+    // The first deletion of the process touches memory new to it (the record's kept texts), which
+    // the document's step, always timed second, would never pay: one round goes before timing.
+    selectPoint();
+    pressDelete();
+    SendToFrame(*frame, wxEVT_MENU, UndoId);
     // The document's own delete step on the same objects, its tree rows included, for the ratio.
     double windowSeconds = 0, documentSeconds = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        frame->DeselectAll();
-        frame->ObjectListBox->SetSelection(document.FindObjectIndexByName(name));
-        frame->SyncSelectionWithList(false);
+        selectPoint();
         state.ResumeTiming();
-        windowSeconds += Seconds([&] { SendToFrame(*frame, wxEVT_BUTTON, DeleteSelectedId); });
+        windowSeconds += Seconds(pressDelete);
         state.PauseTiming();
         if (document.GetObjects().size() != static_cast<size_t>(dependents))
             state.SkipWithError("the point and its lines were not deleted");
@@ -65,10 +76,20 @@ void BM_DeletePointWithDependents(benchmark::State& state) {
         SendToFrame(*frame, wxEVT_MENU, UndoId);
         state.ResumeTiming();
     }
+    // The frame the view's next paint draws after the deletion, timed in rounds of its own: drawn
+    // between the rounds above, it left the heap such that the next deletion took longer.
+    double frameSeconds = 0;
+    for (int round = 0; round < state.iterations(); ++round) {
+        selectPoint();
+        pressDelete();
+        frameSeconds += Seconds([&] { frame->Canvas->Render(); });
+        SendToFrame(*frame, wxEVT_MENU, UndoId);
+    }
     state.counters["per deleted object"] =
         benchmark::Counter(double(dependents + 1), benchmark::Counter::kIsIterationInvariantRate |
                                                        benchmark::Counter::kInvert);
     state.counters["x document delete"] = windowSeconds / documentSeconds;
+    state.counters["with the frame"] = (windowSeconds + frameSeconds) / documentSeconds;
     frame->Destroy();
     wxTheApp->ProcessIdle();
 }

@@ -1,6 +1,7 @@
 // The frame's delete commands: what is built on a deleted object goes with it, from the list and
 // the tree too, and one undo brings all back; only the plain Delete key and the popup ask first;
-// nothing is deleted while a construction mode runs; the popup deletes its own object only.
+// nothing is deleted while a construction mode runs; the popup deletes its own object only; the
+// view draws what stays once, at its next paint.
 #include <algorithm>
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include "FrameFixture.h"
 #include "app/ObjectListView.h"
 #include "support/RunningMode.h"
+#include "support/gui/ViewPixels.h"
 
 namespace {
 
@@ -123,4 +125,27 @@ TEST_F(DeleteCommandsTest, ThePopupDeletesItsObjectAndLeavesTheRestOfTheSelectio
     EXPECT_EQ(TreeItems(), 3u);
     Menu(UndoId);
     EXPECT_EQ(SortedRows(), all);
+}
+
+// The frame after the delete is left to the view's next paint, which also draws what the question
+// uncovered: the view draws once, after the button alone as after the plain key's question.
+TEST_F(DeleteCommandsTest, TheViewDrawsWhatStaysOnceAtItsNextPaint) {
+    for (int i = 0; i < 1000 && !frame->Canvas->IsShownOnScreen(); ++i)
+        wxTheApp->Yield(true);
+    wxTheApp->Yield(true);
+    FrameCounter count(*frame->Canvas);
+    for (const bool asked : {false, true}) {
+        SCOPED_TRACE(asked);
+        Select({"P"});
+        prompter.yesNoAnswers = {true};
+        count.Reset();
+        DeleteButton(asked ? 5 : 0);
+        if (asked)
+            frame->Canvas->Refresh(false);
+        frame->Canvas->Update();
+        wxTheApp->Yield(true);
+        EXPECT_EQ(ListRows(), (std::vector<wxString>{"P2", "P3", "G2"}));
+        EXPECT_EQ(count.Frames(), 1);
+        Menu(UndoId);
+    }
 }

@@ -1,9 +1,10 @@
 // Reading the view's picture in tests: colours at pixels, where a point of the scene lands on
-// the screen, and mouse events sent to the view.
+// the screen, the frames the view draws, and mouse events sent to the view.
 #pragma once
 
 #include <cmath>
 
+#include <osg/Camera>
 #include <osg/Vec3d>
 #include <osg/Vec4f>
 #include <wx/image.h>
@@ -47,6 +48,29 @@ inline wxPoint PixelOf(TestGLCanvas& canvas, const osg::Vec3d& world) {
     return wxPoint(static_cast<int>(std::lround((ndc.x() + 1) / 2 * view.GetWidth())),
                    static_cast<int>(std::lround(view.GetHeight() * (1 - ndc.y()) / 2)));
 }
+
+// Counts the frames the view draws while it lives.
+class FrameCounter {
+public:
+    explicit FrameCounter(TestGLCanvas& canvas)
+        : m_camera(canvas.GetSceneView()->getCamera()), m_count(new Count) {
+        m_camera->setFinalDrawCallback(m_count.get());
+    }
+    ~FrameCounter() { m_camera->setFinalDrawCallback(nullptr); }
+    FrameCounter(const FrameCounter&) = delete;
+    FrameCounter& operator=(const FrameCounter&) = delete;
+
+    int Frames() const { return m_count->frames; }
+    void Reset() { m_count->frames = 0; }
+
+private:
+    struct Count : osg::Camera::DrawCallback {
+        mutable int frames = 0;
+        void operator()(osg::RenderInfo&) const override { ++frames; }
+    };
+    osg::ref_ptr<osg::Camera> m_camera;
+    osg::ref_ptr<Count> m_count;
+};
 
 // A mouse event as the window system sends it, the left button held unless it is released.
 inline void SendMouse(TestGLCanvas& canvas, wxEventType type, wxPoint at) {

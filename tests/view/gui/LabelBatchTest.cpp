@@ -123,6 +123,34 @@ TEST_F(ViewWindowTest, BatchedLabelsLookAsTheLibrarysOwnTexts) {
     EXPECT_GT(longer.right - longer.left, 2 * (moved.right - moved.left));
 }
 
+// Labels before and behind one that stays leave together, as a deletion takes them: the one that
+// stays is drawn where and as it was, as its own text draws it.
+TEST_F(ViewWindowTest, ALabelThatStaysIsDrawnAsBeforeWhenOthersLeave) {
+    const Colour yellow{255, 255, 0}, cyan{0, 255, 255};
+    KynPoint* first = AddLabelledPoint(*this, {0, 0, -3});
+    KynPoint* stays = AddLabelledPoint(*this, {0, 0, 0});
+    KynPoint* last = AddLabelledPoint(*this, {0, 0, 3});
+    stays->GetLabel().color = osg::Vec3d(0, 1, 1);
+    stays->UpdateLabel();
+    const Ink before = InkOf(canvas->ReadView(), cyan);
+    ASSERT_GT(before.count, 100);
+    first->SetHidden(true);
+    last->SetHidden(true);
+    const auto [batch, labels, batched, own] = DrawWithAndWithoutBatch(*this);
+    ASSERT_TRUE(batch.valid());
+    EXPECT_EQ(labels, 1u);
+    EXPECT_EQ(InkOf(batched, yellow).count, 0);
+    const Ink after = InkOf(batched, cyan);
+    const Ink itsOwn = InkOf(own, cyan);
+    EXPECT_NEAR(after.count, before.count, before.count / 50);
+    EXPECT_NEAR(after.count, itsOwn.count, itsOwn.count / 20);
+    for (const auto& [now, was] : {std::pair{after.left, before.left},
+                                   {after.right, before.right},
+                                   {after.top, before.top},
+                                   {after.bottom, before.bottom}})
+        EXPECT_EQ(now, was);
+}
+
 // The sized coordinate system's texts are outlined as the labels are, at a font resolution of
 // their own: the batch draws both in one frame, each with the library's outline for its glyphs.
 TEST_F(ViewWindowTest, BatchedAxisTextsLookAsTheLibrarysOwnTexts) {

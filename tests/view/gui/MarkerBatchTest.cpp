@@ -32,10 +32,12 @@ TEST_F(ViewWindowTest, BatchedMarkersLookAsTheMarkersOwnDrawing) {
     document.ShowAxes(false);
     KynPoint* left = AddPoint("A", {-3, 0, 0});
     KynPoint* right = AddPoint("B", {2, 0, 1});
+    KynPoint* low = AddPoint("C", {0, 0, -2});
     left->SetSize(0.8f);
     right->SetSize(0.5f);
     right->SetColorVec4({0.2f, 0.9f, 0.3f, 1});
-    for (KynPoint* point : {left, right})
+    low->SetColorVec4({0.3f, 0.3f, 0.9f, 1});
+    for (KynPoint* point : {left, right, low})
         point->Update();
 
     osg::Group& root = *document.GetRootGroup();
@@ -53,18 +55,22 @@ TEST_F(ViewWindowTest, BatchedMarkersLookAsTheMarkersOwnDrawing) {
         EXPECT_GT(difference.drawn, 200);
         EXPECT_LE(difference.differ, difference.drawn / 50 + 4);
     };
-    expectSameLook("two markers", 2);
+    expectSameLook("three markers", 3);
 
     // Moved, recoloured, resized, hidden: the batch follows.
     left->SetPosition({-1, 0, 2});
     left->Update();
-    expectSameLook("moved", 2);
+    expectSameLook("moved", 3);
     right->SetColorVec4({0.9f, 0.9f, 0.1f, 1});
     right->SetSize(0.9f);
     right->Update();
-    expectSameLook("recoloured and resized", 2);
+    expectSameLook("recoloured and resized", 3);
+    // The markers before and behind the one that stays leave, and it moves as they do.
     left->SetHidden(true);
-    expectSameLook("one hidden", 1);
+    low->SetHidden(true);
+    right->SetPosition({1, 0, 0});
+    right->Update();
+    expectSameLook("the first and the last hidden", 1);
     // A see-through marker draws itself among the transparent objects.
     right->SetColorVec4({0.9f, 0.9f, 0.1f, 0.5f});
     right->Update();

@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <osg/Camera>
-
 #include "support/gui/ViewWindowFixture.h"
 
 TEST_F(ViewWindowTest, DrawsAxesAndAPointOnTheBackground) {
@@ -127,19 +125,13 @@ TEST_F(ViewWindowTest, SizesBelowTenPixelsAreIgnored) {
 
 // Exposures that arrive together, as the two GTK sends after a load, draw one frame for all.
 TEST_F(ViewWindowTest, PaintsWaitingTogetherDrawOneFrame) {
-    struct FrameCount : osg::Camera::DrawCallback {
-        mutable int frames = 0;
-        void operator()(osg::RenderInfo&) const override { ++frames; }
-    };
-    osg::ref_ptr<FrameCount> count = new FrameCount;
-    canvas->GetSceneView()->getCamera()->setFinalDrawCallback(count.get());
+    FrameCounter count(*canvas);
     wxTheApp->Yield(true);
-    count->frames = 0;
+    count.Reset();
     for (int paint = 0; paint < 2; ++paint) {
         canvas->Refresh(false);
         canvas->Update();
     }
     wxTheApp->Yield(true);
-    EXPECT_EQ(count->frames, 1);
-    canvas->GetSceneView()->getCamera()->setFinalDrawCallback(nullptr);
+    EXPECT_EQ(count.Frames(), 1);
 }
