@@ -7,10 +7,11 @@
 
 namespace {
 
-// A few texts take a small block; many take blocks large enough to come straight from the
-// system, not from among the small pieces the texts are made in.
+// A few texts take a small block, many take larger ones. The largest stays below the size the C
+// library maps afresh for each allocation: such a mapping is faulted in page by page, where the
+// heap's memory comes in huge pages (see HugePageHeap.h) or is memory the heap has had before.
 constexpr size_t FirstBlockSize = size_t(1) << 12;
-constexpr size_t LargestBlockSize = size_t(1) << 20;
+constexpr size_t LargestBlockSize = size_t(1) << 16;
 
 } // namespace
 

@@ -1,7 +1,7 @@
 // KeptTexts: saved object texts as an undo record keeps them, often for as long as the program
 // runs. A text of ASCII characters only, as object texts nearly always are, is held as its bytes,
 // a quarter of the memory of the framework's wide characters, in blocks shared by many texts
-// (each twice the one before, up to a megabyte), so that keeping many texts leaves no small pieces
+// (each twice the one before, up to 64 KiB), so that keeping many texts leaves no small pieces
 // between the memory that saving the next one takes and gives back. Any other text is held as it
 // is.
 #pragma once
