@@ -65,14 +65,11 @@ size_t Konstruktion::MarkForDeletionWithDependents(const KynObjectList& objects)
         const int position = PositionOf(object);
         if (position < 0 || object->IsMarkedForDeletion())
             continue;
-        object->MarkForDeletion();
-        first = std::min(first, static_cast<size_t>(position));
-        KynObjectSet dependents;
-        object->CollectDescendants(dependents);
-        for (KynObject* dependent : dependents) {
-            const int dependentPosition = PositionOf(dependent);
-            if (dependentPosition >= 0)
-                first = std::min(first, static_cast<size_t>(dependentPosition));
+        // Those marked by an earlier object of the list counted there.
+        for (KynObject* marked : object->MarkForDeletion()) {
+            const int markedPosition = PositionOf(marked);
+            if (markedPosition >= 0)
+                first = std::min(first, static_cast<size_t>(markedPosition));
         }
     }
     return first;

@@ -198,7 +198,9 @@ public:
     void SetOwnDefined(bool value);
     void SetBatchUpdate(bool batch, KynObjectList* list);
     void UpdateBatchList();
-    void MarkForDeletion();
+    // Marks the object and everything that depends on it; answers those it marked now, itself
+    // first (none when it was marked already).
+    KynObjectList MarkForDeletion();
     void MarkNeeded();
     void ResetUpdateCounters();
     void ResetSortState();

@@ -262,20 +262,19 @@ void KynObject::UpdateBatchList() {
     }
 }
 
-void KynObject::MarkForDeletion() {
+KynObjectList KynObject::MarkForDeletion() {
     if (m_markedForDeletion)
-        return;
+        return {};
     m_markedForDeletion = true;
-    KynObjectList pending{this};
-    while (!pending.empty()) {
-        KynObject* object = pending.back();
-        pending.pop_back();
-        for (KynObject* child : object->m_children)
+    KynObjectList marked{this};
+    // The list is its own queue: each object's children are looked at once it is in the list.
+    for (size_t next = 0; next < marked.size(); ++next)
+        for (KynObject* child : marked[next]->m_children)
             if (!child->m_markedForDeletion) {
                 child->m_markedForDeletion = true;
-                pending.push_back(child);
+                marked.push_back(child);
             }
-    }
+    return marked;
 }
 
 // Given objects are where the walk up stops: their parents are not needed on their account.
