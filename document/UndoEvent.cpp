@@ -128,9 +128,8 @@ wxString UndoEvent::DeletedObjectsText() const {
     return text;
 }
 
-// An object text begins with its name: where the name's element, with no tag in it, ends within
-// the text's first characters, they name the object as the whole text does.
-// Most deleted objects were kept as bytes that begin with their name: it is copied from there.
+// An object text begins with its name, and most deleted objects were kept as bytes: the name is
+// copied from there. Any other text is read whole.
 void UndoEvent::AppendDeletedName(wxString& text, size_t index) const {
     if (const std::optional<std::string_view> bytes = deletedObjects.AsciiBytes(index))
         if (const std::optional<std::string_view> name = LeadingAsciiName(*bytes)) {
