@@ -17,6 +17,7 @@
 #include "app/ProgramStart.h"
 #include "document/CreationCommand.h"
 #include "document/HugePageHeap.h"
+#include "objects/SceneBuffers.h"
 #include "objects/Einstellungen.h"
 #include "objects/Globals.h"
 #include "support/SourceTree.h"
@@ -88,8 +89,10 @@ BENCHMARK(BM_SelectAllAndSync)->Apply(Sizes);
 BENCHMARK(BM_SortTreeByType)->Apply(Sizes);
 
 int main(int argc, char** argv) {
-    // On a heap that takes huge pages, as the program's (see HugePageHeap.h).
+    // On a heap that takes huge pages, with the scene's buffers sized for one context, as the
+    // program's (see HugePageHeap.h and SceneBuffers.h).
     RestartWithHugePageHeap(argv);
+    SizeSceneBuffersForOneContext();
     benchmark::Initialize(&argc, argv);
     wxApp::SetInstance(new wxApp);
     int wxArgc = 1;

@@ -11,6 +11,7 @@
 #include <wx/timer.h>
 
 #include "objects/Globals.h"
+#include "objects/SceneBuffers.h"
 #include "support/SourceTree.h"
 
 TempConfig::TempConfig() {
@@ -29,6 +30,9 @@ wxString TestDataFolder() { return wxString::FromUTF8(ProgramDataDir().string())
 wxApp* GuiEnvironment::MakeApp() { return new wxApp; }
 
 void GuiEnvironment::SetUp() {
+    // The scene's buffers are sized as the program's start sizes them; the pictures the tests
+    // export draw in further contexts, for which the library grows them.
+    SizeSceneBuffersForOneContext();
     wxApp::SetInstance(MakeApp());
     static int argc = 1;
     static char name[] = "gui_tests";
