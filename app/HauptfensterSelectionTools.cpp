@@ -123,11 +123,11 @@ void Hauptfenster::OnVectorTool(wxCommandEvent& event) {
             StartConstruction(VectorDifferenceId);
         break;
     case 3:
-        if (Selection.Signature() == TwoVectors)
+        if (Selection.Signature() == TwoVectors) {
             if (KynObject* made = Document.Create(CreationCommand::CreateCrossProduct, Selection))
                 ShowCreated(made, wxString());
-            else
-                StartConstruction(VectorToolId);
+        } else
+            StartConstruction(VectorToolId);
         break;
     default:
         break;

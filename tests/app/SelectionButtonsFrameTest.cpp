@@ -100,14 +100,16 @@ TEST_F(SelectionButtonsFrameTest, ButtonsAndToolsBuildPopUpStartAModeOrDoNothing
             prompter.asked.size() > asked && prompter.asked.back() == wxString("popup|");
         EXPECT_EQ(popped, c.outcome == PopsUp) << label;
         EXPECT_EQ(frame->Construction.Mode.IsConstructing, c.outcome == StartsMode) << label;
-        if (c.outcome == StartsMode)
+        if (c.outcome == StartsMode) {
             EXPECT_EQ(frame->Construction.Mode.Code, c.code) << label;
+        }
         EXPECT_EQ(Count(), before + c.made) << label;
         EXPECT_EQ(frame->ObjectListBox->GetCount(), rows + c.made) << label;
-        if (c.outcome == Builds)
+        if (c.outcome == Builds) {
             EXPECT_TRUE(frame->Selection.empty()) << label;
-        else if (c.outcome != StartsMode)
+        } else if (c.outcome != StartsMode) {
             EXPECT_EQ(frame->Selection.size(), c.selection.size()) << label;
+        }
     }
 }
 
@@ -180,6 +182,13 @@ TEST_F(SelectionButtonsFrameTest, TheVectorToolActsInsideAndOffersItsVariantsInI
     // Inside, at the corner's edge: the cross product of the two selected vectors.
     click(55, 56);
     EXPECT_EQ(Count(), before + 1);
+    // Inside without two vectors: the cross product's construction starts, asking for them.
+    Select({"A"});
+    click(10, 10);
+    EXPECT_TRUE(frame->Construction.Mode.IsConstructing);
+    EXPECT_EQ(frame->Construction.Mode.Code, 39);
+    EXPECT_EQ(Count(), before + 1);
+    frame->Construction.Cancel();
     // The first variant with two points gives their connecting vector.
     prompter.popupAnswers.push_back(VectorFromPointsVariantId);
     click(56, 56);
