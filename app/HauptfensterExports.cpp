@@ -34,10 +34,13 @@ void WriteExportText(const wxString& path, const wxString& text) {
         ShowUserMessage(wxString::Format(_("Die Datei %s konnte nicht geschrieben werden."), path));
 }
 
+// The names are taken as they stand, as copying takes them: made absolute, without "." and "..",
+// and with nothing in them expanded.
 bool SameFile(const wxString& a, const wxString& b) {
     wxFileName first(a), second(b);
-    first.Normalize(wxPATH_NORM_ALL & ~wxPATH_NORM_CASE);
-    second.Normalize(wxPATH_NORM_ALL & ~wxPATH_NORM_CASE);
+    constexpr int AbsoluteWithoutDots = wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE;
+    first.Normalize(AbsoluteWithoutDots);
+    second.Normalize(AbsoluteWithoutDots);
     return first.SameAs(second);
 }
 

@@ -100,7 +100,7 @@ void Hauptfenster::OnTreeSelectionChanged(wxTreeEvent&) {
     ObjectTreeCtrl->GetSelections(items);
     std::vector<TreeItemId> ids;
     ids.reserve(items.size());
-    for (const wxTreeItemId& item : items)
+    for (const wxTreeItemId item : items)
         ids.push_back(WxObjectTree::ToId(item));
     ObjectIndexList chosen = Document.GetIndicesOfTreeItems(ids);
     std::sort(chosen.begin(), chosen.end());

@@ -49,7 +49,7 @@ void NameandLabelDialog::CreateControls() {
     SetSizer(column);
     auto row = [this, column](bool expand = false) {
         auto* line = new wxBoxSizer(wxHORIZONTAL);
-        column->Add(line, 0, (expand ? wxEXPAND : wxALIGN_CENTER_HORIZONTAL) | wxALL, 5);
+        column->Add(line, 0, (expand ? int(wxEXPAND) : int(wxALIGN_CENTER_HORIZONTAL)) | wxALL, 5);
         return line;
     };
     auto add = [](wxBoxSizer* line, wxWindow* control, int proportion = 0) {

@@ -75,7 +75,7 @@ struct SelectionTest : ::testing::Test {
         wxArrayTreeItemIds items;
         frame->ObjectTreeCtrl->GetSelections(items);
         std::vector<wxString> texts;
-        for (const wxTreeItemId& item : items)
+        for (const wxTreeItemId item : items)
             texts.push_back(NameOfItem(item));
         std::sort(texts.begin(), texts.end());
         return texts;

@@ -176,7 +176,7 @@ TEST_F(SettingsCommandTest, CancelLeavesTheStoreAndASavedDefaultWaitsForTheNextS
     }
 
     // The dialog's own Cancel button and its close box end it the same way.
-    for (const std::function<void(Dialog&)> end :
+    for (const std::function<void(Dialog&)>& end :
          {std::function<void(Dialog&)>([](Dialog& dialog) { Click(dialog, Dialog::CancelId); }),
           std::function<void(Dialog&)>(&ModalDialogScript::CloseBox)}) {
         OpenModal([&](Dialog& dialog) {

@@ -225,8 +225,9 @@ TEST_F(CommandLineTest, SliderTakesValueMinimumAndMaximumInArgumentOrder) {
         auto* slider = dynamic_cast<KynSchieberegler*>(document.GetObjects().back());
         ASSERT_NE(slider, nullptr) << c.text;
         EXPECT_EQ(slider->GetMin(), c.min == -1 ? fresh.GetMin() : c.min) << c.text;
-        if (c.max != -1)
+        if (c.max != -1) {
             EXPECT_EQ(slider->GetMax(), c.max) << c.text;
+        }
         if (c.value == -1)
             EXPECT_EQ(slider->GetKnobPosition(), fresh.GetKnobPosition()) << c.text;
         else

@@ -54,8 +54,9 @@ TEST_F(CreationRulesTest, ADoubleClickPointTakesTheOneSelectedCarrierAndLandsOnI
         KynPoint* point = CreateDoubleClickPoint(document, selection, signature);
         ASSERT_NE(point, nullptr) << c.click.x();
         EXPECT_EQ(point->GetKind(), c.kind) << c.selection.size();
-        if (c.kind != PointKind::FREE)
+        if (c.kind != PointKind::FREE) {
             EXPECT_EQ(point->GetParents(), KynObjectList{Named(c.selection.front())});
+        }
         PlaceDoubleClickPoint(document, *point, selection, signature, c.click);
         EXPECT_TRUE(point->IsDefined());
         EXPECT_LT((point->GetPosition() - c.placed).length(), 1e-4)

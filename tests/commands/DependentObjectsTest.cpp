@@ -44,8 +44,9 @@ TEST_F(DependentObjectsTest, EachRowBuildsItsPointsFromItsSelection) {
         if (row->swapped)
             std::swap(selection[0], selection[1]);
         EXPECT_NE(document.Create(row->first, selection), nullptr) << *c.selection.begin();
-        if (c.two)
+        if (c.two) {
             EXPECT_NE(document.Create(row->second, selection), nullptr) << *c.selection.begin();
+        }
     }
     // A point on a line and a point alone make no dependent point.
     EXPECT_EQ(FindDependentPointRow(SelectionSignatureAt(document, Positions({"A", "g"}))),

@@ -174,8 +174,9 @@ TEST_F(FarbeundTexturDialogTest, APickedTextureComesBesideTheConstructionAskingB
             wxString::FromUTF8("Bestaetigung|Die Datei existiert bereits im Zielverzeichnis. Soll "
                                "sie überschrieben werden?");
         EXPECT_EQ(prompter.asked.size(), c.asked ? 2u : 1u);
-        if (c.asked && prompter.asked.size() == 2)
+        if (c.asked && prompter.asked.size() == 2) {
             EXPECT_EQ(prompter.asked[1], question);
+        }
     }
     EXPECT_TRUE(errors.Errors().empty());
     EXPECT_TRUE(document.IsModified());

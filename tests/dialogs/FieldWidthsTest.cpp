@@ -96,9 +96,10 @@ int NeededWidth(wxWindow& window, const wxString& value) {
 void CheckFields(wxWindow& parent, const wxString& dialog) {
     for (wxWindow* child : parent.GetChildren()) {
         const wxString value = TypicalValue(*child);
-        if (!value.empty())
+        if (!value.empty()) {
             EXPECT_GE(child->GetSize().x, NeededWidth(*child, value))
                 << dialog << ": field " << child->GetId() << " for \"" << value << "\"";
+        }
         if (!wxDynamicCast(child, wxSpinCtrl))
             CheckFields(*child, dialog);
     }

@@ -64,10 +64,12 @@ TEST_F(NamedObjects, AxesThenPlanesCreateTheirRowsWithTheTablesProperties) {
         ASSERT_NE(object, nullptr) << c.name;
         EXPECT_TRUE(object->IsAuxiliary()) << c.name;
         EXPECT_EQ(object->IsHidden(), c.hidden) << c.name;
-        if (c.colour.a() > 0)
+        if (c.colour.a() > 0) {
             EXPECT_EQ(object->GetColor(), c.colour) << c.name;
-        if (c.size > 0)
+        }
+        if (c.size > 0) {
             EXPECT_FLOAT_EQ(object->GetSize(), c.size) << c.name;
+        }
         EXPECT_EQ(object->GetTextureFile().EndsWith("gitter.png"), c.textured) << c.name;
     }
     for (const char* point : {"O", "Pe1", "Pe2", "Pe3"})

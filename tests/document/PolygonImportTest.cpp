@@ -112,7 +112,8 @@ TEST_F(PolygonImportTest, TwoPolygonsBecomePointsFansAndEdges) {
         EXPECT_TRUE(corner->IsFixed());
         EXPECT_TRUE(corner->IsHidden());
         EXPECT_FLOAT_EQ(corner->GetSize(), 0.25f);
-        if (edges)
+        if (edges) {
             EXPECT_FLOAT_EQ(made.back()->GetSize(), 0.125f);
+        }
     }
 }

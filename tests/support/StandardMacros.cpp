@@ -204,7 +204,8 @@ void ExpectShippedMacro(void (*build)(Konstruktion&), const wxString& shipped,
     ScratchFolder scratch;
     const wxString saved = scratch.File("macro.kynsave");
     ASSERT_TRUE(document.Save(saved));
-    if (std::getenv("ZENTRIK_WRITE_EXAMPLES"))
+    if (std::getenv("ZENTRIK_WRITE_EXAMPLES")) {
         ASSERT_TRUE(document.Save(shipped));
+    }
     EXPECT_EQ(ReadBytes(shipped), ReadBytes(saved));
 }

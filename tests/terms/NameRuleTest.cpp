@@ -16,8 +16,9 @@ TEST(NameRule, AnIdentifierIsALetterThenLettersDigitsAndUnderscores) {
         const wxString name = wxString::FromUTF8(c.name);
         EXPECT_EQ(IsIdentifier(name), c.identifier) << c.name;
         // The tokenizer reads every byte of an identifier as part of one name.
-        if (c.identifier)
+        if (c.identifier) {
             for (unsigned char byte : std::string(c.name))
                 EXPECT_TRUE(IsTermNameCharacter(byte)) << c.name;
+        }
     }
 }

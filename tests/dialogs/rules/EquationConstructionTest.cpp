@@ -134,7 +134,7 @@ TEST_F(EquationConstructionTest, TheOriginIsReusedOnlyWhenItIsAPointAtTheOrigin)
 TEST_F(EquationConstructionTest, NumbersModeRefusesWhatIsNoNumberAndAPlaneWithoutNormal) {
     using F = EquationForm;
     EXPECT_TRUE(ReadEquationNumbers(F::PlaneCoordinate, {"1", "0", "0", "4"}));
-    for (const wxString& bad : {"", "x", "1,5", "nan", "inf", "0x10", "1+1"}) {
+    for (const char* bad : {"", "x", "1,5", "nan", "inf", "0x10", "1+1"}) {
         EXPECT_FALSE(ReadEquationNumbers(F::LineParametric, {"1", "2", bad, "0", "0", "1"})) << bad;
         EXPECT_EQ(Build(F::LineParametric, {"1", "2", bad, "0", "0", "1"}), nullptr) << bad;
     }
