@@ -13,6 +13,25 @@ namespace {
 constexpr size_t FirstBlockSize = size_t(1) << 12;
 constexpr size_t LargestBlockSize = size_t(1) << 16;
 
+// Narrows the characters to their low bytes and answers the union of all their bits. Whole runs
+// of a fixed length go first, which the compiler turns into vector instructions.
+std::uint32_t NarrowCharacters(const wchar_t* __restrict characters, char* __restrict bytes,
+                               size_t length) {
+    constexpr size_t Run = 16;
+    std::uint32_t all = 0;
+    size_t i = 0;
+    for (; i + Run <= length; i += Run)
+        for (size_t k = 0; k < Run; ++k) {
+            all |= static_cast<std::uint32_t>(characters[i + k]);
+            bytes[i + k] = static_cast<char>(characters[i + k]);
+        }
+    for (; i < length; ++i) {
+        all |= static_cast<std::uint32_t>(characters[i]);
+        bytes[i] = static_cast<char>(characters[i]);
+    }
+    return all;
+}
+
 } // namespace
 
 KeptTexts::KeptTexts(std::initializer_list<wxString> texts) {
@@ -53,14 +72,7 @@ bool KeptTexts::KeepAscii(const wxString& text) {
         m_next = m_blocks.back().get();
         m_free = size;
     }
-    const wchar_t* const characters = text.wc_str();
-    char* const bytes = m_next;
-    std::uint32_t all = 0;
-    for (size_t i = 0; i < length; ++i) {
-        all |= static_cast<std::uint32_t>(characters[i]);
-        bytes[i] = static_cast<char>(characters[i]);
-    }
-    if (all >= 0x80)
+    if (NarrowCharacters(text.wc_str(), m_next, length) >= 0x80)
         return false;
     m_texts.push_back({m_next, length, nullptr});
     m_next += length;

@@ -163,6 +163,11 @@ TEST(KeptTexts, GiveEveryTextBackAsItWasKept) {
         wxString::FromUTF8("<Name>\n\xC3\xA4\n</Name>\n"),
         wxString::FromUTF8("<Name>\nA\n</Name>\n\xF0\x9F\x98\x80"),
         wxString(300, 'a') + wxString::FromUTF8("\xE2\x82\xAC"),
+        // Characters are narrowed sixteen at a time, then one by one: the other character in the
+        // middle of a later run, and ASCII runs with no rest and with one.
+        wxString(20, 'b') + wxString::FromUTF8("\xC3\xA4") + wxString(43, 'b'),
+        wxString(32, 'c'),
+        wxString(35, 'd'),
     };
     KeptTexts kept;
     for (wxString text : texts)
@@ -175,8 +180,9 @@ TEST(KeptTexts, GiveEveryTextBackAsItWasKept) {
         EXPECT_EQ(copy[i], texts[i]) << i;
         const std::optional<std::string_view> bytes = kept.AsciiBytes(i);
         EXPECT_EQ(bytes.has_value(), texts[i].IsAscii()) << i;
-        if (bytes)
+        if (bytes) {
             EXPECT_EQ(wxString::FromAscii(bytes->data(), bytes->size()), texts[i]) << i;
+        }
     }
     EXPECT_EQ(kept[std::size(texts)], texts[2]);
     EXPECT_EQ(copy, kept);
