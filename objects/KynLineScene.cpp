@@ -62,6 +62,7 @@ void KynLine::Realize() {
     OwnStateSet()->setAttributeAndModes(SharedBackFaceCulling(), osg::StateAttribute::ON);
     OwnGroup()->addChild(m_cylinderPlace.get());
     MoveMaterialTo(*m_cylinderPlace);
+    OwnGroup()->setStateSet(SharedStateSetLike(*OwnStateSet()));
     // The scale differs along the axis, so the normals are made unit length again.
     m_cylinderPlace->getStateSet()->setMode(GL_NORMALIZE, osg::StateAttribute::ON);
     m_exportPoints = {m_line->first, m_line->second};
