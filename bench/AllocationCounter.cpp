@@ -1,4 +1,4 @@
-// Counting every allocation of the benchmark program through replaced global operators new and
+// Counting the allocations of the benchmark program through replaced global operators new and
 // delete; the size of each block is the allocator's usable size, so freeing needs no header.
 #include "AllocationCounter.h"
 
@@ -9,16 +9,21 @@
 
 namespace {
 
-std::atomic<std::size_t> inUse{0};
-std::atomic<std::size_t> peak{0};
+std::atomic<bool> counting{false};
+std::atomic<std::ptrdiff_t> inUse{0};
+std::atomic<std::ptrdiff_t> peak{0};
+
+bool Counting() { return counting.load(std::memory_order_relaxed); }
 
 void* Allocate(std::size_t size) {
     void* block = std::malloc(size ? size : 1);
     if (!block)
         throw std::bad_alloc();
-    const std::size_t now = inUse += malloc_usable_size(block);
-    std::size_t seen = peak.load();
-    while (now > seen && !peak.compare_exchange_weak(seen, now)) {
+    if (Counting()) {
+        const std::ptrdiff_t now = inUse += std::ptrdiff_t(malloc_usable_size(block));
+        std::ptrdiff_t seen = peak.load();
+        while (now > seen && !peak.compare_exchange_weak(seen, now)) {
+        }
     }
     return block;
 }
@@ -26,15 +31,23 @@ void* Allocate(std::size_t size) {
 void Release(void* block) {
     if (!block)
         return;
-    inUse -= malloc_usable_size(block);
+    if (Counting())
+        inUse -= std::ptrdiff_t(malloc_usable_size(block));
     std::free(block);
 }
 
 } // namespace
 
-std::size_t HeapBytesInUse() { return inUse.load(); }
-void ResetHeapPeak() { peak = inUse.load(); }
-std::size_t HeapPeakBytes() { return peak.load(); }
+HeapGrowth::HeapGrowth() {
+    inUse = 0;
+    peak = 0;
+    counting = true;
+}
+
+HeapGrowth::~HeapGrowth() { counting = false; }
+
+std::ptrdiff_t HeapGrowth::Now() const { return inUse.load(); }
+std::ptrdiff_t HeapGrowth::Peak() const { return peak.load(); }
 
 void* operator new(std::size_t size) { return Allocate(size); }
 void* operator new[](std::size_t size) { return Allocate(size); }

@@ -1,6 +1,8 @@
 // Figures for the construction file: saving and loading constructions of N points (chain and
 // fan), as time and as the most heap memory the step held beyond what was in use before it, both
 // per object. Per-object figures that stay flat from 1,000 to 100,000 objects mean linear growth.
+#include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -18,7 +20,7 @@ wxString ScratchPath(const char* what, Shape shape, int count) {
                             ShapeName(shape), count);
 }
 
-void ReportPerObject(benchmark::State& state, int count, std::size_t peakBytes) {
+void ReportPerObject(benchmark::State& state, int count, std::ptrdiff_t peakBytes) {
     state.counters["per object"] = benchmark::Counter(
         double(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.counters["peak bytes per object"] = double(peakBytes) / count;
@@ -29,13 +31,12 @@ void BM_SaveConstruction(benchmark::State& state, Shape shape) {
     Konstruktion document;
     Build(document, shape, count);
     const wxString path = ScratchPath("save", shape, count);
-    std::size_t peak = 0;
+    std::ptrdiff_t peak = 0;
     for (auto _ : state) {
-        const std::size_t before = HeapBytesInUse();
-        ResetHeapPeak();
+        HeapGrowth growth;
         if (!document.Save(path))
             state.SkipWithError("the construction could not be saved");
-        peak = std::max(peak, HeapPeakBytes() - before);
+        peak = std::max(peak, growth.Peak());
     }
     std::remove(path.utf8_string().c_str());
     ReportPerObject(state, count, peak);
@@ -49,17 +50,18 @@ void BM_LoadConstruction(benchmark::State& state, Shape shape) {
         Build(source, shape, count);
         source.Save(path);
     }
-    std::size_t peak = 0;
+    std::ptrdiff_t peak = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto document = std::make_unique<Konstruktion>();
-        const std::size_t before = HeapBytesInUse();
-        ResetHeapPeak();
-        state.ResumeTiming();
-        if (!document->Load(path) || document->GetObjects().size() != size_t(count))
-            state.SkipWithError("the construction did not load");
-        state.PauseTiming();
-        peak = std::max(peak, HeapPeakBytes() - before);
+        {
+            HeapGrowth growth;
+            state.ResumeTiming();
+            if (!document->Load(path) || document->GetObjects().size() != size_t(count))
+                state.SkipWithError("the construction did not load");
+            state.PauseTiming();
+            peak = std::max(peak, growth.Peak());
+        }
         document.reset();
         state.ResumeTiming();
     }

@@ -9,6 +9,7 @@
 // `xvfb-run -a -s "-screen 0 1280x1024x24"`. Without one they are skipped with an error.
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -69,11 +70,12 @@ double ObjectCount(const PointGrid& grid) {
 void TimeFrames(benchmark::State& state, double objects, const std::function<void()>& drawFrame,
                 int width = Width, int height = Height) {
     constexpr int WarmUpFrames = 3;
-    const std::size_t beforeFrames = HeapBytesInUse();
-    for (int i = 0; i < WarmUpFrames; ++i)
-        drawFrame();
-    state.counters["frame_bytes_per_object"] =
-        (double(HeapBytesInUse()) - double(beforeFrames)) / objects;
+    {
+        HeapGrowth growth;
+        for (int i = 0; i < WarmUpFrames; ++i)
+            drawFrame();
+        state.counters["frame_bytes_per_object"] = double(growth.Now()) / objects;
+    }
     for (auto _ : state)
         drawFrame();
     state.counters["drawn_pixels"] = DrawnPixels(width, height);
@@ -138,10 +140,10 @@ void ReportMicrosecondsPerObject(benchmark::State& state, const PointGrid& grid)
 // the grid has a line through each pair of neighbours, half as many lines as points; without
 // labels, the points' labels are hidden, to show what their drawing costs.
 void ViewDrawCpu(benchmark::State& state, bool withLines, bool withLabels) {
-    const std::size_t before = HeapBytesInUse();
+    std::optional<HeapGrowth> growth(std::in_place);
     PointGrid grid(static_cast<int>(state.range(0)), SmallWidth, SmallHeight, withLines);
-    state.counters["document_bytes_per_object"] =
-        double(HeapBytesInUse() - before) / ObjectCount(grid);
+    state.counters["document_bytes_per_object"] = double(growth->Now()) / ObjectCount(grid);
+    growth.reset();
     for (KynObject* object : grid.document.GetObjects()) {
         object->GetLabel().show = withLabels && object->GetLabel().show;
         object->UpdateLabel();

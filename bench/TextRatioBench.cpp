@@ -5,6 +5,7 @@
 // those objects' texts, and undoing that against loading them. The plain reads and writes of a
 // file, a few milliseconds, are the fastest of three. The constructions are those of
 // BenchConstructions.h, whose first point carries every other object.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -59,14 +60,28 @@ void WriteBytes(const std::string& path, const std::string& bytes) {
     }
 }
 
-// The work's time over the plain work's, summed over the iterations, and the work's time per
-// object.
+// Smaller constructions are handled in more rounds, so that each figure sums some tens of
+// milliseconds of work and a moment in which the shared machine runs slower weighs little in it.
+int RoundsFor(int count) { return std::max(1, 20000 / count); }
+
+// The work's time over the plain work's, summed over the rounds of all iterations, and the work's
+// time per object. Each round times its parts itself; the benchmark's time is the work's.
 struct Ratio {
     double work = 0, plain = 0;
 
+    // Runs `round` as often as the size asks in each iteration.
+    template <typename Round> void Run(benchmark::State& state, int count, Round round) {
+        for (auto _ : state) {
+            const double before = work;
+            for (int i = 0; i < RoundsFor(count); ++i)
+                round();
+            state.SetIterationTime(work - before);
+        }
+    }
+
     void Report(benchmark::State& state, const char* name, int count) const {
         state.counters[name] = plain > 0 ? work / plain : 0.0;
-        state.counters["per object"] = PerObject(count);
+        state.counters["per object"] = PerObject(count * RoundsFor(count));
     }
 };
 
@@ -77,17 +92,15 @@ void BM_SaveAgainstPlainWrite(benchmark::State& state, Shape shape) {
     const std::string path = RatioScratchPath("save", shape, count);
     const std::string plainPath = path + ".plain";
     Ratio ratio;
-    for (auto _ : state) {
+    ratio.Run(state, count, [&] {
         ratio.work += Seconds([&] { document.Save(wxString::FromUTF8(path)); });
-        state.PauseTiming();
         const std::string bytes = ReadBytes(path);
         // A new file each time, as saving writes a new file and renames it over the old one.
         ratio.plain += FastestSeconds(3, [&](int) {
             std::remove(plainPath.c_str());
             WriteBytes(plainPath, bytes);
         });
-        state.ResumeTiming();
-    }
+    });
     std::remove(path.c_str());
     std::remove(plainPath.c_str());
     ratio.Report(state, "x plain write", count);
@@ -97,18 +110,13 @@ void BM_LoadAgainstPlainRead(benchmark::State& state, Shape shape) {
     const int count = static_cast<int>(state.range(0));
     const std::string path = SavedScratchFile("load", shape, count);
     Ratio ratio;
-    for (auto _ : state) {
-        state.PauseTiming();
+    ratio.Run(state, count, [&] {
         auto document = std::make_unique<Konstruktion>();
         ratio.plain += FastestSeconds(3, [&](int) { benchmark::DoNotOptimize(ReadBytes(path)); });
-        state.ResumeTiming();
         ratio.work += Seconds([&] { document->Load(wxString::FromUTF8(path)); });
-        state.PauseTiming();
         if (document->GetObjects().size() != size_t(count))
             state.SkipWithError("the construction did not load");
-        document.reset();
-        state.ResumeTiming();
-    }
+    });
     std::remove(path.c_str());
     ratio.Report(state, "x plain read", count);
 }
@@ -117,22 +125,17 @@ void BM_LoadAgainstPlainRead(benchmark::State& state, Shape shape) {
 void BM_DeleteAgainstWritingTexts(benchmark::State& state, Shape shape) {
     const int count = static_cast<int>(state.range(0));
     Ratio ratio;
-    for (auto _ : state) {
-        state.PauseTiming();
+    ratio.Run(state, count, [&] {
         auto document = std::make_unique<Konstruktion>();
         Build(*document, shape, count);
         ratio.plain += Seconds([&] {
             for (KynObject* object : document->GetObjects())
                 benchmark::DoNotOptimize(object->Save());
         });
-        state.ResumeTiming();
         ratio.work += Seconds([&] { document->DeleteObjects({0}, nullptr, false); });
-        state.PauseTiming();
         if (!document->GetObjects().empty())
             state.SkipWithError("the objects were not deleted");
-        document.reset();
-        state.ResumeTiming();
-    }
+    });
     ratio.Report(state, "x writing texts", count);
 }
 
@@ -141,8 +144,7 @@ void BM_UndoDeleteAgainstLoading(benchmark::State& state, Shape shape) {
     const int count = static_cast<int>(state.range(0));
     const std::string path = SavedScratchFile("undo", shape, count);
     Ratio ratio;
-    for (auto _ : state) {
-        state.PauseTiming();
+    ratio.Run(state, count, [&] {
         auto loaded = std::make_unique<Konstruktion>();
         ratio.plain += Seconds([&] { loaded->Load(wxString::FromUTF8(path)); });
         loaded.reset();
@@ -151,20 +153,16 @@ void BM_UndoDeleteAgainstLoading(benchmark::State& state, Shape shape) {
         document->DeleteObjects({0}, nullptr, false);
         ObjectIndexList removed;
         std::vector<TreeItemId> treeItems;
-        state.ResumeTiming();
         ratio.work += Seconds([&] { document->Undo(removed, treeItems); });
-        state.PauseTiming();
         if (document->GetObjects().size() != size_t(count))
             state.SkipWithError("the objects did not come back");
-        document.reset();
-        state.ResumeTiming();
-    }
+    });
     std::remove(path.c_str());
     ratio.Report(state, "x loading", count);
 }
 
 void RatioSizes(benchmark::internal::Benchmark* run) {
-    run->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+    run->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 }
 
 } // namespace

@@ -77,12 +77,15 @@ void BM_DeletePointWithDependents(benchmark::State& state) {
         state.ResumeTiming();
     }
     // The frame the view's next paint draws after the deletion, timed in rounds of its own: drawn
-    // between the rounds above, it left the heap such that the next deletion took longer.
-    double frameSeconds = 0;
+    // between the rounds above, it left the heap such that the next deletion took longer. The
+    // frame after it draws the same scene: what the first costs beyond it is what the deletion
+    // left to the paint, chiefly letting go of what the frame before drew of the deleted objects.
+    double frameSeconds = 0, sameSceneSeconds = 0;
     for (int round = 0; round < state.iterations(); ++round) {
         selectPoint();
         pressDelete();
         frameSeconds += Seconds([&] { frame->Canvas->Render(); });
+        sameSceneSeconds += Seconds([&] { frame->Canvas->Render(); });
         SendToFrame(*frame, wxEVT_MENU, UndoId);
     }
     state.counters["per deleted object"] =
@@ -90,6 +93,8 @@ void BM_DeletePointWithDependents(benchmark::State& state) {
                                                        benchmark::Counter::kInvert);
     state.counters["x document delete"] = windowSeconds / documentSeconds;
     state.counters["with the frame"] = (windowSeconds + frameSeconds) / documentSeconds;
+    state.counters["with what it leaves to the frame"] =
+        (windowSeconds + frameSeconds - sameSceneSeconds) / documentSeconds;
     frame->Destroy();
     wxTheApp->ProcessIdle();
 }
