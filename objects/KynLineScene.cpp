@@ -62,6 +62,8 @@ void KynLine::Realize() {
     OwnStateSet()->setAttributeAndModes(SharedBackFaceCulling(), osg::StateAttribute::ON);
     OwnGroup()->addChild(m_cylinderPlace.get());
     MoveMaterialTo(*m_cylinderPlace);
+    // The group draws with a state set shared among lines that draw alike; the line's own one
+    // stays the place where its state is kept, and takes the group back once it gets a texture.
     OwnGroup()->setStateSet(SharedStateSetLike(*OwnStateSet()));
     // The scale differs along the axis, so the normals are made unit length again.
     m_cylinderPlace->getStateSet()->setMode(GL_NORMALIZE, osg::StateAttribute::ON);
