@@ -185,6 +185,16 @@ TEST(KynLineScene, RenderStateAndMaterial) {
                   line->GetMaterial().get());
         EXPECT_EQ(line->GetSceneNode().get(), line->GetRootGroup().get());
         EXPECT_TRUE(line->GetRootGroup()->containsNode(geode));
+
+        // The group draws with a state set shared by the lines of its look, alike to the own one.
+        const osg::StateSet* drawn = line->GetRootGroup()->getStateSet();
+        EXPECT_NE(drawn, state);
+        EXPECT_EQ(drawn->compare(*state, true), 0);
+        EXPECT_EQ(drawn->getRenderingHint(), state->getRenderingHint());
+        KynLine* other = document.AddDefined("h", &KynLine::DefineAsSegment, b, a);
+        other->SetColor(0, 0, 1, alpha);
+        other->Realize();
+        EXPECT_EQ(other->GetRootGroup()->getStateSet(), drawn);
     }
 }
 
