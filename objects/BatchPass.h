@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include <osg/Array>
@@ -50,6 +51,26 @@ template <class Batch, class Piece> bool PassedByOrTaken(Piece& piece, osg::Node
         return true;
     osgUtil::CullVisitor* cull = visitor.asCullVisitor();
     return cull && Batch::Take(piece, *cull);
+}
+
+// Which of the pieces a batch built last stay, when this cull's entries are those pieces in their
+// order with some left out (as after a deletion): one mark per built piece. None when fewer did
+// not leave, or when an entry is not the next built piece that stays (it came, moved or changed).
+template <class Built, class Entry, class Same>
+std::optional<std::vector<bool>> StayingInOrder(const std::vector<Built>& built,
+                                                const std::vector<Entry>& entries, Same same) {
+    if (entries.size() >= built.size())
+        return std::nullopt;
+    std::vector<bool> stays(built.size(), false);
+    size_t next = 0;
+    for (const Entry& entry : entries) {
+        while (next < built.size() && !same(built[next], entry))
+            ++next;
+        if (next == built.size())
+            return std::nullopt;
+        stays[next++] = true;
+    }
+    return stays;
 }
 
 // A batch stands in front of the scene it draws pieces of: its cull opens the pass, and the cull

@@ -277,18 +277,13 @@ LabelBatch::Change LabelBatch::TakeBuiltState() const {
 // A deletion takes a few labels out of many: the glyph corners of those that stay move up in the
 // arrays as they are, in their order, instead of every label's glyphs being laid out again.
 void LabelBatch::DropLabelsGone() const {
-    if (m_entries.size() >= m_built.size())
+    const std::optional<std::vector<bool>> staying =
+        StayingInOrder(m_built, m_entries, [](const Built& built, const LabelEntry& entry) {
+            return built.text == entry.piece.get() && built.version == entry.piece->Version();
+        });
+    if (!staying)
         return;
-    std::vector<bool> stays(m_built.size(), false);
-    size_t next = 0;
-    for (const LabelEntry& entry : m_entries) {
-        while (next < m_built.size() && (m_built[next].text != entry.piece.get() ||
-                                         m_built[next].version != entry.piece->Version()))
-            ++next;
-        if (next == m_built.size())
-            return;
-        stays[next++] = true;
-    }
+    const std::vector<bool>& stays = *staying;
     std::vector<unsigned int> labelNow(m_built.size());
     unsigned int kept = 0;
     for (size_t label = 0; label < m_built.size(); ++label)

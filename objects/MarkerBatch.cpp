@@ -104,18 +104,13 @@ void MarkerBatch::TakeBuiltState() const {
 // A deletion takes a few markers out of many: the corners of those that stay move up in the
 // arrays as they are, and their triangles follow, instead of every marker being placed again.
 bool MarkerBatch::DropMarkersGone() const {
-    if (m_entries.size() >= m_built.size())
+    const std::optional<std::vector<bool>> staying =
+        StayingInOrder(m_built, m_entries, [](const Built& built, const MarkerEntry& entry) {
+            return built.marker.get() == entry.piece.get() && built.look == entry.look;
+        });
+    if (!staying)
         return false;
-    std::vector<bool> stays(m_built.size(), false);
-    size_t next = 0;
-    for (const MarkerEntry& entry : m_entries) {
-        while (next < m_built.size() && (m_built[next].marker.get() != entry.piece.get() ||
-                                         m_built[next].look != entry.look))
-            ++next;
-        if (next == m_built.size())
-            return false;
-        stays[next++] = true;
-    }
+    const std::vector<bool>& stays = *staying;
     constexpr unsigned int Gone = ~0u;
     // Where each corner stands now, or that it is gone.
     std::vector<unsigned int> cornerNow(m_vertices->size(), Gone);
