@@ -17,12 +17,15 @@
 
 namespace {
 
-// Sliders fill rows of five on the 1280 by 1024 overlay, the first row at the top.
+// Sliders fill rows of five on the 1280 by 1024 overlay, the first row at the top. The place is
+// where the plate's middle goes; its left edge stands at 60, 220, ... so that even the first
+// column's plate, and the knob at either end of its bar, lie whole on the screen.
 osg::Vec3f SliderPlace(int slidersBefore) {
+    constexpr int HalfPlateWidth = 75;
     const int column = slidersBefore % 5;
     const int row = slidersBefore / 5;
-    return osg::Vec3f(static_cast<float>(column * 160 + 60), static_cast<float>(950 - row * 110),
-                      0.0f);
+    return osg::Vec3f(static_cast<float>(column * 160 + 60 + HalfPlateWidth),
+                      static_cast<float>(950 - row * 110), 0.0f);
 }
 
 // The text with "%1s", "%2s", ... replaced by the names, in one pass: a name that holds such a

@@ -1,6 +1,10 @@
 // Typed input in the main frame: the command line's Enter lists what the command made, selects
-// the text and draws, or keeps the text as typed after a message; "Termeingabe" builds a named
-// term with its parameters, display and font, in two undo steps.
+// the text and draws, or keeps the text as typed after a message; a typed slider shows its knob
+// over its value; "Termeingabe" builds a named term with its parameters, display and font, in
+// two undo steps.
+#include <algorithm>
+#include <climits>
+
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
 #include <wx/spinctrl.h>
@@ -10,6 +14,8 @@
 #include "app/ObjectListView.h"
 #include "dialogs/FormulaDialog.h"
 #include "dialogs/TermEinstellungenDialog.h"
+#include "support/gui/ViewPixels.h"
+#include "terms/KynSchieberegler.h"
 #include "terms/KynTerm.h"
 
 namespace {
@@ -190,4 +196,84 @@ TEST_F(TypedInputTest, EditingATermsTextIsOneStepThatUndoGivesBackWhole) {
     Menu(UndoId);
     EXPECT_EQ(term->GetTermString(), "P*2");
     EXPECT_EQ(term->GetParents(), KynObjectList{frame->Document.GetObject(0)});
+}
+
+namespace {
+
+// Where the view shows a slider: the bounds of its grey plate and of its blue knob, in pixels.
+struct SliderOnScreen {
+    int plateLeft = INT_MAX, plateRight = -1, knobLeft = INT_MAX, knobRight = -1;
+    int knobTop = INT_MAX, knobBottom = -1, knobPixels = 0;
+
+    explicit SliderOnScreen(const wxImage& image) {
+        for (int y = 0; y < image.GetHeight(); ++y)
+            for (int x = 0; x < image.GetWidth(); ++x) {
+                const Colour colour = At(image, x, y);
+                if (Near(colour, {130, 130, 130}, 3)) {
+                    plateLeft = std::min(plateLeft, x);
+                    plateRight = std::max(plateRight, x);
+                } else if (Near(colour, {0, 28, 230}, 30)) {
+                    knobLeft = std::min(knobLeft, x);
+                    knobRight = std::max(knobRight, x);
+                    knobTop = std::min(knobTop, y);
+                    knobBottom = std::max(knobBottom, y);
+                    ++knobPixels;
+                }
+            }
+    }
+    double KnobMiddle() const { return (knobLeft + knobRight + 1) / 2.0; }
+    wxPoint KnobCentre() const { return {(knobLeft + knobRight) / 2, (knobTop + knobBottom) / 2}; }
+};
+
+} // namespace
+
+// The plate stands whole in the view, and the knob whole over its value at every place of the
+// bar, the ends included, where a press takes the knob and not the plate.
+TEST_F(TypedInputTest, ATypedSliderShowsItsKnobOverItsValueFromEndToEnd) {
+    TestGLCanvas& view = *frame->Canvas;
+    frame->SetClientSize(900, 700);
+    frame->Layout();
+    for (int i = 0; i < 100 && view.GetClientSize().x < 400; ++i)
+        wxTheApp->Yield(true);
+    wxTheApp->Yield(true);
+    frame->Document.ShowAxes(false);
+    Enter("a=SR(90,0,360)");
+    auto* slider = dynamic_cast<KynSchieberegler*>(frame->Document.FindObjectByName("a"));
+    ASSERT_NE(slider, nullptr);
+    EXPECT_NEAR(slider->GetValue().GetNumber(), 90.0, 1e-9);
+    // The overlay is 1280 pixels wide, whatever the view's width.
+    const double scale = view.Interaction().GetWidth() / 1280.0;
+    const auto shownAt = [&](double value) {
+        slider->SetValue(value);
+        slider->Update();
+        return SliderOnScreen(view.ReadView());
+    };
+    const SliderOnScreen middle = shownAt(180);
+    ASSERT_GT(middle.knobPixels, 0);
+    for (const double value : {0.0, 90.0, 180.0, 270.0, 360.0}) {
+        SCOPED_TRACE(value);
+        const SliderOnScreen shown = shownAt(value);
+        EXPECT_GT(shown.plateLeft, 0);
+        EXPECT_NEAR(shown.plateRight + 1 - shown.plateLeft, 150 * scale, 1.5);
+        EXPECT_NEAR(shown.knobPixels, middle.knobPixels, middle.knobPixels / 10);
+        // The knob's middle is 75 pixels plus its place on the bar (-70 .. 70) from the corner.
+        const double knobPlace = value / 360.0 * 140.0 - 70.0;
+        EXPECT_NEAR(shown.KnobMiddle(), shown.plateLeft + (75 + knobPlace) * scale, 1.5);
+    }
+
+    // At the left end: a press on the knob drags the knob; the plate stays.
+    const SliderOnScreen atMinimum = shownAt(0);
+    const osg::Vec3f place = slider->GetPosition();
+    wxPoint at = atMinimum.KnobCentre();
+    SendMouse(view, wxEVT_MOTION, at);
+    SendMouse(view, wxEVT_LEFT_DOWN, at);
+    for (int step = 0; step < 3; ++step) {
+        at.x += 10;
+        SendMouse(view, wxEVT_MOTION, at);
+    }
+    SendMouse(view, wxEVT_LEFT_UP, at);
+    EXPECT_EQ(slider->GetPosition(), place);
+    // The knob follows the mouse from where it was pressed, within a pixel of the view each.
+    const double perPixel = 360.0 / 140.0 / scale;
+    EXPECT_NEAR(slider->GetValue().GetNumber(), 30 * perPixel, 2 * perPixel);
 }

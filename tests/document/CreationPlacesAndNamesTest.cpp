@@ -94,18 +94,16 @@ TEST_F(CreationTest, FreePointLiesOnTheWorkPlaneWhileOneIsSet) {
 }
 
 TEST_F(DocumentTest, SlidersFillRowsOfFiveOnTheOverlayFromTheTop) {
-    auto placeOf = [](float x, float y) {
-        KynSchieberegler reference;
-        reference.SetPosition({x, y, 0.0f});
-        return reference.GetPosition();
-    };
+    // A slider's position is its plate's lower left corner on the 1280 by 1024 overlay; the plate
+    // is 150 by 100 pixels, and every plate stands whole on the screen.
+    auto placeOf = [](float x, float y) { return osg::Vec3f(x, y, 0.0f); };
     std::vector<KynSchieberegler*> sliders;
     for (int i = 0; i < 11; ++i)
         sliders.push_back(document.CreateSlider());
     const struct {
         int index;
         float x, y;
-    } places[] = {{0, 60, 950}, {1, 220, 950}, {4, 700, 950}, {5, 60, 840}, {10, 60, 730}};
+    } places[] = {{0, 60, 900}, {1, 220, 900}, {4, 700, 900}, {5, 60, 790}, {10, 60, 680}};
     for (const auto& place : places)
         EXPECT_EQ(sliders[place.index]->GetPosition(), placeOf(place.x, place.y)) << place.index;
     EXPECT_EQ(sliders[0]->GetName(), "s");
@@ -117,7 +115,7 @@ TEST_F(DocumentTest, SlidersFillRowsOfFiveOnTheOverlayFromTheTop) {
 
     // The place follows the number of sliders, not the free places.
     document.DeleteObjects({1}, nullptr, false);
-    EXPECT_EQ(document.CreateSlider()->GetPosition(), placeOf(60, 730));
+    EXPECT_EQ(document.CreateSlider()->GetPosition(), placeOf(60, 680));
 }
 
 TEST_F(DocumentTest, LightShinesInTheStateSetTheViewDraws) {
