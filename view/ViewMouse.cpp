@@ -108,11 +108,7 @@ void ViewInteraction::Motion(int x, int y, MouseKeys keys) {
         m_lastX = x;
         m_lastY = y;
         UpdateHover(true);
-    } else if (m_draggingPoint || m_draggingObject) {
-        // The dragged object stays under the mouse; naming it needs no pick, which would first
-        // bring the scene places of everything the drag moved up to date on every move.
-        ShowHover(m_draggingPoint ? m_draggedPoint : m_draggedObject, false);
-    } else {
+    } else if (!m_draggingPoint && !m_draggingObject) {
         UpdateHover(false);
     }
     if (m_draggingPoint || m_draggingObject)
@@ -121,18 +117,20 @@ void ViewInteraction::Motion(int x, int y, MouseKeys keys) {
 }
 
 void ViewInteraction::DragStep(int x, int y, MouseKeys keys) {
-    if (keys.ctrl && m_draggedPoint && m_draggedPoint->IsModel()) {
-        static_cast<KynModel*>(m_draggedPoint)->Rotate(m_lastX - x);
-        m_lastX = x;
-        m_lastY = y;
-        m_draggedPoint->UpdateDependents();
-        m_host.Render();
-        return;
-    }
     const int dx = m_lastX - x;
     const int dy = m_lastY - y;
     m_lastX = x;
     m_lastY = y;
+    // The dragged object stays under the mouse, and its name beside the mouse's new place; naming
+    // it needs no pick, which would first bring the scene places of everything the drag moved up
+    // to date on every move.
+    ShowHover(m_draggingPoint ? m_draggedPoint : m_draggedObject, false);
+    if (keys.ctrl && m_draggedPoint && m_draggedPoint->IsModel()) {
+        static_cast<KynModel*>(m_draggedPoint)->Rotate(dx);
+        m_draggedPoint->UpdateDependents();
+        m_host.Render();
+        return;
+    }
     const osg::Matrixd projection = DragProjection();
     const osg::Matrixd view = DragView();
     const osg::Vec2d n = NormalizedMouse(x, y, m_width, m_height);

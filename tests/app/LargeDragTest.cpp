@@ -1,5 +1,6 @@
 // Dragging a point in the real frame with real mouse events through the display server: the
-// point and a dependent end where the mouse left them, in small and large constructions.
+// point and a dependent end where the mouse left them, in small and large constructions, and the
+// point's name beside the mouse where it stopped.
 #include <wx/uiaction.h>
 
 #include "FrameFixture.h"
@@ -9,6 +10,7 @@
 #include "support/ScratchFiles.h"
 #include "support/gui/GuiEnvironment.h"
 #include "support/gui/ViewPixels.h"
+#include "terms/KynTerm.h"
 
 namespace {
 
@@ -168,6 +170,13 @@ TEST_P(BurstDragTest, TheDraggedPointEndsUnderTheMouseAfterEveryBurstAndTheRelea
     EXPECT_TRUE(near(second)) << pointAt().x << "," << pointAt().y << " for " << second.x << ","
                               << second.y;
     EXPECT_EQ(midpoint->GetPosition(), MidpointOf(dragged->GetPosition(), far->GetPosition()));
+
+    // The point's name beside the mouse stands where the mouse stopped, not at a place it passed.
+    KynTerm* hover = document.GetHoverTerm();
+    EXPECT_EQ(hover->GetTermString(), dragged->GetName());
+    const osg::Vec3f named = hover->GetPosition();
+    view.Interaction().ShowHover(dragged, false);
+    EXPECT_EQ(hover->GetPosition(), named);
 }
 
 INSTANTIATE_TEST_SUITE_P(SmallAndLarge, BurstDragTest, ::testing::Values(3, ChainLength));
