@@ -491,6 +491,8 @@ private:
     // Pauses the view's redraw on paint while the pointer is over a tool bar.
     void OnToolBarEnter(wxMouseEvent& event);
     void OnToolBarLeave(wxMouseEvent& event);
+    void OnActivated(wxActivateEvent& event);
+    void OnMenuClosed(wxMenuEvent& event);
     // Selects the tree items of Selection anew and sums its signature; keepAuxiliaryCollapsed
     // closes a "Hilfsobjekte" branch again that selecting opened.
     void SelectTreeItemsOfSelection(bool keepAuxiliaryCollapsed);

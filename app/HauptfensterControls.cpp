@@ -54,6 +54,10 @@ void Hauptfenster::CreateControls() {
         toolBar->Bind(wxEVT_ENTER_WINDOW, &Hauptfenster::OnToolBarEnter, this);
         toolBar->Bind(wxEVT_LEAVE_WINDOW, &Hauptfenster::OnToolBarLeave, this);
     }
+    // A dialog closing gives the frame back its activation; menus, the bar's and the popups,
+    // tell the frame when they close.
+    Bind(wxEVT_ACTIVATE, &Hauptfenster::OnActivated, this);
+    Bind(wxEVT_MENU_CLOSE, &Hauptfenster::OnMenuClosed, this);
 }
 
 void Hauptfenster::CreateSidePanel() {
@@ -131,6 +135,20 @@ void Hauptfenster::OnToolBarEnter(wxMouseEvent& event) {
 
 void Hauptfenster::OnToolBarLeave(wxMouseEvent& event) {
     Canvas->SetPaintEnabled(true);
+    event.Skip();
+}
+
+// Whatever window or menu stood over the view has gone; its picture must not stay there, even
+// while the pointer rests on a tool bar, where paints do not redraw.
+void Hauptfenster::OnActivated(wxActivateEvent& event) {
+    if (event.GetActive() && Canvas)
+        Canvas->RedrawUncovered();
+    event.Skip();
+}
+
+void Hauptfenster::OnMenuClosed(wxMenuEvent& event) {
+    if (Canvas)
+        Canvas->RedrawUncovered();
     event.Skip();
 }
 

@@ -104,6 +104,9 @@ public:
     // for is drawn once they redraw again, so nothing a closed window uncovered stays behind.
     void SetPaintEnabled(bool enabled);
     bool IsPaintEnabled() const { return m_paintEnabled; }
+    // A window or menu that stood over the view has closed: what it covered is drawn anew, also
+    // while the pointer rests on a tool bar.
+    void RedrawUncovered();
 
 private:
     // ViewHost.
@@ -163,6 +166,8 @@ private:
     bool m_paintEnabled = true;
     // A paint came while paints did not redraw.
     bool m_paintMissed = false;
+    // A window over the view closed; the next paint redraws even over a tool bar.
+    bool m_uncovered = false;
     bool m_stereo = false;
     int m_stereoMode = 1;
     FrameRecorder m_recorder;

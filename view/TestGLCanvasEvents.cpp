@@ -50,14 +50,14 @@ void TestGLCanvas::SendAddPoint(int flag) { Send(wxEVT_CANVAS_ADD_POINT, wxStrin
 // the events waiting now, for all of them.
 void TestGLCanvas::OnPaint(wxPaintEvent&) {
     wxPaintDC dc(this);
-    if (!m_paintEnabled) {
+    if (!m_paintEnabled && !m_uncovered) {
         m_paintMissed = true;
         return;
     }
     if (!std::exchange(m_paintQueued, true))
         CallAfter([this] {
             m_paintQueued = false;
-            if (m_paintEnabled)
+            if (m_paintEnabled || std::exchange(m_uncovered, false))
                 Render();
             else
                 m_paintMissed = true;
@@ -68,6 +68,14 @@ void TestGLCanvas::SetPaintEnabled(bool enabled) {
     m_paintEnabled = enabled;
     if (enabled && std::exchange(m_paintMissed, false))
         Refresh(false);
+}
+
+// The window system tells of the uncovered part before or after the window that covered it has
+// gone: the frame is drawn once the events waiting now are handled, and the next paint draws too.
+void TestGLCanvas::RedrawUncovered() {
+    m_uncovered = true;
+    m_paintMissed = false;
+    CallAfter([this] { Render(); });
 }
 
 void TestGLCanvas::OnSize(wxSizeEvent& event) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/dialog.h>
+#include <wx/popupwin.h>
 #include <wx/toolbar.h>
 
 #include "AppTestEnvironment.h"
@@ -62,8 +63,8 @@ TEST_F(DesktopStartTest, TheTutorialStandsAtTheFramesTopRightAndItsPagesScroll) 
     EXPECT_GT(page.GetScrollRange(wxVERTICAL), page.GetScrollThumb(wxVERTICAL));
 }
 
-// A window closed over the view leaves no picture of itself there, also when it was opened with
-// the pointer over a tool bar, where the view's paints wait.
+// A window or menu closed over the view leaves no picture of itself there, also while the pointer
+// rests on a tool bar, where the view's paints do not redraw.
 TEST_F(DesktopStartTest, TheViewRepaintsWhatAClosedWindowUncovered) {
     frame->AboutWin->Hide();
     RunEventsFor(300);
@@ -81,11 +82,35 @@ TEST_F(DesktopStartTest, TheViewRepaintsWhatAClosedWindowUncovered) {
     ASSERT_EQ(ScreenColour(probe), *wxRED);
     ASSERT_FALSE(view.IsPaintEnabled());
     cover.Hide();
-    RunEventsFor(300);
-    // The pointer comes back over the view, where the dialog was.
-    PointerTo(probe + wxPoint(0, 40));
     RunEventsUntil([&] { return ScreenColour(probe) == *wxWHITE; });
     EXPECT_EQ(ScreenColour(probe).GetAsString(wxC2S_HTML_SYNTAX), "#FFFFFF");
+    EXPECT_FALSE(view.IsPaintEnabled());
+}
+
+TEST_F(DesktopStartTest, TheViewRepaintsWhatAClosedMenuUncovered) {
+    frame->AboutWin->Hide();
+    RunEventsFor(300);
+    TestGLCanvas& view = *frame->Canvas;
+    PointerTo(frame->MainToolBar->GetScreenRect().GetBottomRight() - wxPoint(5, 5));
+    RunEventsUntil([&] { return !view.IsPaintEnabled(); });
+    ASSERT_FALSE(view.IsPaintEnabled());
+
+    // A menu is a window of its own that takes no activation: it drops over the view's corner,
+    // goes, and the frame hears that it closed.
+    const wxRect viewOnScreen = view.GetScreenRect();
+    wxPopupWindow menu(frame);
+    menu.SetBackgroundColour(*wxRED);
+    menu.SetSize(wxRect(viewOnScreen.GetPosition() - wxPoint(40, 40), wxSize(200, 150)));
+    menu.Show();
+    const wxPoint probe = viewOnScreen.GetPosition() + wxPoint(30, 30);
+    RunEventsUntil([&] { return ScreenColour(probe) == *wxRED; });
+    ASSERT_EQ(ScreenColour(probe), *wxRED);
+    menu.Hide();
+    wxMenuEvent closed(wxEVT_MENU_CLOSE, 0, nullptr);
+    frame->ProcessWindowEvent(closed);
+    RunEventsUntil([&] { return ScreenColour(probe) == *wxWHITE; });
+    EXPECT_EQ(ScreenColour(probe).GetAsString(wxC2S_HTML_SYNTAX), "#FFFFFF");
+    EXPECT_FALSE(view.IsPaintEnabled());
 }
 
 // Keys pressed on the keyboard reach the program once each: a key that a menu item shows beside
