@@ -8,6 +8,7 @@
 
 #include "commands/AppPrompter.h"
 #include "commands/KeyTable.h"
+#include "commands/ReplaceQuestion.h"
 #include "objects/Einstellungen.h"
 #include "objects/Globals.h"
 #include "view/TestGLCanvas.h"
@@ -51,12 +52,13 @@ void RequestHelp(wxWindow& focus) {
 void FinishRecording(Hauptfenster& frame) {
     frame.StopAnimations();
     AppPrompter* prompter = GetAppPrompter();
-    const wxString target = prompter
+    const wxString chosen = prompter
                                 ? prompter->ChooseFile(_("Animation speichern"),
                                                        GlobalSettings().StringValues["SavePicture"],
                                                        wxEmptyString, "gif", "*", true)
                                 : wxString();
-    frame.Canvas->FinishAnimationRecording(target);
+    // No to the replace question is a cancelled choice: the recorded frames stay.
+    frame.Canvas->FinishAnimationRecording(MayReplaceFile(chosen) ? chosen : wxString());
 }
 
 } // namespace
