@@ -4,6 +4,7 @@
 #include "app/VornixApp.h"
 
 #include <wx/event.h>
+#include <wx/menu.h>
 #include <wx/textctrl.h>
 
 #include "commands/AppPrompter.h"
@@ -49,6 +50,12 @@ void RequestHelp(wxWindow& focus) {
     focus.GetEventHandler()->ProcessEvent(request);
 }
 
+// While a menu of the menu bar is open, the keys that reach the program come through the bar; they
+// are the menu's (Escape closes it, the arrows move in it), never the program's shortcuts.
+bool ForAnOpenMenu(const wxKeyEvent& event) {
+    return wxDynamicCast(event.GetEventObject(), wxMenuBar) != nullptr;
+}
+
 void FinishRecording(Hauptfenster& frame) {
     frame.StopAnimations();
     AppPrompter* prompter = GetAppPrompter();
@@ -65,7 +72,7 @@ void FinishRecording(Hauptfenster& frame) {
 
 void VornixApp::OnKeyDown(wxKeyEvent& event) {
     Hauptfenster* frame = MainFrame;
-    if (!frame) {
+    if (!frame || ForAnOpenMenu(event)) {
         event.Skip();
         return;
     }
