@@ -153,11 +153,7 @@ TEST_F(DesktopStartTest, AClickOnTheFrameLeavesTheEditorAndItsQuestionAbove) {
     WxPrompter asking;
     ScopedGlobal<UserPrompter*> realQuestions(Prompter, &asking);
 
-    Menu(EditCustomToolbarId);
-    NewToolbarDialog* editor = nullptr;
-    for (wxWindow* window : wxTopLevelWindows)
-        if (auto* found = dynamic_cast<NewToolbarDialog*>(window))
-            editor = found;
+    NewToolbarDialog* editor = OpenToolbarEditor(*frame);
     ASSERT_TRUE(editor);
     const wxString editorTitle = editor->GetTitle();
     RunEventsUntil(

@@ -37,11 +37,7 @@ struct ReplaceQuestionTest : FrameTest {
         return "Frage:|Die Datei \"" + name + "\" existiert bereits. Soll sie ersetzt werden?";
     }
     void SaveToolbarFromANewEditor() {
-        Menu(EditCustomToolbarId);
-        NewToolbarDialog* editor = nullptr;
-        for (wxWindow* window : wxTopLevelWindows)
-            if (auto* found = dynamic_cast<NewToolbarDialog*>(window))
-                editor = found;
+        NewToolbarDialog* editor = OpenToolbarEditor(*frame);
         ASSERT_TRUE(editor);
         wxDynamicCast(editor->FindWindow(NewToolbarDialog::NameId), wxTextCtrl)->SetValue("Leiste");
         wxDynamicCast(editor->FindWindow(NewToolbarDialog::DirectoryId), wxTextCtrl)
