@@ -5,8 +5,9 @@
 #include <wx/filename.h>
 #include <wx/intl.h>
 
-#include "commands/AppPrompter.h"
 #include "app/Hauptfenster.h"
+#include "commands/AppPrompter.h"
+#include "commands/ReplaceQuestion.h"
 #include "dialogs/KonstruktionsbeschreibungDialog.h"
 #include "dialogs/ModellDazuDialog.h"
 #include "document/CatalogSource.h"
@@ -25,6 +26,13 @@ wxString ChooseFileToSave(const wxString& message, const wxString& folder,
     return prompter
                ? prompter->ChooseFile(message, folder, wxEmptyString, extension, wildcard, true)
                : wxString();
+}
+
+// The chosen name, or none when it names a file the user does not want replaced.
+wxString ChooseFileToReplace(const wxString& message, const wxString& folder,
+                             const wxString& extension, const wxString& wildcard) {
+    const wxString chosen = ChooseFileToSave(message, folder, extension, wildcard);
+    return chosen.empty() || MayReplaceFile(chosen) ? chosen : wxString();
 }
 
 // Writes the text under exactly the name typed; a failed write leaves an older file as it was
@@ -83,6 +91,8 @@ void Hauptfenster::OnSaveAsModel(wxCommandEvent&) {
         collada && !KonstruktionsVerzeichnis.empty()
             ? wxFileName(KonstruktionsVerzeichnis, path.GetFullName()).GetFullPath()
             : chosen;
+    if (!MayReplaceFile(target))
+        return;
     if (!Document.ExportModel(target))
         ShowUserMessage(
             wxString::Format(_("Die Datei %s konnte nicht geschrieben werden."), target));
@@ -126,7 +136,7 @@ void Hauptfenster::OnLoadModel(wxCommandEvent&) {
 
 void Hauptfenster::OnSavePicture(wxCommandEvent&) {
     wxString& folder = GlobalSettings().StringValues["SavePicture"];
-    const wxString chosen = ChooseFileToSave(
+    const wxString chosen = ChooseFileToReplace(
         _("Waehle einen Dateinamen fuer das Bild:"), folder, _("png"),
         _("Portable network graphic (*.png)|*.png| Windows Bitmap (*.bmp)|*.bmp|Andere (*.*)|*.*"));
     if (chosen.empty())
@@ -144,14 +154,14 @@ void Hauptfenster::OnCopyPicture(wxCommandEvent&) {
 }
 
 void Hauptfenster::OnExportGraph(wxCommandEvent&) {
-    WriteExportText(ChooseFileToSave(_("Waehle einen Dateinamen zum Speichern:"), wxEmptyString,
-                                     "vcg", "*.vcg"),
+    WriteExportText(ChooseFileToReplace(_("Waehle einen Dateinamen zum Speichern:"), wxEmptyString,
+                                        "vcg", "*.vcg"),
                     Document.GetGraphText());
 }
 
 void Hauptfenster::OnExportCas(wxCommandEvent&) {
-    WriteExportText(ChooseFileToSave(_("Waehle einen Dateinamen zum Speichern:"), wxEmptyString,
-                                     "mupad", "*.mupad"),
+    WriteExportText(ChooseFileToReplace(_("Waehle einen Dateinamen zum Speichern:"), wxEmptyString,
+                                        "mupad", "*.mupad"),
                     Document.GetCasExportText());
 }
 

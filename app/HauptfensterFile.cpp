@@ -11,9 +11,10 @@
 #include <wx/statusbr.h>
 #include <wx/treectrl.h>
 
-#include "commands/AppPrompter.h"
 #include "app/ProgramStart.h"
 #include "app/WxObjectTree.h"
+#include "commands/AppPrompter.h"
+#include "commands/ReplaceQuestion.h"
 #include "objects/Einstellungen.h"
 #include "objects/Globals.h"
 #include "view/TestGLCanvas.h"
@@ -83,7 +84,7 @@ bool Hauptfenster::SaveConstructionAs() {
         return false;
     if (wxFileName(path).GetExt() != ConstructionExtension)
         path += "." + ConstructionExtension;
-    if (!Document.Save(path))
+    if (!MayReplaceFile(path) || !Document.Save(path))
         return false;
     KonstruktionsDateiIncomplete = false;
     SetConstructionFile(path);

@@ -195,8 +195,11 @@ bool Hauptfenster::PreselectionStillHolds(CustomToolbar& bar) const {
 }
 
 void Hauptfenster::OnEditCustomToolbar(wxCommandEvent&) {
-    // The editor lives on its own until it is closed; the frame keeps no reference to it.
-    auto* editor = new NewToolbarDialog(this, NewToolbarDialog::WindowId, _("New Toolbar"));
+    // The editor lives on its own until it is closed; the frame keeps no reference to it. It
+    // stands over the frame, so that a click on the frame does not bury it and its questions.
+    auto* editor = new NewToolbarDialog(
+        this, NewToolbarDialog::WindowId, _("New Toolbar"), wxDefaultPosition, wxSize(600, 600),
+        wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxFRAME_FLOAT_ON_PARENT);
     editor->ReadSelectionSignatureWith([this] { return Selection.Signature(); });
     editor->Show();
 }

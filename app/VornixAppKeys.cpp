@@ -4,10 +4,12 @@
 #include "app/VornixApp.h"
 
 #include <wx/event.h>
+#include <wx/menu.h>
 #include <wx/textctrl.h>
 
 #include "commands/AppPrompter.h"
 #include "commands/KeyTable.h"
+#include "commands/ReplaceQuestion.h"
 #include "objects/Einstellungen.h"
 #include "objects/Globals.h"
 #include "view/TestGLCanvas.h"
@@ -48,22 +50,29 @@ void RequestHelp(wxWindow& focus) {
     focus.GetEventHandler()->ProcessEvent(request);
 }
 
+// While a menu of the menu bar is open, the keys that reach the program come through the bar; they
+// are the menu's (Escape closes it, the arrows move in it), never the program's shortcuts.
+bool ForAnOpenMenu(const wxKeyEvent& event) {
+    return wxDynamicCast(event.GetEventObject(), wxMenuBar) != nullptr;
+}
+
 void FinishRecording(Hauptfenster& frame) {
     frame.StopAnimations();
     AppPrompter* prompter = GetAppPrompter();
-    const wxString target = prompter
+    const wxString chosen = prompter
                                 ? prompter->ChooseFile(_("Animation speichern"),
                                                        GlobalSettings().StringValues["SavePicture"],
                                                        wxEmptyString, "gif", "*", true)
                                 : wxString();
-    frame.Canvas->FinishAnimationRecording(target);
+    // No to the replace question is a cancelled choice: the recorded frames stay.
+    frame.Canvas->FinishAnimationRecording(MayReplaceFile(chosen) ? chosen : wxString());
 }
 
 } // namespace
 
 void VornixApp::OnKeyDown(wxKeyEvent& event) {
     Hauptfenster* frame = MainFrame;
-    if (!frame) {
+    if (!frame || ForAnOpenMenu(event)) {
         event.Skip();
         return;
     }

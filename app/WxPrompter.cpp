@@ -16,21 +16,33 @@
 
 #include "dialogs/RadiusDialog.h"
 
+namespace {
+
+// The window a question stands over: the active top-level window, else the main window. A
+// question without a parent is free to land under the window it blocks.
+wxWindow* QuestionParent() {
+    if (wxWindow* active = wxGetActiveWindow())
+        return wxGetTopLevelParent(active);
+    return wxTheApp->GetTopWindow();
+}
+
+} // namespace
+
 void WxPrompter::ShowMessage(const wxString& text, const wxString& caption) {
-    wxMessageBox(text, caption, wxOK);
+    wxMessageBox(text, caption, wxOK, QuestionParent());
 }
 
 bool WxPrompter::AskYesNo(const wxString& text, const wxString& caption) {
-    return wxMessageBox(text, caption, wxYES_NO) == wxYES;
+    return wxMessageBox(text, caption, wxYES_NO, QuestionParent()) == wxYES;
 }
 
 long WxPrompter::AskNumber(const wxString& message, const wxString& prompt, const wxString& caption,
                            long value, long min, long max) {
-    return wxGetNumberFromUser(message, prompt, caption, value, min, max);
+    return wxGetNumberFromUser(message, prompt, caption, value, min, max, QuestionParent());
 }
 
 RadiusAnswer WxPrompter::AskRadius(const wxString& caption) {
-    return RunRadiusDialog(wxTheApp->GetTopWindow(), caption);
+    return RunRadiusDialog(QuestionParent(), caption);
 }
 
 void WxPrompter::BeginBusy() { wxBeginBusyCursor(); }
@@ -42,13 +54,13 @@ int WxPrompter::AskChoice(const wxString& message, const wxString& caption,
     wxArrayString texts;
     for (const wxString& choice : choices)
         texts.Add(choice);
-    wxSingleChoiceDialog dialog(nullptr, message, caption, texts);
+    wxSingleChoiceDialog dialog(QuestionParent(), message, caption, texts);
     dialog.Centre();
     return dialog.ShowModal() == wxID_OK ? dialog.GetSelection() : -1;
 }
 
 AppPrompter::Answer WxPrompter::AskYesNoCancel(const wxString& text, const wxString& caption) {
-    switch (wxMessageBox(text, caption, wxYES_NO | wxCANCEL)) {
+    switch (wxMessageBox(text, caption, wxYES_NO | wxCANCEL, QuestionParent())) {
     case wxYES:
         return Yes;
     case wxNO:
@@ -60,7 +72,7 @@ AppPrompter::Answer WxPrompter::AskYesNoCancel(const wxString& text, const wxStr
 
 std::optional<wxString> WxPrompter::AskText(const wxString& message, const wxString& caption,
                                             const wxString& value) {
-    wxTextEntryDialog dialog(nullptr, message, caption, value);
+    wxTextEntryDialog dialog(QuestionParent(), message, caption, value);
     dialog.Centre();
     if (dialog.ShowModal() != wxID_OK)
         return std::nullopt;
@@ -71,10 +83,13 @@ wxString WxPrompter::ChooseFile(const wxString& message, const wxString& folder,
                                 const wxString& defaultName, const wxString& extension,
                                 const wxString& wildcard, bool save) {
     return wxFileSelector(message, folder, defaultName, extension, wildcard,
-                          save ? wxFD_SAVE : wxFD_OPEN);
+                          save ? wxFD_SAVE : wxFD_OPEN, QuestionParent());
 }
 
-wxString WxPrompter::ChooseFolder(const wxString& message) { return wxDirSelector(message); }
+wxString WxPrompter::ChooseFolder(const wxString& message) {
+    return wxDirSelector(message, wxEmptyString, wxDD_DEFAULT_STYLE, wxDefaultPosition,
+                         QuestionParent());
+}
 
 wxColour WxPrompter::ChooseColour(wxWindow* parent, const wxString& caption) {
     return wxGetColourFromUser(parent, wxNullColour, caption);

@@ -9,7 +9,7 @@ public:
     bool AskYesNo(const wxString& text, const wxString& caption) override;
     long AskNumber(const wxString& message, const wxString& prompt, const wxString& caption,
                    long value, long min, long max) override;
-    // The radius dialog over the main window.
+    // The radius dialog over the active window.
     RadiusAnswer AskRadius(const wxString& caption) override;
     void BeginBusy() override;
     void EndBusy() override;

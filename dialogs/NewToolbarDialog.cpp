@@ -15,6 +15,7 @@
 #include <wx/toolbar.h>
 
 #include "commands/AppPrompter.h"
+#include "commands/ReplaceQuestion.h"
 #include "dialogs/ToolbarEntryDialogs.h"
 #include "dialogs/rules/FileCopy.h"
 #include "document/TextFile.h"
@@ -394,7 +395,7 @@ void NewToolbarDialog::OnSave(wxCommandEvent&) {
     }
     const wxString path = prompter->ChooseFile(_("Select a file to save the toolbar"), RootFolder(),
                                                wxEmptyString, "kyntoolbar", ToolbarWildcard, true);
-    if (path.empty())
+    if (path.empty() || !MayReplaceFile(path))
         return;
     const wxString text = m_record.Serialize();
     if (!WriteTextFileReplacing(path, text)) {

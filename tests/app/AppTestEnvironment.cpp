@@ -9,6 +9,8 @@
 #include "app/Language.h"
 #include "app/ProgramStart.h"
 #include "app/VornixApp.h"
+#include "commands/CommandIds.h"
+#include "dialogs/NewToolbarDialog.h"
 #include "dialogs/RadiusDialog.h"
 
 namespace {
@@ -147,4 +149,14 @@ void ScriptedPrompter::ShowPopupMenu(wxWindow& window, wxMenu& menu) {
         pick.SetInt(item->IsChecked());
     }
     window.ProcessWindowEvent(pick);
+}
+
+NewToolbarDialog* OpenToolbarEditor(Hauptfenster& frame) {
+    wxCommandEvent open(wxEVT_MENU, EditCustomToolbarId);
+    frame.ProcessWindowEvent(open);
+    NewToolbarDialog* editor = nullptr;
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* found = dynamic_cast<NewToolbarDialog*>(window))
+            editor = found;
+    return editor;
 }

@@ -17,6 +17,8 @@
 #include "support/gui/GuiEnvironment.h"
 #include "view/TestGLCanvas.h"
 
+class NewToolbarDialog;
+
 class ScriptedPrompter : public AppPrompter {
 public:
     ScriptedPrompter();
@@ -98,3 +100,6 @@ struct Started {
         return *frame;
     }
 };
+
+// Opens a tool-bar editor through the frame's menu command; the editor opened last.
+NewToolbarDialog* OpenToolbarEditor(Hauptfenster& frame);

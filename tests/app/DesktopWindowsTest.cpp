@@ -1,19 +1,28 @@
 // The program's windows on a desktop with a window manager, started as a user starts it: where
 // they appear, which stands above, how they show their content.
+#include <algorithm>
 #include <memory>
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <wx/dialog.h>
 #include <wx/popupwin.h>
+#include <wx/textctrl.h>
 #include <wx/toolbar.h>
 
 #include "AppTestEnvironment.h"
+#include "app/WxPrompter.h"
 #include "app/myWxToolBar.h"
 #include "dialogs/AboutWindow.h"
 #include "dialogs/MyHtmlCtrl.h"
+#include "dialogs/NewToolbarDialog.h"
 #include "dialogs/TutoriumWindow.h"
 #include "dialogs/WindowPlacement.h"
+#include "objects/Einstellungen.h"
+#include "support/ScopedGlobal.h"
+#include "support/ScratchFiles.h"
 #include "support/gui/Desktop.h"
+#include "support/gui/ModalDialogScript.h"
 #include "view/TestGLCanvas.h"
 
 namespace {
@@ -42,7 +51,22 @@ struct DesktopStartTest : ::testing::Test {
         wxCommandEvent event(wxEVT_MENU, id);
         frame->ProcessWindowEvent(event);
     }
+    static void ClickAt(wxPoint at) {
+        PointerTo(at);
+        ASSERT_TRUE(Xdotool({"click", "1"}));
+    }
 };
+
+// Answers the toolkit's own message box as its button would; the toolkit is looked up in the
+// running program, so nothing links or includes it.
+void AnswerNo(wxDialog& question) {
+    using Respond = void (*)(void* dialog, int response);
+    static const auto respond =
+        reinterpret_cast<Respond>(dlsym(RTLD_DEFAULT, "gtk_dialog_response"));
+    constexpr int ResponseNo = -9;
+    ASSERT_TRUE(respond);
+    respond(question.GetHandle(), ResponseNo);
+}
 
 } // namespace
 
@@ -141,4 +165,47 @@ TEST_F(DesktopStartTest, AKeyBesideAMenuItemRunsItsCommandOnce) {
     RunEventsUntil([&] { return document.GetObjects().size() > 2; }, 1000);
     RunEventsFor(200);
     EXPECT_EQ(document.GetObjects().size(), 3u);
+}
+
+// The tool-bar editor stands over the frame, and the question it asks when it is closed with
+// unsaved changes over the editor: a click on the frame, which the question blocks, buries
+// neither.
+TEST_F(DesktopStartTest, AClickOnTheFrameLeavesTheEditorAndItsQuestionAbove) {
+    frame->AboutWin->Hide();
+    ScratchFolder folder;
+    SettingsGuard settings;
+    GlobalSettings().StringValues["UserToolbars"] = folder.Path();
+    WxPrompter asking;
+    ScopedGlobal<UserPrompter*> realQuestions(Prompter, &asking);
+
+    NewToolbarDialog* editor = OpenToolbarEditor(*frame);
+    ASSERT_TRUE(editor);
+    const wxString editorTitle = editor->GetTitle();
+    RunEventsUntil(
+        [&] { return ScreenRectOf(editorTitle).GetPosition() == editor->GetPosition(); });
+    RunEventsFor(300);
+    wxDynamicCast(editor->FindWindow(NewToolbarDialog::NameId), wxTextCtrl)->SetValue("Leiste");
+
+    const wxRect view = frame->Canvas->GetScreenRect();
+    const wxPoint besideTheEditor = view.GetBottomRight() - wxPoint(30, 30);
+    ASSERT_FALSE(ScreenRectOf(editorTitle).Contains(besideTheEditor));
+    std::vector<std::string> stacked;
+    ModalDialogScript question([&](wxDialog& asked) {
+        RunEventsUntil([] { return StackedWindowTitles().size() == 3; });
+        ClickAt(besideTheEditor);
+        RunEventsFor(500);
+        for (const wxString& title : StackedWindowTitles())
+            stacked.push_back(title.utf8_string());
+        AnswerNo(asked);
+    });
+    ClickAt(editor->FindWindow(NewToolbarDialog::CloseId)->GetScreenRect().GetPosition() +
+            wxPoint(10, 10));
+    RunEventsUntil([&] { return !stacked.empty(); });
+
+    // Bottom first: the frame, the editor, and the question on top.
+    ASSERT_EQ(stacked.size(), 3u);
+    EXPECT_EQ(stacked[0], frame->GetTitle().utf8_string());
+    EXPECT_EQ(stacked[1], editorTitle.utf8_string());
+    EXPECT_EQ(question.titles.size(), 1u);
+    editor->Destroy();
 }

@@ -1,6 +1,7 @@
 // The application's shortcuts on the real frame: the command they send with its modifier value,
 // the keys left alone while a dialog or the command line has the focus, Alt+P inside a running
-// event loop, and real key presses: Del and Enter in the command line, Ctrl+F twice.
+// event loop, and real key presses: Del and Enter in the command line, Ctrl+F twice, Escape in an
+// open menu.
 #include <gtest/gtest.h>
 #include <wx/dialog.h>
 #include <wx/evtloop.h>
@@ -12,6 +13,7 @@
 
 #include "FrameFixture.h"
 #include "app/VornixApp.h"
+#include "dialogs/AboutWindow.h"
 #include "support/ScopedGlobal.h"
 #include "view/TestGLCanvas.h"
 
@@ -217,4 +219,51 @@ TEST_F(KeysTest, AltCtrlTWritesTheStringsFileBesideTheProgram) {
     EXPECT_FALSE(wxFileExists(folder.File("strings.cpp"))) << "Alt alone is no developer's key";
     EXPECT_TRUE(Press('T', wxMOD_ALT | wxMOD_CONTROL));
     EXPECT_EQ(ReadBytes(folder.File("strings.cpp")), "_(\"Kreise\")\n_(\"Ein \\\"Zitat\\\"\")\n");
+}
+
+// A menu of the menu bar opened with the mouse on a desktop with a window manager, where the
+// keys go to the open menu as the display server delivers them.
+struct OpenMenuKeysTest : KeysTest {
+    WindowManager windowManager;
+    int openMenus = 0;
+
+    void SetUp() override {
+        KeysTest::SetUp();
+        frame->Bind(wxEVT_MENU_OPEN, [this](wxMenuEvent& event) {
+            ++openMenus;
+            event.Skip();
+        });
+        frame->Bind(wxEVT_MENU_CLOSE, [this](wxMenuEvent& event) {
+            --openMenus;
+            event.Skip();
+        });
+        frame->AboutWin->Hide();
+        frame->SetClientSize(900, 700);
+        RunEventsUntil([&] { return frame->GetClientSize() == wxSize(900, 700); });
+        RunEventsFor(300);
+    }
+    static void ClickAt(wxPoint at) {
+        ASSERT_TRUE(Xdotool({"mousemove", wxString::Format("%d", at.x),
+                             wxString::Format("%d", at.y), "click", "1"}));
+    }
+};
+
+TEST_F(OpenMenuKeysTest, EscapeClosesTheMenuAndTheKeysGoBackToTheCommandLine) {
+    ClickAt(frame->CommandLine->GetScreenRect().GetPosition() + wxPoint(10, 10));
+    RunEventsUntil([&] { return wxWindow::FindFocus() == frame->CommandLine; });
+    ASSERT_EQ(wxWindow::FindFocus(), frame->CommandLine);
+
+    // The menu bar's second title, "Bearbeiten".
+    const wxRect bar = frame->GetMenuBar()->GetScreenRect();
+    ClickAt(bar.GetPosition() + wxPoint(90, bar.height / 2));
+    RunEventsUntil([&] { return openMenus == 1; });
+    ASSERT_EQ(openMenus, 1);
+
+    ASSERT_TRUE(Xdotool({"key", "Escape"}));
+    RunEventsUntil([&] { return openMenus == 0; });
+    EXPECT_EQ(openMenus, 0);
+    ASSERT_TRUE(Xdotool({"type", "P"}));
+    RunEventsUntil([&] { return !frame->CommandLine->IsEmpty(); });
+    EXPECT_EQ(frame->CommandLine->GetValue(), wxString("P"));
+    EXPECT_EQ(received, std::vector<wxString>{});
 }

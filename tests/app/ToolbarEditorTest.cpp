@@ -27,13 +27,7 @@ struct ToolbarEditorTest : FrameTest {
         FrameTest::SetUp();
     }
 
-    NewToolbarDialog* OpenEditor() {
-        Menu(EditCustomToolbarId);
-        for (wxWindow* window : wxTopLevelWindows)
-            if (auto* found = dynamic_cast<NewToolbarDialog*>(window); found && found != editor)
-                return editor = found;
-        return nullptr;
-    }
+    NewToolbarDialog* OpenEditor() { return editor = OpenToolbarEditor(*frame); }
     template <typename Control> Control& Get(int id) {
         auto* control = dynamic_cast<Control*>(editor->FindWindow(id));
         EXPECT_TRUE(control) << id;
