@@ -10,6 +10,8 @@ wxIMPLEMENT_APP_NO_MAIN(VornixApp);
 int main(int argc, char** argv) {
     RestartWithHugePageHeap(argv);
     SizeSceneBuffersForOneContext();
+    VornixApp::CommandLineCount = argc;
+    VornixApp::CommandLine = argv;
     wxDISABLE_DEBUG_SUPPORT();
     return wxEntry(argc, argv);
 }
