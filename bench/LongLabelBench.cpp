@@ -5,13 +5,11 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdio>
-#include <memory>
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include "AllocationCounter.h"
-#include "document/Konstruktion.h"
+#include "TimedLoads.h"
 #include "objects/KynPoint.h"
 
 namespace {
@@ -42,23 +40,10 @@ void BM_OpenFileWithLongLabel(benchmark::State& state) {
     const wxString path =
         wxString::Format("/tmp/zentrik-bench-%d-long-label.kynsave", int(getpid()));
     const size_t bytes = WriteLongLabelFile(path, size_t(state.range(0)) * Megabyte);
-    std::ptrdiff_t peak = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto document = std::make_unique<Konstruktion>();
-        {
-            HeapGrowth growth;
-            state.ResumeTiming();
-            if (!document->Load(path) || document->GetObjects().size() != 1)
-                state.SkipWithError("the construction did not load");
-            for (KynObject* object : document->GetObjects())
-                object->UpdateLabel();
-            state.PauseTiming();
-            peak = std::max(peak, growth.Peak());
-        }
-        document.reset();
-        state.ResumeTiming();
-    }
+    const std::ptrdiff_t peak = TimeLoads(state, path, 1, [](Konstruktion& document) {
+        for (KynObject* object : document.GetObjects())
+            object->UpdateLabel();
+    });
     std::remove(path.utf8_string().c_str());
     const double megabytes = double(bytes) / Megabyte;
     state.counters["s per MB"] = benchmark::Counter(
