@@ -84,8 +84,16 @@ TEST_F(NameAndLabelCommandTest, UndoGivesTheLabelBackAndAFollowingLabelGoesWithT
     PlaceFreePoints({{"A", {1, 2, 3}}});
     frame->RefillObjectList();
     TypeLabel("Ecke A");
+    const auto shown = [this] {
+        return wxString::FromUTF8(A()->GetLabel().Text()->getText().createUTF8EncodedString());
+    };
+    EXPECT_EQ(shown(), "Ecke A");
     Command(&Hauptfenster::OnUndo);
     EXPECT_EQ(A()->GetLabelString(), "A");
+    EXPECT_EQ(shown(), "A");
+    Command(&Hauptfenster::OnRedo);
+    EXPECT_EQ(shown(), "Ecke A");
+    Command(&Hauptfenster::OnUndo);
 
     // The label follows a typed name in one rename step.
     const size_t steps = frame->Document.GetUndoStack().size();
