@@ -254,13 +254,18 @@ TEST(StartTest, OpensAFileNamedBeyondAsciiUnderTheCLocale) {
     const StartRequest request = CommandLineRequest(2, argv, folder.Path(), "");
     std::setlocale(LC_ALL, locale.c_str());
 
-    TempConfig config;
-    config.Get().Write("Sprache", 0L);
-    ScriptedPrompter prompter;
-    Started started(request, config.Get(), prompter);
-    started.Shown();
-    EXPECT_EQ(started.frame->GetTitle(), name);
-    EXPECT_EQ(started.frame->Document.GetObjects().size(), 25u);
+    // Opening makes the construction's folder the working directory; the scratch folder goes.
+    const wxString workingDirectory = wxGetCwd();
+    {
+        TempConfig config;
+        config.Get().Write("Sprache", 0L);
+        ScriptedPrompter prompter;
+        Started started(request, config.Get(), prompter);
+        started.Shown();
+        EXPECT_EQ(started.frame->GetTitle(), name);
+        EXPECT_EQ(started.frame->Document.GetObjects().size(), 25u);
+    }
+    wxSetWorkingDirectory(workingDirectory);
 }
 
 TEST(StartTest, TheFirstStartInAnEmptyHomeMakesTheSettingsFolderAndKeepsTheSettings) {
