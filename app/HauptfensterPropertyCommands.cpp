@@ -166,21 +166,34 @@ void Hauptfenster::OnNameAndLabel(wxCommandEvent&) {
     NameandLabelDialog dialog(this, NameandLabelDialog::DialogId, _("Name and Label"));
     dialog.SetObject(object, Canvas);
     dialog.LoadFromObject();
-    // The object could only go through another window's command; then there is none to name.
-    while (prompter->RunModal(dialog) == wxID_OK && PopupObject == object) {
-        const wxString wanted = dialog.GetName();
-        if (wanted.empty() || wanted == object->GetName())
+    const wxString textBefore = object->Save();
+    // The name confirmed with OK; the dialog comes again while the typed name is taken.
+    wxString wanted;
+    for (;;) {
+        const bool confirmed = prompter->RunModal(dialog) == wxID_OK;
+        // The object could only go through another window's command; then there is none to name.
+        if (PopupObject != object)
             return;
-        if (Document.FindObjectIndexByName(wanted) < 0) {
-            const int position = Document.PositionOf(object);
-            const wxString name = Document.RenameObject(object, wanted, true);
-            ObjectListBox->SetString(position, name);
-            UpdateSelectionStatus();
-            RenderView();
-            return;
-        }
+        wanted = confirmed ? dialog.GetName() : wxString();
+        if (wanted.empty() || wanted == object->GetName() ||
+            Document.FindObjectIndexByName(wanted) < 0)
+            break;
         prompter->ShowMessage(_("Diesen Namen gibt es schon!"), "Message");
     }
+    // The label the object showed while the dialog was open becomes an edit of the document:
+    // the rename takes a label that follows the name along, and a label of the user's own is an
+    // undoable step of its own, refused where the file could not keep it.
+    dialog.RestoreLoadedLabel();
+    if (!wanted.empty() && wanted != object->GetName()) {
+        const int position = Document.PositionOf(object);
+        ObjectListBox->SetString(position, Document.RenameObject(object, wanted, true));
+        UpdateSelectionStatus();
+    }
+    Document.ChangeLabel(object, dialog.GetTypedLabel());
+    // The label's look changes without an undo step, but quitting asks to save it.
+    if (object->Save() != textBefore)
+        Document.SetModified(true);
+    RenderView();
 }
 
 void Hauptfenster::OnNameObject(wxCommandEvent& event) {

@@ -45,6 +45,21 @@ std::unique_ptr<wxConfigBase> MakeUserConfig() {
     return std::make_unique<wxFileConfig>("Vornix");
 }
 
+StartRequest CommandLineRequest(int argc, const char* const* argv, const wxString& workingDirectory,
+                                const wxString& searchPath) {
+    StartRequest request;
+    request.workingDirectory = workingDirectory;
+    request.searchPath = searchPath;
+    for (int i = 0; i < argc; ++i) {
+        const wxString argument(argv[i], wxConvFile);
+        if (i == 0)
+            request.executablePath = argument;
+        else
+            request.arguments.push_back(argument);
+    }
+    return request;
+}
+
 Hauptfenster* StartProgram(const StartRequest& request, wxConfigBase& config,
                            AppPrompter* prompter) {
     // A file named relative to where the user started the program.
@@ -55,7 +70,8 @@ Hauptfenster* StartProgram(const StartRequest& request, wxConfigBase& config,
         constructionFile = file.GetFullPath();
     }
 
-    StartDirectory = FindDataFolder(request.workingDirectory, request.executablePath);
+    StartDirectory =
+        FindDataFolder(request.workingDirectory, request.executablePath, request.searchPath);
     AddImageHandlers();
     SettleLanguage(config, prompter);
     LoadSettingsFromConfig(config);

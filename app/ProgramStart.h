@@ -15,7 +15,15 @@ struct StartRequest {
     wxString workingDirectory;
     // The command-line arguments after the program's path.
     std::vector<wxString> arguments;
+    // The folders a program started by bare name was found in (PATH).
+    wxString searchPath;
 };
+
+// The start the command line asks for. The program's path and the arguments are read in the file
+// system's encoding whatever the locale: the framework reads them through the locale, which under
+// "C" loses every character beyond ASCII.
+StartRequest CommandLineRequest(int argc, const char* const* argv, const wxString& workingDirectory,
+                                const wxString& searchPath);
 
 // Registers the picture formats the program reads (XPM, PNG, JPEG, GIF) and zip archives as a
 // file system, once.

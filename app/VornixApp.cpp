@@ -20,6 +20,9 @@ VornixApp::VornixApp() : m_prompter(std::make_unique<WxPrompter>()) {
 
 VornixApp::~VornixApp() = default;
 
+int VornixApp::CommandLineCount = 0;
+const char* const* VornixApp::CommandLine = nullptr;
+
 bool VornixApp::OnInit() {
     // The framework's own option parsing is left out: the only argument is a construction file.
     SetAppName("Vornix");
@@ -27,11 +30,8 @@ bool VornixApp::OnInit() {
     wxConfigBase::Set(MakeUserConfig().release());
     Prompter = m_prompter.get();
 
-    StartRequest request;
-    request.executablePath = argv[0];
-    request.workingDirectory = wxGetCwd();
-    for (int i = 1; i < argc; ++i)
-        request.arguments.push_back(argv[i]);
+    const StartRequest request =
+        CommandLineRequest(CommandLineCount, CommandLine, wxGetCwd(), wxGetenv("PATH"));
     MainFrame = StartProgram(request, *wxConfigBase::Get(), m_prompter.get());
     // From here on updates mark what they change; the view refreshes it before it draws or
     // picks, and the idle time after the events of a step does the rest.

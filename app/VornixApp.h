@@ -25,6 +25,10 @@ public:
     // Refreshes what the updates since the last frame marked, once nothing else is waiting.
     void OnIdle(wxIdleEvent& event);
 
+    // The command line as main received it, in bytes; start-up reads it (see CommandLineRequest).
+    static int CommandLineCount;
+    static const char* const* CommandLine;
+
     // The main frame once start-up has made it; the framework owns it, and the reference turns
     // null when the frame is destroyed, so keys that come afterwards do not reach it.
     wxWeakRef<Hauptfenster> MainFrame;

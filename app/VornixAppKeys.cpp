@@ -16,8 +16,16 @@
 
 namespace {
 
-FocusOwner FocusOwnerIn(const Hauptfenster& frame) {
-    wxWindow* focus = wxWindow::FindFocus();
+// The window the key was typed in: the one the key event comes from. The framework's idea of the
+// focus can still name the frame while a modal dialog takes the keys.
+wxWindow* KeyWindow(const wxKeyEvent& event) {
+    if (auto* window = wxDynamicCast(event.GetEventObject(), wxWindow))
+        return window;
+    return wxWindow::FindFocus();
+}
+
+FocusOwner FocusOwnerIn(const Hauptfenster& frame, const wxKeyEvent& event) {
+    wxWindow* focus = KeyWindow(event);
     if (!focus || wxGetTopLevelParent(focus) != &frame)
         return FocusOwner::Outside;
     return focus == frame.CommandLine ? FocusOwner::CommandLine : FocusOwner::Frame;
@@ -78,12 +86,12 @@ void VornixApp::OnKeyDown(wxKeyEvent& event) {
     }
     frame->ShiftDown = event.ShiftDown();
     if (event.GetKeyCode() == WXK_F1 && !event.AltDown() && !event.ControlDown() &&
-        FocusOwnerIn(*frame) != FocusOwner::Outside) {
-        RequestHelp(*wxWindow::FindFocus());
+        FocusOwnerIn(*frame, event) != FocusOwner::Outside) {
+        RequestHelp(*KeyWindow(event));
         return;
     }
-    const KeyDecision decision =
-        DecideKey(event.AltDown(), event.ControlDown(), event.GetKeyCode(), FocusOwnerIn(*frame));
+    const KeyDecision decision = DecideKey(event.AltDown(), event.ControlDown(), event.GetKeyCode(),
+                                           FocusOwnerIn(*frame, event));
     switch (decision.action) {
     case KeyAction::None:
     case KeyAction::Consume:

@@ -129,10 +129,20 @@ void NameandLabelDialog::SetObject(KynObject* object, TestGLCanvas* view) {
 
 wxString NameandLabelDialog::GetName() const { return m_name->GetValue(); }
 
+wxString NameandLabelDialog::GetTypedLabel() const { return m_label->GetValue(); }
+
+void NameandLabelDialog::RestoreLoadedLabel() {
+    if (!m_object)
+        return;
+    m_object->SetLabelString(m_loadedLabel);
+    m_object->UpdateLabel();
+}
+
 void NameandLabelDialog::LoadFromObject() {
     if (!m_object)
         return;
     const ObjectLabel& label = m_object->GetLabel();
+    m_loadedLabel = label.text;
     // Filled without text events: loading changes nothing in the object.
     m_name->ChangeValue(m_object->GetName());
     m_label->ChangeValue(label.text);

@@ -47,6 +47,11 @@ public:
     void LoadFromObject();
     // The name typed, which the opener gives the object after OK.
     wxString GetName() const;
+    // The label typed. The object shows it while the dialog is open; the opener takes it into
+    // the document afterwards, from the label the object had when the dialog was loaded.
+    wxString GetTypedLabel() const;
+    // Gives the object back the label text it had when the dialog was loaded.
+    void RestoreLoadedLabel();
 
     bool LabelFollowsName = true;
     bool CopyingName = false;
@@ -74,6 +79,7 @@ private:
     wxSlider* m_offsets[3] = {};
     TestGLCanvas* m_view = nullptr;
     KynObject* m_object = nullptr;
+    wxString m_loadedLabel;
 
     wxDECLARE_DYNAMIC_CLASS(NameandLabelDialog);
 };

@@ -151,7 +151,8 @@ public:
     // when terms already use the object.
     wxString RenameObject(KynObject* object, const wxString& wanted, bool warn = true);
     // Gives the object the label, without white space at its ends, as one undoable settings
-    // step; false (and nothing changed) for a label that would break the construction file.
+    // step; an empty label is the name, as the construction file reads it back. No step when the
+    // label stays as it is; false (and nothing changed) for a label that would break the file.
     bool ChangeLabel(KynObject* object, const wxString& label);
     // Whether every text, stored unescaped as typed (a parameter name, a typed term of an
     // equation), would read back as itself; tells the user of the first that would not.

@@ -113,8 +113,12 @@ bool Konstruktion::AcceptsStoredTexts(const std::vector<wxString>& texts) {
 }
 
 bool Konstruktion::ChangeLabel(KynObject* object, const wxString& labelText) {
-    // Stored as it will read back.
-    const wxString label = TrimWhitespace(labelText);
+    // Stored as it will read back: trimmed, and an empty label reads back as the name.
+    wxString label = TrimWhitespace(labelText);
+    if (label.empty())
+        label = object->GetName();
+    if (label == object->GetLabelString())
+        return true;
     if (!IsStorableAsTagValue(label)) {
         ShowUnstorableTextMessage(*object);
         return false;

@@ -107,6 +107,9 @@ void ApplyObjectChange(UndoEvent& record, bool redo) {
     if (!document.StandBehindTheirParents(relinked))
         document.SortTopologically();
     document.UpdateWithDependents(relinked);
+    // An update moves a label; its text, size and colours come back only through a refresh.
+    for (KynObject* object : reloaded)
+        object->UpdateLabel();
     Konstruktion::MakeUndefined(orphans);
     Push(document, inverse, redo);
 }

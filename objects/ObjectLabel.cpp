@@ -28,11 +28,18 @@ bool Shows(const osgText::Text& label, const wxString& text) {
 }
 
 void ShowText(osgText::Text& label, const wxString& text) {
-    if (!Shows(label, text))
-        label.setText(text.utf8_string(), osgText::String::ENCODING_UTF8);
+    const wxString shown = ShownLabelText(text);
+    if (!Shows(label, shown))
+        label.setText(shown.utf8_string(), osgText::String::ENCODING_UTF8);
 }
 
 } // namespace
+
+wxString ShownLabelText(const wxString& text) {
+    if (text.length() <= MaxShownLabelLength)
+        return text;
+    return text.Left(MaxShownLabelLength - 1) + wxUniChar(0x2026); // an ellipsis
+}
 
 void ObjectLabel::Attach(osg::Group& group, const wxString& name, GroupUse use) {
     if (text.empty())
@@ -63,7 +70,7 @@ void ObjectLabel::Build(const LabelPlace& place) {
     m_text->setBackdropType(osgText::Text::OUTLINE);
     m_text->setColor(Opaque(color));
     m_text->setBackdropColor(Opaque(outlineColor));
-    m_text->setText(text.utf8_string(), osgText::String::ENCODING_UTF8);
+    ShowText(*m_text, text);
     label->ReleaseStateSet();
     ShareTextStateSet(*m_text);
     m_group->addChild(m_text.get());

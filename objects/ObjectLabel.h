@@ -74,6 +74,14 @@ private:
     bool m_anchorShowing = false;
 };
 
+// A label draws at most this many characters: a longer text, kept whole in the object and the
+// construction file, shows its beginning and an ellipsis. The scene's glyph quads and their
+// layout cost some hundred bytes per character, so a file's label could otherwise take
+// gigabytes.
+constexpr size_t MaxShownLabelLength = 256;
+// The characters a label of the text draws.
+wxString ShownLabelText(const wxString& text);
+
 // The labels' glyphs are made at this resolution, in texels per character height.
 constexpr unsigned int LabelFontResolution = 80;
 

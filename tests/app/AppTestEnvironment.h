@@ -82,10 +82,11 @@ public:
 struct Started {
     Hauptfenster* frame;
 
-    Started(wxConfigBase& config, ScriptedPrompter& prompter,
-            std::vector<wxString> arguments = {}) {
-        StartRequest request{TestDataFolder() + "/../build/zentrik", TestDataFolder(),
-                             std::move(arguments)};
+    Started(wxConfigBase& config, ScriptedPrompter& prompter, std::vector<wxString> arguments = {})
+        : Started(StartRequest{TestDataFolder() + "/../build/zentrik", TestDataFolder(),
+                               std::move(arguments), wxString()},
+                  config, prompter) {}
+    Started(const StartRequest& request, wxConfigBase& config, ScriptedPrompter& prompter) {
         frame = StartProgram(request, config, &prompter);
     }
     ~Started() {

@@ -44,8 +44,9 @@ struct KeysTest : FrameTest {
 
     // The key as it reaches the application when the focused window does not take it; true when
     // it goes on to that window.
-    bool Press(int key, int modifiers = wxMOD_NONE) {
+    bool Press(int key, int modifiers = wxMOD_NONE, wxWindow* typedIn = nullptr) {
         wxKeyEvent event(wxEVT_KEY_DOWN);
+        event.SetEventObject(typedIn);
         event.m_keyCode = key;
         event.SetAltDown(modifiers & wxMOD_ALT);
         event.SetControlDown(modifiers & wxMOD_CONTROL);
@@ -100,6 +101,23 @@ TEST_F(KeysTest, KeysThatChangeTheConstructionDoNothingWhileADialogHasTheFocus) 
     // Keys that change nothing in the construction still work.
     EXPECT_FALSE(Press('E', wxMOD_CONTROL));
     EXPECT_TRUE(frame->AnimationTimer.IsRunning());
+    dialog->Destroy();
+}
+
+// In a modal dialog the framework's focus could still name the frame: a space typed into the
+// dialog's field then showed the whole view and never reached the field.
+TEST_F(KeysTest, AKeyTypedInADialogGoesToItWhereverTheFrameThinksTheFocusIs) {
+    auto* dialog = new wxDialog(frame, wxID_ANY, "Name and Label");
+    auto* field = new wxTextCtrl(dialog, wxID_ANY, "Ecke");
+    dialog->Show();
+    Focus(frame->ObjectTreeCtrl);
+    for (const auto& [key, modifiers] : std::vector<std::pair<int, int>>{
+             {WXK_SPACE, wxMOD_NONE}, {WXK_DELETE, wxMOD_NONE}, {'Z', wxMOD_CONTROL}})
+        EXPECT_TRUE(Press(key, modifiers, field)) << key;
+    EXPECT_EQ(received, std::vector<wxString>{});
+    // Typed in the frame, the same keys are the frame's.
+    EXPECT_FALSE(Press(WXK_DELETE, wxMOD_NONE, frame->ObjectTreeCtrl));
+    EXPECT_EQ(received, std::vector<wxString>{Sent(DeleteSelectedId, 5)});
     dialog->Destroy();
 }
 

@@ -238,6 +238,36 @@ TEST(StartTest, OpensAConstructionFileNamedAsTheOnlyArgument) {
     }
 }
 
+// Under the "C" locale the framework's reading of the command line lost a file name's
+// characters beyond ASCII, and the file did not open.
+TEST(StartTest, OpensAFileNamedBeyondAsciiUnderTheCLocale) {
+    ScratchFolder folder;
+    const wxString name = wxString::FromUTF8("Kugel \u00fc \u00df");
+    ASSERT_TRUE(wxCopyFile(TestDataFolder() + "/Beispiele/Wuerfel.kynsave",
+                           folder.Path() + "/" + name + ".kynsave"));
+    const std::string program = (TestDataFolder() + "/../build/zentrik").utf8_string();
+    const std::string file = (name + ".kynsave").utf8_string();
+    const char* const argv[] = {program.c_str(), file.c_str()};
+
+    const std::string locale = std::setlocale(LC_ALL, nullptr);
+    std::setlocale(LC_ALL, "C");
+    const StartRequest request = CommandLineRequest(2, argv, folder.Path(), "");
+    std::setlocale(LC_ALL, locale.c_str());
+
+    // Opening makes the construction's folder the working directory; the scratch folder goes.
+    const wxString workingDirectory = wxGetCwd();
+    {
+        TempConfig config;
+        config.Get().Write("Sprache", 0L);
+        ScriptedPrompter prompter;
+        Started started(request, config.Get(), prompter);
+        started.Shown();
+        EXPECT_EQ(started.frame->GetTitle(), name);
+        EXPECT_EQ(started.frame->Document.GetObjects().size(), 25u);
+    }
+    wxSetWorkingDirectory(workingDirectory);
+}
+
 TEST(StartTest, TheFirstStartInAnEmptyHomeMakesTheSettingsFolderAndKeepsTheSettings) {
     struct Case {
         const char* name;

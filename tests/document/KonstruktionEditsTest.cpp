@@ -244,6 +244,9 @@ TEST_F(KonstruktionEdits, LabelThatWouldBreakTheFileIsRefused) {
     EXPECT_EQ(a->GetLabelString(), "Ecke A");
     EXPECT_EQ(Top().label, "Einstellungen A");
     EXPECT_EQ(GetTagValue("Name", Top().changedObjects.front()), "A");
+    // The same label again is no step.
+    EXPECT_TRUE(document.ChangeLabel(a, "Ecke A "));
+    EXPECT_EQ(document.GetUndoStack().size(), 1u);
 }
 
 TEST_F(KonstruktionEdits, DeletionTakesTheDescendantsAlongInOneRecord) {

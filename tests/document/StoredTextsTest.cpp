@@ -118,6 +118,10 @@ TEST_F(StoredTexts, NamesAndLabelsAreStoredAsTheyReadBack) {
         EXPECT_EQ(document.RenameObject(b, blanks), "");
         EXPECT_EQ(b->GetName(), "Z");
     }
+    // An empty label reads back as the name, so the name is what is stored.
+    EXPECT_TRUE(document.ChangeLabel(b, "Ecke Z"));
+    EXPECT_TRUE(document.ChangeLabel(b, " "));
+    EXPECT_EQ(b->GetLabelString(), "Z");
     EXPECT_TRUE(document.ChangeLabel(a, " Ecke "));
     EXPECT_EQ(a->GetLabelString(), "Ecke");
     KynObject* m = document.Create(CreationCommand::CreateMidpoint, {0, 1});
@@ -129,5 +133,6 @@ TEST_F(StoredTexts, NamesAndLabelsAreStoredAsTheyReadBack) {
               (std::vector<wxString>{"X", "Z"}));
     EXPECT_TRUE(reloaded.FindObjectByName(m->GetName())->IsDefined());
     EXPECT_EQ(reloaded.FindObjectByName("X")->GetLabelString(), "Ecke");
+    EXPECT_EQ(reloaded.FindObjectByName("Z")->GetLabelString(), "Z");
     EXPECT_EQ(reloaded.GetUndoStack().back().label, "Bewegung ");
 }

@@ -15,6 +15,7 @@
 
 #include "objects/Einstellungen.h"
 #include "objects/Globals.h"
+#include "objects/TaggedText.h"
 #include "support/FakeDocument.h"
 #include "support/ProbeObject.h"
 #include "support/ScopedGlobal.h"
@@ -118,6 +119,40 @@ TEST(KynObjectScene, EmptyLabelTextShowsTheName) {
     EXPECT_EQ(object.Text()->getBackdropType(), osgText::Text::OUTLINE);
     EXPECT_EQ(object.AnchorLine()->getNodeMask(), 0xFFFFFFFFu);
     EXPECT_EQ((*object.AnchorVertices())[1], osg::Vec3f(1, 2, 3));
+}
+
+// A label of a million characters had taken some 150 MB of glyph quads in the scene.
+TEST(KynObjectScene, ALabelDrawsABoundedBeginningAndKeepsItsWholeText) {
+    const wxString ellipsis = wxString::FromUTF8("\u2026");
+    const struct {
+        size_t length;
+        size_t drawn;
+    } cases[] = {{MaxShownLabelLength, MaxShownLabelLength},
+                 {MaxShownLabelLength + 1, MaxShownLabelLength},
+                 {1000000, MaxShownLabelLength}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.length);
+        wxString text;
+        for (size_t i = 0; i < c.length; ++i)
+            text += wxUniChar('a' + i % 26);
+        LabelledProbe object;
+        object.SetName("P");
+        object.ShowLabel(true, false);
+        object.SetLabelString(text);
+        object.Realize();
+        const wxString drawn =
+            wxString::FromUTF8(object.Text()->getText().createUTF8EncodedString());
+        EXPECT_EQ(drawn.length(), c.drawn);
+        EXPECT_TRUE(c.length == c.drawn ? drawn == text
+                                        : drawn == text.Left(c.drawn - 1) + ellipsis);
+        EXPECT_EQ(object.GetLabelString(), text);
+        EXPECT_EQ(GetTagValue("LabelString", object.Save()), text);
+
+        // A short text shows whole again.
+        object.SetLabelString("kurz");
+        object.UpdateLabel();
+        EXPECT_EQ(object.Text()->getText().createUTF8EncodedString(), "kurz");
+    }
 }
 
 TEST(KynObjectScene, LabelOffHidesTheAnchorLineToo) {
