@@ -6,6 +6,7 @@
 #include <wx/checkbox.h>
 #include <wx/listbox.h>
 #include <wx/textctrl.h>
+#include <wx/toolbar.h>
 
 #include "FrameFixture.h"
 #include "app/FrameIds.h"
