@@ -1,6 +1,7 @@
 // Top-level elements of a tagged text, and cutting values at the tags they should not hold.
 #include "objects/TagElements.h"
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <string_view>
@@ -182,7 +183,9 @@ std::vector<wxString> TakeElementValues(std::vector<TagElement>& elements, const
 bool HoldsTag(const wxString& text) { return FirstTagBegin(CharactersOf(text)) != NoPosition; }
 
 bool IsStorableAsTagValue(const wxString& text) {
-    return text.find_first_of("<>\r\n") == wxString::npos;
+    return std::none_of(text.begin(), text.end(), [](wxUniChar c) {
+        return c == '<' || c == '>' || c == '\r' || c == '\n' || c == '\0';
+    });
 }
 
 wxString CutAtFirstTag(const wxString& text) {
