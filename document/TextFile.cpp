@@ -220,6 +220,7 @@ Utf8FileContent ReadTextFileUtf8(const wxString& path) {
         return content;
     const char* bytes = file.bytes.data();
     const size_t count = strnlen(bytes, file.length);
+    content.endsAtNul = count < file.length;
     if (IsAscii(bytes, count)) {
         content.utf8.assign(bytes, count);
     } else {

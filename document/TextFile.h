@@ -27,6 +27,8 @@ struct Utf8FileContent {
     // The text ReadTextFile gives, in UTF-8. A file of ASCII, as construction files mostly are,
     // is taken as its bytes, never widened.
     std::string utf8;
+    // The file holds a NUL, at which the text ends: the bytes behind it are not read.
+    bool endsAtNul = false;
 };
 
 Utf8FileContent ReadTextFileUtf8(const wxString& path);
