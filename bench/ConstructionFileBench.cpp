@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdio>
-#include <memory>
 #include <string>
 
 #include <benchmark/benchmark.h>
@@ -12,6 +11,7 @@
 
 #include "AllocationCounter.h"
 #include "BenchConstructions.h"
+#include "TimedLoads.h"
 
 namespace {
 
@@ -50,21 +50,7 @@ void BM_LoadConstruction(benchmark::State& state, Shape shape) {
         Build(source, shape, count);
         source.Save(path);
     }
-    std::ptrdiff_t peak = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto document = std::make_unique<Konstruktion>();
-        {
-            HeapGrowth growth;
-            state.ResumeTiming();
-            if (!document->Load(path) || document->GetObjects().size() != size_t(count))
-                state.SkipWithError("the construction did not load");
-            state.PauseTiming();
-            peak = std::max(peak, growth.Peak());
-        }
-        document.reset();
-        state.ResumeTiming();
-    }
+    const std::ptrdiff_t peak = TimeLoads(state, path, size_t(count));
     std::remove(path.utf8_string().c_str());
     ReportPerObject(state, count, peak);
 }

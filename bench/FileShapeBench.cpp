@@ -2,18 +2,16 @@
 // one whose single object holds N open tags of distinct keys without close tags. Time and the
 // most heap memory the load held beyond what was in use before it, both per MB of file: figures
 // that stay flat as the file grows mean the reader is linear in the file.
-#include <algorithm>
 #include <cstddef>
 #include <cstdio>
 #include <fstream>
-#include <memory>
 #include <string>
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include "AllocationCounter.h"
 #include "BenchConstructions.h"
+#include "TimedLoads.h"
 
 namespace {
 
@@ -22,7 +20,7 @@ wxString ScratchPath(const char* what, int count) {
 }
 
 // A point, and inside its text the open tags "<k0>" to "<kN-1>", none of them closed.
-void WriteUnclosedTags(const wxString& path, int count) {
+size_t WriteUnclosedTags(const wxString& path, int count) {
     Konstruktion document;
     Build(document, Shape::Chain, 1);
     std::string text = document.BuildFileText().utf8_string();
@@ -31,36 +29,26 @@ void WriteUnclosedTags(const wxString& path, int count) {
         tags += "<k" + std::to_string(i) + ">\n";
     text.insert(text.find("</objekte>"), tags);
     std::ofstream(path.utf8_string(), std::ios::binary) << text;
+    return 1;
 }
 
-void WritePlainFile(const wxString& path, int count) {
+size_t WritePlainFile(const wxString& path, int count) {
     Konstruktion document;
     Build(document, Shape::Chain, count);
     document.Save(path);
+    return size_t(count);
 }
 
-void BM_LoadFileShape(benchmark::State& state, const char* what,
-                      void (*write)(const wxString&, int)) {
+// Writes the file of the size and answers the number of objects it holds.
+using FileWriter = size_t (*)(const wxString& path, int count);
+
+void BM_LoadFileShape(benchmark::State& state, const char* what, FileWriter write) {
     const int count = static_cast<int>(state.range(0));
     const wxString path = ScratchPath(what, count);
-    write(path, count);
+    const size_t objects = write(path, count);
     std::ifstream file(path.utf8_string(), std::ios::binary | std::ios::ate);
     const double megabytes = double(file.tellg()) / 1e6;
-    std::ptrdiff_t peak = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto document = std::make_unique<Konstruktion>();
-        {
-            HeapGrowth growth;
-            state.ResumeTiming();
-            if (!document->Load(path) || document->GetObjects().empty())
-                state.SkipWithError("the file did not load");
-            state.PauseTiming();
-            peak = std::max(peak, growth.Peak());
-        }
-        document.reset();
-        state.ResumeTiming();
-    }
+    const std::ptrdiff_t peak = TimeLoads(state, path, objects);
     std::remove(path.utf8_string().c_str());
     state.counters["MB"] = megabytes;
     state.counters["per MB"] = benchmark::Counter(
