@@ -50,7 +50,7 @@ void BM_LoadConstruction(benchmark::State& state, Shape shape) {
         Build(source, shape, count);
         source.Save(path);
     }
-    const std::ptrdiff_t peak = TimeLoads(state, path, size_t(count), [](Konstruktion&) {});
+    const std::ptrdiff_t peak = TimeLoads(state, path, size_t(count));
     std::remove(path.utf8_string().c_str());
     ReportPerObject(state, count, peak);
 }

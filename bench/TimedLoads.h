@@ -34,3 +34,8 @@ std::ptrdiff_t TimeLoads(benchmark::State& state, const wxString& path, size_t c
     }
     return peak;
 }
+
+// Times loading the file alone.
+inline std::ptrdiff_t TimeLoads(benchmark::State& state, const wxString& path, size_t count) {
+    return TimeLoads(state, path, count, [](Konstruktion&) {});
+}

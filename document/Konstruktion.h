@@ -267,10 +267,11 @@ public:
     // Replaces the construction by the text's; false, with nothing changed, for a text that
     // holds no construction.
     bool LoadFileText(const wxString& text);
-    // The same for the text in UTF-8.
-    bool LoadFileUtf8(std::string_view utf8);
-    // Whether the text last loaded ended inside an element: a file cut short, of which only what
-    // stood before the cut was read.
+    // The same for the text in UTF-8; endsAtNul tells that the file's bytes went on behind a NUL
+    // at the text's end.
+    bool LoadFileUtf8(std::string_view utf8, bool endsAtNul = false);
+    // Whether the text last loaded was not all the writer wrote: cut short, with a NUL, or
+    // without the element that ends every file. Only what stood before the damage was read.
     bool LoadedIncomplete() const { return m_loadedIncomplete; }
     // One object per text, made by the class its type word names, loaded from the text and
     // appended to the list, neither linked nor realized. An unknown word gives a plain object and

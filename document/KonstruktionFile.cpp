@@ -2,12 +2,12 @@
 // back into a fresh scene, and the object factory that reading and undo share.
 #include <algorithm>
 #include <cstring>
-#include <string>
 #include <string_view>
 #include <vector>
 
 #include <wx/intl.h>
 
+#include "document/ConstructionFileText.h"
 #include "document/Konstruktion.h"
 #include "document/MacroFile.h"
 #include "document/ObjectFactory.h"
@@ -48,19 +48,6 @@ const std::vector<CounterField> CountersAfterSignature = {
     {"Schattenzaehler", &ConstructionCounters::Schattenzaehler},
     {"Animationenzaehler", &ConstructionCounters::Animationenzaehler},
 };
-
-const char* const ProtocolTag = "Konstruktionsprotokoll";
-
-// Files of other kinds share none of the elements every construction file has.
-bool IsConstructionText(std::string_view utf8) {
-    for (const char* tag : {"objekte", "Punktezaehler", "Einstellungen", ProtocolTag}) {
-        const std::string key(tag);
-        if (utf8.find("<" + key + ">") != std::string_view::npos &&
-            utf8.find("</" + key + ">") != std::string_view::npos)
-            return true;
-    }
-    return false;
-}
 
 // The text of UTF-8 bytes; ASCII, as nearly every value is, is widened as it is.
 void AssignUtf8(wxString& text, std::string_view utf8) {
@@ -152,7 +139,7 @@ void Konstruktion::WriteFileText(TextSink& sink) {
     AppendTag(text, "Einstellungen", GlobalSettings().ToText());
     AppendTag(text, "MakroBeschreibung", m_macroDescription);
     AppendTagList(text, "MakroHilfetexte", m_macroHelpTexts);
-    AppendBlock(text, ProtocolTag, m_protocol);
+    AppendBlock(text, ProtocolKey, m_protocol);
     sink.Append(text);
 }
 
@@ -182,7 +169,7 @@ bool Konstruktion::Load(const wxString& path) {
             wxString::Format(wxGetTranslation("Die Datei %s kann nicht gelesen werden."), path));
         return false;
     }
-    if (!LoadFileUtf8(file.utf8)) {
+    if (!LoadFileUtf8(file.utf8, file.endsAtNul)) {
         ShowUserMessage(
             wxString::Format(wxGetTranslation("Die Datei %s enthaelt keine Konstruktion."), path));
         return false;
@@ -192,14 +179,14 @@ bool Konstruktion::Load(const wxString& path) {
 
 bool Konstruktion::LoadFileText(const wxString& text) { return LoadFileUtf8(text.utf8_string()); }
 
-bool Konstruktion::LoadFileUtf8(std::string_view utf8) {
-    if (!IsConstructionText(utf8))
-        return false;
+bool Konstruktion::LoadFileUtf8(std::string_view utf8, bool endsAtNul) {
     // Everything is read before the construction is touched, and only from the file's own
     // elements: nothing inside an object, a record or a free text counts as one of them. The
     // elements are views into the bytes; each object's text is widened only when it is read.
-    bool unclosed = false;
-    std::vector<ByteElement> elements = ReadTopLevelByteElements(utf8, nullptr, &unclosed);
+    ConstructionText file = ReadConstructionText(utf8, endsAtNul);
+    if (file.state == ConstructionTextState::NoConstruction)
+        return false;
+    std::vector<ByteElement>& elements = file.elements;
     const std::vector<std::string_view> objectTexts = ByteValues(elements, "objekte");
     std::vector<UndoEvent> records;
     for (std::string_view recordText : ByteValues(elements, "UndoEvents")) {
@@ -229,12 +216,12 @@ bool Konstruktion::LoadFileUtf8(std::string_view utf8) {
     m_undoStack = std::move(records);
     m_redoStack.clear();
     // Every entry ends in its own line break; only the one after the opening tag is the writer's.
-    m_protocol = FirstValue(elements, ProtocolTag);
+    m_protocol = FirstValue(elements, ProtocolKey);
     std::vector<ByteElement>().swap(elements);
     if (m_protocol.StartsWith("\n"))
         m_protocol.erase(0, 1);
     m_counters = counters;
-    m_loadedIncomplete = unclosed;
+    m_loadedIncomplete = file.state == ConstructionTextState::Incomplete;
 
     ReplaceObjectsAndScene();
     KynObjectList cut;

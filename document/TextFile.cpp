@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -219,6 +220,7 @@ Utf8FileContent ReadTextFileUtf8(const wxString& path) {
         return content;
     const char* bytes = file.bytes.data();
     const size_t count = strnlen(bytes, file.length);
+    content.endsAtNul = count < file.length;
     if (IsAscii(bytes, count)) {
         content.utf8.assign(bytes, count);
     } else {
@@ -250,8 +252,11 @@ bool WriteTextFileReplacing(const wxString& path, const std::function<void(TextS
     Utf8FileSink sink(file);
     write(sink);
     const bool written = sink.Finish() && file.Close();
+    // rename(2) replaces the target in one step or not at all. The framework's rename would,
+    // where the file system refuses it, copy over the target in place, and a copy that fails
+    // half-way leaves neither the old file nor the new one.
     if (written && wxFileName(temporary).SetPermissions(PermissionsFor(targetPath)) &&
-        wxRenameFile(temporary, targetPath, true))
+        std::rename(NativePath(temporary).c_str(), NativePath(targetPath).c_str()) == 0)
         return true;
     file.Close();
     wxRemoveFile(temporary);

@@ -27,13 +27,16 @@ struct Utf8FileContent {
     // The text ReadTextFile gives, in UTF-8. A file of ASCII, as construction files mostly are,
     // is taken as its bytes, never widened.
     std::string utf8;
+    // The file holds a NUL, at which the text ends: the bytes behind it are not read.
+    bool endsAtNul = false;
 };
 
 Utf8FileContent ReadTextFileUtf8(const wxString& path);
 
 // Writes the text as UTF-8 to a temporary file in the target's folder and renames it over the
-// target. A symbolic link stays: the file it leads to is replaced. False when any step fails or
-// the target is a file nobody may write; the target is then as it was.
+// target; the target is never written in place. A symbolic link stays: the file it leads to is
+// replaced. False when any step fails (the file system refusing the rename too) or the target is
+// a file nobody may write; the target is then as it was, and no temporary file stays.
 bool WriteTextFileReplacing(const wxString& path, const wxString& text);
 // The same for a text that write hands to the sink piece by piece: each piece is converted to
 // UTF-8 as it comes and written in blocks, so neither the whole text nor its whole UTF-8 form is

@@ -6,12 +6,14 @@
 #include <cmath>
 #include <limits>
 #include <locale>
+#include <map>
 #include <sstream>
 #include <wx/config.h>
 #include <wx/translation.h>
 
 #include "objects/Globals.h"
 #include "objects/GuiServices.h"
+#include "objects/TagElements.h"
 #include "objects/TaggedText.h"
 
 namespace {
@@ -59,6 +61,24 @@ template <typename Vec> Vec TextToVector(const wxString& text) {
     return vector;
 }
 
+// The trimmed value of each element at the top level of a section, the first of each key: a value
+// holding tags of other keys reads back as it was written, and nothing inside a value counts as
+// an element of the section.
+class SectionValues {
+public:
+    SectionValues(const std::vector<TagElement>& sections, const char* name) {
+        for (const TagElement& element : ReadTopLevelElements(FirstElementValue(sections, name)))
+            m_values.emplace(element.key, TrimWhitespace(element.value));
+    }
+    wxString operator[](const wxString& key) const {
+        const auto found = m_values.find(key);
+        return found == m_values.end() ? wxString() : found->second;
+    }
+
+private:
+    std::map<wxString, wxString> m_values;
+};
+
 } // namespace
 
 Einstellungen::Einstellungen() { InsertDefaults(); }
@@ -72,16 +92,19 @@ wxString Einstellungen::ToText() const {
 }
 
 bool Einstellungen::FromText(const wxString& text, bool fromConfig) {
-    const wxString strings = GetTagValue(StringSection, text);
-    const wxString bools = GetTagValue(BoolSection, text);
-    const wxString vec4s = GetTagValue(Vec4Section, text);
-    const wxString vec3s = GetTagValue(Vec3Section, text);
-    const wxString doubles = GetTagValue(DoubleSection, text);
+    const std::vector<TagElement> sections = ReadTopLevelElements(text);
+    const SectionValues strings(sections, StringSection);
+    const SectionValues bools(sections, BoolSection);
+    const SectionValues vec4s(sections, Vec4Section);
+    const SectionValues vec3s(sections, Vec3Section);
+    const SectionValues doubles(sections, DoubleSection);
 
     if (fromConfig) {
         const Einstellungen defaults;
         for (auto& entry : StringValues) {
-            entry.second = StripWhitespaceExceptBlanks(GetTagValue(entry.first, strings));
+            // Trimmed once more where dropping a line break leaves blanks at an end, so that the
+            // value reads back as it is held.
+            entry.second = TrimWhitespace(StripWhitespaceExceptBlanks(strings[entry.first]));
             if (entry.second.empty()) {
                 auto fallback = defaults.StringValues.find(entry.first);
                 if (fallback != defaults.StringValues.end())
@@ -90,20 +113,20 @@ bool Einstellungen::FromText(const wxString& text, bool fromConfig) {
         }
     }
     for (auto& entry : BoolValues)
-        entry.second = TextToInt(GetTagValue(entry.first, bools)) != 0;
+        entry.second = TextToInt(bools[entry.first]) != 0;
 
     // A construction file must not switch the rendering mode of the user's machine.
     const double lazyRendering = DoubleValues["LazyRendering"];
     for (auto& entry : DoubleValues)
-        entry.second = TextToDouble(GetTagValue(entry.first, doubles));
+        entry.second = TextToDouble(doubles[entry.first]);
     if (!fromConfig)
         DoubleValues["LazyRendering"] = lazyRendering;
     ReplaceZeroValues();
 
     for (auto& entry : Vec4Values)
-        entry.second = TextToVector<osg::Vec4f>(GetTagValue(entry.first, vec4s));
+        entry.second = TextToVector<osg::Vec4f>(vec4s[entry.first]);
     for (auto& entry : Vec3Values)
-        entry.second = TextToVector<osg::Vec3f>(GetTagValue(entry.first, vec3s));
+        entry.second = TextToVector<osg::Vec3f>(vec3s[entry.first]);
     return true;
 }
 

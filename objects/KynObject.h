@@ -133,9 +133,9 @@ public:
     int GetConstructedAs() const { return m_constructedAs; }
     void SetConstructedAs(int form) { m_constructedAs = form; }
     const std::vector<wxString>& GetTypicalInputTerms() const { return m_typicalInputTerms; }
-    void SetTypicalInputTerms(std::vector<wxString> texts) {
-        m_typicalInputTerms = std::move(texts);
-    }
+    // Kept without white space at either end, as the file gives them back: blanks around a term
+    // mean nothing to it.
+    void SetTypicalInputTerms(std::vector<wxString> texts);
     // Tells both dialogs the object is going; they close and let go of it.
     void CloseDialogs();
     const std::vector<osg::Vec3f>& GetExportPoints() const {

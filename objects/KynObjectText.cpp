@@ -1,5 +1,6 @@
 // KynObject: the common part of the object text and the stored names of the links.
 #include <algorithm>
+#include <utility>
 
 #include "objects/KynObject.h"
 #include "objects/TagFields.h"
@@ -117,6 +118,12 @@ bool KynObject::Load(const TagText& text) {
         m_label.text = m_name;
     }
     return true;
+}
+
+void KynObject::SetTypicalInputTerms(std::vector<wxString> texts) {
+    for (wxString& text : texts)
+        text = TrimWhitespace(text);
+    m_typicalInputTerms = std::move(texts);
 }
 
 void KynObject::ApplyRenames(RenameMap renames) {

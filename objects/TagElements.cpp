@@ -1,9 +1,11 @@
 // Top-level elements of a tagged text, and cutting values at the tags they should not hold.
 #include "objects/TagElements.h"
 
-#include <set>
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 
 namespace {
@@ -65,8 +67,11 @@ template <typename Chars> struct FoundElement {
 };
 
 // Walks the top level of a text element by element. Each search for a close tag runs over the
-// element's value only, and the walk goes on behind it, so a sound text is read in one pass; a
-// key found once without a close tag is not searched for again.
+// element's value only, and the walk goes on behind it, so a sound text is read in one pass. The
+// first open tag found without its close tag has the search run to the end of the text once:
+// that pass notes where the last close tag of each key stands, and from then on an open tag
+// whose key has no close tag behind it is known as unclosed at once. A damaged text is read in
+// two passes, however many keys it leaves unclosed.
 template <typename Chars> class ElementWalk {
 public:
     using Char = typename Chars::value_type;
@@ -101,26 +106,45 @@ public:
 
 private:
     size_t CloseOf(const FoundTag<Chars>& open) {
-        using Key = std::basic_string<Char>;
-        if (!m_unclosedKeys.empty() && m_unclosedKeys.count(Key(open.key)))
-            return NoPosition;
+        if (m_lastCloses) {
+            const auto last = m_lastCloses->find(open.key);
+            if (last == m_lastCloses->end() || last->second < open.end)
+                return NoPosition;
+        }
+        const size_t close = FirstCloseFrom(open.end, open.key);
+        if (close == NoPosition && !m_lastCloses)
+            NoteLastCloses(open.end);
+        return close;
+    }
+
+    size_t FirstCloseFrom(size_t from, Chars key) const {
         static constexpr Char closeStart[] = {Char('<'), Char('/')};
         const Chars closing(closeStart, 2);
-        const size_t keyEnd = 2 + open.key.size();
-        for (size_t at = m_text.find(closing, open.end); at != NoPosition;
+        const size_t keyEnd = 2 + key.size();
+        for (size_t at = m_text.find(closing, from); at != NoPosition;
              at = m_text.find(closing, at + 2))
-            if (m_text.compare(at + 2, open.key.size(), open.key) == 0 &&
-                at + keyEnd < m_text.size() && m_text[at + keyEnd] == Char('>'))
+            if (m_text.compare(at + 2, key.size(), key) == 0 && at + keyEnd < m_text.size() &&
+                m_text[at + keyEnd] == Char('>'))
                 return at;
-        m_unclosedKeys.insert(Key(open.key));
         return NoPosition;
+    }
+
+    // Open tags are looked up only behind the position: close tags before it count for nothing.
+    void NoteLastCloses(size_t from) {
+        m_lastCloses = std::make_unique<std::unordered_map<Chars, size_t>>();
+        FoundTag<Chars> tag;
+        for (size_t at = m_text.find(Char('<'), from); at != NoPosition;
+             at = m_text.find(Char('<'), at + 1))
+            if (ReadTagAt(m_text, at, tag) && tag.closing)
+                (*m_lastCloses)[tag.key] = at;
     }
 
     Chars m_text;
     size_t m_pos = 0;
     bool m_strayTags = false;
     bool m_unclosed = false;
-    std::set<std::basic_string<Char>> m_unclosedKeys;
+    // Each key's last close tag, once an open tag was found without its close tag.
+    std::unique_ptr<std::unordered_map<Chars, size_t>> m_lastCloses;
 };
 
 wxString TextOf(Characters characters) { return wxString(characters.data(), characters.size()); }
@@ -182,7 +206,9 @@ std::vector<wxString> TakeElementValues(std::vector<TagElement>& elements, const
 bool HoldsTag(const wxString& text) { return FirstTagBegin(CharactersOf(text)) != NoPosition; }
 
 bool IsStorableAsTagValue(const wxString& text) {
-    return text.find_first_of("<>\r\n") == wxString::npos;
+    return std::none_of(text.begin(), text.end(), [](wxUniChar c) {
+        return c == '<' || c == '>' || c == '\r' || c == '\n' || c == '\0';
+    });
 }
 
 wxString CutAtFirstTag(const wxString& text) {

@@ -39,7 +39,8 @@ std::vector<wxString> TakeElementValues(std::vector<TagElement>& elements, const
 // Whether the text holds a tag: "<", an optional "/", a key of letters, digits and "_", ">".
 bool HoldsTag(const wxString& text);
 // Whether a text written unescaped as a value reads back as itself: no "<", ">" or line break,
-// which could end the element around it or start others.
+// which could end the element around it or start others, and no NUL, at which a file's reader
+// stops.
 bool IsStorableAsTagValue(const wxString& text);
 // The text before its first tag, the whole text when it holds none: a value ends where a tag
 // begins, as it would had the element been closed there.

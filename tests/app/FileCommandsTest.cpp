@@ -199,8 +199,8 @@ TEST_F(FileCommandsTest, OpeningAFileLeavesItsFrameToThePaintAndAFileThatCannotB
         wxRemoveFile(recorder.FramePath(number));
 }
 
-// A file cut short opens with a warning, and a plain save asks for a name instead of writing the
-// little that was read over the whole file.
+// A file cut short or holding a NUL opens with a warning, and a plain save asks for a name instead
+// of writing the little that was read over the whole file.
 TEST_F(FileCommandsTest, AFileCutShortIsSavedOnlyUnderAChosenName) {
     for (const char* name : {"P", "Q", "R", "S"})
         AddPoint(name);
@@ -248,6 +248,23 @@ TEST_F(FileCommandsTest, AFileCutShortIsSavedOnlyUnderAChosenName) {
     Menu(OpenId);
     EXPECT_EQ(prompter.asked, std::vector<wxString>{"file|Waehle einen Dateinamen zum Laden:"});
     EXPECT_FALSE(frame->Document.IsModified());
+
+    // A cut between two elements, and a NUL between two objects, are damage as well.
+    const std::string saved = ReadBytes(copy);
+    const size_t second = saved.find("<objekte>", 1);
+    for (const std::string& damaged :
+         {saved.substr(0, second), saved.substr(0, second) + '\0' + saved.substr(second)}) {
+        WriteBytes(path, damaged);
+        prompter.yesNoCancelAnswers = {AppPrompter::No};
+        prompter.fileAnswers = {path};
+        prompter.asked.clear();
+        Menu(OpenId);
+        EXPECT_EQ(frame->Document.GetObjectNames(), std::vector<wxString>{"P"});
+        ASSERT_FALSE(prompter.asked.empty());
+        EXPECT_TRUE(prompter.asked.back().StartsWith(
+            "Message|Die Datei \"Kurz.kynsave\" ist unvollstaendig"));
+        EXPECT_TRUE(frame->Document.IsModified());
+    }
 }
 
 // The status bar names the selection as it is now: after a rename, after opening another file,

@@ -102,18 +102,27 @@ TEST_F(TypedInputsTest, TextsThatWouldBreakTheFileAreCutOrRefusedWhereTheyAreTyp
     }
 }
 
+// Blanks around a typed term mean nothing to the term, and the file would drop them: they are
+// dropped where the term is kept, so that it reads back as it is held.
 TEST_F(TypedInputsTest, TypedTermsOfAnEquationAreKeptAsTypedAndReadBack) {
-    const std::vector<wxString> added =
-        Run(I::Equation, {"0", "1", "1", "a+1", "2", "3", "0", "0", "1"});
-    ASSERT_FALSE(added.empty());
-    KynObject* line = nullptr;
-    for (const wxString& name : added)
-        if (!document.FindObjectByName(name)->GetTypicalInputTerms().empty())
-            line = document.FindObjectByName(name);
-    ASSERT_TRUE(line);
-    const std::vector<wxString> typed = {"a+1", "2", "3", "0", "0", "1"};
-    EXPECT_EQ(line->GetTypicalInputTerms(), typed);
-    EXPECT_EQ(Reloaded()->FindObjectByName(line->GetName())->GetTypicalInputTerms(), typed);
+    const struct {
+        std::vector<wxString> fields;
+        std::vector<wxString> kept;
+    } cases[] = {
+        {{"0", "1", "1", "a+1", "2", "3", "0", "0", "1"}, {"a+1", "2", "3", "0", "0", "1"}},
+        {{"\3", "1", "1", "a ", " 2", "3\t", "4"}, {"a", "2", "3", "4"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kept[0]);
+        const std::vector<wxString> added = Run(I::Equation, c.fields);
+        KynObject* result = nullptr;
+        for (const wxString& name : added)
+            if (!document.FindObjectByName(name)->GetTypicalInputTerms().empty())
+                result = document.FindObjectByName(name);
+        ASSERT_TRUE(result);
+        EXPECT_EQ(result->GetTypicalInputTerms(), c.kept);
+        EXPECT_EQ(Reloaded()->FindObjectByName(result->GetName())->GetTypicalInputTerms(), c.kept);
+    }
 }
 
 TEST_F(TypedInputsTest, ANewParameterSliderHoldsShowsAndSavesTheValueOne) {

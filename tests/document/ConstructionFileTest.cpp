@@ -9,6 +9,7 @@
 #include "objects/TaggedText.h"
 #include "support/DocumentFixture.h"
 #include "support/ObjectLists.h"
+#include "support/RefusedRenames.h"
 #include "support/SceneCull.h"
 #include "support/ScratchFiles.h"
 
@@ -235,6 +236,28 @@ TEST_F(ConstructionFile, SavingReplacesTheFileOnlyWhenEverythingIsWritten) {
     EXPECT_FALSE(document.IsModified());
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"c.kynsave"});
     EXPECT_EQ(ReadBytes(path).rfind("<objekte>", 0), 0u);
+}
+
+// Where the file system refuses to rename the written file over the older one, the save fails
+// and the older file stays whole: nothing is written into it in place.
+TEST_F(ConstructionFile, ARefusedRenameFailsTheSaveAndKeepsTheOlderFileWhole) {
+    LoadPointsAndLine(document);
+    const wxString path = folder.File("c.kynsave");
+    ASSERT_TRUE(document.Save(path));
+    const std::string older = ReadBytes(path);
+    document.RecordObjectSettingsChange(document.GetObject(0));
+    document.GetObject(0)->SetHidden(true);
+    {
+        RefusedRenames refused;
+        EXPECT_FALSE(document.Save(path));
+    }
+    EXPECT_TRUE(ReadBytes(path) == older);
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"c.kynsave"});
+    EXPECT_TRUE(document.IsModified());
+    EXPECT_EQ(prompter.messages,
+              std::vector<wxString>{"Die Datei " + path + " konnte nicht geschrieben werden."});
+    ASSERT_TRUE(document.Save(path));
+    EXPECT_FALSE(ReadBytes(path) == older);
 }
 
 TEST_F(ConstructionFile, FilesThatHoldNoConstructionLeaveTheConstructionUntouched) {

@@ -210,6 +210,8 @@ TEST_F(KonstruktionEdits, RenameWarningsAndRefusals) {
         {"a>b", true, false, {unstorable}, "A"},
         {"a\nb", true, false, {unstorable}, "A"},
         {"a\rb", true, false, {unstorable}, "A"},
+        // A file's reader stops at a NUL.
+        {wxString("a\0b", 3), true, false, {unstorable}, "A"},
         // Readers trim names, so the name is taken as it will read back.
         {" B", true, true, {}, "B"},
         {"B\t", true, false, {}, "B"},
@@ -235,10 +237,13 @@ TEST_F(KonstruktionEdits, RenameWarningsAndRefusals) {
 TEST_F(KonstruktionEdits, LabelThatWouldBreakTheFileIsRefused) {
     ProbeObject* a = AddProbe("A");
     a->SetLabelString("A");
-    EXPECT_FALSE(document.ChangeLabel(a, "<b>fett</b>"));
-    EXPECT_EQ(a->GetLabelString(), "A");
-    EXPECT_EQ(prompter.messages.size(), 1u);
-    EXPECT_TRUE(document.GetUndoStack().empty());
+    for (const wxString& label : {wxString("<b>fett</b>"), wxString("Ecke\0A", 6)}) {
+        prompter.messages.clear();
+        EXPECT_FALSE(document.ChangeLabel(a, label));
+        EXPECT_EQ(a->GetLabelString(), "A");
+        EXPECT_EQ(prompter.messages.size(), 1u);
+        EXPECT_TRUE(document.GetUndoStack().empty());
+    }
 
     EXPECT_TRUE(document.ChangeLabel(a, "Ecke A"));
     EXPECT_EQ(a->GetLabelString(), "Ecke A");

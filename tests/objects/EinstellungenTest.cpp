@@ -232,6 +232,43 @@ TEST_F(EinstellungenTest, ConfigurationFileRoundTrip) {
     EXPECT_TRUE(prompter.messages.empty());
 }
 
+// Folders whose names hold tags read back as they were written, and a damaged configuration,
+// values holding tags of other keys or of their own, settles after its first reading: written
+// and read again and again it stays the same text.
+TEST_F(EinstellungenTest, FoldersHoldingTagsReadBackAsWrittenAndADamagedConfigurationStays) {
+    Einstellungen tagged;
+    tagged.StringValues["LoadModel"] = "/m/<LoadTexture>x";
+    tagged.StringValues["SaveModel"] = "/m/<b>c</b>/</Stringvalue>";
+    tagged.StringValues["LoadTexture"] = "/t/<Stringvalues>";
+    Einstellungen read;
+    read.FromText(tagged.ToText(), true);
+    EXPECT_EQ(read.StringValues, tagged.StringValues);
+
+    const wxString damaged =
+        Section("Stringvalues", WriteTag("LoadModel", "/a/<LoadTexture>") +
+                                    WriteTag("LoadTexture", "/b/</LoadTexture>/c\n</x>") +
+                                    WriteTag("SaveModel", "<SaveModel>/d") +
+                                    WriteTag("SavePicture", " \t/e</Stringvalues>f"));
+    TempConfigFile file;
+    file.Open().Write("AlleEinstellungen", damaged);
+    wxString first;
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        wxFileConfig config = file.Open();
+        Einstellungen store;
+        ASSERT_TRUE(store.LoadFromConfig(config));
+        ASSERT_TRUE(store.SaveToConfig(config));
+        if (round == 0)
+            first = store.ToText();
+        EXPECT_EQ(store.ToText(), first);
+        EXPECT_EQ(store.StringValues["LoadModel"], "/a/<LoadTexture>");
+        EXPECT_EQ(store.StringValues["LoadTexture"], "/b/");
+        EXPECT_EQ(store.StringValues["SaveModel"], "<SaveModel>/d");
+        // Its element ends with the section, unclosed: the folder is the default.
+        EXPECT_EQ(store.StringValues["SavePicture"], "/opt/zentrik/Texturen");
+    }
+}
+
 TEST_F(EinstellungenTest, LoadingWithoutAValueChangesNothing) {
     TempConfigFile file;
     wxFileConfig config = file.Open();

@@ -36,6 +36,12 @@ TEST(TagElements, OnlyTheTopLevelCounts) {
         ReadTopLevelElements("</A><B>open<C>1</C><B><D>2</D>", &stray);
     EXPECT_TRUE(stray);
     EXPECT_EQ(KeysOf(damaged), (std::vector<wxString>{"C", "D"}));
+    // Behind a key left unclosed, one whose close tags all stand before its open tag is unclosed
+    // too, and one closed behind it still ends at its first close tag.
+    const std::vector<TagElement> afterUnclosed =
+        ReadTopLevelElements("<U>\n<A>1</A>\n</B>\n<B>2\n<A>3</A><A>4</A>\n<C>5</C><U>", &stray);
+    EXPECT_EQ(KeysOf(afterUnclosed), (std::vector<wxString>{"A", "A", "A", "C"}));
+    EXPECT_EQ(ElementValues(afterUnclosed, "A"), (std::vector<wxString>{"1", "3", "4"}));
     EXPECT_TRUE(ReadTopLevelElements("", &stray).empty());
     EXPECT_FALSE(stray);
 }
@@ -46,7 +52,8 @@ TEST(TagElements, TheElementsOfUtf8BytesAreThoseOfItsText) {
     for (const char* utf8 :
          {"<objekte>\n<Name>\nM\xc3\xbc\n</Name>\n</objekte>\n<Punktezaehler>\n2\n</Punktezaehler>",
           "</A><B>open<C>1</C><B><D>2</D>", "<\xc3\xa4>x</\xc3\xa4><A>\xe2\x82\xac<</A></A>",
-          "<A>1</A><A>2</A><B>\xc3\xa4</B \xc3\xa4><B>", ""}) {
+          "<A>1</A><A>2</A><B>\xc3\xa4</B \xc3\xa4><B>",
+          "<U>\n<A>1</A>\n</B>\n<B>\xc3\xa4\n<A>3</A><A>4</A>\n<C>5</C><U>", ""}) {
         SCOPED_TRACE(utf8);
         const wxString text = wxString::FromUTF8(utf8);
         bool stray = false, unclosed = false, byteStray = true, byteUnclosed = true;

@@ -1,0 +1,32 @@
+// A construction file's text read at its top level: its elements, and whether it holds a
+// construction at all and is the whole of what the writer wrote.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "objects/TagElements.h"
+
+// The key of the element the writer ends every construction file with.
+inline constexpr char ProtocolKey[] = "Konstruktionsprotokoll";
+
+enum class ConstructionTextState {
+    // None of the elements every construction file has: a file of another kind, or one cut
+    // before its first element ended.
+    NoConstruction,
+    // Cut short or damaged: an element without its close tag, the protocol (the element the
+    // writer ends every file with) missing or not the last element, something other than white
+    // space behind it, or a NUL in the file. What stands before the damage is read.
+    Incomplete,
+    Whole,
+};
+
+struct ConstructionText {
+    ConstructionTextState state = ConstructionTextState::NoConstruction;
+    // The elements at the top level, views into the text.
+    std::vector<ByteElement> elements;
+};
+
+// The text in UTF-8. endsAtNul tells that the file held a NUL there and its rest is not in the
+// text.
+ConstructionText ReadConstructionText(std::string_view utf8, bool endsAtNul = false);
