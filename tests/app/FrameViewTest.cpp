@@ -76,14 +76,7 @@ TEST_F(FrameDragTest, AFreePointDraggedWithTheMouseTakesItsDependentsAlongOnScre
     ASSERT_GT(CountPixelsOfHue(view.ReadView(), {1, 0, 0, 1}), 0);
     EXPECT_GT(At(view.ReadView(), midBefore.x, midBefore.y).r, 150);
 
-    wxPoint at = PixelOf(view, a->GetPosition());
-    SendMouse(view, wxEVT_MOTION, at);
-    SendMouse(view, wxEVT_LEFT_DOWN, at);
-    for (int step = 0; step < 4; ++step) {
-        at.y += 15;
-        SendMouse(view, wxEVT_MOTION, at);
-    }
-    SendMouse(view, wxEVT_LEFT_UP, at);
+    DragMouse(view, PixelOf(view, a->GetPosition()), {0, 15}, 4);
 
     EXPECT_LT(a->GetPosition().z(), 2.5);
     EXPECT_LT((mid->GetPosition() - (a->GetPosition() + b->GetPosition()) / 2).length(), 1e-5);

@@ -24,11 +24,13 @@ struct NameAndLabelCommandTest : FrameTest {
         Select({"A"});
         Menu(NameObjectId);
     }
-    // Saves the construction and opens the file again.
+    // Saves the construction, over the file of the case before, and opens the file again.
     void SaveAndOpen() {
         const wxString path = folder.Path() + "/Beschriftet.kynsave";
         prompter.fileAnswers = {path};
+        prompter.yesNoAnswers = {true};
         Menu(SaveAsId);
+        prompter.yesNoAnswers.clear();
         prompter.fileAnswers = {path};
         Menu(OpenId);
     }

@@ -264,14 +264,7 @@ TEST_F(TypedInputTest, ATypedSliderShowsItsKnobOverItsValueFromEndToEnd) {
     // At the left end: a press on the knob drags the knob; the plate stays.
     const SliderOnScreen atMinimum = shownAt(0);
     const osg::Vec3f place = slider->GetPosition();
-    wxPoint at = atMinimum.KnobCentre();
-    SendMouse(view, wxEVT_MOTION, at);
-    SendMouse(view, wxEVT_LEFT_DOWN, at);
-    for (int step = 0; step < 3; ++step) {
-        at.x += 10;
-        SendMouse(view, wxEVT_MOTION, at);
-    }
-    SendMouse(view, wxEVT_LEFT_UP, at);
+    DragMouse(view, atMinimum.KnobCentre(), {10, 0}, 3);
     EXPECT_EQ(slider->GetPosition(), place);
     // The knob follows the mouse from where it was pressed, within a pixel of the view each.
     const double perPixel = 360.0 / 140.0 / scale;

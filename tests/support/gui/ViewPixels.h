@@ -81,3 +81,14 @@ inline void SendMouse(TestGLCanvas& canvas, wxEventType type, wxPoint at) {
     event.m_leftDown = type != wxEVT_LEFT_UP;
     canvas.ProcessWindowEvent(event);
 }
+
+// A drag with the left button: pressed at the pixel, moved by the step so many times, released.
+inline void DragMouse(TestGLCanvas& canvas, wxPoint at, wxPoint step, int steps) {
+    SendMouse(canvas, wxEVT_MOTION, at);
+    SendMouse(canvas, wxEVT_LEFT_DOWN, at);
+    for (int i = 0; i < steps; ++i) {
+        at += step;
+        SendMouse(canvas, wxEVT_MOTION, at);
+    }
+    SendMouse(canvas, wxEVT_LEFT_UP, at);
+}
