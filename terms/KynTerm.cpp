@@ -2,7 +2,6 @@
 // value and display text, and calls of the term as a function.
 #include "terms/KynTerm.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include <wx/intl.h>
@@ -21,21 +20,20 @@ constexpr double DegreesPerRadian = 57.29577951308232;
 wxString FaultyText() { return wxGetTranslation("Fehlerhafter Term!"); }
 const char* const UndefinedValueText = "Wert ist nicht definiert!";
 
-// The angle between two directions in single precision, between 0 and pi; nothing when one of
-// them has no length (or no finite one), where no angle exists.
-std::optional<double> AngleBetween(const osg::Vec3f& u, const osg::Vec3f& v) {
-    const float lengthU = std::sqrt(u * u);
-    const float lengthV = std::sqrt(v * v);
-    if (!(lengthU > 0.0f && lengthV > 0.0f))
+// The angle between two directions, between 0 and pi; nothing when one of them has no length (or
+// no finite one), where no angle exists. It is taken in double precision from the sine and the
+// cosine together: an arc cosine of the cosine alone loses most of its digits near 0 and pi, and a
+// cosine in single precision would put a right angle some hundredths of a degree off.
+std::optional<double> AngleBetween(const osg::Vec3d& u, const osg::Vec3d& v) {
+    const double lengthU = u.length();
+    const double lengthV = v.length();
+    if (!(lengthU > 0.0 && lengthV > 0.0 && std::isfinite(lengthU) && std::isfinite(lengthV)))
         return std::nullopt;
-    const float cosine = (u * v) / (lengthV * lengthU);
-    if (!std::isfinite(cosine))
-        return std::nullopt;
-    return std::acos(static_cast<double>(std::clamp(cosine, -1.0f, 1.0f)));
+    return std::atan2((u ^ v).length(), u * v);
 }
 
 // An angle value: against a flat object the angle to its plane, in the user's unit.
-std::optional<KynAlgObject> AngleValue(const osg::Vec3f& u, const osg::Vec3f& v, bool normalCase) {
+std::optional<KynAlgObject> AngleValue(const osg::Vec3d& u, const osg::Vec3d& v, bool normalCase) {
     std::optional<double> a = AngleBetween(u, v);
     if (!a)
         return KynAlgObject();
@@ -247,8 +245,10 @@ std::optional<KynAlgObject> KynTerm::MeasureAngleAtPoints() {
     auto* onSecondLeg = ParentAs<KynPoint>(2);
     if (!onFirstLeg || !vertex || !onSecondLeg)
         return std::nullopt;
-    const osg::Vec3f v = vertex->GetPosition();
-    return AngleValue(onFirstLeg->GetPosition() - v, onSecondLeg->GetPosition() - v, false);
+    // The legs are the exact differences of the single-precision positions.
+    const osg::Vec3d v = vertex->GetPosition();
+    return AngleValue(osg::Vec3d(onFirstLeg->GetPosition()) - v,
+                      osg::Vec3d(onSecondLeg->GetPosition()) - v, false);
 }
 
 void KynTerm::Update() {

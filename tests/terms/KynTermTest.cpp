@@ -154,6 +154,47 @@ TEST_F(Terms, AnglesBetweenRealLinesAndPlanes) {
     EXPECT_NEAR(angle(ground, slope), 135.0, 1e-4);
 }
 
+// Right, straight and zero angles of real objects read exactly, not a few hundredths of a
+// degree off: the cosine alone loses its digits there.
+TEST_F(Terms, AnglesAtTheirEndsAndAtARightAngleMeasureExactly) {
+    KynPoint* o = AddPoint("O", {0, 0, 0});
+    KynPoint* a = AddPoint("A", {0.1f, 0.2f, 0.3f});
+    KynPoint* twiceA = AddPoint("A2", {0.2f, 0.4f, 0.6f});
+    KynPoint* minusA = AddPoint("A3", {-0.1f, -0.2f, -0.3f});
+    // A plane and a line along its normal (2, 3, 6).
+    KynPlane* plane = AddUpdated("E", &KynPlane::DefineByThreePoints, AddPoint("B", {6, 0, 0}),
+                                 AddPoint("C", {0, 4, 0}), AddPoint("D", {0, 0, 2}));
+    KynLine* normal = AddUpdated("g", &KynLine::DefineByTwoPoints, AddPoint("P", {3, -1, 6}),
+                                 AddPoint("Q", {1, -4, 0}));
+    KynLine* first = AddUpdated("h", &KynLine::DefineByTwoPoints, o, a);
+    KynLine* parallel = AddUpdated("k", &KynLine::DefineByTwoPoints, o, twiceA);
+    UseDegree(true);
+    const struct {
+        const char* what;
+        KynTerm* term;
+        double degrees;
+        const char* shown;
+    } cases[] = {
+        {"line along the plane's normal",
+         AddMeasurement("W1", &KynTerm::DefineAsAngleBetweenObjects,
+                        static_cast<HasDirectionOrNormal*>(normal),
+                        static_cast<HasDirectionOrNormal*>(plane)),
+         90, "W1: 90.00°"},
+        {"parallel lines",
+         AddMeasurement("W2", &KynTerm::DefineAsAngleBetweenObjects,
+                        static_cast<HasDirectionOrNormal*>(first),
+                        static_cast<HasDirectionOrNormal*>(parallel)),
+         0, "W2: 0.00°"},
+        {"three points on a line",
+         AddMeasurement("W3", &KynTerm::DefineAsAngleAtPoints, minusA, o, a), 180, "W3: 180.00°"},
+    };
+    for (const auto& c : cases) {
+        c.term->Update();
+        EXPECT_NEAR(c.term->GetValue().GetNumber(), c.degrees, 1e-6) << c.what;
+        EXPECT_EQ(c.term->GetDisplayText(), wxString::FromUTF8(c.shown)) << c.what;
+    }
+}
+
 TEST_F(Terms, AngleAgainstAnObjectWithoutDirectionIsUndefined) {
     KynTerm* term = AddAngleBetween({{1, 0, 0}, false}, {{0, 0, 0}, true});
     EXPECT_TRUE(term->GetValue().IsUndefined());
