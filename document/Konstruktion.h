@@ -210,10 +210,14 @@ public:
     KynModel* CreateModel(const wxString& fileName);
     // A term of the text; the objects the text names become its parents. A text holding a tag
     // ends before it, and the user is told; white space at its ends is dropped, as the file
-    // drops it.
+    // drops it. A text holding a NUL is refused with a message (null).
     KynTerm* CreateTerm(const wxString& text);
-    // Gives the term a new text by the same rule, telling the user when it was cut.
-    void ChangeTermText(KynTerm& term, const wxString& text);
+    // Gives the term a new text by the same rules, telling the user when it was cut; false, with
+    // the text kept, when it is refused.
+    bool ChangeTermText(KynTerm& term, const wxString& text);
+    // Whether a term may take the text; tells the user why not. A NUL would end the saved file
+    // there, and everything after it would be lost on the next load.
+    bool AcceptsTermText(const wxString& text);
     // A new free point made ready before it is first drawn (place, size, flags); on the work
     // plane while one is set.
     KynPoint* CreateFreePoint(const std::function<void(KynPoint&)>& prepare);

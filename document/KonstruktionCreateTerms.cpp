@@ -44,7 +44,17 @@ void TellTermTextCut(const KynTerm& term, const wxString& typed) {
 
 } // namespace
 
+bool Konstruktion::AcceptsTermText(const wxString& text) {
+    if (text.find(wxUniChar(0)) == wxString::npos)
+        return true;
+    ShowUserMessage(wxGetTranslation(
+        "Der Text eines Terms darf kein Nullzeichen enthalten und wird nicht uebernommen!"));
+    return false;
+}
+
 KynTerm* Konstruktion::CreateTerm(const wxString& text) {
+    if (!AcceptsTermText(text))
+        return nullptr;
     BeginUndoStep({}, wxGetTranslation("Term erstellen"));
     auto term = std::make_unique<KynTerm>();
     term->DefineAsExpression(StorableTermText(text));
@@ -53,9 +63,12 @@ KynTerm* Konstruktion::CreateTerm(const wxString& text) {
     return created;
 }
 
-void Konstruktion::ChangeTermText(KynTerm& term, const wxString& text) {
+bool Konstruktion::ChangeTermText(KynTerm& term, const wxString& text) {
+    if (!AcceptsTermText(text))
+        return false;
     term.SetTermString(StorableTermText(text));
     TellTermTextCut(term, text);
+    return true;
 }
 
 std::optional<RadiusAnswer> Konstruktion::AskRadius() {
@@ -65,6 +78,8 @@ std::optional<RadiusAnswer> Konstruktion::AskRadius() {
         answer.value = "1";
     if (answer.name.empty())
         answer.name = "t";
+    if (!AcceptsTermText(answer.value))
+        return std::nullopt;
     if (answer.choice != RadiusAnswer::NewSlider)
         return answer;
     // The file keeps a slider's bounds as floats: bounds beyond them would read back as 0.

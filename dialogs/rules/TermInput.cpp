@@ -40,7 +40,8 @@ KynTerm* BuildTermFromInput(Konstruktion& document, const TermInputTexts& input)
 
 bool ApplyTermInput(Konstruktion& document, KynTerm& term, const TermInputTexts& input) {
     const std::vector<wxString> parameters = SplitParameterList(input.parameterList);
-    if (!input.expression.empty() && !document.AcceptsStoredTexts(parameters))
+    if (!input.expression.empty() &&
+        (!document.AcceptsTermText(input.expression) || !document.AcceptsStoredTexts(parameters)))
         return false;
     // One step. A new text lets the old parents go: undo gives them back their children in order.
     ObjectIndexList changed = {document.PositionOf(&term)};

@@ -16,10 +16,10 @@ struct TermInputTexts {
     int fontSize = 22;
 };
 
-// A new term of the texts, then renamed (two undo steps); null when the expression is empty or
-// a parameter name would not read back from the file, in which case nothing is made.
+// A new term of the texts, then renamed (two undo steps); null when the expression is empty, or
+// it or a parameter name would not read back from the file, in which case nothing is made.
 KynTerm* BuildTermFromInput(Konstruktion& document, const TermInputTexts& input);
 // The texts given to an existing term as one undo step; an empty expression keeps the text and the
-// parameter names. False, with nothing changed, when a parameter name would not read back from
-// the file.
+// parameter names. False, with nothing changed, when the expression or a parameter name would not
+// read back from the file.
 bool ApplyTermInput(Konstruktion& document, KynTerm& term, const TermInputTexts& input);

@@ -136,3 +136,32 @@ TEST_F(StoredTexts, NamesAndLabelsAreStoredAsTheyReadBack) {
     EXPECT_EQ(reloaded.FindObjectByName("Z")->GetLabelString(), "Z");
     EXPECT_EQ(reloaded.GetUndoStack().back().label, "Bewegung ");
 }
+
+// A NUL in a term's text was saved into the file, where the reader stops: the next load found no
+// construction at all. Every way a text reaches a term refuses it, and the file stays whole.
+TEST_F(StoredTexts, TermTextsHoldingANulAreRefusedWithAMessage) {
+    const wxString withNul = wxString("1+") + wxUniChar(0) + "2";
+    const wxString refusal =
+        "Der Text eines Terms darf kein Nullzeichen enthalten und wird nicht uebernommen!";
+    EXPECT_EQ(document.CreateTerm(withNul), nullptr);
+    EXPECT_TRUE(document.GetObjects().empty());
+    EXPECT_TRUE(document.GetUndoStack().empty());
+
+    KynTerm* term = document.CreateTerm("1+2");
+    ASSERT_TRUE(term);
+    EXPECT_FALSE(document.ChangeTermText(*term, withNul));
+    EXPECT_EQ(term->GetTermString(), "1+2");
+
+    KynPoint* centre = document.CreateFreePoint();
+    prompter.radiusAnswers.push_back({RadiusAnswer::NewExpression, withNul, "r"});
+    EXPECT_EQ(document.CreateSphereWithRadiusTerm({document.PositionOf(centre)}), nullptr);
+    EXPECT_EQ(document.GetObjects().size(), 2u);
+    EXPECT_EQ(prompter.messages, std::vector<wxString>(3, refusal));
+
+    ScratchFolder folder;
+    const wxString path = folder.File("terms.kynsave");
+    ASSERT_TRUE(document.Save(path));
+    ASSERT_TRUE(reloaded.Load(path));
+    EXPECT_FALSE(reloaded.LoadedIncomplete());
+    EXPECT_EQ(NamesOf(reloaded.GetObjects()), NamesOf(document.GetObjects()));
+}
