@@ -1,9 +1,12 @@
 // Figures for the construction file: saving and loading constructions of N points (chain and
 // fan), as time and as the most heap memory the step held beyond what was in use before it, both
 // per object. Per-object figures that stay flat from 1,000 to 100,000 objects mean linear growth.
+// Beside them, the save of 10,000 objects with the flushes that put it on the disk before the save
+// answers, and the same save with the flushes skipped.
 #include <algorithm>
 #include <cstddef>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include <benchmark/benchmark.h>
@@ -12,6 +15,7 @@
 #include "AllocationCounter.h"
 #include "BenchConstructions.h"
 #include "TimedLoads.h"
+#include "support/FileSyncs.h"
 
 namespace {
 
@@ -42,6 +46,22 @@ void BM_SaveConstruction(benchmark::State& state, Shape shape) {
     ReportPerObject(state, count, peak);
 }
 
+void BM_SaveFlushedOrNot(benchmark::State& state) {
+    const bool flushed = state.range(0) != 0;
+    constexpr int Count = 10000;
+    Konstruktion document;
+    Build(document, Shape::Chain, Count);
+    const wxString path = ScratchPath("flush", Shape::Chain, Count);
+    std::optional<FileSyncs> skipped;
+    if (!flushed)
+        skipped.emplace(FileSyncs::Mode::Skip);
+    for (auto _ : state)
+        if (!document.Save(path))
+            state.SkipWithError("the construction could not be saved");
+    std::remove(path.utf8_string().c_str());
+    state.SetLabel(flushed ? "flushed" : "not flushed");
+}
+
 void BM_LoadConstruction(benchmark::State& state, Shape shape) {
     const int count = static_cast<int>(state.range(0));
     const wxString path = ScratchPath("load", shape, count);
@@ -59,5 +79,6 @@ void BM_LoadConstruction(benchmark::State& state, Shape shape) {
 
 BENCHMARK_CAPTURE(BM_SaveConstruction, chain, Shape::Chain)->Apply(ThreeSizes);
 BENCHMARK_CAPTURE(BM_SaveConstruction, fan, Shape::Fan)->Apply(ThreeSizes);
+BENCHMARK(BM_SaveFlushedOrNot)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_LoadConstruction, chain, Shape::Chain)->Apply(ThreeSizes);
 BENCHMARK_CAPTURE(BM_LoadConstruction, fan, Shape::Fan)->Apply(ThreeSizes);

@@ -1,6 +1,7 @@
 // Reading and replacing whole text files.
 #include "document/TextFile.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include <wx/convauto.h>
@@ -68,18 +70,22 @@ std::string NativePath(const wxString& path) {
 
 // The file a save to the path writes: the path itself, or where its symbolic links lead, so that
 // a link stays a link. A dangling link leads to the file it names, which the save then makes.
-wxString SaveTarget(const wxString& path) {
+// Nothing for a chain of links that never ends in a file (a loop) or cannot be read: replacing
+// the last link read would turn a link into a plain file.
+std::optional<wxString> SaveTarget(const wxString& path) {
     namespace fs = std::filesystem;
     fs::path target(NativePath(path));
     std::error_code error;
-    // Far more links than any real chain has; a loop of links ends here and fails to write.
-    for (int step = 0; step < 40 && fs::is_symlink(target, error); ++step) {
+    // Far more links than any real chain has.
+    for (int step = 0; step < 40; ++step) {
+        if (!fs::is_symlink(target, error))
+            return wxString(target.string().c_str(), *wxConvFileName);
         const fs::path next = fs::read_symlink(target, error);
         if (error)
-            break;
+            return std::nullopt;
         target = next.is_absolute() ? next : target.parent_path() / next;
     }
-    return wxString(target.string().c_str(), *wxConvFileName);
+    return std::nullopt;
 }
 
 // A file nobody may write is not replaced, as a folder nobody may write is not written into;
@@ -192,6 +198,22 @@ FileBytes ReadFileBytes(const wxString& path) {
     return file;
 }
 
+// Hands the file's data, or a folder's entries, to the disk before the save answers true: file
+// systems may commit a rename before the data it names, so that a crash soon after a save left
+// the target empty or short.
+bool Flush(int descriptor) { return fsync(descriptor) == 0; }
+
+// A folder that cannot be opened or flushed changes nothing now: the rename has replaced the
+// target already, and the file's own data are on the disk.
+void FlushFolder(const wxString& folder) {
+    const int descriptor =
+        open(NativePath(folder.empty() ? "." : folder).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return;
+    Flush(descriptor);
+    close(descriptor);
+}
+
 } // namespace
 
 TextFileContent ReadTextFile(const wxString& path) {
@@ -241,9 +263,10 @@ bool WriteTextFileReplacing(const wxString& path, const wxString& text) {
 
 bool WriteTextFileReplacing(const wxString& path, const std::function<void(TextSink&)>& write) {
     wxLogNull quiet;
-    const wxString targetPath = SaveTarget(path);
-    if (IsReadOnlyFile(targetPath))
+    const std::optional<wxString> target = SaveTarget(path);
+    if (!target || IsReadOnlyFile(*target))
         return false;
+    const wxString& targetPath = *target;
     wxFile file;
     const wxString temporary =
         wxFileName::CreateTempFileName(TemporaryPrefix(wxFileName(targetPath)), &file);
@@ -251,13 +274,15 @@ bool WriteTextFileReplacing(const wxString& path, const std::function<void(TextS
         return false;
     Utf8FileSink sink(file);
     write(sink);
-    const bool written = sink.Finish() && file.Close();
+    const bool written = sink.Finish() && Flush(file.fd()) && file.Close();
     // rename(2) replaces the target in one step or not at all. The framework's rename would,
     // where the file system refuses it, copy over the target in place, and a copy that fails
     // half-way leaves neither the old file nor the new one.
     if (written && wxFileName(temporary).SetPermissions(PermissionsFor(targetPath)) &&
-        std::rename(NativePath(temporary).c_str(), NativePath(targetPath).c_str()) == 0)
+        std::rename(NativePath(temporary).c_str(), NativePath(targetPath).c_str()) == 0) {
+        FlushFolder(wxFileName(targetPath).GetPath());
         return true;
+    }
     file.Close();
     wxRemoveFile(temporary);
     return false;

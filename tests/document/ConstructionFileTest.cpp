@@ -8,6 +8,7 @@
 #include "objects/MarkerBatch.h"
 #include "objects/TaggedText.h"
 #include "support/DocumentFixture.h"
+#include "support/FileSyncs.h"
 #include "support/ObjectLists.h"
 #include "support/RefusedRenames.h"
 #include "support/SceneCull.h"
@@ -258,6 +259,43 @@ TEST_F(ConstructionFile, ARefusedRenameFailsTheSaveAndKeepsTheOlderFileWhole) {
               std::vector<wxString>{"Die Datei " + path + " konnte nicht geschrieben werden."});
     ASSERT_TRUE(document.Save(path));
     EXPECT_FALSE(ReadBytes(path) == older);
+}
+
+// A save answers true only once the file's data and the folder's new entry are on the disk: the
+// new file is flushed under its temporary name, before the rename, and the folder after it.
+TEST_F(ConstructionFile, ASaveFlushesTheNewFileBeforeTheRenameAndTheFolderAfter) {
+    LoadPointsAndLine(document);
+    const wxString path = folder.File("c.kynsave");
+    for (int round = 0; round < 2; ++round) {
+        FileSyncs syncs;
+        ASSERT_TRUE(document.Save(path));
+        const std::vector<std::string> flushed = syncs.Paths();
+        ASSERT_EQ(flushed.size(), 2u) << round;
+        const std::filesystem::path file(flushed[0]);
+        EXPECT_EQ(file.parent_path(), folder.path) << round;
+        EXPECT_EQ(file.filename().string().rfind(".c.kynsave", 0), 0u) << flushed[0];
+        EXPECT_EQ(std::filesystem::path(flushed[1]), folder.path) << round;
+    }
+}
+
+// Links in a loop lead to no file: the save fails and both stay links, where the last link read
+// was replaced by a plain file.
+TEST_F(ConstructionFile, ASaveToALoopOfLinksFailsAndKeepsTheLinks) {
+    LoadPointsAndLine(document);
+    document.RecordObjectSettingsChange(document.GetObject(0));
+    document.GetObject(0)->SetHidden(true);
+    std::filesystem::create_symlink("l.kynsave", folder.path / "k.kynsave");
+    std::filesystem::create_symlink("k.kynsave", folder.path / "l.kynsave");
+    const wxString path = folder.File("k.kynsave");
+    EXPECT_FALSE(document.Save(path));
+    EXPECT_EQ(prompter.messages,
+              std::vector<wxString>{"Die Datei " + path + " konnte nicht geschrieben werden."});
+    EXPECT_EQ(std::filesystem::read_symlink(folder.path / "k.kynsave"), "l.kynsave");
+    EXPECT_EQ(std::filesystem::read_symlink(folder.path / "l.kynsave"), "k.kynsave");
+    std::vector<std::string> names = folder.Names();
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"k.kynsave", "l.kynsave"}));
+    EXPECT_TRUE(document.IsModified());
 }
 
 TEST_F(ConstructionFile, FilesThatHoldNoConstructionLeaveTheConstructionUntouched) {
