@@ -33,10 +33,11 @@ struct Utf8FileContent {
 
 Utf8FileContent ReadTextFileUtf8(const wxString& path);
 
-// Writes the text as UTF-8 to a temporary file in the target's folder and renames it over the
-// target; the target is never written in place. A symbolic link stays: the file it leads to is
-// replaced. False when any step fails (the file system refusing the rename too) or the target is
-// a file nobody may write; the target is then as it was, and no temporary file stays.
+// Writes the text as UTF-8 to a temporary file in the target's folder, flushes it to the disk and
+// renames it over the target, then flushes the folder; the target is never written in place. A
+// symbolic link stays: the file it leads to is replaced. False when any step fails (the file
+// system refusing the rename too), the target is a file nobody may write, or its links run in a
+// loop; the target is then as it was, and no temporary file stays.
 bool WriteTextFileReplacing(const wxString& path, const wxString& text);
 // The same for a text that write hands to the sink piece by piece: each piece is converted to
 // UTF-8 as it comes and written in blocks, so neither the whole text nor its whole UTF-8 form is
