@@ -3,6 +3,7 @@
 // names held by other objects or given to both parameters, and the one undo step of each.
 #include <gtest/gtest.h>
 
+#include "commands/FormulaCommands.h"
 #include "document/Konstruktion.h"
 #include "objects/KynPoint.h"
 #include "objects/KynSphere.h"
@@ -12,7 +13,6 @@
 #include "terms/KynLocus.h"
 #include "terms/KynSchieberegler.h"
 #include "terms/KynTerm.h"
-#include "commands/FormulaCommands.h"
 
 namespace {
 
