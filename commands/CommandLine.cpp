@@ -5,6 +5,7 @@
 
 #include <wx/intl.h>
 
+#include "commands/RefusedCreation.h"
 #include "document/Konstruktion.h"
 #include "objects/GuiServices.h"
 #include "objects/KynObjectType.h"
@@ -196,10 +197,11 @@ CommandLineExecutor::Outcome CommandLineExecutor::Point(const CommandLineInput& 
             tip->SetPosition(*position);
             tip->SetAuxiliary(true);
             NameAndList(tip, wxGetTranslation("Spitze_") + input.name);
-            KynObject* vector = m_document.Create(CreationCommand::CreateVectorFromTwoPoints,
-                                                  {PositionOf(origin), PositionOf(tip)});
+            KynObject* vector =
+                CreateOrTellWhy(m_document, CreationCommand::CreateVectorFromTwoPoints,
+                                {PositionOf(origin), PositionOf(tip)});
             if (!vector)
-                return Outcome::Done;
+                return Outcome::Refused;
             NameAndList(vector, input.name);
         } else {
             KynPoint* point = m_document.CreateFreePoint();
@@ -214,9 +216,10 @@ CommandLineExecutor::Outcome CommandLineExecutor::Point(const CommandLineInput& 
     if (!term)
         return Outcome::Done;
     NameAndList(term, wxGetTranslation("Definition") + input.name);
-    KynObject* point = m_document.Create(CreationCommand::CreatePointFromTerm, {PositionOf(term)});
+    KynObject* point =
+        CreateOrTellWhy(m_document, CreationCommand::CreatePointFromTerm, {PositionOf(term)});
     if (!point)
-        return Outcome::Done;
+        return Outcome::Refused;
     m_document.RenameObject(point, input.name);
     term->SetHidden(true);
     term->SetAuxiliary(true);
@@ -244,12 +247,13 @@ CommandLineExecutor::Outcome CommandLineExecutor::Line(const CommandLineInput& i
             wxGetTranslation("Das Objekt %1s ist kein Punkt oder Vektor!"), input.arguments[1]));
         return Outcome::Refused;
     }
-    KynObject* line = m_document.Create(HasType(second, KYN_POINT)
-                                            ? CreationCommand::CreateLineThroughTwoPoints
-                                            : CreationCommand::CreateLineFromPointAndDirection,
-                                        {PositionOf(first), PositionOf(second)});
+    KynObject* line = CreateOrTellWhy(m_document,
+                                      HasType(second, KYN_POINT)
+                                          ? CreationCommand::CreateLineThroughTwoPoints
+                                          : CreationCommand::CreateLineFromPointAndDirection,
+                                      {PositionOf(first), PositionOf(second)});
     if (!line)
-        return Outcome::Done;
+        return Outcome::Refused;
     NameAndList(line, input.name);
     return Outcome::Done;
 }
@@ -275,10 +279,10 @@ CommandLineExecutor::VectorFromTwoPoints(const CommandLineInput& input) {
                 wxString::Format(wxGetTranslation(NotAPointMessage), input.arguments[i]));
             return Outcome::Refused;
         }
-    KynObject* vector = m_document.Create(CreationCommand::CreateVectorFromTwoPoints,
-                                          {PositionOf(start), PositionOf(end)});
+    KynObject* vector = CreateOrTellWhy(m_document, CreationCommand::CreateVectorFromTwoPoints,
+                                        {PositionOf(start), PositionOf(end)});
     if (!vector)
-        return Outcome::Done;
+        return Outcome::Refused;
     NameAndList(vector, input.name);
     return Outcome::Done;
 }
@@ -300,18 +304,19 @@ CommandLineExecutor::VectorFromTermAndStart(const CommandLineInput& input) {
     if (!term)
         return Outcome::Done;
     Append(term);
-    KynObject* tip = m_document.Create(CreationCommand::CreatePointFromTerm, {PositionOf(term)});
+    KynObject* tip =
+        CreateOrTellWhy(m_document, CreationCommand::CreatePointFromTerm, {PositionOf(term)});
     if (!tip)
-        return Outcome::Done;
+        return Outcome::Refused;
     m_document.RenameObject(tip, wxGetTranslation("Spitze_") + input.name);
     term->SetHidden(true);
     term->SetAuxiliary(true);
     tip->Update();
-    KynObject* vector = m_document.Create(CreationCommand::CreateVectorFromTwoPoints,
-                                          {PositionOf(start), PositionOf(tip)});
+    KynObject* vector = CreateOrTellWhy(m_document, CreationCommand::CreateVectorFromTwoPoints,
+                                        {PositionOf(start), PositionOf(tip)});
     Append(tip);
     if (!vector)
-        return Outcome::Done;
+        return Outcome::Refused;
     NameAndList(vector, input.name);
     return Outcome::Done;
 }
@@ -350,18 +355,18 @@ CommandLineExecutor::VectorFromComponentsAndStart(const CommandLineInput& input)
         if (!term)
             return Outcome::Done;
         Append(term);
-        tip = m_document.Create(CreationCommand::CreatePointFromTerm, {PositionOf(term)});
+        tip = CreateOrTellWhy(m_document, CreationCommand::CreatePointFromTerm, {PositionOf(term)});
         if (!tip)
-            return Outcome::Done;
+            return Outcome::Refused;
         term->SetHidden(true);
         term->SetAuxiliary(true);
         tip->Update();
     }
-    KynObject* vector = m_document.Create(CreationCommand::CreateVectorFromTwoPoints,
-                                          {PositionOf(start), PositionOf(tip)});
+    KynObject* vector = CreateOrTellWhy(m_document, CreationCommand::CreateVectorFromTwoPoints,
+                                        {PositionOf(start), PositionOf(tip)});
     if (!vector) {
         Append(tip);
-        return Outcome::Done;
+        return Outcome::Refused;
     }
     m_document.RenameObject(vector, input.name);
     NameAndList(tip, wxGetTranslation("Spitze_") + vector->GetName());
@@ -391,11 +396,12 @@ CommandLineExecutor::Outcome CommandLineExecutor::Plane(const CommandLineInput& 
         return Outcome::Refused;
     }
     KynObject* plane =
-        m_document.Create(points ? CreationCommand::CreatePlaneThroughThreePoints
-                                 : CreationCommand::CreatePlaneFromPointAndTwoVectors,
-                          {PositionOf(objects[0]), PositionOf(objects[1]), PositionOf(objects[2])});
+        CreateOrTellWhy(m_document,
+                        points ? CreationCommand::CreatePlaneThroughThreePoints
+                               : CreationCommand::CreatePlaneFromPointAndTwoVectors,
+                        {PositionOf(objects[0]), PositionOf(objects[1]), PositionOf(objects[2])});
     if (!plane)
-        return Outcome::Done;
+        return Outcome::Refused;
     NameAndList(plane, input.name);
     return Outcome::Done;
 }

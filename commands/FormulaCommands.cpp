@@ -8,6 +8,7 @@
 
 #include <wx/intl.h>
 
+#include "commands/RefusedCreation.h"
 #include "document/Konstruktion.h"
 #include "document/NamedObjects.h"
 #include "objects/GuiServices.h"
@@ -113,7 +114,7 @@ public:
         ObjectIndexList positions;
         for (KynObject* parent : parents)
             positions.push_back(m_document.PositionOf(parent));
-        KynObject* made = m_document.Create(command, positions);
+        KynObject* made = CreateOrTellWhy(m_document, command, positions);
         if (made)
             result.listed.push_back(made);
         return made;
@@ -237,6 +238,12 @@ FormulaResult BuildSurface(Konstruktion& document, const SurfaceFormulaTexts& te
         !NameFreeForSlider(document, texts.parameter1) ||
         !NameFreeForSlider(document, texts.parameter2))
         return {};
+    // One slider cannot drive the surface in both directions: the document would refuse the
+    // surface only after the sliders and terms were built.
+    if (texts.parameter1 == texts.parameter2) {
+        ShowUserMessage(RepeatedObjectMessage(texts.parameter1));
+        return {};
+    }
     if (!numbers) {
         ShowFaultyInput();
         return {FormulaOutcome::FaultyInput, {}};

@@ -32,8 +32,9 @@ struct SurfaceFormulaTexts {
 
 enum class FormulaOutcome {
     Built,
-    // Nothing was built and the dialog closes: a parameter name held by another object, or a
-    // creation the document refused.
+    // The dialog closes, the user told why: a parameter name held by another object or given to
+    // both parameters of a surface (nothing is built), or a creation the document refused (what
+    // was built before it stays, listed).
     Refused,
     // "Fehlerhafte Eingabe!" was shown: the dialog comes back with the texts kept.
     FaultyInput,

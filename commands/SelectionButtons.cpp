@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <map>
 
+#include "commands/RefusedCreation.h"
 #include "commands/SelectionBook.h"
 #include "document/Konstruktion.h"
 #include "objects/KynCircle.h"
@@ -201,7 +202,7 @@ KynObject* CreateByRoute(Konstruktion& document, const SelectionRoute& route,
     case C::CreateCircleWithRadiusTerm:
         return document.CreateCircleWithRadiusTerm(parents);
     default:
-        return document.Create(route.command, parents);
+        return CreateOrTellWhy(document, route.command, parents);
     }
 }
 

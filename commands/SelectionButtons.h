@@ -45,7 +45,7 @@ SelectionMisfit MisfitOf(SelectionButton button);
 
 // Runs the row's creation on a copy of the selection (reversed when the row says swapped). The
 // sphere and circle without a radius term ask for one and make it first. Null when the document
-// refuses.
+// refuses, the user told why, or the user cancels the radius.
 KynObject* CreateByRoute(Konstruktion& document, const SelectionRoute& route,
                          const ObjectIndexList& selection);
 

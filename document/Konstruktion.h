@@ -194,6 +194,10 @@ public:
     // takes parents gets their positions in pick order and refuses with null, changing nothing,
     // when a position is out of range or the parents' count or classes do not fit its row.
     KynObject* Create(CreationCommand command, ObjectIndexList parents);
+    // The object the positions name at two places where the command's construction needs
+    // different objects, one reason for Create to refuse them; null when no object is repeated
+    // so.
+    KynObject* RepeatedParentOf(CreationCommand command, ObjectIndexList positions) const;
     // A free point; on the work plane while one is set.
     KynPoint* CreateFreePoint();
     // A slider, placed in the overlay's rows of five by the number of sliders already there.

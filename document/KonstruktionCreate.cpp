@@ -73,10 +73,11 @@ wxString NameTextOf(const CreationRow& row, const KynObjectList& parents) {
     return text;
 }
 
-// Whether one position stands at two places of the list.
-bool RepeatsAPosition(ObjectIndexList positions) {
+// A position that stands at two places of the list; -1 when each stands at one.
+int RepeatedPosition(ObjectIndexList positions) {
     std::sort(positions.begin(), positions.end());
-    return std::adjacent_find(positions.begin(), positions.end()) != positions.end();
+    const auto repeat = std::adjacent_find(positions.begin(), positions.end());
+    return repeat == positions.end() ? -1 : *repeat;
 }
 
 } // namespace
@@ -96,7 +97,7 @@ bool Konstruktion::FitParents(const CreationRow& row, ObjectIndexList& positions
         (row.count == CreationRow::Count::Exact && positions.size() != count))
         return false;
     positions.resize(count);
-    if (row.distinctParents && RepeatsAPosition(positions))
+    if (row.distinctParents && RepeatedPosition(positions) >= 0)
         return false;
     if (AcceptsParents(row, positions))
         return true;
@@ -104,6 +105,16 @@ bool Konstruktion::FitParents(const CreationRow& row, ObjectIndexList& positions
         return false;
     std::swap(positions[0], positions[1]);
     return AcceptsParents(row, positions);
+}
+
+KynObject* Konstruktion::RepeatedParentOf(CreationCommand command,
+                                          ObjectIndexList positions) const {
+    const CreationRow& row = CreationRowOf(command);
+    if (!row.distinctParents)
+        return nullptr;
+    positions.resize(std::min(positions.size(), static_cast<size_t>(row.parents.count)));
+    const int repeated = RepeatedPosition(positions);
+    return repeated < 0 ? nullptr : GetObject(size_t(repeated));
 }
 
 template <typename T>

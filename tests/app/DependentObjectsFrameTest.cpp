@@ -1,7 +1,8 @@
 // The dependent-object and intersection commands of the frame, reached by their button, tools
 // and commands: the order of two circles' points, images under a mapping with and without
 // auxiliary segments, a group's image with its members surviving undo and redo, a group cut
-// with a plane, the intersection tool's sequence and its messages, the point menu for a point.
+// with a plane, two groups sharing a plane, the intersection tool's sequence and its messages,
+// the point menu for a point.
 #include <gtest/gtest.h>
 
 #include "FrameFixture.h"
@@ -115,6 +116,23 @@ TEST_F(DependentObjectsFrameTest, AGroupCutWithAPlaneCollectsAuxiliaryPointsInAN
     EXPECT_EQ(made[2]->GetName(), "Schnitt_L_e");
     EXPECT_EQ(made[2]->GetParents(), (KynObjectList{made[0], made[1]}));
     EXPECT_TRUE(frame->Selection.empty());
+}
+
+TEST_F(DependentObjectsFrameTest, TwoGroupsSharingAPlaneSayThePlaneIsNotCutWithItself) {
+    Konstruktion& document = frame->Document;
+    document.RenameObject(document.CreateGroup(Positions({"e"})), "E1", false);
+    document.RenameObject(document.CreateGroup(Positions({"e"})), "E2", false);
+    frame->RefillObjectList();
+    Select({"E1", "E2"});
+    const size_t before = Objects().size();
+    prompter.asked.clear();
+    Send(wxEVT_MENU, IntersectObjectsToolId);
+    EXPECT_EQ(prompter.asked,
+              std::vector<wxString>{"Message|Das Objekt konnte nicht erzeugt werden: e kommt "
+                                    "mehrfach vor, die Konstruktion braucht aber verschiedene "
+                                    "Objekte!"});
+    EXPECT_EQ(Objects().size(), before);
+    EXPECT_EQ(frame->ObjectListBox->GetCount(), before);
 }
 
 TEST_F(DependentObjectsFrameTest, TheIntersectionToolIsOneUndoStepAndNamesWhatItCannotCut) {

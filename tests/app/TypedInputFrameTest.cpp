@@ -1,7 +1,7 @@
 // Typed input in the main frame: the command line's Enter lists what the command made, selects
-// the text and draws, or keeps the text as typed after a message; a typed slider shows its knob
-// over its value; "Termeingabe" builds a named term with its parameters, display and font, in
-// two undo steps.
+// the text and draws, or keeps the text as typed after a message, also where the document refuses
+// the creation (typed with real keys); a typed slider shows its knob over its value;
+// "Termeingabe" builds a named term with its parameters, display and font, in two undo steps.
 #include <algorithm>
 #include <climits>
 
@@ -12,6 +12,8 @@
 
 #include "FrameFixture.h"
 #include "app/ObjectListView.h"
+#include "app/VornixApp.h"
+#include "dialogs/AboutWindow.h"
 #include "dialogs/FormulaDialog.h"
 #include "dialogs/TermEinstellungenDialog.h"
 #include "support/gui/ViewPixels.h"
@@ -75,6 +77,67 @@ TEST_F(TypedInputTest, CommandLineListsWhatItMadeAndSelectsTheText) {
     EXPECT_EQ(frame->CommandLine->GetValue(), "P=Punkt(1,2");
     EXPECT_EQ(frame->Document.GetObjects().size(), count);
     EXPECT_EQ(ListRows().size(), count);
+}
+
+// Typed with real keys on a desktop: a creation the document refuses says why in a message box,
+// and the command line keeps the input as typed, not selected, with nothing added.
+struct TypedOnDesktopTest : TypedInputTest {
+    WindowManager windowManager;
+    VornixApp& app = static_cast<VornixApp&>(*wxTheApp);
+
+    void SetUp() override {
+        TypedInputTest::SetUp();
+        // The keys reach the frame as the program routes them.
+        app.MainFrame = frame;
+        frame->AboutWin->Hide();
+        frame->SetClientSize(900, 700);
+        RunEventsUntil([&] { return frame->GetClientSize() == wxSize(900, 700); });
+        RunEventsFor(300);
+    }
+    void TearDown() override {
+        app.MainFrame = nullptr;
+        TypedInputTest::TearDown();
+    }
+    // Clicks into the emptied command line, so that the keys go there.
+    void FocusEmptyCommandLine() {
+        frame->CommandLine->Clear();
+        const wxPoint at = frame->CommandLine->GetScreenRect().GetPosition() + wxPoint(10, 10);
+        ASSERT_TRUE(Xdotool({"mousemove", wxString::Format("%d", at.x),
+                             wxString::Format("%d", at.y), "click", "1"}));
+        RunEventsUntil([&] { return wxWindow::FindFocus() == frame->CommandLine; });
+        ASSERT_EQ(wxWindow::FindFocus(), frame->CommandLine);
+    }
+};
+
+TEST_F(TypedOnDesktopTest, ACommandLineCreationThatIsRefusedSaysWhyAndKeepsTheInput) {
+    AddPoint("A");
+    AddPoint("B");
+    frame->RefillObjectList();
+    const size_t count = frame->Document.GetObjects().size();
+    wxString undoLabel;
+    ASSERT_TRUE(frame->Document.GetUndoLabel(undoLabel));
+    const wxString repeated = "Message|Das Objekt konnte nicht erzeugt werden: %s kommt mehrfach "
+                              "vor, die Konstruktion braucht aber verschiedene Objekte!";
+    for (const char* input : {"E3=Ebene(A,B,A)", "g3=Gerade(A,A)", "v3=Vektor(B,B)"}) {
+        FocusEmptyCommandLine();
+        prompter.asked.clear();
+        ASSERT_TRUE(Xdotool({"type", input}));
+        RunEventsUntil([&] { return frame->CommandLine->GetValue() == input; });
+        ASSERT_EQ(frame->CommandLine->GetValue(), input);
+        ASSERT_TRUE(Xdotool({"key", "Return"}));
+        RunEventsUntil([&] { return !prompter.asked.empty(); });
+
+        const wxString name = wxString(input).Contains("Vektor") ? "B" : "A";
+        EXPECT_EQ(prompter.asked, std::vector<wxString>{wxString::Format(repeated, name)}) << input;
+        EXPECT_EQ(frame->CommandLine->GetValue(), input);
+        long from = 0, to = 0;
+        frame->CommandLine->GetSelection(&from, &to);
+        EXPECT_EQ(from, to) << input << ": the text is not selected for replacing";
+        EXPECT_EQ(frame->Document.GetObjects().size(), count) << input;
+        EXPECT_EQ(ListRows().size(), count) << input;
+        wxString label;
+        EXPECT_TRUE(frame->Document.GetUndoLabel(label) && label == undoLabel) << input;
+    }
 }
 
 TEST_F(TypedInputTest, TermInputBuildsTheNamedTermInTwoUndoSteps) {

@@ -1,11 +1,11 @@
 // The command line on a real document: what each malformed input says, what each command builds
 // (names, list order, flags, positions, term texts), which inputs undo in one step, the slider's
-// numbers, both four-argument vector forms and the commands whose creation refuses.
+// numbers, both four-argument vector forms and what a refused creation says.
 #include <gtest/gtest.h>
 
+#include "commands/CommandLine.h"
 #include "support/CreationFixture.h"
 #include "terms/KynTerm.h"
-#include "commands/CommandLine.h"
 
 namespace {
 
@@ -235,12 +235,31 @@ TEST_F(CommandLineTest, SliderTakesValueMinimumAndMaximumInArgumentOrder) {
     }
 }
 
-TEST_F(CommandLineTest, ARefusedCreationStopsTheCommand) {
-    const size_t count = document.GetObjects().size();
-    for (const char* text :
-         {"l=Gerade(A,A)", "u=Vektor(A,A)", "E=Ebene(A,B,A)", "E=Ebene(A,v,v)"}) {
-        EXPECT_EQ(Run(text), Outcome::Done) << text;
-        EXPECT_EQ(document.GetObjects().size(), count) << text;
+TEST_F(CommandLineTest, ARefusedCreationSaysWhyAndChangesNothing) {
+    const struct {
+        const char* text;
+        const char* repeated;
+    } cases[] = {
+        {"l=Gerade(A,A)", "A"},
+        {"u=Vektor(A,A)", "A"},
+        {"E=Ebene(A,B,A)", "A"},
+        {"E=Ebene(A,v,v)", "v"},
+    };
+    const Texts before = Snapshot();
+    for (const auto& c : cases) {
+        prompter.messages.clear();
+        prompter.captions.clear();
+        EXPECT_EQ(Run(c.text), Outcome::Refused) << c.text;
+        EXPECT_EQ(prompter.messages,
+                  std::vector<wxString>{wxString::Format(
+                      "Das Objekt konnte nicht erzeugt werden: %s kommt mehrfach vor, die "
+                      "Konstruktion braucht aber verschiedene Objekte!",
+                      c.repeated)})
+            << c.text;
+        EXPECT_EQ(prompter.captions, std::vector<wxString>{"Message"}) << c.text;
+        EXPECT_EQ(Snapshot(), before) << c.text;
     }
     EXPECT_TRUE(appended.empty());
+    wxString label;
+    EXPECT_FALSE(document.GetUndoLabel(label)) << label;
 }

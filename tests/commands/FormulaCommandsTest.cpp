@@ -1,8 +1,9 @@
 // The sphere, curve and surface commands on a document: the objects in order with names, terms,
 // flags and ranges, the sliders found again, the faulty inputs that bring the dialog back, the
-// names held by other objects, and the one undo step of each.
+// names held by other objects or given to both parameters, and the one undo step of each.
 #include <gtest/gtest.h>
 
+#include "commands/FormulaCommands.h"
 #include "document/Konstruktion.h"
 #include "objects/KynPoint.h"
 #include "objects/KynSphere.h"
@@ -12,7 +13,6 @@
 #include "terms/KynLocus.h"
 #include "terms/KynSchieberegler.h"
 #include "terms/KynTerm.h"
-#include "commands/FormulaCommands.h"
 
 namespace {
 
@@ -176,6 +176,11 @@ TEST_F(FormulaCommandsTest, SurfaceNumbersAndParameterNamesAreCheckedBeforeAnyth
          FormulaOutcome::Refused,
          "Es existiert bereits ein Objekt Q, das aber kein Schieberegler ist! Bitte benennen Sie "
          "dieses um, bevor Sie weitermachen!"},
+        // One slider cannot drive the surface in both directions.
+        {{"t", "u", "0", "-5", "5", "-5", "5", "40", "t", " t"},
+         FormulaOutcome::Refused,
+         "Das Objekt konnte nicht erzeugt werden: t kommt mehrfach vor, die Konstruktion braucht "
+         "aber verschiedene Objekte!"},
     };
     DocumentSteps steps(document);
     document.RenameObject(steps.Point(1, 2, 3), "Q");
@@ -187,6 +192,10 @@ TEST_F(FormulaCommandsTest, SurfaceNumbersAndParameterNamesAreCheckedBeforeAnyth
     }
     SurfaceFormulaTexts height = HeightDefaults;
     height.parameter1 = "Q";
+    prompter.messages.clear();
+    EXPECT_EQ(BuildHeightFunction(document, height).outcome, FormulaOutcome::Refused);
+    EXPECT_EQ(prompter.messages.size(), 1u);
+    height.parameter1 = height.parameter2;
     prompter.messages.clear();
     EXPECT_EQ(BuildHeightFunction(document, height).outcome, FormulaOutcome::Refused);
     EXPECT_EQ(prompter.messages.size(), 1u);
