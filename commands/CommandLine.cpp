@@ -214,7 +214,7 @@ CommandLineExecutor::Outcome CommandLineExecutor::Point(const CommandLineInput& 
     Sequence sequence(m_document, "Eingabe eines Punktes mit Term");
     KynTerm* term = m_document.CreateTerm(VectorText(input.arguments));
     if (!term)
-        return Outcome::Done;
+        return Outcome::Refused;
     NameAndList(term, wxGetTranslation("Definition") + input.name);
     KynObject* point =
         CreateOrTellWhy(m_document, CreationCommand::CreatePointFromTerm, {PositionOf(term)});
@@ -302,7 +302,7 @@ CommandLineExecutor::VectorFromTermAndStart(const CommandLineInput& input) {
     Sequence sequence(m_document, VectorSequenceLabel);
     KynTerm* term = m_document.CreateTerm(input.arguments[0] + "+" + start->GetName());
     if (!term)
-        return Outcome::Done;
+        return Outcome::Refused;
     Append(term);
     KynObject* tip =
         CreateOrTellWhy(m_document, CreationCommand::CreatePointFromTerm, {PositionOf(term)});
@@ -353,7 +353,7 @@ CommandLineExecutor::VectorFromComponentsAndStart(const CommandLineInput& input)
         KynTerm* term =
             m_document.CreateTerm(VectorText(input.arguments) + " + " + start->GetName());
         if (!term)
-            return Outcome::Done;
+            return Outcome::Refused;
         Append(term);
         tip = CreateOrTellWhy(m_document, CreationCommand::CreatePointFromTerm, {PositionOf(term)});
         if (!tip)
@@ -443,7 +443,7 @@ CommandLineExecutor::Outcome CommandLineExecutor::Term(const CommandLineInput& i
     Sequence sequence(m_document, "Eingabe eines Terms");
     KynTerm* term = m_document.CreateTerm(input.arguments[0]);
     if (!term)
-        return Outcome::Done;
+        return Outcome::Refused;
     NameAndList(term, input.name);
     term->Update();
     return Outcome::Done;
