@@ -34,7 +34,8 @@ ConstructionText ReadConstructionText(std::string_view utf8, bool endsAtNul) {
         return text;
     bool unclosed = false;
     text.elements = ReadTopLevelByteElements(utf8, nullptr, &unclosed);
-    const bool whole = !endsAtNul && !unclosed && EndsWithTheProtocol(utf8, text.elements);
+    const bool whole = !endsAtNul && !unclosed && !AValueHoldsATopLevelKey(text.elements) &&
+                       EndsWithTheProtocol(utf8, text.elements);
     text.state = whole ? ConstructionTextState::Whole : ConstructionTextState::Incomplete;
     return text;
 }
