@@ -36,6 +36,14 @@ template <typename Text> Text WithNewlineLineEnds(const Text& text) {
     return result;
 }
 
+// Whether the bytes begin with the byte-order mark of UTF-16 or UTF-32, whose characters hold NUL
+// bytes.
+bool HasWideByteOrderMark(const char* bytes, size_t length) {
+    const wxBOM mark = wxConvAuto::DetectBOM(bytes, length);
+    return mark == wxBOM_UTF16LE || mark == wxBOM_UTF16BE || mark == wxBOM_UTF32LE ||
+           mark == wxBOM_UTF32BE;
+}
+
 // Gives the text the characters up to the first NUL, as the framework's whole-file read takes
 // them: UTF-8, UTF-16 or UTF-32 behind a byte-order mark, UTF-8 without, else Windows-1252.
 // Answers whether there was a NUL. Plain ASCII, as construction files mostly are, is widened as it
@@ -48,7 +56,11 @@ bool DecodeUpToNul(const char* bytes, size_t length, wxString& text) {
         AppendAscii(text, bytes, count);
         return count < length;
     }
-    // Characters wider than a byte hold NUL bytes: the NUL is looked for among the characters.
+    if (!HasWideByteOrderMark(bytes, length)) {
+        wxString(bytes, wxConvAuto(wxFONTENCODING_CP1252), count).swap(text);
+        return count < length;
+    }
+    // Nearly every character holds a NUL byte: the NUL is looked for among the characters.
     wxString(bytes, wxConvAuto(wxFONTENCODING_CP1252), length).swap(text);
     const size_t nul = text.find(wxUniChar(0));
     if (nul == wxString::npos)

@@ -317,9 +317,9 @@ TEST_F(ConstructionFile, EightBitFilesAndWindowsLineEndsLoad) {
          "</objekttyp>\n</objekte>\r<Konstruktionsprotokoll>\r\neins\n\r\nzwei\n"
          "</Konstruktionsprotokoll>\n\0<objekte>\n<Name>\nN\n</Name>\n</objekte>\n"s,
          "M", "eins\n\nzwei\n"},
-        {"UTF-8, a NUL before more",
+        {"UTF-8, a NUL before bytes that are no UTF-8",
          "<objekte>\n<Name>\nM\xc3\xbc\n</Name>\n<objekttyp>\nPunkt\n</objekttyp>\n</objekte>\n"
-         "<Konstruktionsprotokoll>\neins\n</Konstruktionsprotokoll>\n\0<objekte>\n<Name>\nN\n"
+         "<Konstruktionsprotokoll>\neins\n</Konstruktionsprotokoll>\n\0<objekte>\n<Name>\nN\xfc\n"
          "</Name>\n</objekte>\n"s,
          "M\xc3\xbc", "eins\n"},
         {"Windows-1252, a NUL before more",
