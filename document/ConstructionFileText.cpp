@@ -34,7 +34,9 @@ ConstructionText ReadConstructionText(std::string_view utf8, bool endsAtNul) {
         return text;
     bool unclosed = false;
     text.elements = ReadTopLevelByteElements(utf8, nullptr, &unclosed);
-    const bool whole = !endsAtNul && !unclosed && EndsWithTheProtocol(utf8, text.elements);
+    // The values are searched last, only in a text that looks whole.
+    const bool whole = !endsAtNul && !unclosed && EndsWithTheProtocol(utf8, text.elements) &&
+                       !AValueHoldsATopLevelKey(text.elements);
     text.state = whole ? ConstructionTextState::Whole : ConstructionTextState::Incomplete;
     return text;
 }

@@ -278,8 +278,10 @@ public:
     // The same for the text in UTF-8; endsAtNul tells that the file's bytes went on behind a NUL
     // at the text's end.
     bool LoadFileUtf8(std::string_view utf8, bool endsAtNul = false);
-    // Whether the text last loaded was not all the writer wrote: cut short, with a NUL, or
-    // without the element that ends every file. Only what stood before the damage was read.
+    // Whether the text last loaded was not all the writer wrote: cut short, with a NUL, without
+    // the element that ends every file, or damaged, with an element that ran on over the next of
+    // its key, an undo record not read whole, an object of no known kind or one built on an
+    // object the file does not hold. Only what could be read was loaded.
     bool LoadedIncomplete() const { return m_loadedIncomplete; }
     // One object per text, made by the class its type word names, loaded from the text and
     // appended to the list, neither linked nor realized. An unknown word gives a plain object and

@@ -15,6 +15,7 @@
 #include "document/TextSink.h"
 #include "objects/Einstellungen.h"
 #include "objects/Globals.h"
+#include "objects/KynObjectType.h"
 #include "objects/TagElements.h"
 #include "objects/TaggedText.h"
 #include "terms/AngleUnit.h"
@@ -188,10 +189,13 @@ bool Konstruktion::LoadFileUtf8(std::string_view utf8, bool endsAtNul) {
         return false;
     std::vector<ByteElement>& elements = file.elements;
     const std::vector<std::string_view> objectTexts = ByteValues(elements, "objekte");
+    // Damage the text's top level does not show: a record or an object that cannot be read
+    // whole, or an object built on one the file does not hold.
+    bool damaged = false;
     std::vector<UndoEvent> records;
     for (std::string_view recordText : ByteValues(elements, "UndoEvents")) {
         records.emplace_back(this, wxGetTranslation("Unbekannt"), UndoEvent::OBJECT_CHANGE);
-        records.back().FromText(TrimWhitespace(Utf8Text(recordText)));
+        damaged = !records.back().FromText(TrimWhitespace(Utf8Text(recordText))) || damaged;
     }
     std::vector<std::vector<wxString>> recursionNames;
     for (std::string_view recursion : ByteValues(elements, "Rekursion"))
@@ -221,7 +225,6 @@ bool Konstruktion::LoadFileUtf8(std::string_view utf8, bool endsAtNul) {
     if (m_protocol.StartsWith("\n"))
         m_protocol.erase(0, 1);
     m_counters = counters;
-    m_loadedIncomplete = file.state == ConstructionTextState::Incomplete;
 
     ReplaceObjectsAndScene();
     KynObjectList cut;
@@ -232,9 +235,13 @@ bool Konstruktion::LoadFileUtf8(std::string_view utf8, bool endsAtNul) {
     for (std::string_view objectText : objectTexts) {
         AssignUtf8(text, objectText);
         objects.push_back(CreateObjectFromOwnText(text, cut));
+        // The factory answers a word no class answers to with a plain object, of no kind.
+        damaged = objects.back()->GetType() == KYN_OTHER || damaged;
     }
     ReportCutTexts(cut);
     const KynObjectList orphans = LinkObjectsByName(objects);
+    m_loadedIncomplete =
+        damaged || !orphans.empty() || file.state == ConstructionTextState::Incomplete;
     for (KynObject* object : objects)
         RealizeIntoScene(*object);
     for (const std::vector<wxString>& names : recursionNames) {

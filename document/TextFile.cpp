@@ -38,18 +38,37 @@ template <typename Text> Text WithNewlineLineEnds(const Text& text) {
     return result;
 }
 
-// Gives the text the bytes up to the first NUL, as the framework's whole-file read takes it: UTF-8
-// (with or without a byte-order mark), else Windows-1252. Plain ASCII, as construction files
-// mostly are, is widened as it is, straight into the text; the framework's conversion would
-// convert into a buffer of its own and copy that once more.
-void DecodeUpToNul(const char* bytes, size_t length, wxString& text) {
+// Whether the bytes begin with the byte-order mark of UTF-16 or UTF-32, whose characters hold NUL
+// bytes.
+bool HasWideByteOrderMark(const char* bytes, size_t length) {
+    const wxBOM mark = wxConvAuto::DetectBOM(bytes, length);
+    return mark == wxBOM_UTF16LE || mark == wxBOM_UTF16BE || mark == wxBOM_UTF32LE ||
+           mark == wxBOM_UTF32BE;
+}
+
+// Gives the text the characters up to the first NUL, as the framework's whole-file read takes
+// them: UTF-8, UTF-16 or UTF-32 behind a byte-order mark, UTF-8 without, else Windows-1252.
+// Answers whether there was a NUL. Plain ASCII, as construction files mostly are, is widened as it
+// is, straight into the text; the framework's conversion would convert into a buffer of its own
+// and copy that once more.
+bool DecodeUpToNul(const char* bytes, size_t length, wxString& text) {
     const size_t count = strnlen(bytes, length);
-    if (!IsAscii(bytes, count)) {
-        wxString(bytes, wxConvAuto(wxFONTENCODING_CP1252)).swap(text);
-        return;
+    if (IsAscii(bytes, count)) {
+        text.reserve(count);
+        AppendAscii(text, bytes, count);
+        return count < length;
     }
-    text.reserve(count);
-    AppendAscii(text, bytes, count);
+    if (!HasWideByteOrderMark(bytes, length)) {
+        wxString(bytes, wxConvAuto(wxFONTENCODING_CP1252), count).swap(text);
+        return count < length;
+    }
+    // Nearly every character holds a NUL byte: the NUL is looked for among the characters.
+    wxString(bytes, wxConvAuto(wxFONTENCODING_CP1252), length).swap(text);
+    const size_t nul = text.find(wxUniChar(0));
+    if (nul == wxString::npos)
+        return false;
+    text.Truncate(nul);
+    return true;
 }
 
 // The temporary file is made for its owner alone; the file it replaces keeps the permissions it
@@ -242,13 +261,13 @@ Utf8FileContent ReadTextFileUtf8(const wxString& path) {
         return content;
     const char* bytes = file.bytes.data();
     const size_t count = strnlen(bytes, file.length);
-    content.endsAtNul = count < file.length;
     if (IsAscii(bytes, count)) {
+        content.endsAtNul = count < file.length;
         content.utf8.assign(bytes, count);
     } else {
         // Any other character set is read as ReadTextFile reads it.
         wxString text;
-        DecodeUpToNul(bytes, file.length, text);
+        content.endsAtNul = DecodeUpToNul(bytes, file.length, text);
         content.utf8 = text.utf8_string();
     }
     // Line ends are ASCII in UTF-8 as in the text, and no byte of another character is one.

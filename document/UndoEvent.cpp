@@ -84,17 +84,17 @@ wxString UndoEvent::ToText() const {
         positionItems.push_back(item);
     }
     return WriteTagList("AddedObjects", addedObjects) +
-           WriteTagList("ChangedObjects", changedObjects) +
-           DeletedObjectsText() +
+           WriteTagList("ChangedObjects", changedObjects) + DeletedObjectsText() +
            WriteTagList("MotionNamen", movedNames) + WriteTag("UndoAltname", oldName) +
            WriteTag("UndoNeuname", newName) + WriteTagList(PositionTag, positionItems) +
            WriteTag("UndoTyp", IntToText(type)) + WriteTag("UndoName", label);
 }
 
-void UndoEvent::FromText(const wxString& text) {
+bool UndoEvent::FromText(const wxString& text) {
     // Only the record's own elements count: the object texts it holds may carry, in a damaged
     // file, anything that looks like one of them.
-    const std::vector<TagElement> elements = ReadTopLevelElements(text);
+    bool strayTags = false;
+    const std::vector<TagElement> elements = ReadTopLevelElements(text, &strayTags);
     addedObjects = NameValues(elements, "AddedObjects");
     // Object texts come back exactly as they were saved, so that saving them again changes no byte.
     changedObjects = UnframedValues(elements, "ChangedObjects");
@@ -118,6 +118,7 @@ void UndoEvent::FromText(const wxString& text) {
     type = TextToInt(FirstElementValue(elements, "UndoTyp"));
     // A label may end in a blank ("Bewegung "): only the writer's line breaks go.
     label = CutAtFirstTag(Unframed(FirstElementValue(elements, "UndoName")));
+    return !strayTags && !AValueHoldsATopLevelKey(elements);
 }
 
 wxString UndoEvent::DeletedObjectsText() const {

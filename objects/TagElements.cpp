@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 namespace {
@@ -149,6 +150,26 @@ private:
 
 wxString TextOf(Characters characters) { return wxString(characters.data(), characters.size()); }
 
+Characters ViewOf(const wxString& text) { return CharactersOf(text); }
+std::string_view ViewOf(std::string_view bytes) { return bytes; }
+
+template <typename Chars, typename Element>
+bool AnyValueHoldsAKeyOf(const std::vector<Element>& elements) {
+    using Char = typename Chars::value_type;
+    std::unordered_set<Chars> keys;
+    for (const Element& element : elements)
+        keys.insert(ViewOf(element.key));
+    FoundTag<Chars> tag;
+    for (const Element& element : elements) {
+        const Chars value = ViewOf(element.value);
+        for (size_t at = value.find(Char('<')); at != NoPosition;
+             at = value.find(Char('<'), at + 1))
+            if (ReadTagAt(value, at, tag) && !tag.closing && keys.count(tag.key))
+                return true;
+    }
+    return false;
+}
+
 } // namespace
 
 std::vector<TagElement> ReadTopLevelElements(const wxString& text, bool* strayTags,
@@ -175,6 +196,14 @@ std::vector<ByteElement> ReadTopLevelByteElements(std::string_view bytes, bool* 
     if (unclosed)
         *unclosed = walk.Unclosed();
     return elements;
+}
+
+bool AValueHoldsATopLevelKey(const std::vector<TagElement>& elements) {
+    return AnyValueHoldsAKeyOf<Characters>(elements);
+}
+
+bool AValueHoldsATopLevelKey(const std::vector<ByteElement>& elements) {
+    return AnyValueHoldsAKeyOf<std::string_view>(elements);
 }
 
 wxString FirstElementValue(const std::vector<TagElement>& elements, const wxString& key) {

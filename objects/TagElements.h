@@ -29,6 +29,11 @@ struct ByteElement {
 };
 std::vector<ByteElement> ReadTopLevelByteElements(std::string_view bytes, bool* strayTags = nullptr,
                                                   bool* unclosed = nullptr);
+// Whether the value of one of the elements holds an open tag of a key one of them has. A text
+// that was written element by element never does: an element whose close tag was lost or damaged
+// runs on over the next element of its key, which is lost inside it.
+bool AValueHoldsATopLevelKey(const std::vector<TagElement>& elements);
+bool AValueHoldsATopLevelKey(const std::vector<ByteElement>& elements);
 // The raw value of the first element of the key, "" when there is none.
 wxString FirstElementValue(const std::vector<TagElement>& elements, const wxString& key);
 // The raw values of every element of the key, in order.

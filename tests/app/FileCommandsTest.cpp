@@ -199,8 +199,8 @@ TEST_F(FileCommandsTest, OpeningAFileLeavesItsFrameToThePaintAndAFileThatCannotB
         wxRemoveFile(recorder.FramePath(number));
 }
 
-// A file cut short or holding a NUL opens with a warning, and a plain save asks for a name instead
-// of writing the little that was read over the whole file.
+// A file cut short, holding a NUL or damaged opens with a warning, and a plain save asks for a name
+// instead of writing the little that was read over the whole file.
 TEST_F(FileCommandsTest, AFileCutShortIsSavedOnlyUnderAChosenName) {
     for (const char* name : {"P", "Q", "R", "S"})
         AddPoint(name);
@@ -249,17 +249,23 @@ TEST_F(FileCommandsTest, AFileCutShortIsSavedOnlyUnderAChosenName) {
     EXPECT_EQ(prompter.asked, std::vector<wxString>{"file|Waehle einen Dateinamen zum Laden:"});
     EXPECT_FALSE(frame->Document.IsModified());
 
-    // A cut between two elements, and a NUL between two objects, are damage as well.
+    // A cut between two elements, a NUL between two objects, and the first object's close tag
+    // lost, so that the object after it is lost inside it, are damage as well.
     const std::string saved = ReadBytes(copy);
     const size_t second = saved.find("<objekte>", 1);
-    for (const std::string& damaged :
-         {saved.substr(0, second), saved.substr(0, second) + '\0' + saved.substr(second)}) {
+    const size_t firstClose = saved.find("</objekte>");
+    const std::pair<std::string, std::vector<wxString>> damages[] = {
+        {saved.substr(0, second), {"P"}},
+        {saved.substr(0, second) + '\0' + saved.substr(second), {"P"}},
+        {saved.substr(0, firstClose) + saved.substr(firstClose + 10), {"P", "T"}},
+    };
+    for (const auto& [damaged, names] : damages) {
         WriteBytes(path, damaged);
         prompter.yesNoCancelAnswers = {AppPrompter::No};
         prompter.fileAnswers = {path};
         prompter.asked.clear();
         Menu(OpenId);
-        EXPECT_EQ(frame->Document.GetObjectNames(), std::vector<wxString>{"P"});
+        EXPECT_EQ(frame->Document.GetObjectNames(), names);
         ASSERT_FALSE(prompter.asked.empty());
         EXPECT_TRUE(prompter.asked.back().StartsWith(
             "Message|Die Datei \"Kurz.kynsave\" ist unvollstaendig"));

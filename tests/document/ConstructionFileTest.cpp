@@ -331,7 +331,7 @@ TEST_F(ConstructionFile, FilesThatHoldNoConstructionLeaveTheConstructionUntouche
 }
 
 // Files of Windows-1252 and of UTF-8, their line ends "\r\n", "\r" or "\n", and whatever stands
-// behind a NUL, which ends the text.
+// behind a NUL, which ends the text, read as incomplete.
 TEST_F(ConstructionFile, EightBitFilesAndWindowsLineEndsLoad) {
     using namespace std::string_literals;
     const struct {
@@ -355,6 +355,15 @@ TEST_F(ConstructionFile, EightBitFilesAndWindowsLineEndsLoad) {
          "</objekttyp>\n</objekte>\r<Konstruktionsprotokoll>\r\neins\n\r\nzwei\n"
          "</Konstruktionsprotokoll>\n\0<objekte>\n<Name>\nN\n</Name>\n</objekte>\n"s,
          "M", "eins\n\nzwei\n"},
+        {"UTF-8, a NUL before bytes that are no UTF-8",
+         "<objekte>\n<Name>\nM\xc3\xbc\n</Name>\n<objekttyp>\nPunkt\n</objekttyp>\n</objekte>\n"
+         "<Konstruktionsprotokoll>\neins\n</Konstruktionsprotokoll>\n\0<objekte>\n<Name>\nN\xfc\n"
+         "</Name>\n</objekte>\n"s,
+         "M\xc3\xbc", "eins\n"},
+        {"Windows-1252, a NUL before more",
+         "<objekte>\n<Name>\nM\xfc\n</Name>\n<objekttyp>\nPunkt\n</objekttyp>\n</objekte>\n"
+         "<Konstruktionsprotokoll>\neins\n</Konstruktionsprotokoll>\n\0\0\0\xfc"s,
+         "M\xc3\xbc", "eins\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -364,5 +373,6 @@ TEST_F(ConstructionFile, EightBitFilesAndWindowsLineEndsLoad) {
         ASSERT_EQ(document.GetObjects().size(), 1u);
         EXPECT_EQ(document.GetObject(0)->GetName(), wxString::FromUTF8(c.name));
         EXPECT_EQ(document.GetProtocolText(), c.protocol);
+        EXPECT_EQ(document.LoadedIncomplete(), c.bytes.find('\0') != std::string::npos);
     }
 }

@@ -5,6 +5,9 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <string>
+
+#include <wx/log.h>
 
 #include "document/ConstructionFileText.h"
 
@@ -27,6 +30,14 @@ std::vector<std::filesystem::path> StoredConstructionFiles() {
                 files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     return files;
+}
+
+// The stored files' texts, each once.
+std::set<std::string> StoredConstructionTexts() {
+    std::set<std::string> contents;
+    for (const std::filesystem::path& file : StoredConstructionFiles())
+        contents.insert(ReadBytes(wxString::FromUTF8(file.string())));
+    return contents;
 }
 
 } // namespace
@@ -98,9 +109,7 @@ TEST_F(StoredFiles, AFileCutShortOrWithANulLoadsWhatStandsBeforeAsIncomplete) {
 // its open and close tags too, is refused, or read as incomplete, or leaves out only white space
 // and is whole. Read as Load reads it, without building the construction.
 TEST_F(StoredFiles, EveryCutNearAnElementsEdgeIsRefusedIncompleteOrWhole) {
-    std::set<std::string> contents;
-    for (const std::filesystem::path& file : StoredConstructionFiles())
-        contents.insert(ReadBytes(wxString::FromUTF8(file.string())));
+    const std::set<std::string> contents = StoredConstructionTexts();
     std::map<ConstructionTextState, size_t> counts;
     for (const std::string& bytes : contents) {
         std::set<size_t> cuts;
@@ -129,4 +138,127 @@ TEST_F(StoredFiles, EveryCutNearAnElementsEdgeIsRefusedIncompleteOrWhole) {
     EXPECT_GT(counts[ConstructionTextState::NoConstruction], 0u);
     EXPECT_GT(counts[ConstructionTextState::Incomplete], 1000u);
     EXPECT_GE(counts[ConstructionTextState::Whole], contents.size());
+}
+
+// A top-level element whose close tag is lost or damaged runs on to the close tag of the next
+// element of its key (the next object, undo record, recursion or help text), which is lost with
+// it, or to the end of the file. Every such damage to every stored file is refused or loads as
+// incomplete, never as whole.
+TEST_F(StoredFiles, ALostOrDamagedCloseTagOfAnElementNeverLoadsAsWhole) {
+    // The messages that name the damaged objects are not under test here, nor the log.
+    wxLogNull quiet;
+    std::map<std::string, size_t> damagesOfKey;
+    for (const std::string& bytes : StoredConstructionTexts()) {
+        for (const ByteElement& element : ReadTopLevelByteElements(bytes)) {
+            const std::string key(element.key);
+            const size_t close = size_t(element.value.data() - bytes.data()) + element.value.size();
+            const size_t closeLength = key.size() + 3;
+            // Lost, and with its key's last letter in the other case.
+            std::string otherCase = "</" + key + ">";
+            otherCase[key.size() + 1] ^= 0x20;
+            for (const std::string& damagedTag : {std::string(), otherCase}) {
+                const std::string damaged =
+                    bytes.substr(0, close) + damagedTag + bytes.substr(close + closeLength);
+                Konstruktion loaded;
+                if (loaded.LoadFileUtf8(damaged) && !loaded.LoadedIncomplete())
+                    ADD_FAILURE() << "the close tag of the " << key << " element at " << close
+                                  << " of " << bytes.size() << " bytes "
+                                  << (damagedTag.empty() ? "lost" : "damaged")
+                                  << ", the file loads as whole with " << loaded.GetObjects().size()
+                                  << " objects";
+                ++damagesOfKey[key];
+            }
+        }
+    }
+    EXPECT_GT(damagesOfKey["objekte"], 300u);
+    EXPECT_GT(damagesOfKey["UndoEvents"], 200u);
+    EXPECT_GT(damagesOfKey["Rekursion"], 0u);
+    EXPECT_GT(damagesOfKey["MakroHilfetexte"], 0u);
+}
+
+// Damage inside an element, which the file's top level does not show: an object of no kind the
+// program knows, one built on an object the file does not hold, an undo record with a tag lost.
+// What can be read loads, every object and record, as incomplete.
+TEST_F(StoredFiles, DamageInsideAnObjectOrARecordLoadsWhatCanBeReadAsIncomplete) {
+    wxLogNull quiet;
+    const std::string whole =
+        ReadBytes(TestDataFile("constructions/points-on-line-whole-parent-texts.kynsave"));
+    const size_t firstRecord = whole.find("<UndoEvents>");
+    const size_t firstObjectEnd = whole.find("</objekte>\n") + 11;
+    // The text with the first piece behind the position replaced.
+    const auto replaced = [&whole](size_t from, const std::string& piece, const std::string& by) {
+        std::string text = whole;
+        const size_t at = text.find(piece, from);
+        EXPECT_NE(at, std::string::npos) << piece;
+        return at == std::string::npos ? text : text.replace(at, piece.size(), by);
+    };
+    const struct {
+        const char* what;
+        std::string text;
+        bool incomplete;
+        size_t objects;
+    } cases[] = {
+        {"as it was written", whole, false, 6},
+        {"a type word no class answers to",
+         replaced(0, "<objekttyp>\nPunkt\n", "<objekttyp>\nPunkx\n"), true, 6},
+        {"a parent's name damaged", replaced(0, "<NamenParents>\nP2\n", "<NamenParents>\nP9\n"),
+         true, 6},
+        {"the object others are built on left out", whole.substr(firstObjectEnd), true, 5},
+        {"a record's element without its close tag", replaced(firstRecord, "</AddedObjects>\n", ""),
+         true, 6},
+        {"a record's element without its open tag", replaced(firstRecord, "<UndoTyp>\n", ""), true,
+         6},
+        {"a record's element run on over the next of its key",
+         replaced(firstRecord, "</ChangedObjects>\n", ""), true, 6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Konstruktion loaded;
+        ASSERT_TRUE(loaded.LoadFileUtf8(c.text));
+        EXPECT_EQ(loaded.LoadedIncomplete(), c.incomplete);
+        EXPECT_EQ(loaded.GetObjects().size(), c.objects);
+        EXPECT_EQ(loaded.GetUndoStack().size(), 6u);
+    }
+}
+
+namespace {
+
+// The text in UTF-16 behind its byte-order mark, each character's two bytes in the order asked.
+std::string Utf16WithMark(const std::string& utf8, bool bigEndian) {
+    std::string bytes;
+    for (const wxUniChar c : wxString::FromUTF8(utf8.data(), utf8.size())) {
+        EXPECT_LT(c.GetValue(), 0x10000u);
+        const char high = char(c.GetValue() >> 8), low = char(c.GetValue() & 0xff);
+        bytes += bigEndian ? std::string{high, low} : std::string{low, high};
+    }
+    return (bigEndian ? "\xfe\xff" : "\xff\xfe") + bytes;
+}
+
+} // namespace
+
+// A construction file in UTF-16 has a NUL byte in nearly every character: it is whole, and saved
+// again it is the UTF-8 file it was made from. A NUL character in it ends its text.
+TEST_F(StoredFiles, AFileInUtf16LoadsWholeUnlessItHoldsANulCharacter) {
+    SettingsGuard::UseDefaults();
+    const std::string whole =
+        ReadBytes(wxString::FromUTF8((ProgramDataDir() / "Beispiele/Wuerfel.kynsave").string()));
+    const size_t firstObjectEnd = whole.find("</objekte>\n") + 11;
+    const std::string withNul =
+        whole.substr(0, firstObjectEnd) + '\0' + whole.substr(firstObjectEnd);
+    for (const bool bigEndian : {false, true}) {
+        SCOPED_TRACE(bigEndian ? "big-endian" : "little-endian");
+        const wxString path = folder.File("utf16.kynsave");
+        WriteBytes(path, Utf16WithMark(whole, bigEndian));
+        Konstruktion loaded;
+        ASSERT_TRUE(loaded.Load(path));
+        EXPECT_FALSE(loaded.LoadedIncomplete());
+        const wxString saved = folder.File("saved.kynsave");
+        ASSERT_TRUE(loaded.Save(saved));
+        EXPECT_TRUE(ReadBytes(saved) == whole);
+
+        WriteBytes(path, Utf16WithMark(withNul, bigEndian));
+        ASSERT_TRUE(loaded.Load(path));
+        EXPECT_TRUE(loaded.LoadedIncomplete());
+        EXPECT_EQ(loaded.GetObjects().size(), 1u);
+    }
 }

@@ -74,8 +74,8 @@ TEST(UndoEvent, TextReadsBackEveryStoredField) {
          {Creation(), Rename(), Move(), UndoEvent(nullptr, "", UndoEvent::SEQUENCE_BEGIN),
           UndoEvent(nullptr, "Bewegung ", UndoEvent::POINT_MOVE)}) {
         UndoEvent read(nullptr, "Unbekannt", UndoEvent::OBJECT_CHANGE);
-        read.FromText(written.ToText());
         SCOPED_TRACE(written.ToText().utf8_string());
+        EXPECT_TRUE(read.FromText(written.ToText()));
         ExpectSameStoredFields(read, written);
     }
     // Coordinates come back with six significant digits.
@@ -97,13 +97,14 @@ TEST(UndoEvent, MissingTypeAndLabelReadAsObjectChangeWithoutLabel) {
 
 // A record of a damaged file: the object text it holds carries a type and a label in its name,
 // and an added name runs into a position. Only the record's own elements count, and every name
-// ends before a tag.
+// ends before a tag. The record is not read whole.
 TEST(UndoEvent, DamagedTextIsReadFromTheRecordsOwnElements) {
     UndoEvent read(nullptr, "Unbekannt", UndoEvent::OBJECT_CHANGE);
-    read.FromText("<ChangedObjects>\n<Name>\nP<UndoTyp>4</UndoTyp><UndoName>x</UndoName>\n"
-                  "</Name>\n</ChangedObjects>\n<AddedObjects>\nQ<PosX>1</PosX>\n</AddedObjects>\n"
-                  "<UndoAltname>\n<UndoTyp>4</UndoTyp>\n</UndoAltname>\n"
-                  "<UndoTyp>\n0\n</UndoTyp>\n<UndoName>\nEinstellungen P\n</UndoName>\n");
+    EXPECT_FALSE(read.FromText(
+        "<ChangedObjects>\n<Name>\nP<UndoTyp>4</UndoTyp><UndoName>x</UndoName>\n"
+        "</Name>\n</ChangedObjects>\n<AddedObjects>\nQ<PosX>1</PosX>\n</AddedObjects>\n"
+        "<UndoAltname>\n<UndoTyp>4</UndoTyp>\n</UndoAltname>\n"
+        "<UndoTyp>\n0\n</UndoTyp>\n<UndoName>\nEinstellungen P\n</UndoName>\n"));
     EXPECT_EQ(read.type, UndoEvent::OBJECT_CHANGE);
     EXPECT_EQ(read.label, "Einstellungen P");
     EXPECT_EQ(read.addedObjects, std::vector<wxString>{"Q"});

@@ -293,6 +293,8 @@ void CommandHistory::SaveAndLoad() {
     m_texts = Snapshot();
     if (!loaded)
         m_faults.push_back("the saved text does not load");
+    else if (m_document.LoadedIncomplete())
+        m_faults.push_back("the saved text loads as incomplete");
     else if (*m_texts != before)
         m_faults.push_back("loading does not give back the saved texts: " +
                            FirstChangedObject(before, *m_texts));
