@@ -84,15 +84,16 @@ std::optional<wxString> ScriptedPrompter::AskText(const wxString& message, const
     return answer;
 }
 
-wxString ScriptedPrompter::ChooseFile(const wxString& message, const wxString&, const wxString&,
-                                      const wxString&, const wxString& wildcard, bool) {
+AppPrompter::ChosenFile ScriptedPrompter::PickFile(const wxString& message, const wxString&,
+                                                   const wxString&, const wxString&,
+                                                   const wxString& wildcard, bool) {
     asked.push_back("file|" + message);
     lastWildcard = wildcard;
     if (fileAnswers.empty())
-        return wxString();
+        return {};
     const wxString answer = fileAnswers.front();
     fileAnswers.pop_front();
-    return answer;
+    return {answer, fileFilter};
 }
 
 wxString ScriptedPrompter::ChooseFolder(const wxString& message) {
