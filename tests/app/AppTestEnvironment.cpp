@@ -12,6 +12,7 @@
 #include "commands/CommandIds.h"
 #include "dialogs/NewToolbarDialog.h"
 #include "dialogs/RadiusDialog.h"
+#include "support/gui/Desktop.h"
 
 namespace {
 
@@ -150,6 +151,14 @@ void ScriptedPrompter::ShowPopupMenu(wxWindow& window, wxMenu& menu) {
         pick.SetInt(item->IsChecked());
     }
     window.ProcessWindowEvent(pick);
+}
+
+void Enlarge(Hauptfenster& frame, wxSize client) {
+    frame.SetClientSize(client);
+    frame.Layout();
+    TestGLCanvas& view = *frame.Canvas;
+    RunEventsUntil([&] { return SizeOnDisplay(view) == view.GetClientSize(); });
+    wxTheApp->Yield(true);
 }
 
 NewToolbarDialog* OpenToolbarEditor(Hauptfenster& frame) {
