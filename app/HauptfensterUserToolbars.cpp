@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include <wx/app.h>
 #include <wx/checkbox.h>
 #include <wx/dir.h>
 #include <wx/filename.h>
@@ -136,7 +137,8 @@ void Hauptfenster::OnUserToolbarTool(wxCommandEvent& event) {
 
     wxString path;
     ObjectIndexList picked = Selection;
-    if (bar.FindFittingMacro(id, static_cast<std::int64_t>(Selection.Signature()), combined, path, picked)) {
+    if (bar.FindFittingMacro(id, static_cast<std::int64_t>(Selection.Signature()), combined, path,
+                             picked)) {
         if (path.empty())
             return;
         Document.ApplyMacro(path, picked);
@@ -195,6 +197,18 @@ bool Hauptfenster::PreselectionStillHolds(CustomToolbar& bar) const {
 }
 
 void Hauptfenster::OnEditCustomToolbar(wxCommandEvent&) {
+    // An open editor, minimized or not, may hold input not yet saved: it is brought back rather
+    // than covered by an empty one. One closed a moment ago waits only to be deleted.
+    for (wxWindow* child : GetChildren()) {
+        auto* open = wxDynamicCast(child, NewToolbarDialog);
+        if (!open || wxTheApp->IsScheduledForDestruction(open))
+            continue;
+        if (open->IsIconized())
+            open->Iconize(false);
+        open->Show();
+        open->Raise();
+        return;
+    }
     // The editor lives on its own until it is closed; the frame keeps no reference to it. It
     // stands over the frame, so that a click on the frame does not bury it and its questions.
     auto* editor = new NewToolbarDialog(

@@ -79,11 +79,17 @@ std::optional<wxString> WxPrompter::AskText(const wxString& message, const wxStr
     return dialog.GetValue();
 }
 
-wxString WxPrompter::ChooseFile(const wxString& message, const wxString& folder,
-                                const wxString& defaultName, const wxString& extension,
-                                const wxString& wildcard, bool save) {
-    return wxFileSelector(message, folder, defaultName, extension, wildcard,
-                          save ? wxFD_SAVE : wxFD_OPEN, QuestionParent());
+AppPrompter::ChosenFile WxPrompter::PickFile(const wxString& message, const wxString& folder,
+                                             const wxString& defaultName, const wxString& extension,
+                                             const wxString& wildcard, bool save) {
+    // As the framework's file selector sets it up, keeping the filter the user chose.
+    wxFileDialog chooser(QuestionParent(), message, folder, defaultName,
+                         wildcard.empty() && !extension.empty() ? "*." + extension : wildcard,
+                         save ? wxFD_SAVE : wxFD_OPEN);
+    chooser.SetFilterIndexFromExt(extension);
+    if (chooser.ShowModal() != wxID_OK)
+        return {};
+    return {chooser.GetPath(), chooser.GetFilterIndex()};
 }
 
 wxString WxPrompter::ChooseFolder(const wxString& message) {

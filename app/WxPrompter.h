@@ -18,7 +18,7 @@ public:
     Answer AskYesNoCancel(const wxString& text, const wxString& caption) override;
     std::optional<wxString> AskText(const wxString& message, const wxString& caption,
                                     const wxString& value) override;
-    wxString ChooseFile(const wxString& message, const wxString& folder,
+    ChosenFile PickFile(const wxString& message, const wxString& folder,
                         const wxString& defaultName, const wxString& extension,
                         const wxString& wildcard, bool save) override;
     wxString ChooseFolder(const wxString& message) override;

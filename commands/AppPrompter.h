@@ -26,8 +26,18 @@ public:
     virtual std::optional<wxString> AskText(const wxString& message, const wxString& caption,
                                             const wxString& value) = 0;
     // A file the user picks for opening (save false) or saving, starting in the folder; empty
-    // when the user cancels. Saving asks no question about an existing file.
-    virtual wxString ChooseFile(const wxString& message, const wxString& folder,
+    // when the user cancels. Saving answers the name the file will get: a name typed without an
+    // extension gets the one of the chosen filter, else the default extension. Saving asks no
+    // question about an existing file.
+    wxString ChooseFile(const wxString& message, const wxString& folder,
+                        const wxString& defaultName, const wxString& extension,
+                        const wxString& wildcard, bool save);
+    // The file as the chooser gives it, and the row of the wildcard's filter the user chose.
+    struct ChosenFile {
+        wxString path;
+        int filter = 0;
+    };
+    virtual ChosenFile PickFile(const wxString& message, const wxString& folder,
                                 const wxString& defaultName, const wxString& extension,
                                 const wxString& wildcard, bool save) = 0;
     // A folder the user picks; empty when the user cancels.

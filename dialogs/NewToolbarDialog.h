@@ -1,8 +1,8 @@
 // The tool-bar editor: a window of its own in which the user builds a user tool bar (name,
 // folder, preselection, commands with icons, help texts and macros), copies its files into the
 // bar's folder, tries it out on the window and loads or saves its ".kyntoolbar" file. The frame
-// builds its bars from the saved files at the next start. Several editors may be open at once;
-// none is known to the frame.
+// builds its bars from the saved files at the next start. One editor is open at a time: the
+// frame's menu raises it again; the frame finds it among its windows and keeps no reference.
 #pragma once
 
 #include <cstdint>

@@ -12,6 +12,7 @@
 #include "commands/CommandIds.h"
 #include "dialogs/NewToolbarDialog.h"
 #include "dialogs/RadiusDialog.h"
+#include "support/gui/Desktop.h"
 
 namespace {
 
@@ -84,15 +85,16 @@ std::optional<wxString> ScriptedPrompter::AskText(const wxString& message, const
     return answer;
 }
 
-wxString ScriptedPrompter::ChooseFile(const wxString& message, const wxString&, const wxString&,
-                                      const wxString&, const wxString& wildcard, bool) {
+AppPrompter::ChosenFile ScriptedPrompter::PickFile(const wxString& message, const wxString&,
+                                                   const wxString&, const wxString&,
+                                                   const wxString& wildcard, bool) {
     asked.push_back("file|" + message);
     lastWildcard = wildcard;
     if (fileAnswers.empty())
-        return wxString();
+        return {};
     const wxString answer = fileAnswers.front();
     fileAnswers.pop_front();
-    return answer;
+    return {answer, fileFilter};
 }
 
 wxString ScriptedPrompter::ChooseFolder(const wxString& message) {
@@ -149,6 +151,14 @@ void ScriptedPrompter::ShowPopupMenu(wxWindow& window, wxMenu& menu) {
         pick.SetInt(item->IsChecked());
     }
     window.ProcessWindowEvent(pick);
+}
+
+void Enlarge(Hauptfenster& frame, wxSize client) {
+    frame.SetClientSize(client);
+    frame.Layout();
+    TestGLCanvas& view = *frame.Canvas;
+    RunEventsUntil([&] { return SizeOnDisplay(view) == view.GetClientSize(); });
+    wxTheApp->Yield(true);
 }
 
 NewToolbarDialog* OpenToolbarEditor(Hauptfenster& frame) {

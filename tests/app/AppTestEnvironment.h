@@ -10,9 +10,9 @@
 #include <wx/app.h>
 #include <wx/colour.h>
 
-#include "commands/AppPrompter.h"
 #include "app/Hauptfenster.h"
 #include "app/ProgramStart.h"
+#include "commands/AppPrompter.h"
 #include "support/ScratchFiles.h"
 #include "support/gui/GuiEnvironment.h"
 #include "view/TestGLCanvas.h"
@@ -38,7 +38,7 @@ public:
     Answer AskYesNoCancel(const wxString& text, const wxString& caption) override;
     std::optional<wxString> AskText(const wxString& message, const wxString& caption,
                                     const wxString& value) override;
-    wxString ChooseFile(const wxString& message, const wxString& folder,
+    ChosenFile PickFile(const wxString& message, const wxString& folder,
                         const wxString& defaultName, const wxString& extension,
                         const wxString& wildcard, bool save) override;
     wxString ChooseFolder(const wxString& message) override;
@@ -64,6 +64,8 @@ public:
     std::deque<std::optional<wxString>> textAnswers;
     // The files chosen in turn; an empty text cancels, as does running out.
     std::deque<wxString> fileAnswers;
+    // The row of the wildcard's filter chosen with each file.
+    int fileFilter = 0;
     // The wildcard of the last file chooser.
     wxString lastWildcard;
     // The folders chosen in turn; an empty text cancels, as does running out.
@@ -101,6 +103,10 @@ struct Started {
         return *frame;
     }
 };
+
+// A view large enough to count pixels in: the frame takes the client size, and the events run
+// until the view has its size on the display too, which with a window manager comes later.
+void Enlarge(Hauptfenster& frame, wxSize client = wxSize(900, 700));
 
 // Opens a tool-bar editor through the frame's menu command; the editor opened last.
 NewToolbarDialog* OpenToolbarEditor(Hauptfenster& frame);

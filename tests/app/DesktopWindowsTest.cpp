@@ -209,3 +209,45 @@ TEST_F(DesktopStartTest, AClickOnTheFrameLeavesTheEditorAndItsQuestionAbove) {
     EXPECT_EQ(question.titles.size(), 1u);
     editor->Destroy();
 }
+
+// The tool-bar menu chosen again brings the open editor, with what was typed in it, back over the
+// frame's other windows, whether it was minimized or only covered, instead of a second, empty
+// editor over the first.
+TEST_F(DesktopStartTest, TheToolbarMenuRaisesTheOpenEditorInsteadOfOpeningAnother) {
+    ScratchFolder folder;
+    SettingsGuard settings;
+    GlobalSettings().StringValues["UserToolbars"] = folder.Path();
+    frame->AboutWin->Hide();
+    NewToolbarDialog* editor = OpenToolbarEditor(*frame);
+    ASSERT_TRUE(editor);
+    const wxString editorTitle = editor->GetTitle();
+    RunEventsUntil(
+        [&] { return ScreenRectOf(editorTitle).GetPosition() == editor->GetPosition(); });
+    RunEventsFor(300);
+    auto& name = *wxDynamicCast(editor->FindWindow(NewToolbarDialog::NameId), wxTextCtrl);
+    name.SetValue("Leiste");
+
+    for (bool minimized : {false, true}) {
+        SCOPED_TRACE(minimized ? "minimized" : "covered");
+        if (minimized) {
+            editor->Iconize(true);
+            RunEventsUntil([&] { return editor->IsIconized(); });
+        } else {
+            frame->AboutWin->Show();
+            frame->AboutWin->Raise();
+            RunEventsUntil(
+                [&] { return StackedWindowTitles().back() == frame->AboutWin->GetTitle(); });
+        }
+        ASSERT_TRUE(minimized ? editor->IsIconized() : StackedWindowTitles().back() != editorTitle);
+        Menu(EditCustomToolbarId);
+        RunEventsUntil([&] { return StackedWindowTitles().back() == editorTitle; });
+        RunEventsFor(300);
+        const std::vector<wxString> stacked = StackedWindowTitles();
+        EXPECT_EQ(std::count(stacked.begin(), stacked.end(), editorTitle), 1);
+        EXPECT_EQ(stacked.back(), editorTitle);
+        EXPECT_FALSE(editor->IsIconized());
+        EXPECT_EQ(OpenToolbarEditor(*frame), editor);
+        EXPECT_EQ(name.GetValue(), "Leiste");
+    }
+    editor->Destroy();
+}

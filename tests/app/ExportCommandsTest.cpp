@@ -57,18 +57,20 @@ struct ExportCommandsTest : FrameTest {
 
 } // namespace
 
+// A name typed without an extension gets the one of the chooser's filter.
 TEST_F(ExportCommandsTest, GraphAndCasTextsAreWrittenByteExactUnderTheTypedName) {
     Build({"P", "P2", "G:P,P2"});
     const struct {
         int id;
         const char* typed;
+        const char* written;
         wxString text;
-    } cases[] = {{ExportGraphId, "graph", frame->Document.GetGraphText()},
-                 {ExportCasId, "cas.txt", frame->Document.GetCasExportText()}};
+    } cases[] = {{ExportGraphId, "graph", "graph.vcg", frame->Document.GetGraphText()},
+                 {ExportCasId, "cas.txt", "cas.txt", frame->Document.GetCasExportText()}};
     for (const auto& c : cases) {
         prompter.fileAnswers = {folder.File(c.typed)};
         Menu(c.id);
-        EXPECT_EQ(ReadBytes(folder.File(c.typed)), c.text.utf8_string()) << c.typed;
+        EXPECT_EQ(ReadBytes(folder.File(c.written)), c.text.utf8_string()) << c.typed;
     }
     // A folder that does not exist: told, nothing written.
     prompter.asked.clear();

@@ -90,11 +90,7 @@ TEST_F(FormulaCommandsFrameTest, CurvesListTheirObjectsAndAReusedSliderOnlyOnce)
 // The helix of the "Typische Aufgaben" menu is drawn as soon as OK is pressed, and its slider
 // shows the value the helix's point stands at; the surfaces appear at once as well.
 TEST_F(FormulaCommandsFrameTest, CurvesAndSurfacesAreDrawnAtOnceWithTheirSlidersValues) {
-    frame->SetClientSize(900, 700);
-    frame->Layout();
-    for (int i = 0; i < 100 && frame->Canvas->GetClientSize().x < 400; ++i)
-        wxTheApp->Yield(true);
-    wxTheApp->Yield(true);
+    Enlarge(*frame);
     Konstruktion& document = frame->Document;
     document.ShowAxes(false);
     Script({10000});

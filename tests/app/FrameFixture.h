@@ -51,6 +51,7 @@ struct FrameTest : ::testing::Test {
 
     void SetUp() override {
         StartDirectory = TestDataFolder();
+        PointerToScreenCorner();
         frame = new Hauptfenster(nullptr, MainFrameId, "Hauptfenster");
         frame->Help = &help;
         frame->ViewerStarter = [this](const std::vector<wxString>& arguments,

@@ -14,19 +14,6 @@
 #include "terms/KynAnimation.h"
 #include "view/TestGLCanvas.h"
 
-namespace {
-
-// A view large enough to count pixels in; the frame stays at its size without a window manager.
-void Enlarge(Hauptfenster& frame) {
-    frame.SetClientSize(900, 700);
-    frame.Layout();
-    for (int i = 0; i < 100 && frame.Canvas->GetClientSize().x < 400; ++i)
-        wxTheApp->Yield(true);
-    wxTheApp->Yield(true);
-}
-
-} // namespace
-
 TEST(FrameViewTest, EachExampleOpensFromTheCommandLineAndShowsItsColours) {
     for (const ExampleConstruction& example : ExampleConstructions()) {
         SCOPED_TRACE(example.fileName);

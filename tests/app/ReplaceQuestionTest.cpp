@@ -63,30 +63,40 @@ TEST_F(ReplaceQuestionTest, EverySaveChooserAsksBeforeAnExistingFileIsReplaced) 
     const struct {
         const char* command;
         const char* chosen;
+        // The row of the chooser's filter the user chose.
+        int filter;
         // The file the command writes: the chosen one unless it gets an extension.
         const char* written;
         std::function<void()> run;
     } cases[] = {
-        {"Speichern unter", "a.txt", "a.txt.kynsave", [this] { Menu(SaveAsId); }},
-        {"Als Modell Speichern", "m.osg", "m.osg", [this] { Menu(SaveAsModelId); }},
-        {"Als Bitmap speichern", "b.png", "b.png",
+        {"Speichern unter", "a.txt", 0, "a.txt.kynsave", [this] { Menu(SaveAsId); }},
+        {"Als Modell Speichern", "m.osg", 0, "m.osg", [this] { Menu(SaveAsModelId); }},
+        {"Als Modell Speichern", "m", 1, "m.ive", [this] { Menu(SaveAsModelId); }},
+        {"Als Bitmap speichern", "b.png", 0, "b.png",
          [this] {
              prompter.numberAnswers = {300};
              Menu(SavePictureId);
          }},
-        {"Animation speichern", "a.gif", "a.gif", [this] { FinishRecordingWithCtrlW(); }},
-        {"Graph", "g.vcg", "g.vcg", [this] { Menu(ExportGraphId); }},
-        {"Cas Export", "c", "c", [this] { Menu(ExportCasId); }},
-        {"Werkzeugleiste", "w.kyntoolbar", "w.kyntoolbar", [this] { SaveToolbarFromANewEditor(); }},
+        {"Als Bitmap speichern", "b", 1, "b.bmp",
+         [this] {
+             prompter.numberAnswers = {300};
+             Menu(SavePictureId);
+         }},
+        {"Animation speichern", "a.gif", 0, "a.gif", [this] { FinishRecordingWithCtrlW(); }},
+        {"Animation speichern", "a", 0, "a.gif", [this] { FinishRecordingWithCtrlW(); }},
+        {"Graph", "g.vcg", 0, "g.vcg", [this] { Menu(ExportGraphId); }},
+        {"Cas Export", "c", 0, "c.mupad", [this] { Menu(ExportCasId); }},
+        {"Werkzeugleiste", "w", 0, "w.kyntoolbar", [this] { SaveToolbarFromANewEditor(); }},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.command);
+        SCOPED_TRACE(wxString(c.command) + " " + c.chosen);
         const wxString written = folder.File(c.written);
         WriteBytes(written, Earlier);
         for (bool replace : {false, true}) {
             prompter.asked.clear();
             prompter.yesNoAnswers = {replace};
             prompter.fileAnswers = {folder.File(c.chosen)};
+            prompter.fileFilter = c.filter;
             c.run();
             ASSERT_FALSE(prompter.asked.empty());
             EXPECT_EQ(std::count(prompter.asked.begin(), prompter.asked.end(), Question(c.written)),

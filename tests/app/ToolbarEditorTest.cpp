@@ -177,8 +177,10 @@ TEST_F(ToolbarEditorTest, SaveThenLoadGivesTheRecordBackAndTheNextFrameShowsTheB
     EXPECT_FALSE(editor->HasUnsavedChanges());
     const wxString saved = editor->Record().Serialize();
 
-    // A second editor loads it: same record, lists from it, the box checked, no fetched code.
+    // The next editor, once this one is closed, loads it: same record, lists from it, the box
+    // checked, no fetched code.
     NewToolbarDialog* first = editor;
+    EXPECT_TRUE(editor->Close());
     ASSERT_TRUE(OpenEditor());
     ASSERT_NE(editor, first);
     prompter.fileAnswers = {scratch.File("bars/kreise.kyntoolbar")};

@@ -5,6 +5,7 @@
 #include <csignal>
 #include <memory>
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -15,6 +16,7 @@
 #include <X11/Xutil.h>
 #include <wx/stopwatch.h>
 #include <wx/utils.h>
+#include <wx/window.h>
 
 namespace {
 
@@ -159,6 +161,27 @@ wxRect ScreenRectOf(const wxString& title) {
     return wxRect();
 }
 
+wxSize SizeOnDisplay(const wxWindow& window) {
+    // The toolkit is looked up in the running program, so nothing links or includes it.
+    using WidgetWindow = void* (*)(void* widget);
+    using WindowId = unsigned long (*)(void* gdkWindow);
+    static const auto widgetWindow =
+        reinterpret_cast<WidgetWindow>(dlsym(RTLD_DEFAULT, "gtk_widget_get_window"));
+    static const auto windowId =
+        reinterpret_cast<WindowId>(dlsym(RTLD_DEFAULT, "gdk_x11_window_get_xid"));
+    const DisplayPtr display = OpenDisplay();
+    void* drawingArea = widgetWindow ? widgetWindow(window.GetHandle()) : nullptr;
+    if (!display || !drawingArea || !windowId)
+        return wxSize();
+    Window root = None;
+    int x = 0, y = 0;
+    unsigned width = 0, height = 0, border = 0, depth = 0;
+    if (!XGetGeometry(display.get(), Window(windowId(drawingArea)), &root, &x, &y, &width, &height,
+                      &border, &depth))
+        return wxSize();
+    return wxSize(int(width), int(height));
+}
+
 wxColour ScreenColour(wxPoint at) {
     const DisplayPtr display = OpenDisplay();
     if (!display)
@@ -170,6 +193,16 @@ wxColour ScreenColour(wxPoint at) {
     const unsigned long pixel = XGetPixel(image, 0, 0);
     XDestroyImage(image);
     return wxColour((pixel >> 16) & 0xff, (pixel >> 8) & 0xff, pixel & 0xff);
+}
+
+void PointerToScreenCorner() {
+    const DisplayPtr display = OpenDisplay();
+    if (!display)
+        return;
+    Screen* screen = DefaultScreenOfDisplay(display.get());
+    XWarpPointer(display.get(), None, RootWindowOfScreen(screen), 0, 0, 0, 0,
+                 WidthOfScreen(screen) - 1, HeightOfScreen(screen) - 1);
+    XSync(display.get(), False);
 }
 
 bool Xdotool(const std::vector<wxString>& arguments) {

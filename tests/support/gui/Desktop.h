@@ -9,6 +9,8 @@
 #include <wx/gdicmn.h>
 #include <wx/string.h>
 
+class wxWindow;
+
 // A window manager on the display while the test runs: openbox, started when it is installed
 // and no manager runs there yet, once it manages the screen. It runs on until the test program
 // ends: the toolkit remembers a manager it has seen, and a window shown after the manager went
@@ -29,8 +31,18 @@ std::vector<wxString> StackedWindowTitles();
 // around it; empty when there is no such window.
 wxRect ScreenRectOf(const wxString& title);
 
+// The size the window's own drawing area has on the display. A window manager answers a new size
+// of a top-level window later: until then the framework already reports the new size while the
+// display still holds the old one, and a picture read from a view is cut short.
+wxSize SizeOnDisplay(const wxWindow& window);
+
 // The colour the screen shows at the point, as the display server has it.
 wxColour ScreenColour(wxPoint at);
+
+// Moves the pointer to the screen's bottom right corner, beside a new window of a test: the
+// display keeps the pointer where a test before left it, and a tool bar shown under it stops the
+// view's paints.
+void PointerToScreenCorner();
 
 // Runs xdotool with the arguments and waits for it without handling the program's events, so the
 // input it sends piles up in the display server's queue as a quick hand's would. False when
