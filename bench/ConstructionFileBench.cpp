@@ -11,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
+#include <wx/filename.h>
 
 #include "AllocationCounter.h"
 #include "BenchConstructions.h"
@@ -58,6 +59,7 @@ void BM_SaveFlushedOrNot(benchmark::State& state) {
     for (auto _ : state)
         if (!document.Save(path))
             state.SkipWithError("the construction could not be saved");
+    state.counters["file MB"] = double(wxFileName::GetSize(path).GetValue()) / 1e6;
     std::remove(path.utf8_string().c_str());
     state.SetLabel(flushed ? "flushed" : "not flushed");
 }
