@@ -55,6 +55,16 @@ struct DesktopStartTest : ::testing::Test {
         PointerTo(at);
         ASSERT_TRUE(Xdotool({"click", "1"}));
     }
+    // The tool-bar editor opened from the menu, once the window manager has placed it.
+    NewToolbarDialog* OpenPlacedToolbarEditor() {
+        NewToolbarDialog* editor = OpenToolbarEditor(*frame);
+        if (!editor)
+            return nullptr;
+        const wxString title = editor->GetTitle();
+        RunEventsUntil([&] { return ScreenRectOf(title).GetPosition() == editor->GetPosition(); });
+        RunEventsFor(300);
+        return editor;
+    }
 };
 
 // Answers the toolkit's own message box as its button would; the toolkit is looked up in the
@@ -178,12 +188,9 @@ TEST_F(DesktopStartTest, AClickOnTheFrameLeavesTheEditorAndItsQuestionAbove) {
     WxPrompter asking;
     ScopedGlobal<UserPrompter*> realQuestions(Prompter, &asking);
 
-    NewToolbarDialog* editor = OpenToolbarEditor(*frame);
+    NewToolbarDialog* editor = OpenPlacedToolbarEditor();
     ASSERT_TRUE(editor);
     const wxString editorTitle = editor->GetTitle();
-    RunEventsUntil(
-        [&] { return ScreenRectOf(editorTitle).GetPosition() == editor->GetPosition(); });
-    RunEventsFor(300);
     wxDynamicCast(editor->FindWindow(NewToolbarDialog::NameId), wxTextCtrl)->SetValue("Leiste");
 
     const wxRect view = frame->Canvas->GetScreenRect();
@@ -218,12 +225,9 @@ TEST_F(DesktopStartTest, TheToolbarMenuRaisesTheOpenEditorInsteadOfOpeningAnothe
     SettingsGuard settings;
     GlobalSettings().StringValues["UserToolbars"] = folder.Path();
     frame->AboutWin->Hide();
-    NewToolbarDialog* editor = OpenToolbarEditor(*frame);
+    NewToolbarDialog* editor = OpenPlacedToolbarEditor();
     ASSERT_TRUE(editor);
     const wxString editorTitle = editor->GetTitle();
-    RunEventsUntil(
-        [&] { return ScreenRectOf(editorTitle).GetPosition() == editor->GetPosition(); });
-    RunEventsFor(300);
     auto& name = *wxDynamicCast(editor->FindWindow(NewToolbarDialog::NameId), wxTextCtrl);
     name.SetValue("Leiste");
 
