@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include <wx/intl.h>
@@ -15,7 +16,6 @@
 #include "document/TextSink.h"
 #include "objects/Einstellungen.h"
 #include "objects/Globals.h"
-#include "objects/KynObjectType.h"
 #include "objects/TagElements.h"
 #include "objects/TaggedText.h"
 #include "terms/AngleUnit.h"
@@ -235,8 +235,9 @@ bool Konstruktion::LoadFileUtf8(std::string_view utf8, bool endsAtNul) {
     for (std::string_view objectText : objectTexts) {
         AssignUtf8(text, objectText);
         objects.push_back(CreateObjectFromOwnText(text, cut));
-        // The factory answers a word no class answers to with a plain object, of no kind.
-        damaged = objects.back()->GetType() == KYN_OTHER || damaged;
+        // The factory answers a word no class answers to with a plain object. Its type number
+        // does not tell: a shadow answers the base's own.
+        damaged = typeid(*objects.back()) == typeid(KynObject) || damaged;
     }
     ReportCutTexts(cut);
     const KynObjectList orphans = LinkObjectsByName(objects);

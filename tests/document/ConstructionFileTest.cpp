@@ -163,6 +163,31 @@ TEST_F(ConstructionFile, TypeWordIsTrimmedAndCaseSensitive) {
     }
 }
 
+// An object of every kind the program writes loads as a whole file; only a type word no class
+// answers to marks the file as damaged. (A shadow answers no kind of its own, as the factory's
+// stand-in for an unknown word does.)
+TEST_F(ConstructionFile, EveryTypeWordTheProgramWritesLoadsWhole) {
+    const struct {
+        const char* word;
+        bool known;
+    } cases[] = {{"KynGroup", true},       {"Schieberegler", true}, {"Term", true},
+                 {"Punkt", true},          {"Ebene", true},         {"Vektor", true},
+                 {"Parallelogramm", true}, {"Modell", true},        {"Dreieck", true},
+                 {"Kugel", true},          {"Gerade", true},        {"Kreis", true},
+                 {"Ortslinie", true},      {"Abbildung", true},     {"Licht", true},
+                 {"Schatten", true},       {"Animation", true},     {"Schattenx", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.word);
+        CapturedErrors log;
+        ASSERT_TRUE(document.LoadFileText("<objekte>\n<Name>\nX\n</Name>\n<objekttyp>\n" +
+                                          wxString(c.word) +
+                                          "\n</objekttyp>\n</objekte>\n<Konstruktionsprotokoll>\n"
+                                          "</Konstruktionsprotokoll>\n"));
+        ASSERT_EQ(document.GetObjects().size(), 1u);
+        EXPECT_EQ(document.LoadedIncomplete(), !c.known);
+    }
+}
+
 TEST_F(ConstructionFile, ParentNamesMatchingNoObjectLeaveTheObjectUndefinedAndAreReported) {
     const wxString text = "<objekte><Name>A</Name><objekttyp>Punkt</objekttyp></objekte>"
                           "<objekte><Name>g</Name><NamenParents>A</NamenParents>"
