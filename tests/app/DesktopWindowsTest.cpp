@@ -6,6 +6,8 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <wx/dialog.h>
+#include <wx/filedlg.h>
+#include <wx/msgdlg.h>
 #include <wx/popupwin.h>
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
@@ -67,16 +69,17 @@ struct DesktopStartTest : ::testing::Test {
     }
 };
 
-// Answers the toolkit's own message box as its button would; the toolkit is looked up in the
-// running program, so nothing links or includes it.
-void AnswerNo(wxDialog& question) {
-    using Respond = void (*)(void* dialog, int response);
+// Answers the toolkit's own dialog as its button would; the toolkit is looked up in the running
+// program, so nothing links or includes it.
+void Respond(wxDialog& dialog, int response) {
+    using DialogResponse = void (*)(void* dialog, int response);
     static const auto respond =
-        reinterpret_cast<Respond>(dlsym(RTLD_DEFAULT, "gtk_dialog_response"));
-    constexpr int ResponseNo = -9;
+        reinterpret_cast<DialogResponse>(dlsym(RTLD_DEFAULT, "gtk_dialog_response"));
     ASSERT_TRUE(respond);
-    respond(question.GetHandle(), ResponseNo);
+    respond(dialog.GetHandle(), response);
 }
+void AnswerNo(wxDialog& question) { Respond(question, -9); }
+void Accept(wxDialog& chooser) { Respond(chooser, -3); }
 
 } // namespace
 
@@ -254,4 +257,37 @@ TEST_F(DesktopStartTest, TheToolbarMenuRaisesTheOpenEditorInsteadOfOpeningAnothe
         EXPECT_EQ(name.GetValue(), "Leiste");
     }
     editor->Destroy();
+}
+
+// "Als Bitmap speichern" in the toolkit's own file chooser: a name typed without an extension,
+// with the Windows bitmap filter chosen, is written as a bitmap under that extension, where it
+// failed before with the message that the picture could not be saved.
+TEST_F(DesktopStartTest, ThePictureChooserGivesANameWithoutExtensionTheChosenFiltersOne) {
+    frame->AboutWin->Hide();
+    ScratchFolder folder;
+    SettingsGuard settings;
+    WxPrompter asking;
+    ScopedGlobal<UserPrompter*> realQuestions(Prompter, &asking);
+    ModalDialogScript user([&](wxDialog& dialog) {
+        if (auto* chooser = wxDynamicCast(&dialog, wxFileDialog)) {
+            chooser->SetPath(folder.File("bild"));
+            chooser->SetFilterIndex(1);
+            Accept(*chooser);
+            // The chooser checks the typed name's folder before it closes.
+            for (int i = 0; i < 400 && chooser->IsModal(); ++i) {
+                wxMilliSleep(5);
+                wxTheApp->Yield(true);
+            }
+        } else if (wxDynamicCast(&dialog, wxMessageDialog)) {
+            ADD_FAILURE() << wxDynamicCast(&dialog, wxMessageDialog)->GetMessage();
+            Respond(dialog, -5);
+        } else {
+            dialog.EndModal(wxID_OK); // the picture's size as offered
+        }
+    });
+    Menu(SavePictureId);
+    RunEventsFor(300);
+
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"bild.bmp"});
+    EXPECT_EQ(ReadBytes(folder.File("bild.bmp")).substr(0, 2), "BM");
 }
