@@ -22,6 +22,14 @@ struct StoredFiles : DocumentTest {
     ScratchFolder folder;
 };
 
+// A stored file's text, as it was written or damaged, and how it must load.
+struct DamagedText {
+    const char* what;
+    std::string text;
+    bool incomplete;
+    size_t objects;
+};
+
 std::vector<std::filesystem::path> StoredConstructionFiles() {
     std::vector<std::filesystem::path> files;
     for (const std::filesystem::path& root : {TestDataDir(), ProgramDataDir()})
@@ -71,12 +79,7 @@ TEST_F(StoredFiles, AFileCutShortOrWithANulLoadsWhatStandsBeforeAsIncomplete) {
     ASSERT_NE(protocolEnd, std::string::npos);
     std::string zeroBlock = whole;
     std::fill_n(zeroBlock.begin() + std::ptrdiff_t(firstObjectEnd), 4096, '\0');
-    const struct {
-        const char* what;
-        std::string text;
-        bool incomplete;
-        size_t objects;
-    } cases[] = {
+    const DamagedText cases[] = {
         {"cut at a fifth", whole.substr(0, whole.size() / 5), true, 0},
         {"cut in the middle", whole.substr(0, whole.size() / 2), true, 0},
         {"cut between two objects", whole.substr(0, firstObjectEnd), true, 1},
@@ -192,12 +195,7 @@ TEST_F(StoredFiles, DamageInsideAnObjectOrARecordLoadsWhatCanBeReadAsIncomplete)
         EXPECT_NE(at, std::string::npos) << piece;
         return at == std::string::npos ? text : text.replace(at, piece.size(), by);
     };
-    const struct {
-        const char* what;
-        std::string text;
-        bool incomplete;
-        size_t objects;
-    } cases[] = {
+    const DamagedText cases[] = {
         {"as it was written", whole, false, 6},
         {"a type word no class answers to",
          replaced(0, "<objekttyp>\nPunkt\n", "<objekttyp>\nPunkx\n"), true, 6},
