@@ -7,6 +7,7 @@
 #include <wx/button.h>
 #include <wx/filename.h>
 #include <wx/html/helpdata.h>
+#include <wx/menu.h>
 #include <wx/textctrl.h>
 
 #include "FrameFixture.h"

@@ -64,7 +64,9 @@ void GuiEnvironment::TearDown() {
 void RunEventsFor(int milliseconds) {
     wxGUIEventLoop loop;
     wxTimer stop;
-    stop.Bind(wxEVT_TIMER, [&loop](wxTimerEvent&) { loop.Exit(); });
+    // The time can run out while a run started inside this one (a modal dialog, a test's own
+    // wait in a dialog's script) is still going; this run then ends once that one has.
+    stop.Bind(wxEVT_TIMER, [&loop](wxTimerEvent&) { loop.ScheduleExit(); });
     stop.StartOnce(milliseconds);
     loop.Run();
 }
