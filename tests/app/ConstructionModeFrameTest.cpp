@@ -19,10 +19,7 @@ struct ConstructionFrameTest : FrameTest {
     // Two large free points left and right of the view's centre.
     void SetUp() override {
         FrameTest::SetUp();
-        frame->SetClientSize(900, 700);
-        frame->Layout();
-        for (int i = 0; i < 100 && frame->Canvas->GetClientSize().x < 400; ++i)
-            wxTheApp->Yield(true);
+        Enlarge(*frame);
         frame->Document.ShowAxes(false);
         a = Placed("A", {-3, 0, 0});
         b = Placed("B", {3, 0, 1});

@@ -24,10 +24,7 @@ struct CreationCommandsTest : FrameTest {
     // A through B in e, the sphere s about B through A, the vectors v (A to B) and w (A to C).
     void SetUp() override {
         FrameTest::SetUp();
-        frame->SetClientSize(900, 700);
-        frame->Layout();
-        for (int i = 0; i < 100 && frame->Canvas->GetClientSize().x < 400; ++i)
-            wxTheApp->Yield(true);
+        Enlarge(*frame);
         Konstruktion& document = frame->Document;
         document.ShowAxes(false);
         PlaceFreePoints({{"A", {-3, 0, 0}}, {"B", {3, 0, 0}}, {"C", {0, 0, 3}}, {"F", {0, 0, -3}}});

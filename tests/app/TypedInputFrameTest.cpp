@@ -294,11 +294,7 @@ struct SliderOnScreen {
 // bar, the ends included, where a press takes the knob and not the plate.
 TEST_F(TypedInputTest, ATypedSliderShowsItsKnobOverItsValueFromEndToEnd) {
     TestGLCanvas& view = *frame->Canvas;
-    frame->SetClientSize(900, 700);
-    frame->Layout();
-    for (int i = 0; i < 100 && view.GetClientSize().x < 400; ++i)
-        wxTheApp->Yield(true);
-    wxTheApp->Yield(true);
+    Enlarge(*frame);
     frame->Document.ShowAxes(false);
     Enter("a=SR(90,0,360)");
     auto* slider = dynamic_cast<KynSchieberegler*>(frame->Document.FindObjectByName("a"));

@@ -187,10 +187,7 @@ TEST_F(ViewCommandsTest, ADeclinedOfferUnchecksTheModeAndLeavingAfterwardsRestor
 }
 
 TEST_F(ViewCommandsTest, AnaglyphAndSplitStereoChangeThePictureQuadBufferSaysItCannot) {
-    frame->SetClientSize(900, 700);
-    frame->Layout();
-    for (int i = 0; i < 100 && frame->Canvas->GetClientSize().x < 400; ++i)
-        wxTheApp->Yield(true);
+    Enlarge(*frame);
     TestGLCanvas& view = *frame->Canvas;
     // Coloured lines through the middle, so that the two eyes' pictures differ.
     Command(InsertAxesId, true);
