@@ -10,6 +10,7 @@
 #include "app/ProgramStart.h"
 #include "app/VornixApp.h"
 #include "commands/CommandIds.h"
+#include "dialogs/AboutWindow.h"
 #include "dialogs/NewToolbarDialog.h"
 #include "dialogs/RadiusDialog.h"
 #include "support/gui/Desktop.h"
@@ -159,6 +160,13 @@ void Enlarge(Hauptfenster& frame, wxSize client) {
     TestGLCanvas& view = *frame.Canvas;
     RunEventsUntil([&] { return SizeOnDisplay(view) == view.GetClientSize(); });
     wxTheApp->Yield(true);
+}
+
+void SizeOnDesktop(Hauptfenster& frame, wxSize client) {
+    frame.AboutWin->Hide();
+    frame.SetClientSize(client);
+    RunEventsUntil([&] { return frame.GetClientSize() == client; });
+    RunEventsFor(300);
 }
 
 NewToolbarDialog* OpenToolbarEditor(Hauptfenster& frame) {

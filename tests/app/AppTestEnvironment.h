@@ -107,6 +107,9 @@ struct Started {
 // A view large enough to count pixels in: the frame takes the client size, and the events run
 // until the view has its size on the display too, which with a window manager comes later.
 void Enlarge(Hauptfenster& frame, wxSize client = wxSize(900, 700));
+// The frame without its splash at the client size on a desktop, once the window manager has given
+// it that size and its windows have settled.
+void SizeOnDesktop(Hauptfenster& frame, wxSize client = wxSize(900, 700));
 
 // Opens a tool-bar editor through the frame's menu command; the editor opened last.
 NewToolbarDialog* OpenToolbarEditor(Hauptfenster& frame);

@@ -53,10 +53,6 @@ struct DesktopStartTest : ::testing::Test {
         wxCommandEvent event(wxEVT_MENU, id);
         frame->ProcessWindowEvent(event);
     }
-    static void ClickAt(wxPoint at) {
-        PointerTo(at);
-        ASSERT_TRUE(Xdotool({"click", "1"}));
-    }
     // The tool-bar editor opened from the menu, once the window manager has placed it.
     NewToolbarDialog* OpenPlacedToolbarEditor() {
         NewToolbarDialog* editor = OpenToolbarEditor(*frame);
@@ -155,8 +151,7 @@ TEST_F(DesktopStartTest, TheViewRepaintsWhatAClosedMenuUncovered) {
 TEST_F(DesktopStartTest, AKeyBesideAMenuItemRunsItsCommandOnce) {
     frame->AboutWin->Hide();
     const wxPoint inView = frame->Canvas->GetScreenRect().GetPosition() + wxPoint(30, 30);
-    PointerTo(inView);
-    ASSERT_TRUE(Xdotool({"click", "1"}));
+    ASSERT_TRUE(ClickAt(inView));
     RunEventsUntil([&] { return wxWindow::FindFocus() == frame->Canvas; });
     ASSERT_EQ(wxWindow::FindFocus(), frame->Canvas);
 
@@ -202,14 +197,15 @@ TEST_F(DesktopStartTest, AClickOnTheFrameLeavesTheEditorAndItsQuestionAbove) {
     std::vector<std::string> stacked;
     ModalDialogScript question([&](wxDialog& asked) {
         RunEventsUntil([] { return StackedWindowTitles().size() == 3; });
-        ClickAt(besideTheEditor);
+        ASSERT_TRUE(ClickAt(besideTheEditor));
         RunEventsFor(500);
         for (const wxString& title : StackedWindowTitles())
             stacked.push_back(title.utf8_string());
         AnswerNo(asked);
     });
-    ClickAt(editor->FindWindow(NewToolbarDialog::CloseId)->GetScreenRect().GetPosition() +
-            wxPoint(10, 10));
+    ASSERT_TRUE(ClickAt(
+        editor->FindWindow(NewToolbarDialog::CloseId)->GetScreenRect().GetPosition() +
+        wxPoint(10, 10)));
     RunEventsUntil([&] { return !stacked.empty(); });
 
     // Bottom first: the frame, the editor, and the question on top.

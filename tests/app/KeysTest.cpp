@@ -13,7 +13,6 @@
 
 #include "FrameFixture.h"
 #include "app/VornixApp.h"
-#include "dialogs/AboutWindow.h"
 #include "support/ScopedGlobal.h"
 #include "view/TestGLCanvas.h"
 
@@ -255,25 +254,18 @@ struct OpenMenuKeysTest : KeysTest {
             --openMenus;
             event.Skip();
         });
-        frame->AboutWin->Hide();
-        frame->SetClientSize(900, 700);
-        RunEventsUntil([&] { return frame->GetClientSize() == wxSize(900, 700); });
-        RunEventsFor(300);
-    }
-    static void ClickAt(wxPoint at) {
-        ASSERT_TRUE(Xdotool({"mousemove", wxString::Format("%d", at.x),
-                             wxString::Format("%d", at.y), "click", "1"}));
+        SizeOnDesktop(*frame);
     }
 };
 
 TEST_F(OpenMenuKeysTest, EscapeClosesTheMenuAndTheKeysGoBackToTheCommandLine) {
-    ClickAt(frame->CommandLine->GetScreenRect().GetPosition() + wxPoint(10, 10));
+    ASSERT_TRUE(ClickAt(frame->CommandLine->GetScreenRect().GetPosition() + wxPoint(10, 10)));
     RunEventsUntil([&] { return wxWindow::FindFocus() == frame->CommandLine; });
     ASSERT_EQ(wxWindow::FindFocus(), frame->CommandLine);
 
     // The menu bar's second title, "Bearbeiten".
     const wxRect bar = frame->GetMenuBar()->GetScreenRect();
-    ClickAt(bar.GetPosition() + wxPoint(90, bar.height / 2));
+    ASSERT_TRUE(ClickAt(bar.GetPosition() + wxPoint(90, bar.height / 2)));
     RunEventsUntil([&] { return openMenus == 1; });
     ASSERT_EQ(openMenus, 1);
 

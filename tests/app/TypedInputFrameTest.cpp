@@ -13,7 +13,6 @@
 #include "FrameFixture.h"
 #include "app/ObjectListView.h"
 #include "app/VornixApp.h"
-#include "dialogs/AboutWindow.h"
 #include "dialogs/FormulaDialog.h"
 #include "dialogs/TermEinstellungenDialog.h"
 #include "support/gui/ViewPixels.h"
@@ -89,10 +88,7 @@ struct TypedOnDesktopTest : TypedInputTest {
         TypedInputTest::SetUp();
         // The keys reach the frame as the program routes them.
         app.MainFrame = frame;
-        frame->AboutWin->Hide();
-        frame->SetClientSize(900, 700);
-        RunEventsUntil([&] { return frame->GetClientSize() == wxSize(900, 700); });
-        RunEventsFor(300);
+        SizeOnDesktop(*frame);
     }
     void TearDown() override {
         app.MainFrame = nullptr;
@@ -102,8 +98,7 @@ struct TypedOnDesktopTest : TypedInputTest {
     void FocusEmptyCommandLine() {
         frame->CommandLine->Clear();
         const wxPoint at = frame->CommandLine->GetScreenRect().GetPosition() + wxPoint(10, 10);
-        ASSERT_TRUE(Xdotool({"mousemove", wxString::Format("%d", at.x),
-                             wxString::Format("%d", at.y), "click", "1"}));
+        ASSERT_TRUE(ClickAt(at));
         RunEventsUntil([&] { return wxWindow::FindFocus() == frame->CommandLine; });
         ASSERT_EQ(wxWindow::FindFocus(), frame->CommandLine);
     }

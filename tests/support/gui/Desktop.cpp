@@ -212,3 +212,8 @@ bool Xdotool(const std::vector<wxString>& arguments) {
     argv.push_back(nullptr);
     return wxExecute(argv.data(), wxEXEC_SYNC | wxEXEC_NOEVENTS) == 0;
 }
+
+bool ClickAt(wxPoint at) {
+    return Xdotool(
+        {"mousemove", wxString::Format("%d", at.x), wxString::Format("%d", at.y), "click", "1"});
+}

@@ -48,3 +48,6 @@ void PointerToScreenCorner();
 // input it sends piles up in the display server's queue as a quick hand's would. False when
 // xdotool is missing or fails.
 bool Xdotool(const std::vector<wxString>& arguments);
+// Moves the pointer to the point on the screen and clicks the left button there, through
+// xdotool; false when that fails.
+bool ClickAt(wxPoint at);
