@@ -1,7 +1,10 @@
 // Reading a construction file's text at its top level and telling whether it is whole.
 #include "document/ConstructionFileText.h"
 
+#include <algorithm>
 #include <string>
+
+#include "objects/Einstellungen.h"
 
 namespace {
 
@@ -26,17 +29,31 @@ bool EndsWithTheProtocol(std::string_view utf8, const std::vector<ByteElement>& 
     return utf8.find_first_not_of(" \t\n\r\v\f", end) == std::string_view::npos;
 }
 
+// Whether a value reads as the writer wrote it. Objects and undo records are checked as they are
+// read; every other element but the settings and the protocol is a number or a free text, and
+// the program stores none of them with a tag.
+bool IsWholeValue(const ByteElement& element) {
+    if (element.key == "objekte" || element.key == "UndoEvents" || element.key == ProtocolKey)
+        return true;
+    if (element.key == "Rekursion")
+        return IsWholeElementSequence(element.value, true);
+    if (element.key == "Einstellungen")
+        return Einstellungen::IsWholeText(
+            wxString::FromUTF8(element.value.data(), element.value.size()));
+    return !HoldsTag(element.value);
+}
+
 } // namespace
 
 ConstructionText ReadConstructionText(std::string_view utf8, bool endsAtNul) {
     ConstructionText text;
     if (!IsConstructionText(utf8))
         return text;
-    bool unclosed = false;
-    text.elements = ReadTopLevelByteElements(utf8, nullptr, &unclosed);
+    bool strayTags = false;
+    text.elements = ReadTopLevelByteElements(utf8, &strayTags);
     // The values are searched last, only in a text that looks whole.
-    const bool whole = !endsAtNul && !unclosed && EndsWithTheProtocol(utf8, text.elements) &&
-                       !AValueHoldsATopLevelKey(text.elements);
+    const bool whole = !endsAtNul && !strayTags && EndsWithTheProtocol(utf8, text.elements) &&
+                       std::all_of(text.elements.begin(), text.elements.end(), IsWholeValue);
     text.state = whole ? ConstructionTextState::Whole : ConstructionTextState::Incomplete;
     return text;
 }

@@ -14,10 +14,12 @@ enum class ConstructionTextState {
     // None of the elements every construction file has: a file of another kind, or one cut
     // before its first element ended.
     NoConstruction,
-    // Cut short or damaged: an element without its close tag, an element that ran on over the
-    // next one of its key (its close tag lost or damaged), the protocol (the element the writer
-    // ends every file with) missing or not the last element, something other than white space
-    // behind it, or a NUL in the file. What stands before the damage is read.
+    // Cut short or damaged: a tag of an element lost or damaged (an element without its close
+    // tag, a close tag without its open one, an element that ran on over the next one of its
+    // key), the protocol (the element the writer ends every file with) missing or not the last
+    // element, something other than white space behind it, a NUL in the file, or a tag lost or
+    // damaged inside the settings, a recursion or a value the program stores without tags. What
+    // can be read is read. Objects and undo records are checked as they are read.
     Incomplete,
     Whole,
 };

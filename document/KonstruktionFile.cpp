@@ -190,7 +190,8 @@ bool Konstruktion::LoadFileUtf8(std::string_view utf8, bool endsAtNul) {
     std::vector<ByteElement>& elements = file.elements;
     const std::vector<std::string_view> objectTexts = ByteValues(elements, "objekte");
     // Damage the text's top level does not show: a record or an object that cannot be read
-    // whole, or an object built on one the file does not hold.
+    // whole (a tag in it lost or damaged, an object of no known kind), or an object built on one
+    // the file does not hold.
     bool damaged = false;
     std::vector<UndoEvent> records;
     for (std::string_view recordText : ByteValues(elements, "UndoEvents")) {
@@ -241,8 +242,8 @@ bool Konstruktion::LoadFileUtf8(std::string_view utf8, bool endsAtNul) {
     }
     ReportCutTexts(cut);
     const KynObjectList orphans = LinkObjectsByName(objects);
-    m_loadedIncomplete =
-        damaged || !orphans.empty() || file.state == ConstructionTextState::Incomplete;
+    m_loadedIncomplete = damaged || !cut.empty() || !orphans.empty() ||
+                         file.state == ConstructionTextState::Incomplete;
     for (KynObject* object : objects)
         RealizeIntoScene(*object);
     for (const std::vector<wxString>& names : recursionNames) {

@@ -52,23 +52,24 @@ bool HasWideByteOrderMark(const char* bytes, size_t length) {
 // is, straight into the text; the framework's conversion would convert into a buffer of its own
 // and copy that once more.
 bool DecodeUpToNul(const char* bytes, size_t length, wxString& text) {
+    if (HasWideByteOrderMark(bytes, length)) {
+        // Nearly every character holds a NUL byte, and the mark of UTF-32 big-endian begins with
+        // two: the NUL is looked for among the characters.
+        wxString(bytes, wxConvAuto(wxFONTENCODING_CP1252), length).swap(text);
+        const size_t nul = text.find(wxUniChar(0));
+        if (nul == wxString::npos)
+            return false;
+        text.Truncate(nul);
+        return true;
+    }
     const size_t count = strnlen(bytes, length);
     if (IsAscii(bytes, count)) {
         text.reserve(count);
         AppendAscii(text, bytes, count);
-        return count < length;
-    }
-    if (!HasWideByteOrderMark(bytes, length)) {
+    } else {
         wxString(bytes, wxConvAuto(wxFONTENCODING_CP1252), count).swap(text);
-        return count < length;
     }
-    // Nearly every character holds a NUL byte: the NUL is looked for among the characters.
-    wxString(bytes, wxConvAuto(wxFONTENCODING_CP1252), length).swap(text);
-    const size_t nul = text.find(wxUniChar(0));
-    if (nul == wxString::npos)
-        return false;
-    text.Truncate(nul);
-    return true;
+    return count < length;
 }
 
 // The temporary file is made for its owner alone; the file it replaces keeps the permissions it
@@ -261,7 +262,7 @@ Utf8FileContent ReadTextFileUtf8(const wxString& path) {
         return content;
     const char* bytes = file.bytes.data();
     const size_t count = strnlen(bytes, file.length);
-    if (IsAscii(bytes, count)) {
+    if (IsAscii(bytes, count) && !HasWideByteOrderMark(bytes, file.length)) {
         content.endsAtNul = count < file.length;
         content.utf8.assign(bytes, count);
     } else {

@@ -1,6 +1,7 @@
 // UndoEvent: tagged text and protocol description.
 #include "document/UndoEvent.h"
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 
@@ -70,6 +71,14 @@ std::vector<wxString> UnframedValues(const std::vector<TagElement>& elements, co
     return values;
 }
 
+// Whether a value of a record reads as it was written: an object text or a position as a whole
+// flat text, any other value without a tag.
+bool IsWholeValue(const TagElement& element) {
+    const bool holdsElements = element.key == "ChangedObjects" || element.key == "DeletedObjects" ||
+                               element.key == PositionTag;
+    return holdsElements ? IsWholeElementSequence(element.value, true) : !HoldsTag(element.value);
+}
+
 } // namespace
 
 UndoEvent::UndoEvent(Konstruktion* owner, const wxString& label, int type)
@@ -118,7 +127,7 @@ bool UndoEvent::FromText(const wxString& text) {
     type = TextToInt(FirstElementValue(elements, "UndoTyp"));
     // A label may end in a blank ("Bewegung "): only the writer's line breaks go.
     label = CutAtFirstTag(Unframed(FirstElementValue(elements, "UndoName")));
-    return !strayTags && !AValueHoldsATopLevelKey(elements);
+    return !strayTags && std::all_of(elements.begin(), elements.end(), IsWholeValue);
 }
 
 wxString UndoEvent::DeletedObjectsText() const {

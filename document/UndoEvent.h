@@ -29,8 +29,9 @@ public:
     // Fills a freshly made record from ToText's form; the tags may come in any order, and only
     // the record's own elements count. Names come back trimmed and ending before any tag a
     // damaged text put into them; the label keeps blanks at its ends ("Bewegung ").
-    // Answers whether the text read as a whole record: no tag of it lost or damaged, so that
-    // every element ends at its own close tag and nothing stands outside them.
+    // Answers whether the text read as a whole record: no tag of it, nor of the object texts it
+    // keeps, lost or damaged, so that every element ends at its own close tag and nothing stands
+    // outside them.
     bool FromText(const wxString& text);
     // The record's entry in the construction protocol: the time of day, a tab and the label,
     // then a line naming what the step created, deleted, renamed or moved.

@@ -130,6 +130,15 @@ bool Einstellungen::FromText(const wxString& text, bool fromConfig) {
     return true;
 }
 
+bool Einstellungen::IsWholeText(const wxString& text) {
+    bool strayTags = false;
+    const std::vector<TagElement> sections = ReadTopLevelElements(text, &strayTags);
+    return !strayTags &&
+           std::all_of(sections.begin(), sections.end(), [](const TagElement& section) {
+               return IsWholeElementSequence(section.value, section.key != StringSection);
+           });
+}
+
 bool Einstellungen::SaveToConfig(wxConfigBase& config) const {
     // The value only counts as saved once it is on disk, so a failed flush is a failure too.
     if (config.Write(ConfigKey, ToText()) && config.Flush())
@@ -159,7 +168,7 @@ int TruncatedToInt(double value) {
 void ApplyDisplaySettings(Einstellungen& settings) {
     // A huge or negative precision would make every number text enormous or fall back to
     // printf's 6.
-    DecimalPlaces = std::clamp(TruncatedToInt(settings.DoubleValues["Nachkommastellen"]), 0,
-                               MaxDecimalPlaces);
+    DecimalPlaces =
+        std::clamp(TruncatedToInt(settings.DoubleValues["Nachkommastellen"]), 0, MaxDecimalPlaces);
     ShowPointLabels = settings.BoolValues["ZeigePunktlabel"];
 }

@@ -22,6 +22,10 @@ public:
     // Folders and "LazyRendering" are taken only when the text comes from the configuration,
     // never from a construction file. Always true.
     bool FromText(const wxString& text, bool fromConfig);
+    // Whether the text reads as ToText wrote it, no tag lost or damaged: sections of whole
+    // elements, no number, vector or flag holding a tag. A folder is stored as it is named, so
+    // its value may hold anything that looks like a tag, except the close tag of its own key.
+    static bool IsWholeText(const wxString& text);
 
     // The text form as the configuration value "AlleEinstellungen". Saving tells the user
     // when the configuration cannot be written; loading answers false, and changes nothing,

@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 
 namespace {
@@ -54,12 +53,13 @@ template <typename Chars> bool ReadTagAt(Chars text, size_t at, FoundTag<Chars>&
     return true;
 }
 
-size_t FirstTagBegin(Characters text) {
-    FoundTag<Characters> tag;
-    for (size_t at = text.find(L'<'); at != NoPosition; at = text.find(L'<', at + 1))
+template <typename Chars> size_t FirstTagBegin(Chars text) {
+    using Char = typename Chars::value_type;
+    FoundTag<Chars> tag;
+    for (size_t at = text.find(Char('<')); at != Chars::npos; at = text.find(Char('<'), at + 1))
         if (ReadTagAt(text, at, tag))
             return at;
-    return NoPosition;
+    return Chars::npos;
 }
 
 template <typename Chars> struct FoundElement {
@@ -150,24 +150,12 @@ private:
 
 wxString TextOf(Characters characters) { return wxString(characters.data(), characters.size()); }
 
-Characters ViewOf(const wxString& text) { return CharactersOf(text); }
-std::string_view ViewOf(std::string_view bytes) { return bytes; }
-
-template <typename Chars, typename Element>
-bool AnyValueHoldsAKeyOf(const std::vector<Element>& elements) {
-    using Char = typename Chars::value_type;
-    std::unordered_set<Chars> keys;
-    for (const Element& element : elements)
-        keys.insert(ViewOf(element.key));
-    FoundTag<Chars> tag;
-    for (const Element& element : elements) {
-        const Chars value = ViewOf(element.value);
-        for (size_t at = value.find(Char('<')); at != NoPosition;
-             at = value.find(Char('<'), at + 1))
-            if (ReadTagAt(value, at, tag) && !tag.closing && keys.count(tag.key))
-                return true;
-    }
-    return false;
+template <typename Chars> bool IsWholeSequence(Chars text, bool plainValues) {
+    ElementWalk<Chars> walk(text);
+    for (FoundElement<Chars> element; walk.Next(element);)
+        if (plainValues && FirstTagBegin(element.value) != Chars::npos)
+            return false;
+    return !walk.StrayTags();
 }
 
 } // namespace
@@ -198,12 +186,12 @@ std::vector<ByteElement> ReadTopLevelByteElements(std::string_view bytes, bool* 
     return elements;
 }
 
-bool AValueHoldsATopLevelKey(const std::vector<TagElement>& elements) {
-    return AnyValueHoldsAKeyOf<Characters>(elements);
+bool IsWholeElementSequence(const wxString& text, bool plainValues) {
+    return IsWholeSequence(CharactersOf(text), plainValues);
 }
 
-bool AValueHoldsATopLevelKey(const std::vector<ByteElement>& elements) {
-    return AnyValueHoldsAKeyOf<std::string_view>(elements);
+bool IsWholeElementSequence(std::string_view bytes, bool plainValues) {
+    return IsWholeSequence(bytes, plainValues);
 }
 
 wxString FirstElementValue(const std::vector<TagElement>& elements, const wxString& key) {
@@ -234,6 +222,8 @@ std::vector<wxString> TakeElementValues(std::vector<TagElement>& elements, const
 
 bool HoldsTag(const wxString& text) { return FirstTagBegin(CharactersOf(text)) != NoPosition; }
 
+bool HoldsTag(std::string_view bytes) { return FirstTagBegin(bytes) != std::string_view::npos; }
+
 bool IsStorableAsTagValue(const wxString& text) {
     return std::none_of(text.begin(), text.end(), [](wxUniChar c) {
         return c == '<' || c == '>' || c == '\r' || c == '\n' || c == '\0';
@@ -247,14 +237,7 @@ wxString CutAtFirstTag(const wxString& text) {
 
 bool MakeFlatTextSound(wxString& text) {
     // A sound text, as nearly every one is, is walked once and left as it is.
-    bool sound = true;
-    {
-        ElementWalk<Characters> walk(CharactersOf(text));
-        for (FoundElement<Characters> element; sound && walk.Next(element);)
-            sound = FirstTagBegin(element.value) == NoPosition;
-        sound = sound && !walk.StrayTags();
-    }
-    if (sound)
+    if (IsWholeElementSequence(text, true))
         return false;
     wxString written;
     ElementWalk<Characters> walk(CharactersOf(text));

@@ -29,11 +29,14 @@ struct ByteElement {
 };
 std::vector<ByteElement> ReadTopLevelByteElements(std::string_view bytes, bool* strayTags = nullptr,
                                                   bool* unclosed = nullptr);
-// Whether the value of one of the elements holds an open tag of a key one of them has. A text
-// that was written element by element never does: an element whose close tag was lost or damaged
-// runs on over the next element of its key, which is lost inside it.
-bool AValueHoldsATopLevelKey(const std::vector<TagElement>& elements);
-bool AValueHoldsATopLevelKey(const std::vector<ByteElement>& elements);
+// Whether a text is a sequence of whole elements, as a writer wrote it element by element: every
+// tag outside the values opens an element that its own close tag ends. A tag lost or damaged
+// leaves a close tag without its open one or an open tag without its close one; an element whose
+// close tag was lost runs on over the next element of its key, whose open tag then stands in its
+// value. With plainValues, no value holds a tag either, as in a text whose values are numbers,
+// names, flags or free texts, none of which the program ever stores with a tag.
+bool IsWholeElementSequence(const wxString& text, bool plainValues);
+bool IsWholeElementSequence(std::string_view bytes, bool plainValues);
 // The raw value of the first element of the key, "" when there is none.
 wxString FirstElementValue(const std::vector<TagElement>& elements, const wxString& key);
 // The raw values of every element of the key, in order.
@@ -43,6 +46,7 @@ std::vector<wxString> TakeElementValues(std::vector<TagElement>& elements, const
 
 // Whether the text holds a tag: "<", an optional "/", a key of letters, digits and "_", ">".
 bool HoldsTag(const wxString& text);
+bool HoldsTag(std::string_view bytes);
 // Whether a text written unescaped as a value reads back as itself: no "<", ">" or line break,
 // which could end the element around it or start others, and no NUL, at which a file's reader
 // stops.

@@ -13,6 +13,7 @@
 
 #include "support/DocumentFixture.h"
 #include "support/ScratchFiles.h"
+#include "support/StoredConstructions.h"
 
 namespace {
 
@@ -29,24 +30,6 @@ struct DamagedText {
     bool incomplete;
     size_t objects;
 };
-
-std::vector<std::filesystem::path> StoredConstructionFiles() {
-    std::vector<std::filesystem::path> files;
-    for (const std::filesystem::path& root : {TestDataDir(), ProgramDataDir()})
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(root))
-            if (entry.path().extension() == ".kynsave")
-                files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
-    return files;
-}
-
-// The stored files' texts, each once.
-std::set<std::string> StoredConstructionTexts() {
-    std::set<std::string> contents;
-    for (const std::filesystem::path& file : StoredConstructionFiles())
-        contents.insert(ReadBytes(wxString::FromUTF8(file.string())));
-    return contents;
-}
 
 } // namespace
 
@@ -221,32 +204,47 @@ TEST_F(StoredFiles, DamageInsideAnObjectOrARecordLoadsWhatCanBeReadAsIncomplete)
 
 namespace {
 
-// The text in UTF-16 behind its byte-order mark, each character's two bytes in the order asked.
-std::string Utf16WithMark(const std::string& utf8, bool bigEndian) {
+// The text in UTF-16 or UTF-32 behind its byte-order mark, each character's bytes in the order
+// asked.
+struct WideForm {
+    const char* what;
+    size_t width;
+    bool bigEndian;
+};
+
+std::string WideWithMark(const std::string& utf8, const WideForm& form) {
+    const std::string marked = "\xef\xbb\xbf" + utf8;
     std::string bytes;
-    for (const wxUniChar c : wxString::FromUTF8(utf8.data(), utf8.size())) {
+    for (const wxUniChar c : wxString::FromUTF8(marked.data(), marked.size())) {
         EXPECT_LT(c.GetValue(), 0x10000u);
-        const char high = char(c.GetValue() >> 8), low = char(c.GetValue() & 0xff);
-        bytes += bigEndian ? std::string{high, low} : std::string{low, high};
+        for (size_t i = 0; i < form.width; ++i) {
+            const size_t shift = 8 * (form.bigEndian ? form.width - 1 - i : i);
+            bytes += char((c.GetValue() >> shift) & 0xff);
+        }
     }
-    return (bigEndian ? "\xfe\xff" : "\xff\xfe") + bytes;
+    return bytes;
 }
 
 } // namespace
 
-// A construction file in UTF-16 has a NUL byte in nearly every character: it is whole, and saved
-// again it is the UTF-8 file it was made from. A NUL character in it ends its text.
-TEST_F(StoredFiles, AFileInUtf16LoadsWholeUnlessItHoldsANulCharacter) {
+// A construction file in UTF-16 or UTF-32 has a NUL byte in nearly every character, the mark of
+// UTF-32 big-endian in its first one: it is whole, and saved again it is the UTF-8 file it was
+// made from. A NUL character in it ends its text.
+TEST_F(StoredFiles, AFileInUtf16OrUtf32LoadsWholeUnlessItHoldsANulCharacter) {
     SettingsGuard::UseDefaults();
     const std::string whole =
         ReadBytes(wxString::FromUTF8((ProgramDataDir() / "Beispiele/Wuerfel.kynsave").string()));
     const size_t firstObjectEnd = whole.find("</objekte>\n") + 11;
     const std::string withNul =
         whole.substr(0, firstObjectEnd) + '\0' + whole.substr(firstObjectEnd);
-    for (const bool bigEndian : {false, true}) {
-        SCOPED_TRACE(bigEndian ? "big-endian" : "little-endian");
-        const wxString path = folder.File("utf16.kynsave");
-        WriteBytes(path, Utf16WithMark(whole, bigEndian));
+    const WideForm forms[] = {{"UTF-16 little-endian", 2, false},
+                              {"UTF-16 big-endian", 2, true},
+                              {"UTF-32 little-endian", 4, false},
+                              {"UTF-32 big-endian", 4, true}};
+    for (const WideForm& form : forms) {
+        SCOPED_TRACE(form.what);
+        const wxString path = folder.File("wide.kynsave");
+        WriteBytes(path, WideWithMark(whole, form));
         Konstruktion loaded;
         ASSERT_TRUE(loaded.Load(path));
         EXPECT_FALSE(loaded.LoadedIncomplete());
@@ -254,7 +252,7 @@ TEST_F(StoredFiles, AFileInUtf16LoadsWholeUnlessItHoldsANulCharacter) {
         ASSERT_TRUE(loaded.Save(saved));
         EXPECT_TRUE(ReadBytes(saved) == whole);
 
-        WriteBytes(path, Utf16WithMark(withNul, bigEndian));
+        WriteBytes(path, WideWithMark(withNul, form));
         ASSERT_TRUE(loaded.Load(path));
         EXPECT_TRUE(loaded.LoadedIncomplete());
         EXPECT_EQ(loaded.GetObjects().size(), 1u);

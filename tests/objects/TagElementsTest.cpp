@@ -89,7 +89,8 @@ TEST(TagElements, ValuesEndBeforeTheirFirstTag) {
         {"<Name_2>", true, ""},
     };
     for (const Row& row : rows) {
-        EXPECT_EQ(HoldsTag(row.text), row.holdsTag) << row.text;
+        EXPECT_EQ(HoldsTag(wxString(row.text)), row.holdsTag) << row.text;
+        EXPECT_EQ(HoldsTag(std::string_view(row.text)), row.holdsTag) << row.text;
         EXPECT_EQ(CutAtFirstTag(row.text), row.cut) << row.text;
     }
 }
