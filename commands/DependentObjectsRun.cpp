@@ -21,6 +21,8 @@
 namespace {
 
 const char* const DependentPointNotCreated = "Fataler Fehler, Punkt konnte nicht erzeugt werden!";
+const char* const NoImageUnderMapping =
+    "Fuer diese Objekte gibt es kein Bild unter der Abbildung: %s";
 constexpr int MappingType = 7;
 constexpr int GroupType = 14;
 // Groups inside groups are followed this deep; a deeper nesting is not mapped or intersected.
@@ -53,6 +55,7 @@ bool DependentObjectsRun::Build(const ObjectIndexList& picks, int depth,
     if (depth == 0) {
         m_groupImageMembers.clear();
         m_groupImages.clear();
+        m_namesWithoutImage.clear();
     }
     const std::uint64_t signature = SelectionSignatureAt(m_document, picks);
     if (const DependentPointRow* row = FindDependentPointRow(signature)) {
@@ -91,6 +94,9 @@ bool DependentObjectsRun::Build(const ObjectIndexList& picks, int depth,
     }
     if (depth == 0 && !m_groupImages.empty())
         CompleteGroupImages();
+    if (depth == 0 && !m_namesWithoutImage.empty())
+        ShowUserMessage(
+            wxString::Format(wxGetTranslation(NoImageUnderMapping), m_namesWithoutImage));
     return mapped || intersected;
 }
 
@@ -114,8 +120,12 @@ bool DependentObjectsRun::MapImages(const ObjectIndexList& picks, int depth,
             continue;
         }
         const CreationCommand command = ImageCommandOf(object->GetType());
-        if (command == CreationCommand::Count)
+        if (command == CreationCommand::Count) {
+            if (!m_namesWithoutImage.empty())
+                m_namesWithoutImage += ", ";
+            m_namesWithoutImage += object->GetName();
             continue;
+        }
         KynObject* image = m_document.Create(command, {position, mappingPosition});
         if (!image)
             continue;

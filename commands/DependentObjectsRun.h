@@ -37,7 +37,8 @@ public:
     DependentObjectsRun(Konstruktion& document, DependentObjectsHost& host);
 
     // The dependent-object command on the picks; true when it built, so the selection is
-    // cleared and the view drawn. Group members are mapped at depth + 1 into the group image
+    // cleared and the view drawn. Mapped objects whose type has no image are named in one message
+    // at the end of the top-level run. Group members are mapped at depth + 1 into the group image
     // named `groupName`; a run starts at depth 0 with no name.
     bool Build(const ObjectIndexList& picks, int depth = 0, const wxString& groupName = {});
     // The intersection of the two picks; `explain` shows why a pair is not intersected. True when
@@ -60,6 +61,9 @@ private:
     // The group images of one top-level run and their members so far, by image name.
     std::map<wxString, KynObjectList> m_groupImageMembers;
     std::vector<KynObject*> m_groupImages;
+    // The objects of one top-level run whose type has no image, group members included, named
+    // together in one message when the run ends.
+    wxString m_namesWithoutImage;
     // The first position of the objects the current group pass made.
     int m_groupPassFirst = 0;
 };

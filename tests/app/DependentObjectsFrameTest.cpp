@@ -2,7 +2,7 @@
 // and commands: the order of two circles' points, images under a mapping with and without
 // auxiliary segments, a group's image with its members surviving undo and redo, a group cut
 // with a plane, two groups sharing a plane, the intersection tool's sequence and its messages,
-// the point menu for a point.
+// the point menu for a point, the one message naming what has no image under a mapping.
 #include <gtest/gtest.h>
 
 #include "FrameFixture.h"
@@ -82,6 +82,20 @@ TEST_F(DependentObjectsFrameTest, ImagesUnderAMappingGetAuxiliarySegmentsOnlyFor
         EXPECT_EQ(images, 2u) << c.mapping;
         EXPECT_EQ(segments, c.segments) << c.mapping;
     }
+}
+
+TEST_F(DependentObjectsFrameTest, APlaneAndACircleGetNoImageAndTheButtonSaysSoBesideThePoints) {
+    Select({"e", "c", "F", "m"});
+    const size_t before = Objects().size();
+    prompter.asked.clear();
+    Send(wxEVT_BUTTON, DependentObjectsId);
+    EXPECT_EQ(prompter.asked,
+              std::vector<wxString>{
+                  "Message|Fuer diese Objekte gibt es kein Bild unter der Abbildung: e, c"});
+    const KynObjectList made = MadeSince(before);
+    ASSERT_FALSE(made.empty());
+    EXPECT_EQ(made.front()->GetParents(), (KynObjectList{Named("F"), Named("m")}));
+    EXPECT_TRUE(frame->Selection.empty());
 }
 
 TEST_F(DependentObjectsFrameTest, AGroupsImageHoldsTheMemberImagesAndSurvivesUndoAndRedo) {

@@ -1,7 +1,7 @@
 // The dependent-object and intersection run without a window: a group's image under a mapping
 // made whole with its members and undone in one step, a group cut member by member into a group
 // of its own, pairs handed to the window's buttons in the larger type's order, and what is
-// offered or said when the picks build nothing.
+// offered or said when the picks build nothing or a picked object has no image.
 #include <gtest/gtest.h>
 
 #include "commands/DependentObjectsRun.h"
@@ -98,4 +98,38 @@ TEST_F(DependentObjectsRunTest, PicksThatBuildNothingOfferTheMenuOrSayWhyOnlyWhe
     EXPECT_FALSE(run.Intersect(Positions({"v", "w"}), true));
     EXPECT_EQ(prompter.messages.size(), 1u);
     EXPECT_EQ(Count(), before);
+}
+
+TEST_F(DependentObjectsRunTest, ObjectsWithoutAnImageAreNamedInOneMessageBesideTheImagesMade) {
+    // A group holding a plane and a point: the plane is named with the top-level picks.
+    document.RenameObject(document.CreateGroup(Positions({"e", "A"})), "E", false);
+    const struct {
+        std::initializer_list<const char*> picks; // the mapping last
+        const char* unmapped;                     // null: nothing said
+        size_t images;                            // made, auxiliary segments aside
+    } cases[] = {
+        {{"e", "m"}, "e", 0},
+        {{"c", "s", "B", "m"}, "c, s", 1},
+        {{"B", "g", "t", "q", "n"}, nullptr, 4},
+        {{"E", "f", "m"}, "e, f", 2}, // the point's image and the group's
+    };
+    for (const auto& c : cases) {
+        prompter.messages.clear();
+        prompter.captions.clear();
+        host.listed.clear();
+        EXPECT_TRUE(run.Build(Positions(c.picks))) << *c.picks.begin();
+        size_t images = 0;
+        for (const wxString& name : host.listed)
+            images += Named(name)->IsAuxiliary() ? 0 : 1;
+        EXPECT_EQ(images, c.images) << *c.picks.begin();
+        if (c.unmapped) {
+            EXPECT_EQ(prompter.messages,
+                      std::vector<wxString>{
+                          wxString("Fuer diese Objekte gibt es kein Bild unter der Abbildung: ") +
+                          c.unmapped});
+            EXPECT_EQ(prompter.captions, std::vector<wxString>{"Message"});
+        } else {
+            EXPECT_TRUE(prompter.messages.empty()) << *c.picks.begin();
+        }
+    }
 }
