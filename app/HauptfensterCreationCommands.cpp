@@ -7,16 +7,17 @@
 #include <wx/intl.h>
 #include <wx/log.h>
 
-#include "commands/AppPrompter.h"
 #include "app/ObjectListView.h"
+#include "commands/AppPrompter.h"
+#include "commands/CreationRules.h"
 #include "dialogs/DialogAnimationseinstellungen.h"
 #include "dialogs/PunktDazuDialog.h"
+#include "dialogs/WindowPlacement.h"
 #include "objects/KynGroup.h"
 #include "terms/KynAnimation.h"
 #include "terms/KynLight.h"
 #include "terms/KynSchieberegler.h"
 #include "terms/KynShadow.h"
-#include "commands/CreationRules.h"
 #include "view/TestGLCanvas.h"
 
 namespace {
@@ -92,7 +93,7 @@ void Hauptfenster::OnNewAnimation(wxCommandEvent&) {
     dialog->SetAnimation(dynamic_cast<KynAnimation*>(animation), Canvas);
     dialog->SetTitle(animation->GetName());
     dialog->LoadFromAnimation();
-    dialog->Show();
+    ShowCentredOn(*dialog, *this);
 }
 
 void Hauptfenster::OnNewSlider(wxCommandEvent&) {

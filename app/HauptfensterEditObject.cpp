@@ -12,6 +12,7 @@
 #include "dialogs/PunktDazuDialog.h"
 #include "dialogs/Schieberegler.h"
 #include "dialogs/TermEinstellungenDialog.h"
+#include "dialogs/WindowPlacement.h"
 #include "dialogs/rules/TermInput.h"
 #include "objects/KynModel.h"
 #include "terms/KynAnimation.h"
@@ -45,7 +46,7 @@ void Hauptfenster::EditObject(KynObject* object) {
         else if (auto* locus = dynamic_cast<LocusEinstellungenDialog*>(window))
             locus->LoadFromLocus();
         if (auto* dialog = dynamic_cast<wxDialog*>(window))
-            dialog->Show();
+            ShowCentredOn(*dialog, *this);
         return;
     }
     AppPrompter* prompter = GetAppPrompter();
@@ -55,14 +56,14 @@ void Hauptfenster::EditObject(KynObject* object) {
             new ModellDazuDialog(this, ModellDazuDialog::DialogId, _("ModellDazuDialog"));
         dialog->Attach(dynamic_cast<KynModel*>(object), Canvas);
         dialog->LoadFromModel();
-        dialog->Show();
+        ShowCentredOn(*dialog, *this);
         break;
     }
     case ObjectEditor::Point: {
         auto* dialog = new PunktDazuDialog(this, PunktDazuDialog::DialogId, _("PunktDazuDialog"));
         dialog->Attach(dynamic_cast<KynPoint*>(object), Canvas);
         dialog->LoadFromPoint();
-        dialog->Show();
+        ShowCentredOn(*dialog, *this);
         break;
     }
     case ObjectEditor::Locus: {
@@ -70,7 +71,7 @@ void Hauptfenster::EditObject(KynObject* object) {
                                                     _("LocusEinstellungen"));
         dialog->Attach(dynamic_cast<KynLocus*>(object), Canvas);
         dialog->LoadFromLocus();
-        dialog->Show();
+        ShowCentredOn(*dialog, *this);
         break;
     }
     case ObjectEditor::Animation: {
@@ -80,7 +81,7 @@ void Hauptfenster::EditObject(KynObject* object) {
         dialog->SetAnimation(animation, Canvas);
         dialog->LoadFromAnimation();
         dialog->SetTitle(animation->GetName());
-        dialog->Show();
+        ShowCentredOn(*dialog, *this);
         break;
     }
     case ObjectEditor::Description:

@@ -10,6 +10,7 @@
 #include "commands/ReplaceQuestion.h"
 #include "dialogs/KonstruktionsbeschreibungDialog.h"
 #include "dialogs/ModellDazuDialog.h"
+#include "dialogs/WindowPlacement.h"
 #include "document/CatalogSource.h"
 #include "document/ExternalViewer.h"
 #include "document/TextFile.h"
@@ -130,7 +131,7 @@ void Hauptfenster::OnLoadModel(wxCommandEvent&) {
     dialog->Attach(model, Canvas);
     dialog->LoadFromModel();
     ObjectListBox->Append(model->GetName());
-    dialog->Show();
+    ShowCentredOn(*dialog, *this);
     RenderView();
 }
 

@@ -8,6 +8,7 @@
 #include "dialogs/FarbeundTexturDialog.h"
 #include "dialogs/TexCoordDialog.h"
 #include "dialogs/TextureFile.h"
+#include "dialogs/WindowPlacement.h"
 #include "objects/Einstellungen.h"
 #include "objects/Globals.h"
 #include "view/TestGLCanvas.h"
@@ -53,7 +54,7 @@ void Hauptfenster::OnColourAndTexture(wxCommandEvent&) {
     }
     dialog->SetConstructionPath(KonstruktionsDatei);
     dialog->LoadFromObject();
-    dialog->Show();
+    ShowCentredOn(*dialog, *this);
     dialog->Update();
     dialog->Refresh();
 }

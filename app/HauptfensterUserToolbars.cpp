@@ -20,6 +20,7 @@
 #include "commands/AppPrompter.h"
 #include "commands/SelectionBook.h"
 #include "dialogs/NewToolbarDialog.h"
+#include "dialogs/WindowPlacement.h"
 #include "document/TextFile.h"
 #include "objects/Einstellungen.h"
 #include "objects/Globals.h"
@@ -215,5 +216,5 @@ void Hauptfenster::OnEditCustomToolbar(wxCommandEvent&) {
         this, NewToolbarDialog::WindowId, _("New Toolbar"), wxDefaultPosition, wxSize(600, 600),
         wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxFRAME_FLOAT_ON_PARENT);
     editor->ReadSelectionSignatureWith([this] { return Selection.Signature(); });
-    editor->Show();
+    ShowCentredOn(*editor, *this);
 }

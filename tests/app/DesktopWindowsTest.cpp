@@ -11,8 +11,10 @@
 #include <wx/popupwin.h>
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
+#include <wx/treectrl.h>
 
 #include "AppTestEnvironment.h"
+#include "app/WxObjectTree.h"
 #include "app/WxPrompter.h"
 #include "app/myWxToolBar.h"
 #include "dialogs/AboutWindow.h"
@@ -21,8 +23,10 @@
 #include "dialogs/TutoriumWindow.h"
 #include "dialogs/WindowPlacement.h"
 #include "objects/Einstellungen.h"
+#include "objects/KynObject.h"
 #include "support/ScopedGlobal.h"
 #include "support/ScratchFiles.h"
+#include "support/SourceTree.h"
 #include "support/gui/Desktop.h"
 #include "support/gui/ModalDialogScript.h"
 #include "view/TestGLCanvas.h"
@@ -52,6 +56,37 @@ struct DesktopStartTest : ::testing::Test {
     void Menu(int id) {
         wxCommandEvent event(wxEVT_MENU, id);
         frame->ProcessWindowEvent(event);
+    }
+    // The managed window of the title stands centred on the frame on the screen, once the window
+    // manager has placed it; the manager's frames around both may sit a pixel or two off the
+    // toolkit's guess of them.
+    void ExpectCentredOnTheFrame(const wxString& title) {
+        const auto offCentre = [&] {
+            const wxRect window = ScreenRectOf(title);
+            const wxRect outer = ScreenRectOf(frame->GetTitle());
+            return window.GetPosition() + window.GetSize() / 2 -
+                   (outer.GetPosition() + outer.GetSize() / 2);
+        };
+        const auto centred = [&] {
+            const wxPoint off = offCentre();
+            return !ScreenRectOf(title).IsEmpty() && std::abs(off.x) <= 3 && std::abs(off.y) <= 3;
+        };
+        RunEventsUntil(centred);
+        RunEventsFor(300);
+        const wxPoint off = offCentre();
+        EXPECT_TRUE(centred()) << title << " off by " << off.x << "," << off.y;
+    }
+    // A click with the right mouse button on the object's row of the tree, brought into view.
+    void RightClickTreeRow(const KynObject& object) {
+        wxTreeCtrlBase& tree = *frame->ObjectTreeCtrl;
+        const wxTreeItemId item = WxObjectTree::ToItem(object.GetTreeItem());
+        tree.EnsureVisible(item);
+        RunEventsFor(100);
+        wxRect row;
+        ASSERT_TRUE(tree.GetBoundingRect(item, row, true));
+        const wxPoint at = tree.ClientToScreen(row.GetPosition() + wxPoint(5, row.height / 2));
+        ASSERT_TRUE(Xdotool({"mousemove", wxString::Format("%d", at.x),
+                             wxString::Format("%d", at.y), "click", "3"}));
     }
     // The tool-bar editor opened from the menu, once the window manager has placed it.
     NewToolbarDialog* OpenPlacedToolbarEditor() {
@@ -203,9 +238,9 @@ TEST_F(DesktopStartTest, AClickOnTheFrameLeavesTheEditorAndItsQuestionAbove) {
             stacked.push_back(title.utf8_string());
         AnswerNo(asked);
     });
-    ASSERT_TRUE(ClickAt(
-        editor->FindWindow(NewToolbarDialog::CloseId)->GetScreenRect().GetPosition() +
-        wxPoint(10, 10)));
+    ASSERT_TRUE(
+        ClickAt(editor->FindWindow(NewToolbarDialog::CloseId)->GetScreenRect().GetPosition() +
+                wxPoint(10, 10)));
     RunEventsUntil([&] { return !stacked.empty(); });
 
     // Bottom first: the frame, the editor, and the question on top.
@@ -286,4 +321,41 @@ TEST_F(DesktopStartTest, ThePictureChooserGivesANameWithoutExtensionTheChosenFil
 
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"bild.bmp"});
     EXPECT_EQ(ReadBytes(folder.File("bild.bmp")).substr(0, 2), "BM");
+}
+
+// The dialogs that live beside the frame open centred on it, chosen from the object tree's popup
+// with the mouse: one made with its object and shown only now (a point typed in), and those made
+// on the spot.
+TEST_F(DesktopStartTest, PropertyDialogsOpenCentredOnTheFrame) {
+    frame->AboutWin->Hide();
+    const struct {
+        const char* file;
+        const char* object; // empty for a free point made by its button
+        int command;
+    } cases[] = {
+        {"Animation.kynsave", "", PopupSettingsId},
+        {"Wuerfel.kynsave", "P", PopupSettingsId},
+        {"Wuerfel.kynsave", "G", PopupColourAndTextureId},
+        {"Ortslinie.kynsave", "LOCUS", PopupSettingsId},
+        {"Animation.kynsave", "Animation", PopupSettingsId},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(wxString::Format("%s %s %d", c.file, c.object, c.command).utf8_string());
+        frame->LoadConstructionFile(
+            wxString::FromUTF8((ProgramDataDir() / "Beispiele" / c.file).string()));
+        Konstruktion& document = frame->Document;
+        if (!*c.object)
+            Menu(FreePointMenuId);
+        KynObject* object = *c.object ? document.GetObject(document.FindObjectIndexByName(c.object))
+                                      : document.GetObjects().back();
+        ASSERT_TRUE(object);
+        // Not the construction's name, which an object may share.
+        frame->SetTitle("Zentrik Toplex");
+        prompter.popupAnswers = {c.command};
+        RightClickTreeRow(*object);
+        RunEventsUntil([&] { return prompter.popupAnswers.empty(); });
+        ASSERT_TRUE(prompter.popupAnswers.empty());
+
+        ExpectCentredOnTheFrame(object->GetName());
+    }
 }
