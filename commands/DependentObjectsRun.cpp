@@ -16,6 +16,7 @@
 #include "objects/KynGroup.h"
 #include "objects/KynLine.h"
 #include "objects/KynPoint.h"
+#include "objects/NameList.h"
 #include "terms/KynLocus.h"
 
 namespace {
@@ -55,7 +56,7 @@ bool DependentObjectsRun::Build(const ObjectIndexList& picks, int depth,
     if (depth == 0) {
         m_groupImageMembers.clear();
         m_groupImages.clear();
-        m_namesWithoutImage.clear();
+        m_withoutImage.clear();
     }
     const std::uint64_t signature = SelectionSignatureAt(m_document, picks);
     if (const DependentPointRow* row = FindDependentPointRow(signature)) {
@@ -94,9 +95,9 @@ bool DependentObjectsRun::Build(const ObjectIndexList& picks, int depth,
     }
     if (depth == 0 && !m_groupImages.empty())
         CompleteGroupImages();
-    if (depth == 0 && !m_namesWithoutImage.empty())
+    if (depth == 0 && !m_withoutImage.empty())
         ShowUserMessage(
-            wxString::Format(wxGetTranslation(NoImageUnderMapping), m_namesWithoutImage));
+            wxString::Format(wxGetTranslation(NoImageUnderMapping), NameListText(m_withoutImage)));
     return mapped || intersected;
 }
 
@@ -121,9 +122,7 @@ bool DependentObjectsRun::MapImages(const ObjectIndexList& picks, int depth,
         }
         const CreationCommand command = ImageCommandOf(object->GetType());
         if (command == CreationCommand::Count) {
-            if (!m_namesWithoutImage.empty())
-                m_namesWithoutImage += ", ";
-            m_namesWithoutImage += object->GetName();
+            m_withoutImage.push_back(object);
             continue;
         }
         KynObject* image = m_document.Create(command, {position, mappingPosition});

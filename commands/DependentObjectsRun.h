@@ -63,7 +63,7 @@ private:
     std::vector<KynObject*> m_groupImages;
     // The objects of one top-level run whose type has no image, group members included, named
     // together in one message when the run ends.
-    wxString m_namesWithoutImage;
+    KynObjectList m_withoutImage;
     // The first position of the objects the current group pass made.
     int m_groupPassFirst = 0;
 };

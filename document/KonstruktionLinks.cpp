@@ -9,21 +9,10 @@
 
 #include "document/Konstruktion.h"
 #include "objects/LinkCycles.h"
+#include "objects/NameList.h"
 #include "terms/KynTerm.h"
 
 namespace {
-
-// Names run into a message only up to this many.
-const size_t ReportedNames = 20;
-
-wxString NameListText(const KynObjectList& objects) {
-    wxString text;
-    for (size_t i = 0; i < objects.size() && i < ReportedNames; ++i)
-        text << (i ? ", " : "") << objects[i]->GetName();
-    if (objects.size() > ReportedNames)
-        text << ", ...";
-    return text;
-}
 
 bool ListHolds(const KynObjectList& list, const KynObject* object) {
     return std::find(list.begin(), list.end(), object) != list.end();
