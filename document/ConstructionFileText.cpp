@@ -45,14 +45,14 @@ bool IsWholeValue(const ByteElement& element) {
 
 } // namespace
 
-ConstructionText ReadConstructionText(std::string_view utf8, bool endsAtNul) {
+ConstructionText ReadConstructionText(std::string_view utf8, bool damagedBytes) {
     ConstructionText text;
     if (!IsConstructionText(utf8))
         return text;
     bool strayTags = false;
     text.elements = ReadTopLevelByteElements(utf8, &strayTags);
     // The values are searched last, only in a text that looks whole.
-    const bool whole = !endsAtNul && !strayTags && EndsWithTheProtocol(utf8, text.elements) &&
+    const bool whole = !damagedBytes && !strayTags && EndsWithTheProtocol(utf8, text.elements) &&
                        std::all_of(text.elements.begin(), text.elements.end(), IsWholeValue);
     text.state = whole ? ConstructionTextState::Whole : ConstructionTextState::Incomplete;
     return text;

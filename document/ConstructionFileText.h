@@ -17,7 +17,8 @@ enum class ConstructionTextState {
     // Cut short or damaged: a tag of an element lost or damaged (an element without its close
     // tag, a close tag without its open one, an element that ran on over the next one of its
     // key), the protocol (the element the writer ends every file with) missing or not the last
-    // element, something other than white space behind it, a NUL in the file, or a tag lost or
+    // element, something other than white space behind it, a NUL in the file or bytes that are no
+    // character of its set, or a tag lost or
     // damaged inside the settings, a recursion or a value the program stores without tags. What
     // can be read is read. Objects and undo records are checked as they are read.
     Incomplete,
@@ -30,6 +31,6 @@ struct ConstructionText {
     std::vector<ByteElement> elements;
 };
 
-// The text in UTF-8. endsAtNul tells that the file held a NUL there and its rest is not in the
-// text.
-ConstructionText ReadConstructionText(std::string_view utf8, bool endsAtNul = false);
+// The text in UTF-8. damagedBytes tells that the text is not all the file was written with (see
+// Utf8FileContent): it cannot be whole.
+ConstructionText ReadConstructionText(std::string_view utf8, bool damagedBytes = false);

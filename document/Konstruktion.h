@@ -275,9 +275,9 @@ public:
     // Replaces the construction by the text's; false, with nothing changed, for a text that
     // holds no construction.
     bool LoadFileText(const wxString& text);
-    // The same for the text in UTF-8; endsAtNul tells that the file's bytes went on behind a NUL
-    // at the text's end.
-    bool LoadFileUtf8(std::string_view utf8, bool endsAtNul = false);
+    // The same for the text in UTF-8; damagedBytes tells that the file's bytes went on behind a
+    // NUL at the text's end, or held bytes that are no character, which the text holds as U+FFFD.
+    bool LoadFileUtf8(std::string_view utf8, bool damagedBytes = false);
     // Whether the text last loaded was not all the writer wrote: cut short, with a NUL, without
     // the element that ends every file, or damaged, with an element that ran on over the next of
     // its key, an undo record not read whole, an object of no known kind or one built on an

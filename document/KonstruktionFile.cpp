@@ -170,7 +170,7 @@ bool Konstruktion::Load(const wxString& path) {
             wxString::Format(wxGetTranslation("Die Datei %s kann nicht gelesen werden."), path));
         return false;
     }
-    if (!LoadFileUtf8(file.utf8, file.endsAtNul)) {
+    if (!LoadFileUtf8(file.utf8, file.damaged)) {
         ShowUserMessage(
             wxString::Format(wxGetTranslation("Die Datei %s enthaelt keine Konstruktion."), path));
         return false;
@@ -180,11 +180,11 @@ bool Konstruktion::Load(const wxString& path) {
 
 bool Konstruktion::LoadFileText(const wxString& text) { return LoadFileUtf8(text.utf8_string()); }
 
-bool Konstruktion::LoadFileUtf8(std::string_view utf8, bool endsAtNul) {
+bool Konstruktion::LoadFileUtf8(std::string_view utf8, bool damagedBytes) {
     // Everything is read before the construction is touched, and only from the file's own
     // elements: nothing inside an object, a record or a free text counts as one of them. The
     // elements are views into the bytes; each object's text is widened only when it is read.
-    ConstructionText file = ReadConstructionText(utf8, endsAtNul);
+    ConstructionText file = ReadConstructionText(utf8, damagedBytes);
     if (file.state == ConstructionTextState::NoConstruction)
         return false;
     std::vector<ByteElement>& elements = file.elements;

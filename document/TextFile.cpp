@@ -12,18 +12,18 @@
 #include <optional>
 #include <string>
 
-#include <wx/convauto.h>
 #include <wx/ffile.h>
 #include <wx/file.h>
 #include <wx/filename.h>
 #include <wx/log.h>
 
+#include "document/TextDecoding.h"
 #include "objects/TaggedText.h"
 
 namespace {
 
-template <typename Text> Text WithNewlineLineEnds(const Text& text) {
-    Text result;
+std::string WithNewlineLineEnds(const std::string& text) {
+    std::string result;
     result.reserve(text.length());
     for (auto c = text.begin(); c != text.end(); ++c) {
         if (*c != '\r') {
@@ -36,40 +36,6 @@ template <typename Text> Text WithNewlineLineEnds(const Text& text) {
             c = next;
     }
     return result;
-}
-
-// Whether the bytes begin with the byte-order mark of UTF-16 or UTF-32, whose characters hold NUL
-// bytes.
-bool HasWideByteOrderMark(const char* bytes, size_t length) {
-    const wxBOM mark = wxConvAuto::DetectBOM(bytes, length);
-    return mark == wxBOM_UTF16LE || mark == wxBOM_UTF16BE || mark == wxBOM_UTF32LE ||
-           mark == wxBOM_UTF32BE;
-}
-
-// Gives the text the characters up to the first NUL, as the framework's whole-file read takes
-// them: UTF-8, UTF-16 or UTF-32 behind a byte-order mark, UTF-8 without, else Windows-1252.
-// Answers whether there was a NUL. Plain ASCII, as construction files mostly are, is widened as it
-// is, straight into the text; the framework's conversion would convert into a buffer of its own
-// and copy that once more.
-bool DecodeUpToNul(const char* bytes, size_t length, wxString& text) {
-    if (HasWideByteOrderMark(bytes, length)) {
-        // Nearly every character holds a NUL byte, and the mark of UTF-32 big-endian begins with
-        // two: the NUL is looked for among the characters.
-        wxString(bytes, wxConvAuto(wxFONTENCODING_CP1252), length).swap(text);
-        const size_t nul = text.find(wxUniChar(0));
-        if (nul == wxString::npos)
-            return false;
-        text.Truncate(nul);
-        return true;
-    }
-    const size_t count = strnlen(bytes, length);
-    if (IsAscii(bytes, count)) {
-        text.reserve(count);
-        AppendAscii(text, bytes, count);
-    } else {
-        wxString(bytes, wxConvAuto(wxFONTENCODING_CP1252), count).swap(text);
-    }
-    return count < length;
 }
 
 // The temporary file is made for its owner alone; the file it replaces keeps the permissions it
@@ -237,43 +203,32 @@ void FlushFolder(const wxString& folder) {
 } // namespace
 
 TextFileContent ReadTextFile(const wxString& path) {
-    // The framework's own complaints are replaced by the caller's message.
-    wxLogNull quiet;
-    const FileBytes file = ReadFileBytes(path);
-    if (file.state != TextFileState::Read)
-        return {file.state, wxString()};
-    // The bytes are converted once, straight into the text: a whole construction is many
-    // megabytes, and the framework's strings are copied, never moved.
-    TextFileContent content{TextFileState::Read, wxString()};
-    wxString text;
-    DecodeUpToNul(file.bytes.data(), file.length, text);
-    if (text.find('\r') == wxString::npos)
-        content.text.swap(text);
-    else
-        content.text = WithNewlineLineEnds(text);
+    const Utf8FileContent file = ReadTextFileUtf8(path);
+    TextFileContent content{file.state, wxString()};
+    // Plain ASCII, as construction files mostly are, is widened as it is, straight into the text.
+    if (IsAscii(file.utf8.data(), file.utf8.size())) {
+        content.text.reserve(file.utf8.size());
+        AppendAscii(content.text, file.utf8.data(), file.utf8.size());
+    } else {
+        content.text = wxString::FromUTF8(file.utf8.data(), file.utf8.size());
+    }
     return content;
 }
 
 Utf8FileContent ReadTextFileUtf8(const wxString& path) {
+    // The framework's own complaints are replaced by the caller's message.
     wxLogNull quiet;
     const FileBytes file = ReadFileBytes(path);
     Utf8FileContent content{file.state, std::string()};
     if (file.state != TextFileState::Read)
         return content;
-    const char* bytes = file.bytes.data();
-    const size_t count = strnlen(bytes, file.length);
-    if (IsAscii(bytes, count) && !HasWideByteOrderMark(bytes, file.length)) {
-        content.endsAtNul = count < file.length;
-        content.utf8.assign(bytes, count);
-    } else {
-        // Any other character set is read as ReadTextFile reads it.
-        wxString text;
-        content.endsAtNul = DecodeUpToNul(bytes, file.length, text);
-        content.utf8 = text.utf8_string();
-    }
+    DecodedText decoded = DecodeText(file.bytes.data(), file.length);
+    content.damaged = decoded.IsDamaged();
     // Line ends are ASCII in UTF-8 as in the text, and no byte of another character is one.
-    if (content.utf8.find('\r') != std::string::npos)
-        content.utf8 = WithNewlineLineEnds(content.utf8);
+    if (decoded.utf8.find('\r') == std::string::npos)
+        content.utf8.swap(decoded.utf8);
+    else
+        content.utf8 = WithNewlineLineEnds(decoded.utf8);
     return content;
 }
 

@@ -15,8 +15,9 @@ enum class TextFileState { Read, Missing, Unreadable };
 
 struct TextFileContent {
     TextFileState state = TextFileState::Missing;
-    // Every line end ("\r\n", "\r" or "\n") as "\n". UTF-8, or Windows-1252 where the bytes are
-    // no UTF-8.
+    // Every line end ("\r\n", "\r" or "\n") as "\n". Read as DecodeText reads it (the
+    // character set a byte-order mark names, UTF-8, or the Windows-1252 of older files), up to the
+    // first NUL character.
     wxString text;
 };
 
@@ -27,8 +28,9 @@ struct Utf8FileContent {
     // The text ReadTextFile gives, in UTF-8. A file of ASCII, as construction files mostly are,
     // is taken as its bytes, never widened.
     std::string utf8;
-    // The file holds a NUL, at which the text ends: the bytes behind it are not read.
-    bool endsAtNul = false;
+    // The text is not all the file was written with: it ended at a NUL, behind which nothing is
+    // read, or bytes that are no character of the file's set stand as U+FFFD.
+    bool damaged = false;
 };
 
 Utf8FileContent ReadTextFileUtf8(const wxString& path);

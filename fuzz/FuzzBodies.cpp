@@ -8,6 +8,7 @@
 #include <wx/log.h>
 
 #include "document/Konstruktion.h"
+#include "document/TextDecoding.h"
 #include "objects/Einstellungen.h"
 #include "objects/Globals.h"
 #include "objects/TagElements.h"
@@ -157,7 +158,10 @@ void RunConstructionFile(const std::string& input) {
     // Unknown type words and objects without a scene are logged; the log is not under test.
     wxLogNull quiet;
     Konstruktion document;
-    if (!document.LoadFileText(AsText(input)))
+    // Read as a file's bytes are read: its character set found, the damage in it replaced.
+    const DecodedText text = DecodeText(input.data(), input.size());
+    Require(text.utf8.empty() || !wxString::FromUTF8(text.utf8.data(), text.utf8.size()).empty());
+    if (!document.LoadFileUtf8(text.utf8, text.IsDamaged()))
         return;
     const wxString saved = document.BuildFileText();
     RequireFiniteNumbers(saved);

@@ -22,8 +22,9 @@ void RunTaggedText(const std::string& input);
 // The input as a construction file: its object texts loaded, linked, realized, updated,
 // described, hidden and shown again, and saved.
 void RunObjectTexts(const std::string& input);
-// The input as a whole construction file read by the document: loaded or refused, saved, its
-// undo history taken back and done again, and the saved text loaded once more.
+// The input as the bytes of a whole construction file, decoded as a file is and read by the
+// document: loaded or refused, saved, its undo history taken back and done again, and the saved
+// text loaded once more.
 void RunConstructionFile(const std::string& input);
 // The input as a macro file applied to two points, at the depth a user would pick first, then
 // without inputs; the result saved, its history taken back and done again.

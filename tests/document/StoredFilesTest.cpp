@@ -14,6 +14,7 @@
 #include "support/DocumentFixture.h"
 #include "support/ScratchFiles.h"
 #include "support/StoredConstructions.h"
+#include "support/TextEncodings.h"
 
 namespace {
 
@@ -202,31 +203,6 @@ TEST_F(StoredFiles, DamageInsideAnObjectOrARecordLoadsWhatCanBeReadAsIncomplete)
     }
 }
 
-namespace {
-
-// The text in UTF-16 or UTF-32 behind its byte-order mark, each character's bytes in the order
-// asked.
-struct WideForm {
-    const char* what;
-    size_t width;
-    bool bigEndian;
-};
-
-std::string WideWithMark(const std::string& utf8, const WideForm& form) {
-    const std::string marked = "\xef\xbb\xbf" + utf8;
-    std::string bytes;
-    for (const wxUniChar c : wxString::FromUTF8(marked.data(), marked.size())) {
-        EXPECT_LT(c.GetValue(), 0x10000u);
-        for (size_t i = 0; i < form.width; ++i) {
-            const size_t shift = 8 * (form.bigEndian ? form.width - 1 - i : i);
-            bytes += char((c.GetValue() >> shift) & 0xff);
-        }
-    }
-    return bytes;
-}
-
-} // namespace
-
 // A construction file in UTF-16 or UTF-32 has a NUL byte in nearly every character, the mark of
 // UTF-32 big-endian in its first one: it is whole, and saved again it is the UTF-8 file it was
 // made from. A NUL character in it ends its text.
@@ -237,14 +213,14 @@ TEST_F(StoredFiles, AFileInUtf16OrUtf32LoadsWholeUnlessItHoldsANulCharacter) {
     const size_t firstObjectEnd = whole.find("</objekte>\n") + 11;
     const std::string withNul =
         whole.substr(0, firstObjectEnd) + '\0' + whole.substr(firstObjectEnd);
-    const WideForm forms[] = {{"UTF-16 little-endian", 2, false},
-                              {"UTF-16 big-endian", 2, true},
-                              {"UTF-32 little-endian", 4, false},
-                              {"UTF-32 big-endian", 4, true}};
-    for (const WideForm& form : forms) {
+    const TextEncoding forms[] = {{"UTF-16 little-endian", 2, false, true},
+                                  {"UTF-16 big-endian", 2, true, true},
+                                  {"UTF-32 little-endian", 4, false, true},
+                                  {"UTF-32 big-endian", 4, true, true}};
+    for (const TextEncoding& form : forms) {
         SCOPED_TRACE(form.what);
         const wxString path = folder.File("wide.kynsave");
-        WriteBytes(path, WideWithMark(whole, form));
+        WriteBytes(path, Encode(whole, form));
         Konstruktion loaded;
         ASSERT_TRUE(loaded.Load(path));
         EXPECT_FALSE(loaded.LoadedIncomplete());
@@ -252,7 +228,7 @@ TEST_F(StoredFiles, AFileInUtf16OrUtf32LoadsWholeUnlessItHoldsANulCharacter) {
         ASSERT_TRUE(loaded.Save(saved));
         EXPECT_TRUE(ReadBytes(saved) == whole);
 
-        WriteBytes(path, WideWithMark(withNul, form));
+        WriteBytes(path, Encode(withNul, form));
         ASSERT_TRUE(loaded.Load(path));
         EXPECT_TRUE(loaded.LoadedIncomplete());
         EXPECT_EQ(loaded.GetObjects().size(), 1u);
