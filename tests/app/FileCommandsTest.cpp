@@ -9,6 +9,7 @@
 
 #include "FrameFixture.h"
 #include "app/ObjectListView.h"
+#include "app/WxObjectTree.h"
 #include "dialogs/NameandLabelDialog.h"
 
 namespace {
@@ -250,14 +251,20 @@ TEST_F(FileCommandsTest, AFileCutShortIsSavedOnlyUnderAChosenName) {
     EXPECT_FALSE(frame->Document.IsModified());
 
     // A cut between two elements, a NUL between two objects, and the first object's close tag
-    // lost, so that the object after it is lost inside it, are damage as well.
+    // lost, so that the object after it is lost inside it, are damage as well; so is a stray byte
+    // in the protocol of a file whose first point is named with an umlaut, a letter that reads as
+    // written beside it.
     const std::string saved = ReadBytes(copy);
     const size_t second = saved.find("<objekte>", 1);
     const size_t firstClose = saved.find("</objekte>");
+    std::string strayByte = saved;
+    strayByte.replace(strayByte.find("<Name>\nP\n"), 9, "<Name>\nP\xc3\xbc\n");
+    strayByte[strayByte.rfind("<Konstruktionsprotokoll>\n") + 26] = '\xe9';
     const std::pair<std::string, std::vector<wxString>> damages[] = {
         {saved.substr(0, second), {"P"}},
         {saved.substr(0, second) + '\0' + saved.substr(second), {"P"}},
         {saved.substr(0, firstClose) + saved.substr(firstClose + 10), {"P", "T"}},
+        {strayByte, {wxString::FromUTF8("P\xc3\xbc"), "Q", "T"}},
     };
     for (const auto& [damaged, names] : damages) {
         WriteBytes(path, damaged);
@@ -266,6 +273,11 @@ TEST_F(FileCommandsTest, AFileCutShortIsSavedOnlyUnderAChosenName) {
         prompter.asked.clear();
         Menu(OpenId);
         EXPECT_EQ(frame->Document.GetObjectNames(), names);
+        for (KynObject* object : frame->Document.GetObjects()) {
+            const wxString row =
+                frame->ObjectTreeCtrl->GetItemText(WxObjectTree::ToItem(object->GetTreeItem()));
+            EXPECT_TRUE(row.StartsWith(object->GetName())) << row;
+        }
         ASSERT_FALSE(prompter.asked.empty());
         EXPECT_TRUE(prompter.asked.back().StartsWith(
             "Message|Die Datei \"Kurz.kynsave\" ist unvollstaendig"));
