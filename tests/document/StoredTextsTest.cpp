@@ -23,10 +23,12 @@ struct StoredTexts : DocumentTest {
         document.SetClock([] { return wxString("12:00:00"); });
     }
 
-    // Saves the construction and loads it into the second document, which saves the same bytes.
+    // Saves the construction and loads it whole into the second document, which saves the same
+    // bytes.
     void Reload() {
         const wxString saved = document.BuildFileText();
         ASSERT_TRUE(reloaded.LoadFileText(saved));
+        EXPECT_FALSE(reloaded.LoadedIncomplete());
         EXPECT_EQ(reloaded.BuildFileText(), saved);
     }
     static KynPoint* Point(Konstruktion& in, const wxString& name) {
@@ -164,4 +166,28 @@ TEST_F(StoredTexts, TermTextsHoldingANulAreRefusedWithAMessage) {
     ASSERT_TRUE(reloaded.Load(path));
     EXPECT_FALSE(reloaded.LoadedIncomplete());
     EXPECT_EQ(NamesOf(reloaded.GetObjects()), NamesOf(document.GetObjects()));
+}
+
+// The step that applies a macro file is labelled with the file's name, which ends before its
+// first tag as every label read from a file does.
+TEST_F(StoredTexts, AMacroFileLabelsItsStepWithItsNameUpToTheFirstTag) {
+    ScratchFolder macros;
+    const struct {
+        const char* name;
+        const char* label;
+    } files[] = {{"a<b>c", "a"}, {"Mitte<objekte>", "Mitte"}, {"a<b", "a<b"}, {"x>y<z", "x>y<z"}};
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.name);
+        document.Clear();
+        document.CreateFreePoint();
+        document.CreateFreePoint();
+        const wxString path = macros.File(std::string(f.name) + ".kynsave");
+        WriteBytes(path, ReadBytes(TestDataFile("macros/midpoint.kynsave")));
+        document.ApplyMacro(path, {0, 1});
+        EXPECT_EQ(document.GetUndoStack().back().label, f.label);
+        Reload();
+        ASSERT_FALSE(reloaded.GetUndoStack().empty());
+        EXPECT_EQ(reloaded.GetUndoStack().back().label, f.label);
+    }
+    EXPECT_TRUE(prompter.messages.empty());
 }
