@@ -1,6 +1,8 @@
-// What enters the construction as text, from a file, a macro or a command, is stored as it will
-// read back: no value is taken from inside another element, none keeps a tag that would end its
-// element early or start another, and names and labels lose white space at their ends.
+// What enters the construction as text, from a file, a macro, a command or the settings, is stored
+// as it will read back: no value is taken from inside another element, none keeps a tag that would
+// end its element early or start another, and names and labels lose white space at their ends.
+#include <wx/fileconf.h>
+
 #include "document/UndoEvent.h"
 #include "objects/KynPoint.h"
 #include "support/DocumentFixture.h"
@@ -188,6 +190,32 @@ TEST_F(StoredTexts, AMacroFileLabelsItsStepWithItsNameUpToTheFirstTag) {
         Reload();
         ASSERT_FALSE(reloaded.GetUndoStack().empty());
         EXPECT_EQ(reloaded.GetUndoStack().back().label, f.label);
+    }
+    EXPECT_TRUE(prompter.messages.empty());
+}
+
+// A remembered folder is stored as it is named: the construction file saved with it loads whole,
+// and the configuration gives it back whole, also where it holds the close tag of its own element
+// or of one around it.
+TEST_F(StoredTexts, RememberedFoldersReadBackFromTheFileAndTheConfiguration) {
+    ScratchFolder scratch;
+    const wxString configFile = scratch.File("settings.ini");
+    const auto config = [&] {
+        return wxFileConfig("ZentrikTest", "", configFile, "", wxCONFIG_USE_LOCAL_FILE);
+    };
+    for (const char* folder : {"/home/u/x</SavePicture>/y", "/t/</Stringvalues>",
+                               "/e/</Einstellungen>x", "a<b>c", "<objekte>", "<Einstellungen>x"}) {
+        SCOPED_TRACE(folder);
+        GlobalSettings().StringValues["SavePicture"] = folder;
+        Reload();
+        {
+            wxFileConfig written = config();
+            ASSERT_TRUE(GlobalSettings().SaveToConfig(written));
+        }
+        wxFileConfig read = config();
+        Einstellungen nextStart;
+        ASSERT_TRUE(nextStart.LoadFromConfig(read));
+        EXPECT_EQ(nextStart.StringValues["SavePicture"], folder);
     }
     EXPECT_TRUE(prompter.messages.empty());
 }
