@@ -8,6 +8,7 @@
 #include "support/DocumentFixture.h"
 #include "support/ObjectLists.h"
 #include "support/ScratchFiles.h"
+#include "support/TextureFile.h"
 #include "terms/KynTerm.h"
 
 namespace {
@@ -168,6 +169,51 @@ TEST_F(StoredTexts, TermTextsHoldingANulAreRefusedWithAMessage) {
     ASSERT_TRUE(reloaded.Load(path));
     EXPECT_FALSE(reloaded.LoadedIncomplete());
     EXPECT_EQ(NamesOf(reloaded.GetObjects()), NamesOf(document.GetObjects()));
+}
+
+// A texture picture is kept by its path. One whose name or folders hold a tag is refused with a
+// message, the object keeping the texture it had; tag-like text that is no tag is kept.
+TEST_F(StoredTexts, TexturePathsReadBackOrAreRefusedWithAMessage) {
+    ScratchFolder pictures;
+    const struct {
+        const char* picture;
+        bool refused;
+    } chosen[] = {{"a<b/c>d.png", false},
+                  {"a<b>c.png", true},
+                  {"<objekte>/holz.png", true},
+                  {"x</Rot>y/holz.png", true},
+                  {"</objekte>/holz.png", true}};
+    const TextureFile wood;
+    KynPoint* point = document.CreateFreePoint();
+    for (const auto& c : chosen) {
+        SCOPED_TRACE(c.picture);
+        prompter.messages.clear();
+        const wxString before = point->GetTextureFile();
+        const wxString path = pictures.Touch(c.picture);
+        WriteBytes(path, ReadBytes(wood.path));
+        point->LoadTexture(path);
+        EXPECT_EQ(point->GetTextureFile(), c.refused ? before : path);
+        EXPECT_EQ(prompter.messages,
+                  c.refused ? std::vector<wxString>{wxString::Format(
+                                  "Der Dateiname %s enthaelt ein Tag; die Textur wird nicht "
+                                  "uebernommen.",
+                                  path)}
+                            : std::vector<wxString>{});
+        Reload();
+        const KynObject* again = reloaded.FindObjectByName(point->GetName());
+        ASSERT_TRUE(again);
+        EXPECT_EQ(again->GetTextureFile(), point->GetTextureFile());
+    }
+
+    // A bare name not found is looked for in the texture folder, the folder the last picture was
+    // chosen from; a tag in that folder's path stays out of the object's text.
+    GlobalSettings().StringValues["LoadTexture"] = pictures.Make("<objekte>");
+    point->LoadTexture("holz.png");
+    EXPECT_EQ(point->GetTextureFile(), "holz.png");
+    Reload();
+    const KynObject* again = reloaded.FindObjectByName(point->GetName());
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->GetTextureFile(), "holz.png");
 }
 
 // The step that applies a macro file is labelled with the file's name, which ends before its
