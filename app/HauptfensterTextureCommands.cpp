@@ -28,7 +28,8 @@ void Hauptfenster::OnTexture(wxCommandEvent&) {
     if (target.empty() || selected.empty())
         return;
     KynObject& object = *selected.back();
-    object.LoadTexture(TextureName(target));
+    if (!object.LoadTexture(TextureName(target)))
+        return;
     object.Update();
     Document.SetModified(true); // no undo step, but quitting asks to save
     RenderView();

@@ -49,9 +49,8 @@ void FarbeundTexturDialog::ChooseTexture() {
         return;
     const wxString target = PlaceTextureBesideConstruction(
         chosen, wxFileName(m_constructionPath).GetPath(), AskBeforeReplacing);
-    if (target.empty())
+    if (target.empty() || !m_object->LoadTexture(TextureName(target)))
         return;
-    m_object->LoadTexture(TextureName(target));
     ShowObjectChange(*m_object, m_view);
     ShowTexture(target);
 }

@@ -7,19 +7,15 @@
 #include "objects/KynCircle.h"
 #include "objects/KynModel.h"
 #include "objects/KynSphere.h"
-#include "objects/TagElements.h"
+#include "objects/ObjectFiles.h"
 #include "terms/KynShadow.h"
 #include "terms/KynTerm.h"
 
 KynModel* Konstruktion::CreateModel(const wxString& fileName) {
     // The name is stored as it stands, and a tag in it would end the element early.
-    if (HoldsTag(fileName)) {
-        ShowUserMessage(wxString::Format(
-            wxGetTranslation(
-                "Der Dateiname %s enthaelt ein Tag; das Modell wird nicht eingefuegt."),
-            fileName));
+    if (RefusedForTag(fileName,
+                      "Der Dateiname %s enthaelt ein Tag; das Modell wird nicht eingefuegt."))
         return nullptr;
-    }
     BeginUndoStep({}, wxGetTranslation("Modell einfuegen"));
     auto model = std::make_unique<KynModel>();
     model->SetFileName(fileName);

@@ -82,7 +82,7 @@ bool IsWholeValue(const TagElement& element) {
 } // namespace
 
 UndoEvent::UndoEvent(Konstruktion* owner, const wxString& label, int type)
-    : label(label), type(type), owner(owner) {}
+    : label(CutAtFirstTag(label)), type(type), owner(owner) {}
 
 wxString UndoEvent::ToText() const {
     std::vector<wxString> positionItems;

@@ -23,6 +23,8 @@ public:
         POINT_MOVE = 4,
     };
 
+    // The label ends before its first tag, as one read from a file does: it may come from a file
+    // name (a macro's), and it is stored as it stands, in the record and in the protocol.
     UndoEvent(Konstruktion* owner, const wxString& label, int type);
 
     wxString ToText() const;

@@ -61,6 +61,16 @@ template <typename Vec> Vec TextToVector(const wxString& text) {
     return vector;
 }
 
+// A folder as it is written: as it is named, but for a line break after the "<" of each close tag
+// in it, which would otherwise end the folder's element or one around it (its section, the
+// settings of a construction file). Reading a folder drops its line breaks, so the folder reads
+// back whole, and a text written before reads as it did.
+wxString FolderText(const wxString& folder) {
+    wxString text(folder);
+    text.Replace("</", "<\n/");
+    return text;
+}
+
 // The trimmed value of each element at the top level of a section, the first of each key: a value
 // holding tags of other keys reads back as it was written, and nothing inside a value counts as
 // an element of the section.
@@ -88,7 +98,7 @@ wxString Einstellungen::ToText() const {
            WriteSection(Vec3Section, Vec3Values, VectorToText<osg::Vec3f>) +
            WriteSection(Vec4Section, Vec4Values, VectorToText<osg::Vec4f>) +
            WriteSection(BoolSection, BoolValues, [](bool value) { return value ? "1" : "0"; }) +
-           WriteSection(StringSection, StringValues, [](const wxString& value) { return value; });
+           WriteSection(StringSection, StringValues, FolderText);
 }
 
 bool Einstellungen::FromText(const wxString& text, bool fromConfig) {

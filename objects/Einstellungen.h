@@ -15,7 +15,8 @@ public:
     Einstellungen();
 
     // Writes the five sections "DoubleValues", "Vec3Values", "Vec4Values", "Boolvalues" and
-    // "Stringvalues", each listing its keys in map order.
+    // "Stringvalues", each listing its keys in map order. A folder holds no close tag there: a
+    // line break stands after each one's "<", which reading the folder drops.
     wxString ToText() const;
     // Reads the keys this store already holds from a text written by ToText; missing or
     // unreadable values read as zero (a few view keys then fall back to their defaults).
@@ -23,8 +24,9 @@ public:
     // never from a construction file. Always true.
     bool FromText(const wxString& text, bool fromConfig);
     // Whether the text reads as ToText wrote it, no tag lost or damaged: sections of whole
-    // elements, no number, vector or flag holding a tag. A folder is stored as it is named, so
-    // its value may hold anything that looks like a tag, except the close tag of its own key.
+    // elements, no number, vector or flag holding a tag. A folder may hold anything that looks
+    // like a tag (texts written before kept close tags in folders too), except the close tag of
+    // its own key.
     static bool IsWholeText(const wxString& text);
 
     // The text form as the configuration value "AlleEinstellungen". Saving tells the user

@@ -232,7 +232,8 @@ public:
     // Brings the label to the object's place after an update; in full only when it is to show or
     // hide since the last UpdateLabel.
     void MoveLabel();
-    void LoadTexture(wxString name);
+    // False when the name is refused (see ObjectTexture::Load); the object keeps its texture.
+    bool LoadTexture(wxString name);
     // Makes the light cast the casters' shadow onto this object; answers the shadow structure
     // hung into the own group, or null (nothing built, no texture unit taken) when the light is
     // no light or this object has nothing to receive it.

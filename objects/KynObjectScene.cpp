@@ -165,10 +165,12 @@ void KynObject::MoveLabel() {
 }
 
 // A group drawing with a shared state set takes its own back, which now holds the texture.
-void KynObject::LoadTexture(wxString name) {
-    m_texture.Load(name, m_stateSet.get());
+bool KynObject::LoadTexture(wxString name) {
+    if (!m_texture.Load(name, m_stateSet.get()))
+        return false;
     if (m_ownGroup.valid() && m_stateSet.valid() && m_ownGroup->getStateSet() != m_stateSet)
         m_ownGroup->setStateSet(m_stateSet.get());
+    return true;
 }
 
 osg::ref_ptr<osg::Node> KynObject::AddProjectiveShadow(osg::Node* casters, KynObject* light) {

@@ -4,15 +4,26 @@
 #include <wx/filename.h>
 
 #include "objects/ObjectFiles.h"
+#include "objects/TagElements.h"
 
-void ObjectTexture::Load(const wxString& name, osg::StateSet* stateSet) {
+// The file goes into the object's text as it stands, where a tag would end its element early.
+bool ObjectTexture::Load(const wxString& name, osg::StateSet* stateSet) {
+    if (RefusedForTag(name,
+                      "Der Dateiname %s enthaelt ein Tag; die Textur wird nicht uebernommen."))
+        return false;
     file = name;
     pending = true;
     m_loaded = true;
-    if (!name.empty() && !wxFileName::FileExists(name))
-        file = TextureFolderPath(name);
+    if (!name.empty() && !wxFileName::FileExists(name)) {
+        // The texture folder is the one the last picture was chosen from, named as the user
+        // named it: a path through it that holds a tag leaves the name as it was given.
+        const wxString inFolder = TextureFolderPath(name);
+        if (!HoldsTag(inFolder))
+            file = inFolder;
+    }
     if (stateSet)
         Apply(*stateSet);
+    return true;
 }
 
 void ObjectTexture::ApplyLoaded(osg::StateSet& stateSet) const {

@@ -259,6 +259,47 @@ TEST_F(PropertyCommandsTest, ATextureGoesBesideTheConstructionToTheLastSelectedO
     EXPECT_TRUE(frame->Document.IsModified());
 }
 
+// A picture from a folder named like a tag lands beside the construction under its own name and
+// reads back once the construction is saved and opened again; a picture whose own name holds a
+// tag is refused with a message, and the object keeps the texture it had.
+TEST_F(PropertyCommandsTest, ATexturePictureNamedLikeATagReadsBackOrIsRefused) {
+    Build({"P", "P2", "G:P,P2"});
+    ScratchFolder pictures, construction;
+    const wxString file = construction.File("k.kynsave");
+    prompter.fileAnswers = {file};
+    Menu(SaveAsId);
+    const struct {
+        const char* picture;
+        const char* kept;
+        const char* message;
+    } chosen[] = {
+        {"a<b>c/wand.png", "wand.png", nullptr},
+        {"a<b>c/a<b>c.png", "wand.png",
+         "Der Dateiname a<b>c.png enthaelt ein Tag; die Textur wird nicht uebernommen."},
+    };
+    for (const auto& c : chosen) {
+        SCOPED_TRACE(c.picture);
+        const wxString picture = pictures.Touch(c.picture);
+        ASSERT_TRUE(wxImage(4, 4).SaveFile(picture, wxBITMAP_TYPE_PNG));
+        Select({"G"});
+        prompter.asked.clear();
+        prompter.fileAnswers = {picture};
+        Button(TextureButtonId);
+        std::vector<wxString> messages;
+        for (const wxString& asked : prompter.asked)
+            if (asked.StartsWith("Message|"))
+                messages.push_back(asked.AfterFirst('|'));
+        EXPECT_EQ(messages, c.message ? std::vector<wxString>{c.message} : std::vector<wxString>{});
+        EXPECT_EQ(Object("G")->GetTextureFile(), c.kept);
+
+        Menu(SaveId);
+        prompter.fileAnswers = {file};
+        Menu(OpenId);
+        EXPECT_FALSE(frame->KonstruktionsDateiIncomplete);
+        EXPECT_EQ(Object("G")->GetTextureFile(), c.kept);
+    }
+}
+
 // The colour, size and texture dialog: one per object, filled again on a second use; without an
 // object the command says so.
 TEST_F(PropertyCommandsTest, TheColourDialogIsOnePerObjectAndReloadedOnASecondUse) {

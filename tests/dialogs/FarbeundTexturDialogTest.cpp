@@ -199,6 +199,21 @@ TEST_F(FarbeundTexturDialogTest, AFailedCopyIsReportedAndTheOldTextureStays) {
     EXPECT_EQ(plane->GetTextureFile(), old);
 }
 
+// A picture whose name holds a tag is refused with a message: the plane and the picker keep the
+// texture they had.
+TEST_F(FarbeundTexturDialogTest, APictureWhoseNameHoldsATagIsRefusedAndTheOldTextureStays) {
+    ChooseTexture(Picture("construction/old.png", *wxBLUE));
+    const wxString old = plane->GetTextureFile();
+    prompter.asked.clear();
+    ChooseTexture(Picture("pictures/a<b>c.png", *wxGREEN));
+    EXPECT_EQ(plane->GetTextureFile(), old);
+    EXPECT_EQ(prompter.asked.back(), "Message|Der Dateiname " + Construction("a<b>c.png") +
+                                         " enthaelt ein Tag; die Textur wird nicht uebernommen.");
+    const wxImage shown = Picker().GetImage();
+    ASSERT_TRUE(shown.IsOk());
+    EXPECT_EQ(wxColour(shown.GetRed(0, 0), shown.GetGreen(0, 0), shown.GetBlue(0, 0)), *wxBLUE);
+}
+
 TEST_F(FarbeundTexturDialogTest, AnUnsavedConstructionTakesNoTextureButRemovalWorks) {
     ChooseTexture(Picture("construction/first.png"));
     ASSERT_FALSE(plane->GetTextureFile().empty());

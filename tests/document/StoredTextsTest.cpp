@@ -1,11 +1,14 @@
-// What enters the construction as text, from a file, a macro or a command, is stored as it will
-// read back: no value is taken from inside another element, none keeps a tag that would end its
-// element early or start another, and names and labels lose white space at their ends.
+// What enters the construction as text, from a file, a macro, a command or the settings, is stored
+// as it will read back: no value is taken from inside another element, none keeps a tag that would
+// end its element early or start another, and names and labels lose white space at their ends.
+#include <wx/fileconf.h>
+
 #include "document/UndoEvent.h"
 #include "objects/KynPoint.h"
 #include "support/DocumentFixture.h"
 #include "support/ObjectLists.h"
 #include "support/ScratchFiles.h"
+#include "support/TextureFile.h"
 #include "terms/KynTerm.h"
 
 namespace {
@@ -23,10 +26,12 @@ struct StoredTexts : DocumentTest {
         document.SetClock([] { return wxString("12:00:00"); });
     }
 
-    // Saves the construction and loads it into the second document, which saves the same bytes.
+    // Saves the construction and loads it whole into the second document, which saves the same
+    // bytes.
     void Reload() {
         const wxString saved = document.BuildFileText();
         ASSERT_TRUE(reloaded.LoadFileText(saved));
+        EXPECT_FALSE(reloaded.LoadedIncomplete());
         EXPECT_EQ(reloaded.BuildFileText(), saved);
     }
     static KynPoint* Point(Konstruktion& in, const wxString& name) {
@@ -164,4 +169,99 @@ TEST_F(StoredTexts, TermTextsHoldingANulAreRefusedWithAMessage) {
     ASSERT_TRUE(reloaded.Load(path));
     EXPECT_FALSE(reloaded.LoadedIncomplete());
     EXPECT_EQ(NamesOf(reloaded.GetObjects()), NamesOf(document.GetObjects()));
+}
+
+// A texture picture is kept by its path. One whose name or folders hold a tag is refused with a
+// message, the object keeping the texture it had; tag-like text that is no tag is kept.
+TEST_F(StoredTexts, TexturePathsReadBackOrAreRefusedWithAMessage) {
+    ScratchFolder pictures;
+    const struct {
+        const char* picture;
+        bool refused;
+    } chosen[] = {{"a<b/c>d.png", false},
+                  {"a<b>c.png", true},
+                  {"<objekte>/holz.png", true},
+                  {"x</Rot>y/holz.png", true},
+                  {"</objekte>/holz.png", true}};
+    const TextureFile wood;
+    KynPoint* point = document.CreateFreePoint();
+    for (const auto& c : chosen) {
+        SCOPED_TRACE(c.picture);
+        prompter.messages.clear();
+        const wxString before = point->GetTextureFile();
+        const wxString path = pictures.Touch(c.picture);
+        WriteBytes(path, ReadBytes(wood.path));
+        point->LoadTexture(path);
+        EXPECT_EQ(point->GetTextureFile(), c.refused ? before : path);
+        EXPECT_EQ(prompter.messages,
+                  c.refused ? std::vector<wxString>{wxString::Format(
+                                  "Der Dateiname %s enthaelt ein Tag; die Textur wird nicht "
+                                  "uebernommen.",
+                                  path)}
+                            : std::vector<wxString>{});
+        Reload();
+        const KynObject* again = reloaded.FindObjectByName(point->GetName());
+        ASSERT_TRUE(again);
+        EXPECT_EQ(again->GetTextureFile(), point->GetTextureFile());
+    }
+
+    // A bare name not found is looked for in the texture folder, the folder the last picture was
+    // chosen from; a tag in that folder's path stays out of the object's text.
+    GlobalSettings().StringValues["LoadTexture"] = pictures.Make("<objekte>");
+    point->LoadTexture("holz.png");
+    EXPECT_EQ(point->GetTextureFile(), "holz.png");
+    Reload();
+    const KynObject* again = reloaded.FindObjectByName(point->GetName());
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->GetTextureFile(), "holz.png");
+}
+
+// The step that applies a macro file is labelled with the file's name, which ends before its
+// first tag as every label read from a file does.
+TEST_F(StoredTexts, AMacroFileLabelsItsStepWithItsNameUpToTheFirstTag) {
+    ScratchFolder macros;
+    const struct {
+        const char* name;
+        const char* label;
+    } files[] = {{"a<b>c", "a"}, {"Mitte<objekte>", "Mitte"}, {"a<b", "a<b"}, {"x>y<z", "x>y<z"}};
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.name);
+        document.Clear();
+        document.CreateFreePoint();
+        document.CreateFreePoint();
+        const wxString path = macros.File(std::string(f.name) + ".kynsave");
+        WriteBytes(path, ReadBytes(TestDataFile("macros/midpoint.kynsave")));
+        document.ApplyMacro(path, {0, 1});
+        EXPECT_EQ(document.GetUndoStack().back().label, f.label);
+        Reload();
+        ASSERT_FALSE(reloaded.GetUndoStack().empty());
+        EXPECT_EQ(reloaded.GetUndoStack().back().label, f.label);
+    }
+    EXPECT_TRUE(prompter.messages.empty());
+}
+
+// A remembered folder is stored as it is named: the construction file saved with it loads whole,
+// and the configuration gives it back whole, also where it holds the close tag of its own element
+// or of one around it.
+TEST_F(StoredTexts, RememberedFoldersReadBackFromTheFileAndTheConfiguration) {
+    ScratchFolder scratch;
+    const wxString configFile = scratch.File("settings.ini");
+    const auto config = [&] {
+        return wxFileConfig("ZentrikTest", "", configFile, "", wxCONFIG_USE_LOCAL_FILE);
+    };
+    for (const char* folder : {"/home/u/x</SavePicture>/y", "/t/</Stringvalues>",
+                               "/e/</Einstellungen>x", "a<b>c", "<objekte>", "<Einstellungen>x"}) {
+        SCOPED_TRACE(folder);
+        GlobalSettings().StringValues["SavePicture"] = folder;
+        Reload();
+        {
+            wxFileConfig written = config();
+            ASSERT_TRUE(GlobalSettings().SaveToConfig(written));
+        }
+        wxFileConfig read = config();
+        Einstellungen nextStart;
+        ASSERT_TRUE(nextStart.LoadFromConfig(read));
+        EXPECT_EQ(nextStart.StringValues["SavePicture"], folder);
+    }
+    EXPECT_TRUE(prompter.messages.empty());
 }
