@@ -156,16 +156,26 @@ void Hauptfenster::OnLoadSettingsFromFile(wxCommandEvent&) {
     RenderView();
 }
 
-void Hauptfenster::LoadConstructionFile(const wxString& path) {
-    if (path.empty())
+void Hauptfenster::LoadConstructionFile(const wxString& name) {
+    if (name.empty())
         return;
+    // The working folder moves to the file's before the file is read.
+    wxFileName file(name);
+    file.MakeAbsolute();
+    const wxString path = file.GetFullPath();
     // The old objects' items go only once the file has replaced them; a file that cannot be
     // read keeps the construction, and every object keeps its item.
     const std::vector<wxTreeItemId> oldItems = ObjectItems(*ObjectTreeCtrl);
     // The steps below each ask for a frame (the layout's resize, the view settings, fitting the
     // view); the view draws once, when all of them are done.
     const TestGLCanvas::FrameHold oneFrame(*Canvas);
+    // Textures the file names by their bare names lie beside it, and are looked for in the working
+    // folder as the objects are read: one not found there would be taken from the texture folder
+    // instead, and saved so. A file that cannot be read leaves the working folder as it was.
+    const wxString previousFolder = wxGetCwd();
+    wxSetWorkingDirectory(file.GetPath());
     if (!Document.Load(path)) {
+        wxSetWorkingDirectory(previousFolder);
         MainStatusBar->SetStatusText(
             wxString::Format(_("Die Datei \"%s\" kann nicht geoeffnet werden."),
                              wxFileName(path).GetFullName()),

@@ -300,6 +300,33 @@ TEST_F(PropertyCommandsTest, ATexturePictureNamedLikeATagReadsBackOrIsRefused) {
     }
 }
 
+// A construction opened while the working folder is another's (as at the start with a file named on
+// the command line) finds the picture beside it by the bare name the file keeps, not in the folder
+// the picture came from; a file that cannot be opened leaves the working folder where it was.
+TEST_F(PropertyCommandsTest, ATextureBesideAFileOpenedFromElsewhereKeepsItsBareName) {
+    Build({"P", "P2", "G:P,P2"});
+    ScratchFolder pictures, construction, elsewhere;
+    const wxString file = construction.File("k.kynsave");
+    prompter.fileAnswers = {file};
+    Menu(SaveAsId);
+    const wxString picture = pictures.Touch("wand.png");
+    ASSERT_TRUE(wxImage(4, 4).SaveFile(picture, wxBITMAP_TYPE_PNG));
+    Select({"G"});
+    prompter.fileAnswers = {picture};
+    Button(TextureButtonId);
+    ASSERT_EQ(Object("G")->GetTextureFile(), "wand.png");
+    Menu(SaveId);
+
+    ASSERT_TRUE(wxSetWorkingDirectory(elsewhere.Path()));
+    prompter.fileAnswers = {construction.File("fehlt.kynsave")};
+    Menu(OpenId);
+    EXPECT_EQ(wxGetCwd(), elsewhere.Path());
+    prompter.fileAnswers = {file};
+    Menu(OpenId);
+    EXPECT_EQ(wxGetCwd(), construction.Path());
+    EXPECT_EQ(Object("G")->GetTextureFile(), "wand.png");
+}
+
 // The colour, size and texture dialog: one per object, filled again on a second use; without an
 // object the command says so.
 TEST_F(PropertyCommandsTest, TheColourDialogIsOnePerObjectAndReloadedOnASecondUse) {
