@@ -6,6 +6,7 @@
 #include <wx/intl.h>
 
 #include "commands/MacroPlayback.h"
+#include "objects/StoredTexts.h"
 #include "objects/TaggedText.h"
 
 MakroDefinition::MakroDefinition(const wxString& name, const wxString& file, const wxString& icon,
@@ -104,6 +105,31 @@ bool CustomToolbar::IsNameInFolder(const wxString& fileName) {
         if (part == "..")
             return false;
     return true;
+}
+
+bool CustomToolbar::TakesBarTexts(const wxString& barName, const wxString& folder) {
+    return AcceptsStoredTexts({barName}) &&
+           !RefusedForTag(folder, "Der Verzeichnisname %s enthaelt ein Tag und wird nicht "
+                                  "uebernommen.");
+}
+
+bool CustomToolbar::TakesCommandTexts(const wxString& commandName, const wxString& icon,
+                                      wxString& helpText) {
+    if (!AcceptsStoredTexts({commandName}) ||
+        RefusedForTag(icon,
+                      "Der Dateiname %s enthaelt ein Tag; der Befehl wird nicht uebernommen."))
+        return false;
+    helpText = StorableFreeText(helpText, "Hilfetexte einer Werkzeugleiste duerfen keine Tags "
+                                          "enthalten und enden daher vor dem ersten.");
+    return true;
+}
+
+bool CustomToolbar::TakesMacroTexts(const wxString& macroName, const wxString& file,
+                                    const wxString& icon) {
+    const char* const refusal =
+        "Der Dateiname %s enthaelt ein Tag; das Makro wird nicht uebernommen.";
+    return AcceptsStoredTexts({macroName}) && !RefusedForTag(file, refusal) &&
+           !RefusedForTag(icon, refusal);
 }
 
 wxString CustomToolbar::RefusedMacrosMessage(const wxString& barFile) const {

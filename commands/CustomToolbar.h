@@ -1,5 +1,6 @@
-// A user tool bar as a record: its commands and their macros, the ".kyntoolbar" text form, the
-// ids a built bar gives out, the macros' input signatures and the lookups a tool click needs.
+// A user tool bar as a record: its commands and their macros, the ".kyntoolbar" text form and
+// which of the user's texts it keeps, the ids a built bar gives out, the macros' input signatures
+// and the lookups a tool click needs.
 // Only CreateToolBar (CustomToolbarWindow.cpp) makes windows; the rest needs no display.
 #pragma once
 
@@ -80,6 +81,14 @@ public:
     static bool IsPlainFolderName(const wxString& folder);
     // Whether a macro's file name stays in the bar's folder: relative, without "..".
     static bool IsNameInFolder(const wxString& fileName);
+    // Whether the bar's file keeps the texts the user gives as they are, read back between its
+    // tags; the user is told why not. A name holding "<", ">" or a line break and a file or folder
+    // name holding a tag are refused; a help text is cut before its first tag.
+    static bool TakesBarTexts(const wxString& barName, const wxString& folder);
+    static bool TakesCommandTexts(const wxString& commandName, const wxString& icon,
+                                  wxString& helpText);
+    static bool TakesMacroTexts(const wxString& macroName, const wxString& file,
+                                const wxString& icon);
     // The message naming the bar file and the macro names Parse refused; empty when it refused
     // none.
     wxString RefusedMacrosMessage(const wxString& barFile) const;

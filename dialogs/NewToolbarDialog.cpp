@@ -248,7 +248,7 @@ bool NewToolbarDialog::ReadyToAdd() {
         Tell(_("The directory must be the name of one folder in the user-toolbar directory!"));
         return false;
     }
-    return true;
+    return CustomToolbar::TakesBarTexts(m_name->GetValue(), m_directory->GetValue());
 }
 
 bool NewToolbarDialog::CopyIntoFolder(const wxString& source, CopiedFile kind) {
@@ -288,10 +288,13 @@ void NewToolbarDialog::OnAddCommand(wxCommandEvent&) {
     EditCommandDialog dialog(this, EditCommandDialog::DialogId, _("Edit Command"));
     if (prompter->RunModal(dialog) != wxID_OK)
         return;
+    // The bar keeps the icon's bare name; its texts are checked before anything is copied.
     const wxString icon = dialog.icon->GetValue();
-    if (!CopyIntoFolder(icon, CopiedFile::Icon))
+    wxString helpText = dialog.helpText->GetValue();
+    if (!CustomToolbar::TakesCommandTexts(dialog.name->GetValue(), FileNameOf(icon), helpText) ||
+        !CopyIntoFolder(icon, CopiedFile::Icon))
         return;
-    m_record.AddCommand(dialog.name->GetValue(), FileNameOf(icon), dialog.helpText->GetValue());
+    m_record.AddCommand(dialog.name->GetValue(), FileNameOf(icon), helpText);
     m_commands->Append(dialog.name->GetValue());
     m_icons->Append(FileNameOf(icon));
 }
@@ -308,8 +311,11 @@ void NewToolbarDialog::OnEditCommand(wxCommandEvent&) {
     dialog.helpText->ChangeValue(command.helpText);
     if (prompter->RunModal(dialog) != wxID_OK)
         return;
-    m_record.SetCommand(selected, dialog.name->GetValue(), dialog.icon->GetValue(),
-                        dialog.helpText->GetValue());
+    wxString helpText = dialog.helpText->GetValue();
+    if (!CustomToolbar::TakesCommandTexts(dialog.name->GetValue(), dialog.icon->GetValue(),
+                                          helpText))
+        return;
+    m_record.SetCommand(selected, dialog.name->GetValue(), dialog.icon->GetValue(), helpText);
     m_commands->SetString(selected, command.name);
     m_icons->SetString(selected, command.icon);
 }
@@ -326,7 +332,9 @@ void NewToolbarDialog::OnAddMacro(wxCommandEvent&) {
         return;
     const wxString file = dialog.file->GetValue();
     const wxString icon = dialog.icon->GetValue();
-    if (!CopyIntoFolder(file, CopiedFile::Macro) || !CopyIntoFolder(icon, CopiedFile::Icon))
+    if (!CustomToolbar::TakesMacroTexts(dialog.name->GetValue(), FileNameOf(file),
+                                        FileNameOf(icon)) ||
+        !CopyIntoFolder(file, CopiedFile::Macro) || !CopyIntoFolder(icon, CopiedFile::Icon))
         return;
     m_record.AddMacro(command, dialog.name->GetValue(), FileNameOf(file), FileNameOf(icon),
                       dialog.usePreselection->IsChecked());
@@ -346,7 +354,9 @@ void NewToolbarDialog::OnEditMacro(wxCommandEvent&) {
     dialog.file->ChangeValue(macro.file);
     dialog.icon->ChangeValue(macro.icon);
     dialog.usePreselection->SetValue(macro.usePreselection);
-    if (prompter->RunModal(dialog) == wxID_OK) {
+    if (prompter->RunModal(dialog) == wxID_OK &&
+        CustomToolbar::TakesMacroTexts(dialog.name->GetValue(), dialog.file->GetValue(),
+                                       dialog.icon->GetValue())) {
         macro.name = dialog.name->GetValue();
         macro.file = dialog.file->GetValue();
         macro.icon = dialog.icon->GetValue();
@@ -393,6 +403,8 @@ void NewToolbarDialog::OnSave(wxCommandEvent&) {
         Tell(_("The directory must be the name of one folder in the user-toolbar directory!"));
         return;
     }
+    if (!CustomToolbar::TakesBarTexts(m_record.GetName(), m_record.GetDirectory()))
+        return;
     const wxString path = prompter->ChooseFile(_("Select a file to save the toolbar"), RootFolder(),
                                                wxEmptyString, "kyntoolbar", ToolbarWildcard, true);
     if (path.empty() || !MayReplaceFile(path))

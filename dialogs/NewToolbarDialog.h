@@ -81,8 +81,9 @@ private:
     void OnCloseButton(wxCommandEvent& event);
     void OnClose(wxCloseEvent& event);
 
-    // Whether an "Add" may go on: a name and a folder were entered, and the folder is one
-    // folder name below "UserToolbars". Says what is missing when not.
+    // Whether an "Add" may go on: a name and a folder were entered, the folder is one folder
+    // name below "UserToolbars", and the bar's file keeps both as typed. Says what is wrong when
+    // not.
     bool ReadyToAdd();
     enum class CopiedFile { Icon, Macro };
     // Brings the file the user entered into the bar's folder unless it lies there already.

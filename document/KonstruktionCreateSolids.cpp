@@ -7,7 +7,7 @@
 #include "objects/KynCircle.h"
 #include "objects/KynModel.h"
 #include "objects/KynSphere.h"
-#include "objects/ObjectFiles.h"
+#include "objects/StoredTexts.h"
 #include "terms/KynShadow.h"
 #include "terms/KynTerm.h"
 

@@ -10,7 +10,7 @@
 #include "document/MacroFile.h"
 #include "document/ObjectFactory.h"
 #include "document/TextFile.h"
-#include "objects/TagElements.h"
+#include "objects/StoredTexts.h"
 
 namespace {
 
@@ -57,11 +57,8 @@ bool AcceptWork(std::uint64_t work) {
 
 // A free text of the macro as it can be stored, the user told when it had to end before a tag.
 wxString StorableMacroText(const wxString& text) {
-    const wxString storable = CutAtFirstTag(text);
-    if (storable.length() != text.length())
-        ShowUserMessage(wxGetTranslation("Beschreibung und Hilfetexte eines Makros duerfen keine "
-                                         "Tags enthalten und enden daher vor dem ersten."));
-    return storable;
+    return StorableFreeText(text, "Beschreibung und Hilfetexte eines Makros duerfen keine Tags "
+                                  "enthalten und enden daher vor dem ersten.");
 }
 
 } // namespace

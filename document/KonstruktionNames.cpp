@@ -2,6 +2,7 @@
 #include <wx/intl.h>
 
 #include "document/Konstruktion.h"
+#include "objects/StoredTexts.h"
 #include "objects/TagElements.h"
 #include "objects/TaggedText.h"
 #include "terms/TermText.h"
@@ -101,15 +102,7 @@ wxString Konstruktion::RenameObject(KynObject* object, const wxString& wantedTex
 }
 
 bool Konstruktion::AcceptsStoredTexts(const std::vector<wxString>& texts) {
-    for (const wxString& text : texts)
-        if (!IsStorableAsTagValue(text)) {
-            ShowUserMessage(wxString::Format(
-                wxGetTranslation("Die Eingabe \"%s\" darf weder \"<\" noch \">\" noch einen "
-                                 "Zeilenumbruch enthalten und wird nicht uebernommen!"),
-                text));
-            return false;
-        }
-    return true;
+    return ::AcceptsStoredTexts(texts);
 }
 
 bool Konstruktion::ChangeLabel(KynObject* object, const wxString& labelText) {

@@ -1,15 +1,12 @@
-// Lookup of the label font and of texture images, and the check of file names objects keep.
+// Lookup of the label font and of texture images.
 #include "objects/ObjectFiles.h"
 
 #include <osg/Texture2D>
 #include <osgDB/ReadFile>
 #include <wx/filename.h>
-#include <wx/translation.h>
 
 #include "objects/Einstellungen.h"
 #include "objects/Globals.h"
-#include "objects/GuiServices.h"
-#include "objects/TagElements.h"
 
 osgText::Font* LabelFont() {
     static osg::ref_ptr<osgText::Font> font = [] {
@@ -26,13 +23,6 @@ wxString TextureFolderPath(const wxString& name) {
     wxFileName file(name);
     return GlobalSettings().StringValues["LoadTexture"] + wxFileName::GetPathSeparator() +
            file.GetName() + "." + file.GetExt();
-}
-
-bool RefusedForTag(const wxString& fileName, const char* refusal) {
-    if (!HoldsTag(fileName))
-        return false;
-    ShowUserMessage(wxString::Format(wxGetTranslation(refusal), fileName));
-    return true;
 }
 
 void ApplyTextureImage(osg::StateSet& stateSet, const wxString& file, int wrapMode) {

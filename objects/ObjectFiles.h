@@ -1,5 +1,4 @@
-// Where the objects find the files they load (the label font and texture images), and which file
-// names they can keep.
+// Where the objects find the files they load: the label font and texture images.
 #pragma once
 
 #include <osg/StateSet>
@@ -13,10 +12,6 @@ osgText::Font* LabelFont();
 
 // A texture file that is not where its name says, looked for in the texture folder setting.
 wxString TextureFolderPath(const wxString& name);
-
-// Whether a file name an object is to keep holds a tag, which would end its element in the
-// object's text early; the user is then told the refusal, whose %s is the name.
-bool RefusedForTag(const wxString& fileName, const char* refusal);
 
 // Reads the image file and sets it as the texture of unit 0, wrapped in both directions with the
 // wrap mode; no file, or one that cannot be read, switches texturing off there instead.

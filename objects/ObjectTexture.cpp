@@ -4,6 +4,7 @@
 #include <wx/filename.h>
 
 #include "objects/ObjectFiles.h"
+#include "objects/StoredTexts.h"
 #include "objects/TagElements.h"
 
 // The file goes into the object's text as it stands, where a tag would end its element early.

@@ -1,7 +1,10 @@
 // The tool-bar editor opened from the frame's menu: its messages before a name and a folder are
 // entered, the copies of icons and macros into the bar's folder (none for a file already there),
 // "Edit" keeping a path, save and load giving the same record, the question before unsaved
-// changes are lost, and the saved bar in the next frame.
+// changes are lost, the saved bar in the next frame, and texts that the bar's file could not
+// give back refused or cut when they are given.
+#include <functional>
+
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
 #include <wx/listbox.h>
@@ -12,6 +15,7 @@
 #include "app/FrameIds.h"
 #include "dialogs/NewToolbarDialog.h"
 #include "dialogs/ToolbarEntryDialogs.h"
+#include "document/TextFile.h"
 #include "objects/Einstellungen.h"
 #include "support/ScratchFiles.h"
 
@@ -64,6 +68,16 @@ struct ToolbarEditorTest : FrameTest {
             entry.usePreselection->SetValue(flag);
             return int(wxID_OK);
         };
+    }
+    // The bar "Kreise" in the folder "kreise": the command "Kreis" with the macro "Mitte".
+    void FillKreise() {
+        Type(NewToolbarDialog::NameId, "Kreise");
+        Type(NewToolbarDialog::DirectoryId, "kreise");
+        AnswerCommand("Kreis", "", "Ein Kreis");
+        Press(NewToolbarDialog::AddCommandId);
+        SelectRow(NewToolbarDialog::CommandListId, 0);
+        AnswerMacro("Mitte", "", "", false);
+        Press(NewToolbarDialog::AddMacroId);
     }
 };
 
@@ -143,16 +157,10 @@ TEST_F(ToolbarEditorTest, AddingNeedsANameAndOnePlainFolderAndCopiesOnlyFilesFro
 
 TEST_F(ToolbarEditorTest, SaveThenLoadGivesTheRecordBackAndTheNextFrameShowsTheBar) {
     ASSERT_TRUE(OpenEditor());
-    Type(NewToolbarDialog::NameId, "Kreise");
-    Type(NewToolbarDialog::DirectoryId, "kreise");
-    AnswerCommand("Kreis", "", "Ein Kreis");
-    Press(NewToolbarDialog::AddCommandId);
-    SelectRow(NewToolbarDialog::CommandListId, 0);
-    AnswerMacro("Mitte", "", "", false);
-    Press(NewToolbarDialog::AddMacroId);
+    FillKreise();
     // The fetched code reaches the record only while the box is checked.
-    frame->Selection.Assign({frame->Document.PositionOf(AddPoint("S1")),
-                             frame->Document.PositionOf(AddPoint("S2"))});
+    frame->Selection.Assign(
+        {frame->Document.PositionOf(AddPoint("S1")), frame->Document.PositionOf(AddPoint("S2"))});
     Press(NewToolbarDialog::GetPreselectionId);
     EXPECT_EQ(prompter.asked.back(), "Message|The preselection is 21");
     EXPECT_EQ(editor->Record().preselectionCode, 0);
@@ -209,4 +217,160 @@ TEST_F(ToolbarEditorTest, SaveThenLoadGivesTheRecordBackAndTheNextFrameShowsTheB
     ASSERT_EQ(next->CustomToolbars.size(), 1u);
     EXPECT_EQ(next->CustomToolbars[0]->GetName(), "Kreise");
     next->Destroy();
+}
+
+// Each text goes in through one of the editor's own ways on the bar "Kreise", which is then saved.
+// Taken unchecked, each text with a tag came back otherwise from the saved file or cut short the
+// element it stood in.
+TEST_F(ToolbarEditorTest, TextsGivenInTheEditorReadBackFromTheSavedBarOrAreRefusedOrCut) {
+    const auto name = [](const wxString& text) {
+        return "Message|Die Eingabe \"" + text +
+               "\" darf weder \"<\" noch \">\" noch einen Zeilenumbruch enthalten und wird "
+               "nicht uebernommen!";
+    };
+    const auto file = [](const wxString& text, const wxString& entry) {
+        return "Message|Der Dateiname " + text + " enthaelt ein Tag; " + entry +
+               " wird nicht uebernommen.";
+    };
+    const wxString folder =
+        "Message|Der Verzeichnisname k<CustomTBDateiname> enthaelt ein Tag und wird nicht "
+        "uebernommen.";
+    const wxString cut = "Message|Hilfetexte einer Werkzeugleiste duerfen keine Tags enthalten "
+                         "und enden daher vor dem ersten.";
+    scratch.Make("pictures");
+    for (const char* picture :
+         {"a<KomDefHelptext>.png", "m<MakDefIcon>.kynsave", "i<MakDefUsePreselection>.png"})
+        WriteBytes(scratch.File(std::string("pictures/") + picture), "x");
+    const wxString iconPath = scratch.File("a</KomDefIcon>/k.png");
+    const wxString macroPath = scratch.File("a</KomDefMakros>/m.kynsave");
+    const auto editMacro = [this] {
+        SelectRow(NewToolbarDialog::CommandListId, 0);
+        SelectRow(NewToolbarDialog::MacroListId, 0);
+        Press(NewToolbarDialog::EditMacroId);
+    };
+
+    const struct {
+        const char* way;
+        std::function<void()> give;
+        // The messages from giving the text to saving the bar.
+        std::vector<wxString> told;
+        // An element the saved bar holds; empty for none.
+        wxString kept;
+    } cases[] = {
+        {"bar name",
+         [&] { Type(NewToolbarDialog::NameId, "Kreise</CustomTBName>"); },
+         {name("Kreise</CustomTBName>")},
+         ""},
+        {"folder",
+         [&] {
+             Type(NewToolbarDialog::DirectoryId, "k<CustomTBDateiname>");
+             AnswerCommand("Kugel", "", "");
+             Press(NewToolbarDialog::AddCommandId);
+         },
+         {folder, folder},
+         ""},
+        {"command name",
+         [&] {
+             AnswerCommand("Kugel</KomDefName>", "", "");
+             Press(NewToolbarDialog::AddCommandId);
+         },
+         {name("Kugel</KomDefName>")},
+         ""},
+        {"icon file",
+         [&] {
+             AnswerCommand("Kugel", scratch.File("pictures/a<KomDefHelptext>.png"), "");
+             Press(NewToolbarDialog::AddCommandId);
+         },
+         {file("a<KomDefHelptext>.png", "der Befehl")},
+         ""},
+        {"help text",
+         [&] {
+             AnswerCommand("Kugel", "", "Hilfe</KomDefHelptext>mehr");
+             Press(NewToolbarDialog::AddCommandId);
+         },
+         {cut},
+         "<KomDefHelptext>\nHilfe\n</KomDefHelptext>"},
+        {"help text without a tag",
+         [&] {
+             AnswerCommand("Kugel", "", "a < b > c");
+             Press(NewToolbarDialog::AddCommandId);
+         },
+         {},
+         "<KomDefHelptext>\na < b > c\n</KomDefHelptext>"},
+        {"edited help text",
+         [&] {
+             SelectRow(NewToolbarDialog::CommandListId, 0);
+             AnswerCommand("Kreis", "", "Neu</KomDefHelptext>x");
+             Press(NewToolbarDialog::EditCommandId);
+         },
+         {cut},
+         "<KomDefHelptext>\nNeu\n</KomDefHelptext>"},
+        {"edited icon path",
+         [&] {
+             SelectRow(NewToolbarDialog::CommandListId, 0);
+             AnswerCommand("Kreis", iconPath, "");
+             Press(NewToolbarDialog::EditCommandId);
+         },
+         {file(iconPath, "der Befehl")},
+         ""},
+        {"macro name",
+         [&] {
+             SelectRow(NewToolbarDialog::CommandListId, 0);
+             AnswerMacro("Mitte</MakDefName>", "", "", false);
+             Press(NewToolbarDialog::AddMacroId);
+         },
+         {name("Mitte</MakDefName>")},
+         ""},
+        {"macro file",
+         [&] {
+             SelectRow(NewToolbarDialog::CommandListId, 0);
+             AnswerMacro("Punkt", scratch.File("pictures/m<MakDefIcon>.kynsave"), "", false);
+             Press(NewToolbarDialog::AddMacroId);
+         },
+         {file("m<MakDefIcon>.kynsave", "das Makro")},
+         ""},
+        {"macro icon",
+         [&] {
+             SelectRow(NewToolbarDialog::CommandListId, 0);
+             AnswerMacro("Punkt", "", scratch.File("pictures/i<MakDefUsePreselection>.png"), true);
+             Press(NewToolbarDialog::AddMacroId);
+         },
+         {file("i<MakDefUsePreselection>.png", "das Makro")},
+         ""},
+        {"edited macro path",
+         [&] {
+             AnswerMacro("Mitte", macroPath, "", false);
+             editMacro();
+         },
+         {file(macroPath, "das Makro")},
+         ""},
+    };
+    int row = 0;
+    for (const auto& c : cases) {
+        ASSERT_TRUE(OpenEditor());
+        FillKreise();
+        prompter.asked.clear();
+
+        c.give();
+        const wxString path = scratch.File("bars/" + std::to_string(row++) + ".kyntoolbar");
+        prompter.fileAnswers = {path};
+        Press(NewToolbarDialog::SaveId);
+        std::vector<wxString> told;
+        for (const wxString& asked : prompter.asked)
+            if (asked.StartsWith("Message|"))
+                told.push_back(asked);
+        EXPECT_EQ(told, c.told) << c.way;
+
+        // The bar as the frame and the editor read it: the file's lines joined.
+        if (wxFileExists(path)) {
+            wxString text = ReadTextFile(path).text;
+            EXPECT_TRUE(text.Contains(c.kept)) << c.way;
+            text.Replace("\n", wxEmptyString);
+            CustomToolbar read;
+            EXPECT_TRUE(read.Parse(text)) << c.way;
+            EXPECT_EQ(read.Serialize(), editor->Record().Serialize()) << c.way;
+        }
+        prompter.yesNoAnswers = {true};
+        editor->Close();
+    }
 }

@@ -1,10 +1,12 @@
 // User tool-bar records without windows: the text form both ways, folder names a file may give,
-// the ids of a built bar, macro signatures read from the bar's folder and the fitting macro.
+// the texts a user gives read back or refused, the ids of a built bar, macro signatures read from
+// the bar's folder and the fitting macro.
 #include <algorithm>
 
 #include <gtest/gtest.h>
 
 #include "commands/CustomToolbar.h"
+#include "support/FakeGui.h"
 #include "support/ScratchFiles.h"
 
 namespace {
@@ -21,6 +23,13 @@ void FillTwoCommands(CustomToolbar& bar, std::int64_t code) {
     bar.commands.emplace_back("B", "b.png", "Hilfe B", &bar);
     bar.commands.back().macros = {{"B1", "b1.kynsave", "", false}};
 }
+
+// Each text goes to its check with plain texts beside it; the record's field it is stored in.
+struct GivenText {
+    const char* what;
+    bool (*take)(wxString& text);
+    wxString& (*field)(CustomToolbar& bar);
+};
 
 std::string ToolbarMacroText(long long signature, const std::string& helpTexts = "") {
     return "<KombinationMakro>\n" + std::to_string(signature) + "\n</KombinationMakro>\n" +
@@ -96,6 +105,92 @@ TEST(CustomToolbarTest, TheFolderMustBeOnePlainFolderName) {
         CustomToolbar read;
         EXPECT_EQ(read.Parse(bar.Serialize()), c.taken) << c.folder;
         EXPECT_EQ(read.commands.size(), c.taken ? 2u : 0u) << c.folder;
+    }
+}
+
+TEST(CustomToolbarTest, TextsTheUserGivesReadBackOrAreRefusedOrCutWithAMessage) {
+    const GivenText barName{
+        "bar name", [](wxString& text) { return CustomToolbar::TakesBarTexts(text, "kegel"); },
+        [](CustomToolbar& bar) -> wxString& { return bar.name; }};
+    const GivenText folder{
+        "folder", [](wxString& text) { return CustomToolbar::TakesBarTexts("Kegel", text); },
+        [](CustomToolbar& bar) -> wxString& { return bar.folder; }};
+    const GivenText commandName{
+        "command name",
+        [](wxString& text) {
+            wxString help = "Hilfe A";
+            return CustomToolbar::TakesCommandTexts(text, "a.png", help);
+        },
+        [](CustomToolbar& bar) -> wxString& { return bar.commands[0].name; }};
+    const GivenText commandIcon{
+        "command icon",
+        [](wxString& text) {
+            wxString help = "Hilfe A";
+            return CustomToolbar::TakesCommandTexts("A", text, help);
+        },
+        [](CustomToolbar& bar) -> wxString& { return bar.commands[0].icon; }};
+    const GivenText helpText{
+        "help text",
+        [](wxString& text) { return CustomToolbar::TakesCommandTexts("A", "a.png", text); },
+        [](CustomToolbar& bar) -> wxString& { return bar.commands[0].helpText; }};
+    const GivenText macroName{
+        "macro name",
+        [](wxString& text) { return CustomToolbar::TakesMacroTexts(text, "a1.kynsave", "a1.png"); },
+        [](CustomToolbar& bar) -> wxString& { return bar.commands[0].macros[0].name; }};
+    const GivenText macroFile{
+        "macro file",
+        [](wxString& text) { return CustomToolbar::TakesMacroTexts("A1", text, "a1.png"); },
+        [](CustomToolbar& bar) -> wxString& { return bar.commands[0].macros[0].file; }};
+    const GivenText macroIcon{
+        "macro icon",
+        [](wxString& text) { return CustomToolbar::TakesMacroTexts("A1", "a1.kynsave", text); },
+        [](CustomToolbar& bar) -> wxString& { return bar.commands[0].macros[0].icon; }};
+    // stored: what the record keeps, null when the text is refused.
+    const struct {
+        const GivenText& given;
+        wxString text;
+        const char* stored;
+    } cases[] = {
+        // Each of these ended its element or the one around it early, or led a later read astray.
+        {barName, "Kegel</CustomTBName>", nullptr},
+        {folder, "k<CustomTBDateiname>", nullptr},
+        {commandName, "A</KomDefName>", nullptr},
+        {commandIcon, "a<KomDefHelptext>.png", nullptr},
+        {helpText, "Spitze</KomDefHelptext>und mehr", "Spitze"},
+        {helpText, "<KomDefMakros>", ""},
+        {macroName, "A1</MakDefName>", nullptr},
+        {macroFile, "a<MakDefIcon>1.kynsave", nullptr},
+        {macroFile, "x</KomDefMakros>/a1.kynsave", nullptr},
+        {macroIcon, "a1</MakDefIcon>.png", nullptr},
+        // Names and labels of objects hold no "<", ">" or line break either.
+        {barName, "x<y>z", nullptr},
+        {commandName, "A\nB", nullptr},
+        {macroName, "A > B", nullptr},
+        // What holds no tag is kept as given.
+        {barName, "Kegel & Kugel", "Kegel & Kugel"},
+        {folder, "a<b", "a<b"},
+        {commandIcon, "a < b.png", "a < b.png"},
+        {helpText, "a < b und c > d", "a < b und c > d"},
+        {macroFile, "sub/a>1.kynsave", "sub/a>1.kynsave"},
+    };
+    for (const auto& c : cases) {
+        const wxString where = wxString(c.given.what) + ": " + c.text;
+        FakePrompter prompter;
+        wxString given = c.text;
+        EXPECT_EQ(c.given.take(given), c.stored != nullptr) << where;
+        // A text refused or cut is never changed without a word.
+        EXPECT_EQ(prompter.messages.size(), c.stored && c.text == c.stored ? 0u : 1u) << where;
+        if (!c.stored)
+            continue;
+        EXPECT_EQ(given, c.stored) << where;
+        CustomToolbar bar;
+        FillTwoCommands(bar, 21);
+        c.given.field(bar) = given;
+        CustomToolbar read;
+        ASSERT_TRUE(read.Parse(bar.Serialize())) << where;
+        ASSERT_FALSE(read.commands.empty()) << where;
+        EXPECT_EQ(c.given.field(read), c.stored) << where;
+        EXPECT_EQ(read.Serialize(), bar.Serialize()) << where;
     }
 }
 
