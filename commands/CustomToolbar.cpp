@@ -109,25 +109,28 @@ bool CustomToolbar::IsNameInFolder(const wxString& fileName) {
 
 bool CustomToolbar::TakesBarTexts(const wxString& barName, const wxString& folder) {
     return AcceptsStoredTexts({barName}) &&
-           !RefusedForTag(folder, "Der Verzeichnisname %s enthaelt ein Tag und wird nicht "
-                                  "uebernommen.");
+           !RefusedForTag(folder,
+                          wxTRANSLATE("Der Verzeichnisname %s enthaelt ein Tag und wird nicht "
+                                      "uebernommen."));
 }
 
 bool CustomToolbar::TakesCommandTexts(const wxString& commandName, const wxString& icon,
                                       wxString& helpText) {
     if (!AcceptsStoredTexts({commandName}) ||
-        RefusedForTag(icon,
-                      "Der Dateiname %s enthaelt ein Tag; der Befehl wird nicht uebernommen."))
+        RefusedForTag(
+            icon,
+            wxTRANSLATE("Der Dateiname %s enthaelt ein Tag; der Befehl wird nicht uebernommen.")))
         return false;
-    helpText = StorableFreeText(helpText, "Hilfetexte einer Werkzeugleiste duerfen keine Tags "
-                                          "enthalten und enden daher vor dem ersten.");
+    helpText =
+        StorableFreeText(helpText, wxTRANSLATE("Hilfetexte einer Werkzeugleiste duerfen keine Tags "
+                                               "enthalten und enden daher vor dem ersten."));
     return true;
 }
 
 bool CustomToolbar::TakesMacroTexts(const wxString& macroName, const wxString& file,
                                     const wxString& icon) {
     const char* const refusal =
-        "Der Dateiname %s enthaelt ein Tag; das Makro wird nicht uebernommen.";
+        wxTRANSLATE("Der Dateiname %s enthaelt ein Tag; das Makro wird nicht uebernommen.");
     return AcceptsStoredTexts({macroName}) && !RefusedForTag(file, refusal) &&
            !RefusedForTag(icon, refusal);
 }

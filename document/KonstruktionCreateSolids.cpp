@@ -13,8 +13,9 @@
 
 KynModel* Konstruktion::CreateModel(const wxString& fileName) {
     // The name is stored as it stands, and a tag in it would end the element early.
-    if (RefusedForTag(fileName,
-                      "Der Dateiname %s enthaelt ein Tag; das Modell wird nicht eingefuegt."))
+    if (RefusedForTag(
+            fileName,
+            wxTRANSLATE("Der Dateiname %s enthaelt ein Tag; das Modell wird nicht eingefuegt.")))
         return nullptr;
     BeginUndoStep({}, wxGetTranslation("Modell einfuegen"));
     auto model = std::make_unique<KynModel>();

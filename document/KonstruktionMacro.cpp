@@ -57,8 +57,9 @@ bool AcceptWork(std::uint64_t work) {
 
 // A free text of the macro as it can be stored, the user told when it had to end before a tag.
 wxString StorableMacroText(const wxString& text) {
-    return StorableFreeText(text, "Beschreibung und Hilfetexte eines Makros duerfen keine Tags "
-                                  "enthalten und enden daher vor dem ersten.");
+    return StorableFreeText(
+        text, wxTRANSLATE("Beschreibung und Hilfetexte eines Makros duerfen keine Tags "
+                          "enthalten und enden daher vor dem ersten."));
 }
 
 } // namespace

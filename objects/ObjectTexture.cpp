@@ -2,6 +2,7 @@
 #include "objects/ObjectTexture.h"
 
 #include <wx/filename.h>
+#include <wx/translation.h>
 
 #include "objects/ObjectFiles.h"
 #include "objects/StoredTexts.h"
@@ -9,8 +10,9 @@
 
 // The file goes into the object's text as it stands, where a tag would end its element early.
 bool ObjectTexture::Load(const wxString& name, osg::StateSet* stateSet) {
-    if (RefusedForTag(name,
-                      "Der Dateiname %s enthaelt ein Tag; die Textur wird nicht uebernommen."))
+    if (RefusedForTag(
+            name,
+            wxTRANSLATE("Der Dateiname %s enthaelt ein Tag; die Textur wird nicht uebernommen.")))
         return false;
     file = name;
     pending = true;
