@@ -117,6 +117,7 @@ void DecodeWindows1252(const unsigned char* bytes, size_t length, DecodedText& t
     }
 }
 
+// The units of a text: their width in bytes and the order of their bytes.
 struct WideForm {
     size_t width;
     bool bigEndian;
@@ -160,27 +161,19 @@ void DecodeWide(const unsigned char* bytes, size_t length, const WideForm& form,
     }
 }
 
-enum class Mark {
-    None,
-    Utf8,
-    Utf16LittleEndian,
-    Utf16BigEndian,
-    Utf32LittleEndian,
-    Utf32BigEndian
-};
-
+// A byte-order mark and the units it announces: one byte wide for UTF-8, else UTF-16 or UTF-32.
 struct MarkRow {
     std::string_view bytes;
-    Mark mark;
+    WideForm form;
 };
 
 // UTF-32 little-endian's mark begins with UTF-16 little-endian's, so it is looked for first.
 const MarkRow Marks[] = {
-    {std::string_view("\x00\x00\xFE\xFF", 4), Mark::Utf32BigEndian},
-    {std::string_view("\xFF\xFE\x00\x00", 4), Mark::Utf32LittleEndian},
-    {"\xEF\xBB\xBF", Mark::Utf8},
-    {"\xFE\xFF", Mark::Utf16BigEndian},
-    {"\xFF\xFE", Mark::Utf16LittleEndian},
+    {std::string_view("\x00\x00\xFE\xFF", 4), {4, true}},
+    {std::string_view("\xFF\xFE\x00\x00", 4), {4, false}},
+    {"\xEF\xBB\xBF", {1, false}},
+    {"\xFE\xFF", {2, true}},
+    {"\xFF\xFE", {2, false}},
 };
 
 const MarkRow* FindMark(std::string_view bytes) {
@@ -190,28 +183,15 @@ const MarkRow* FindMark(std::string_view bytes) {
     return nullptr;
 }
 
-WideForm WideFormOf(Mark mark) {
-    switch (mark) {
-    case Mark::Utf16LittleEndian:
-        return {2, false};
-    case Mark::Utf16BigEndian:
-        return {2, true};
-    case Mark::Utf32LittleEndian:
-        return {4, false};
-    default:
-        return {4, true};
-    }
-}
-
 } // namespace
 
 DecodedText DecodeText(const char* chars, size_t length) {
     DecodedText text;
     const MarkRow* mark = FindMark(std::string_view(chars, length));
-    if (mark && mark->mark != Mark::Utf8) {
+    if (mark && mark->form.width > 1) {
         const size_t skip = mark->bytes.size();
-        DecodeWide(reinterpret_cast<const unsigned char*>(chars) + skip, length - skip,
-                   WideFormOf(mark->mark), text);
+        DecodeWide(reinterpret_cast<const unsigned char*>(chars) + skip, length - skip, mark->form,
+                   text);
         return text;
     }
     // UTF-8, with its mark or without, up to the first NUL byte.
