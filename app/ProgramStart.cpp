@@ -42,7 +42,11 @@ std::unique_ptr<wxConfigBase> MakeUserConfig() {
     // lacks; writing would then fail on every flush.
     wxFileName::Mkdir(wxFileName(wxFileConfig::GetLocalFileName("Vornix")).GetPath(),
                       wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    return std::make_unique<wxFileConfig>("Vornix");
+    auto config = std::make_unique<wxFileConfig>("Vornix");
+    // Every value reads back as it was written: a folder holding "$HOME" is that folder, not the
+    // home folder's path spliced in.
+    config->SetExpandEnvVars(false);
+    return config;
 }
 
 StartRequest CommandLineRequest(int argc, const char* const* argv, const wxString& workingDirectory,

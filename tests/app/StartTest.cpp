@@ -304,3 +304,38 @@ TEST(StartTest, TheFirstStartInAnEmptyHomeMakesTheSettingsFolderAndKeepsTheSetti
         EXPECT_EQ(config->ReadLong("Sprache", -2), wxLANGUAGE_GERMAN);
     }
 }
+
+// The user's configuration hands back every value as it was written, a "$" in it too: the
+// remembered folders in the settings block, the macro folder and the language, read by the next
+// start's configuration from the file itself.
+TEST(StartTest, TheConfigurationReadsFoldersWithADollarAsWritten) {
+    ScratchFolder scratch;
+    const EnvironmentVariable home("HOME", scratch.Make("home"));
+    const EnvironmentVariable configHome("XDG_CONFIG_HOME", std::nullopt);
+    const EnvironmentVariable user("USER", wxString("schueler"));
+    const wxString folders[] = {
+        "/srv/kurs/$HOME/bilder", "/srv/${HOME}/modelle", "$USER", "/a/$/b$", "/x/$(HOME)/y",
+        "/srv/kurs/\\$HOME/z",
+    };
+    const char* const keys[] = {"LoadTexture", "SaveKonstruktion", "LoadModel",
+                                "UserToolbars", "SavePicture", "LoadKonstruktion"};
+    const Einstellungen saved = GlobalSettings();
+    {
+        const std::unique_ptr<wxConfigBase> config = MakeUserConfig();
+        Einstellungen written;
+        for (size_t i = 0; i < std::size(keys); ++i)
+            written.StringValues[keys[i]] = folders[i];
+        ASSERT_TRUE(written.SaveToConfig(*config));
+        config->Write("MakroDir", wxString("/srv/$HOME/${USER}makros"));
+        config->Write("Sprache", long(wxLANGUAGE_GERMAN));
+        ASSERT_TRUE(config->Flush());
+    }
+    const std::unique_ptr<wxConfigBase> config = MakeUserConfig();
+    Einstellungen read;
+    ASSERT_TRUE(read.LoadFromConfig(*config));
+    for (size_t i = 0; i < std::size(keys); ++i)
+        EXPECT_EQ(read.StringValues[keys[i]], folders[i]) << keys[i];
+    EXPECT_EQ(config->Read("MakroDir", wxString()), "/srv/$HOME/${USER}makros");
+    EXPECT_EQ(config->ReadLong("Sprache", -2), wxLANGUAGE_GERMAN);
+    GlobalSettings() = saved;
+}
