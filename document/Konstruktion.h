@@ -111,6 +111,8 @@ public:
     ObjectIndexList GetIndicesOfTreeItems(const std::vector<TreeItemId>& items) const;
     int FindObjectIndexByTreeItem(TreeItemId item) const;
     std::vector<wxString> GetObjectNames() const;
+    // The files the objects name, as they name them, each once: texture pictures and models.
+    std::vector<wxString> GetNamedFiles() const;
     // Names of the macro's given objects by their given number, equal numbers in list order.
     std::vector<wxString> GetGivenObjectNames() const;
     // One text per recursion: its objects' names, each followed by ", ".
@@ -266,6 +268,8 @@ public:
     // with the old file and the modified flag kept, when that fails. Load replaces the
     // construction by the file's; false when the file does not exist, and false with the user
     // told why, and the construction untouched, when it cannot be read or holds no construction.
+    // The pictures and models the loaded objects name but cannot find or read are named to the
+    // user in one message.
     bool Save(const wxString& path);
     bool Load(const wxString& path);
     // The text Save writes; it refreshes the macro signature and the unneeded marks first.

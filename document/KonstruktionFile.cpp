@@ -6,6 +6,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include <wx/filename.h>
 #include <wx/intl.h>
 
 #include "document/ConstructionFileText.h"
@@ -16,6 +17,8 @@
 #include "document/TextSink.h"
 #include "objects/Einstellungen.h"
 #include "objects/Globals.h"
+#include "objects/NameList.h"
+#include "objects/ObjectFiles.h"
 #include "objects/TagElements.h"
 #include "objects/TaggedText.h"
 #include "terms/AngleUnit.h"
@@ -170,11 +173,16 @@ bool Konstruktion::Load(const wxString& path) {
             wxString::Format(wxGetTranslation("Die Datei %s kann nicht gelesen werden."), path));
         return false;
     }
+    const MissingFilesReport missing;
     if (!LoadFileUtf8(file.utf8, file.damaged)) {
         ShowUserMessage(
             wxString::Format(wxGetTranslation("Die Datei %s enthaelt keine Konstruktion."), path));
         return false;
     }
+    if (!missing.Names().empty())
+        ShowUserMessage(wxString::Format(
+            wxGetTranslation("Diese Bilder und Modelle der Datei %s wurden nicht gefunden: %s"),
+            wxFileName(path).GetFullName(), NameListText(missing.Names())));
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include <osgDB/Registry>
 #include <wx/intl.h>
 
+#include "objects/ObjectFiles.h"
 #include "objects/ShapeNodes.h"
 #include "objects/TaggedText.h"
 
@@ -53,7 +54,7 @@ void KynModel::Realize() {
         osgDB::readRefNodeFile(OpenableName(m_fileName), osgDB::Registry::instance()->getOptions());
     if (model.valid())
         m_transform->addChild(model.get());
-    else
+    else if (!MissingFilesReport::Note(m_fileName))
         ShowUserMessage(wxGetTranslation("Modell konnte nicht geladen werden!"));
     m_shadowReceiverNode = m_transform;
     PlaceTransform();

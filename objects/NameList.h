@@ -7,5 +7,7 @@
 
 class KynObject;
 
-// The objects' names separated by ", ", up to the first 20; more are shown as ", ...".
+// The names separated by ", ", up to the first 20; more are shown as ", ...".
+wxString NameListText(const std::vector<wxString>& names);
+// The objects' names, listed so.
 wxString NameListText(const std::vector<KynObject*>& objects);

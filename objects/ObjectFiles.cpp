@@ -1,6 +1,8 @@
 // Lookup of the label font and of texture images.
 #include "objects/ObjectFiles.h"
 
+#include <algorithm>
+
 #include <osg/Texture2D>
 #include <osgDB/ReadFile>
 #include <wx/filename.h>
@@ -23,6 +25,25 @@ wxString TextureFolderPath(const wxString& name) {
     wxFileName file(name);
     return GlobalSettings().StringValues["LoadTexture"] + wxFileName::GetPathSeparator() +
            file.GetName() + "." + file.GetExt();
+}
+
+namespace {
+
+MissingFilesReport* OpenReport = nullptr;
+
+} // namespace
+
+MissingFilesReport::MissingFilesReport() : m_outer(OpenReport) { OpenReport = this; }
+
+MissingFilesReport::~MissingFilesReport() { OpenReport = m_outer; }
+
+bool MissingFilesReport::Note(const wxString& name) {
+    if (!OpenReport)
+        return false;
+    std::vector<wxString>& names = OpenReport->m_names;
+    if (std::find(names.begin(), names.end(), name) == names.end())
+        names.push_back(name);
+    return true;
 }
 
 void ApplyTextureImage(osg::StateSet& stateSet, const wxString& file, int wrapMode) {

@@ -1,5 +1,8 @@
-// Where the objects find the files they load: the label font and texture images.
+// Where the objects find the files they load: the label font and texture images; and the report
+// of the files a construction names that were not found.
 #pragma once
+
+#include <vector>
 
 #include <osg/StateSet>
 #include <osg/ref_ptr>
@@ -12,6 +15,26 @@ osgText::Font* LabelFont();
 
 // A texture file that is not where its name says, looked for in the texture folder setting.
 wxString TextureFolderPath(const wxString& name);
+
+// While one is open (a construction file being read), the pictures and models the objects cannot
+// find or read are noted in it, so that the whole file is reported in one message. With none open
+// a texture is silent and a model reports on its own. Reports nest: the innermost one notes.
+class MissingFilesReport {
+public:
+    MissingFilesReport();
+    ~MissingFilesReport();
+    MissingFilesReport(const MissingFilesReport&) = delete;
+    MissingFilesReport& operator=(const MissingFilesReport&) = delete;
+
+    // Notes the name in the open report, once however often it comes; false when none is open.
+    static bool Note(const wxString& name);
+    // The names in the order they were first noted.
+    const std::vector<wxString>& Names() const { return m_names; }
+
+private:
+    std::vector<wxString> m_names;
+    MissingFilesReport* m_outer;
+};
 
 // Reads the image file and sets it as the texture of unit 0, wrapped in both directions with the
 // wrap mode; no file, or one that cannot be read, switches texturing off there instead.

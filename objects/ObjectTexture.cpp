@@ -19,10 +19,14 @@ bool ObjectTexture::Load(const wxString& name, osg::StateSet* stateSet) {
     m_loaded = true;
     if (!name.empty() && !wxFileName::FileExists(name)) {
         // The texture folder is the one the last picture was chosen from, named as the user
-        // named it: a path through it that holds a tag leaves the name as it was given.
+        // named it: a path through it that holds a tag leaves the name as it was given. A picture
+        // that is not there either keeps its name, so that it is found once it is put beside the
+        // construction, and the file's reader names it.
         const wxString inFolder = TextureFolderPath(name);
-        if (!HoldsTag(inFolder))
+        if (!HoldsTag(inFolder) && wxFileName::FileExists(inFolder))
             file = inFolder;
+        else
+            MissingFilesReport::Note(name);
     }
     if (stateSet)
         Apply(*stateSet);

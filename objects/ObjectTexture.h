@@ -41,9 +41,10 @@ public:
     bool pending = false;
     bool coordsPending = false;
 
-    // Takes the file and sets its image into the state set (when there is one); a bare name that
-    // is not found is looked for in the texture folder, and an empty name switches texturing
-    // off. A name holding a tag is refused with a message and changes nothing.
+    // Takes the file and sets its image into the state set (when there is one); a name that is
+    // not found is looked for in the texture folder and takes that path only where the picture is
+    // there, and an empty name switches texturing off. A name holding a tag is refused with a
+    // message and changes nothing.
     bool Load(const wxString& name, osg::StateSet* stateSet);
     // Sets the image taken by the last Load into a state set made after it; nothing when no file
     // was ever loaded.

@@ -15,6 +15,7 @@
 
 #include "objects/Einstellungen.h"
 #include "objects/Globals.h"
+#include "objects/ObjectFiles.h"
 #include "objects/TaggedText.h"
 #include "support/FakeDocument.h"
 #include "support/ProbeObject.h"
@@ -256,8 +257,14 @@ TEST(KynObjectScene, TexturesAreReadOrSwitchedOff) {
 
     object.LoadTexture("");
     EXPECT_EQ(object.GetStateSet()->getTextureMode(0, GL_TEXTURE_2D), osg::StateAttribute::OFF);
-    object.LoadTexture("missing.png");
-    EXPECT_EQ(object.GetTextureFile(), folder + "/missing.png");
+    // A picture found nowhere keeps its name, and an open report notes it once.
+    {
+        const MissingFilesReport report;
+        object.LoadTexture("missing.png");
+        object.LoadTexture("missing.png");
+        EXPECT_EQ(report.Names(), std::vector<wxString>{"missing.png"});
+    }
+    EXPECT_EQ(object.GetTextureFile(), "missing.png");
     EXPECT_EQ(object.GetStateSet()->getTextureMode(0, GL_TEXTURE_2D), osg::StateAttribute::OFF);
 
     wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
