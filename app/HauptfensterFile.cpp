@@ -15,8 +15,10 @@
 #include "app/WxObjectTree.h"
 #include "commands/AppPrompter.h"
 #include "commands/ReplaceQuestion.h"
+#include "dialogs/TextureFile.h"
 #include "objects/Einstellungen.h"
 #include "objects/Globals.h"
+#include "objects/NameList.h"
 #include "view/TestGLCanvas.h"
 
 namespace {
@@ -86,6 +88,14 @@ bool Hauptfenster::SaveConstructionAs() {
         path += "." + ConstructionExtension;
     if (!MayReplaceFile(path) || !Document.Save(path))
         return false;
+    // The pictures and models the file names by their bare names are looked for beside it.
+    const wxString newFolder = wxFileName(path).GetPath();
+    const std::vector<wxString> failed =
+        CarryNamedFiles(Document.GetNamedFiles(), wxGetCwd(), newFolder);
+    if (!failed.empty())
+        ShowUserMessage(wxString::Format(
+            _("Diese Bilder und Modelle konnten nicht nach %s kopiert werden: %s"), newFolder,
+            NameListText(failed)));
     KonstruktionsDateiIncomplete = false;
     SetConstructionFile(path);
     GlobalSettings().StringValues["SaveKonstruktion"] = KonstruktionsVerzeichnis;

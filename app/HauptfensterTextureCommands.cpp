@@ -22,8 +22,8 @@ void Hauptfenster::OnTexture(wxCommandEvent&) {
                            "Arbeitsverzeichnis definiert ist!"));
         return;
     }
-    const wxString target = PlaceTextureBesideConstruction(
-        chosen, wxFileName(KonstruktionsDatei).GetPath(), ReplaceWithoutAsking);
+    const wxString target =
+        PlaceTextureBesideConstruction(chosen, wxFileName(KonstruktionsDatei).GetPath());
     const KynObjectList selected = SelectedObjects();
     if (target.empty() || selected.empty())
         return;

@@ -47,8 +47,8 @@ void FarbeundTexturDialog::ChooseTexture() {
     const wxString chosen = ChooseTexturePicture(GlobalSettings().StringValues["LoadTexture"]);
     if (chosen.empty())
         return;
-    const wxString target = PlaceTextureBesideConstruction(
-        chosen, wxFileName(m_constructionPath).GetPath(), AskBeforeReplacing);
+    const wxString target =
+        PlaceTextureBesideConstruction(chosen, wxFileName(m_constructionPath).GetPath());
     if (target.empty() || !m_object->LoadTexture(TextureName(target)))
         return;
     ShowObjectChange(*m_object, m_view);

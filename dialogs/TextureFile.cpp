@@ -1,4 +1,5 @@
-// The texture picture's chooser and its copy beside the construction.
+// The texture picture's chooser, its copy beside the construction, and the construction's
+// pictures and models carried into the folder it is saved into.
 #include "dialogs/TextureFile.h"
 
 #include <wx/filename.h>
@@ -28,6 +29,13 @@ bool UserAllowsReplacing() {
                                     _("Bestaetigung")) == AppPrompter::Yes;
 }
 
+// Whether the plan's file is to be copied: a new name, or a different file of that name the user
+// agrees to replace.
+bool CopyAsPlanned(const TextureCopyPlan& plan) {
+    return plan.action == TextureCopy::Copy ||
+           (plan.action == TextureCopy::Ask && UserAllowsReplacing());
+}
+
 } // namespace
 
 wxString ChooseTexturePicture(wxString& folder) {
@@ -42,18 +50,15 @@ wxString ChooseTexturePicture(wxString& folder) {
     return chosen;
 }
 
-wxString PlaceTextureBesideConstruction(const wxString& chosen, const wxString& constructionFolder,
-                                        ReplaceRule rule) {
+wxString PlaceTextureBesideConstruction(const wxString& chosen,
+                                        const wxString& constructionFolder) {
     const TextureCopyPlan plan =
         PlanTextureCopy(FileSystemPath(chosen), FileSystemPath(constructionFolder));
     if (plan.action == TextureCopy::MissingFile) {
         wxLogError("%s", _("Die Datei wurde nicht gefunden: ") + chosen);
         return wxEmptyString;
     }
-    const bool copy = plan.action == TextureCopy::Copy ||
-                      (plan.action == TextureCopy::Ask &&
-                       (rule == ReplaceWithoutAsking || UserAllowsReplacing()));
-    if (copy) {
+    if (CopyAsPlanned(plan)) {
         const std::string failure = CopyFileReplacing(FileSystemPath(chosen), plan.target);
         if (!failure.empty()) {
             wxLogError("%s",
@@ -62,6 +67,23 @@ wxString PlaceTextureBesideConstruction(const wxString& chosen, const wxString& 
         }
     }
     return FromFileSystemPath(plan.target);
+}
+
+std::vector<wxString> CarryNamedFiles(const std::vector<wxString>& names, const wxString& oldFolder,
+                                      const wxString& newFolder) {
+    std::vector<wxString> failed;
+    for (const wxString& name : names) {
+        if (name.find_first_of("/\\") != wxString::npos)
+            continue;
+        const std::filesystem::path source = FileSystemPath(oldFolder) / FileSystemPath(name);
+        const TextureCopyPlan plan = PlanTextureCopy(source, FileSystemPath(newFolder));
+        // A copy of the same bytes there already serves as it is.
+        const bool serves = plan.action == TextureCopy::Ask && SameContents(source, plan.target);
+        if (plan.action != TextureCopy::MissingFile && !serves && CopyAsPlanned(plan) &&
+            !CopyFileReplacing(source, plan.target).empty())
+            failed.push_back(name);
+    }
+    return failed;
 }
 
 wxString TextureName(const wxString& path) {

@@ -1,6 +1,9 @@
 // Copying picked files into the program's folders.
 #include "dialogs/rules/FileCopy.h"
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -16,6 +19,17 @@ std::string CopyFileReplacing(const fs::path& source, const fs::path& target) {
     std::error_code ignored;
     fs::remove(partial, ignored);
     return source.string() + " -> " + target.string() + ": " + error.message();
+}
+
+bool SameContents(const fs::path& a, const fs::path& b) {
+    std::error_code error;
+    const auto size = fs::file_size(a, error);
+    if (error || size != fs::file_size(b, error) || error)
+        return false;
+    std::ifstream first(a, std::ios::binary), second(b, std::ios::binary);
+    return first && second &&
+           std::equal(std::istreambuf_iterator<char>(first), std::istreambuf_iterator<char>(),
+                      std::istreambuf_iterator<char>(second));
 }
 
 bool LiesInFolder(const fs::path& file, const fs::path& folder) {

@@ -10,6 +10,9 @@
 std::string CopyFileReplacing(const std::filesystem::path& source,
                               const std::filesystem::path& target);
 
+// Whether the two files hold the same bytes; false when either cannot be read.
+bool SameContents(const std::filesystem::path& a, const std::filesystem::path& b);
+
 // Whether the file lies directly in the folder, the two compared on disk (links, "..", other
 // spellings of one folder), so that nothing is copied onto itself.
 bool LiesInFolder(const std::filesystem::path& file, const std::filesystem::path& folder);
