@@ -555,6 +555,9 @@ private:
     wxString ChooseFileToOpen();
     // The current file and its folder, which becomes the working directory.
     void SetConstructionFile(const wxString& path);
+    // Replaces the construction by the file's and shows it; false, with everything as it was and
+    // the status bar saying so, when the file cannot be read.
+    bool ReadConstructionFile(const wxString& path);
     void OnUpdateSave(wxUpdateUIEvent& event);
     // Undo and Redo name the step they would take back or do again, or say there is none.
     void OnUpdateUndo(wxUpdateUIEvent& event);

@@ -93,9 +93,9 @@ bool Hauptfenster::SaveConstructionAs() {
     const std::vector<wxString> failed =
         CarryNamedFiles(Document.GetNamedFiles(), wxGetCwd(), newFolder);
     if (!failed.empty())
-        ShowUserMessage(wxString::Format(
-            _("Diese Bilder und Modelle konnten nicht nach %s kopiert werden: %s"), newFolder,
-            NameListText(failed)));
+        ShowUserMessage(
+            wxString::Format(_("Diese Bilder und Modelle konnten nicht nach %s kopiert werden: %s"),
+                             newFolder, NameListText(failed)));
     KonstruktionsDateiIncomplete = false;
     SetConstructionFile(path);
     GlobalSettings().StringValues["SaveKonstruktion"] = KonstruktionsVerzeichnis;
@@ -169,10 +169,27 @@ void Hauptfenster::OnLoadSettingsFromFile(wxCommandEvent&) {
 void Hauptfenster::LoadConstructionFile(const wxString& name) {
     if (name.empty())
         return;
-    // The working folder moves to the file's before the file is read.
     wxFileName file(name);
     file.MakeAbsolute();
     const wxString path = file.GetFullPath();
+    if (!ReadConstructionFile(path))
+        return;
+    // Said once the loaded construction was asked to be drawn, which the message's own event loop
+    // then shows behind it.
+    if (!Document.MissingFiles().empty())
+        ShowUserMessage(
+            wxString::Format(_("Diese Bilder und Modelle der Datei %s wurden nicht gefunden: %s"),
+                             file.GetFullName(), NameListText(Document.MissingFiles())));
+    if (KonstruktionsDateiIncomplete)
+        ShowUserMessage(wxString::Format(
+            _("Die Datei \"%s\" ist unvollstaendig: ihre Konstruktion endet vor dem "
+              "schliessenden Element. Geladen wurde, was vor dem Ende steht. Speichern Sie die "
+              "Konstruktion unter einem neuen Namen."),
+            file.GetFullName()));
+}
+
+bool Hauptfenster::ReadConstructionFile(const wxString& path) {
+    const wxFileName file(path);
     // The old objects' items go only once the file has replaced them; a file that cannot be
     // read keeps the construction, and every object keeps its item.
     const std::vector<wxTreeItemId> oldItems = ObjectItems(*ObjectTreeCtrl);
@@ -188,9 +205,9 @@ void Hauptfenster::LoadConstructionFile(const wxString& name) {
         wxSetWorkingDirectory(previousFolder);
         MainStatusBar->SetStatusText(
             wxString::Format(_("Die Datei \"%s\" kann nicht geoeffnet werden."),
-                             wxFileName(path).GetFullName()),
+                             file.GetFullName()),
             0);
-        return;
+        return false;
     }
     // A file cut short is not written over by a plain save: the rest of it would be gone.
     KonstruktionsDateiIncomplete = Document.LoadedIncomplete();
@@ -207,10 +224,5 @@ void Hauptfenster::LoadConstructionFile(const wxString& name) {
     GlobalSettings().StringValues["LoadKonstruktion"] = KonstruktionsVerzeichnis;
     Canvas->ViewAll();
     RenderView();
-    if (KonstruktionsDateiIncomplete)
-        ShowUserMessage(wxString::Format(
-            _("Die Datei \"%s\" ist unvollstaendig: ihre Konstruktion endet vor dem "
-              "schliessenden Element. Geladen wurde, was vor dem Ende steht. Speichern Sie die "
-              "Konstruktion unter einem neuen Namen."),
-            wxFileName(path).GetFullName()));
+    return true;
 }

@@ -268,8 +268,6 @@ public:
     // with the old file and the modified flag kept, when that fails. Load replaces the
     // construction by the file's; false when the file does not exist, and false with the user
     // told why, and the construction untouched, when it cannot be read or holds no construction.
-    // The pictures and models the loaded objects name but cannot find or read are named to the
-    // user in one message.
     bool Save(const wxString& path);
     bool Load(const wxString& path);
     // The text Save writes; it refreshes the macro signature and the unneeded marks first.
@@ -287,6 +285,9 @@ public:
     // its key, an undo record not read whole, an object of no known kind or one built on an
     // object the file does not hold. Only what could be read was loaded.
     bool LoadedIncomplete() const { return m_loadedIncomplete; }
+    // The pictures and models the objects of the file last loaded name but could not find or
+    // read, each once, as the file names them.
+    const std::vector<wxString>& MissingFiles() const { return m_missingFiles; }
     // One object per text, made by the class its type word names, loaded from the text and
     // appended to the list, neither linked nor realized. An unknown word gives a plain object and
     // an error in the log. Objects whose texts had values cut at tags are added to cut.
@@ -460,6 +461,7 @@ private:
     std::unique_ptr<KynTerm> m_promptTerm;
     bool m_modified = false;
     bool m_loadedIncomplete = false;
+    std::vector<wxString> m_missingFiles;
     KynPlane* m_workPlane = nullptr;
     std::vector<UndoEvent> m_undoStack;
     std::vector<UndoEvent> m_redoStack;

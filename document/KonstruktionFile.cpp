@@ -6,7 +6,6 @@
 #include <typeinfo>
 #include <vector>
 
-#include <wx/filename.h>
 #include <wx/intl.h>
 
 #include "document/ConstructionFileText.h"
@@ -17,7 +16,6 @@
 #include "document/TextSink.h"
 #include "objects/Einstellungen.h"
 #include "objects/Globals.h"
-#include "objects/NameList.h"
 #include "objects/ObjectFiles.h"
 #include "objects/TagElements.h"
 #include "objects/TaggedText.h"
@@ -179,10 +177,7 @@ bool Konstruktion::Load(const wxString& path) {
             wxString::Format(wxGetTranslation("Die Datei %s enthaelt keine Konstruktion."), path));
         return false;
     }
-    if (!missing.Names().empty())
-        ShowUserMessage(wxString::Format(
-            wxGetTranslation("Diese Bilder und Modelle der Datei %s wurden nicht gefunden: %s"),
-            wxFileName(path).GetFullName(), NameListText(missing.Names())));
+    m_missingFiles = missing.Names();
     return true;
 }
 
