@@ -314,11 +314,11 @@ TEST(StartTest, TheConfigurationReadsFoldersWithADollarAsWritten) {
     const EnvironmentVariable configHome("XDG_CONFIG_HOME", std::nullopt);
     const EnvironmentVariable user("USER", wxString("schueler"));
     const wxString folders[] = {
-        "/srv/kurs/$HOME/bilder", "/srv/${HOME}/modelle", "$USER", "/a/$/b$", "/x/$(HOME)/y",
-        "/srv/kurs/\\$HOME/z",
+        "/srv/kurs/$HOME/bilder", "/srv/${HOME}/modelle", "$USER", "/a/$/b$",
+        "/x/$(HOME)/y",           "/srv/kurs/\\$HOME/z",
     };
-    const char* const keys[] = {"LoadTexture", "SaveKonstruktion", "LoadModel",
-                                "UserToolbars", "SavePicture", "LoadKonstruktion"};
+    const char* const keys[] = {"LoadTexture",  "SaveKonstruktion", "LoadModel",
+                                "UserToolbars", "SavePicture",      "LoadKonstruktion"};
     const Einstellungen saved = GlobalSettings();
     {
         const std::unique_ptr<wxConfigBase> config = MakeUserConfig();
@@ -334,8 +334,8 @@ TEST(StartTest, TheConfigurationReadsFoldersWithADollarAsWritten) {
     Einstellungen read;
     ASSERT_TRUE(read.LoadFromConfig(*config));
     for (size_t i = 0; i < std::size(keys); ++i)
-        EXPECT_EQ(read.StringValues[keys[i]], folders[i]) << keys[i];
-    EXPECT_EQ(config->Read("MakroDir", wxString()), "/srv/$HOME/${USER}makros");
+        EXPECT_EQ(read.StringValues[keys[i]].utf8_string(), folders[i].utf8_string()) << keys[i];
+    EXPECT_EQ(config->Read("MakroDir", wxString()).utf8_string(), "/srv/$HOME/${USER}makros");
     EXPECT_EQ(config->ReadLong("Sprache", -2), wxLANGUAGE_GERMAN);
     GlobalSettings() = saved;
 }
