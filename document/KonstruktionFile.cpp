@@ -91,6 +91,22 @@ std::uint64_t PowerWrapping(std::uint64_t base, std::uint64_t exponent) {
     return result;
 }
 
+// The factory answers a word no class answers to with a plain object. Its type number does not
+// tell: a shadow answers the base's own.
+bool IsOfKnownKind(const KynObject& object) { return typeid(object) != typeid(KynObject); }
+
+// The file's undo records in their order, each owned by owner; false when one of them cannot be
+// read whole.
+bool ReadUndoRecords(const std::vector<ByteElement>& elements, Konstruktion* owner,
+                     std::vector<UndoEvent>& records) {
+    bool whole = true;
+    for (std::string_view recordText : ByteValues(elements, "UndoEvents")) {
+        records.emplace_back(owner, wxGetTranslation("Unbekannt"), UndoEvent::OBJECT_CHANGE);
+        whole = records.back().FromText(TrimWhitespace(Utf8Text(recordText))) && whole;
+    }
+    return whole;
+}
+
 // An element of the file around a value written verbatim, as AppendBlock writes it.
 void AppendBlockTo(TextSink& sink, const char* key, const wxString& value) {
     const size_t keyLength = std::strlen(key);
@@ -192,12 +208,8 @@ bool Konstruktion::LoadFileUtf8(std::string_view utf8, bool damagedBytes) {
     // Damage the text's top level does not show: a record or an object that cannot be read
     // whole (a tag in it lost or damaged, an object of no known kind), or an object built on one
     // the file does not hold.
-    bool damaged = false;
     std::vector<UndoEvent> records;
-    for (std::string_view recordText : ByteValues(elements, "UndoEvents")) {
-        records.emplace_back(this, wxGetTranslation("Unbekannt"), UndoEvent::OBJECT_CHANGE);
-        damaged = !records.back().FromText(TrimWhitespace(Utf8Text(recordText))) || damaged;
-    }
+    bool damaged = !ReadUndoRecords(elements, this, records);
     std::vector<std::vector<wxString>> recursionNames;
     for (std::string_view recursion : ByteValues(elements, "Rekursion"))
         recursionNames.push_back(ReadRecursionNames(Utf8Text(recursion)));
@@ -236,9 +248,7 @@ bool Konstruktion::LoadFileUtf8(std::string_view utf8, bool damagedBytes) {
     for (std::string_view objectText : objectTexts) {
         AssignUtf8(text, objectText);
         objects.push_back(CreateObjectFromOwnText(text, cut));
-        // The factory answers a word no class answers to with a plain object. Its type number
-        // does not tell: a shadow answers the base's own.
-        damaged = typeid(*objects.back()) == typeid(KynObject) || damaged;
+        damaged = !IsOfKnownKind(*objects.back()) || damaged;
     }
     ReportCutTexts(cut);
     const KynObjectList orphans = LinkObjectsByName(objects);
