@@ -2,11 +2,13 @@
 // back into a fresh scene, and the object factory that reading and undo share.
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <string_view>
 #include <typeinfo>
 #include <vector>
 
 #include <wx/intl.h>
+#include <wx/log.h>
 
 #include "document/ConstructionFileText.h"
 #include "document/Konstruktion.h"
@@ -268,6 +270,26 @@ bool Konstruktion::LoadFileUtf8(std::string_view utf8, bool damagedBytes) {
     }
     UpdateAllObjects();
     MakeUndefined(orphans);
+    return true;
+}
+
+bool Konstruktion::IsWholeFileText(std::string_view utf8, bool damagedBytes) {
+    const ConstructionText file = ReadConstructionText(utf8, damagedBytes);
+    std::vector<UndoEvent> records;
+    if (file.state != ConstructionTextState::Whole ||
+        !ReadUndoRecords(file.elements, nullptr, records))
+        return false;
+    // Each object is made as a load makes it, then dropped; the caller tells the user, in place
+    // of the factory's complaint about a kind it does not know.
+    wxLogNull quiet;
+    wxString text;
+    for (std::string_view objectText : ByteValues(file.elements, "objekte")) {
+        AssignUtf8(text, objectText);
+        bool cut = false;
+        const std::unique_ptr<KynObject> object = MakeObjectFromOwnText(text, nullptr, &cut);
+        if (cut || !IsOfKnownKind(*object))
+            return false;
+    }
     return true;
 }
 
