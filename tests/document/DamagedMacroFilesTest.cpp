@@ -74,6 +74,7 @@ TEST_F(DamagedMacroFiles, AreRefusedWithOneMessageWhileWholeOnesApply) {
         {"a damaged close tag at the top level", Replaced(whole, "</objekte>", "</objekt>"), false},
         {"a damaged tag inside an object's text",
          before + Replaced(own, "<objekttyp>", "<objekttyp"), false},
+        {"a damaged tag inside an undo record", Replaced(whole, "</UndoTyp>", "</UndoTy>"), false},
         {"an object of no known kind",
          before + Replaced(own, "<objekttyp>\nPunkt\n", "<objekttyp>\nPunktt\n"), false},
     };
