@@ -18,8 +18,6 @@ const TextEncoding Encodings[] = {
     {"UTF-32 little-endian", 4, false, true},
     {"UTF-32 big-endian", 4, true, true},
 };
-// The character set older programs wrote their files in.
-const TextEncoding Windows1252 = {"Windows-1252", 1, false, false, true};
 
 // The first point's name: a letter of two bytes in UTF-8, and one beyond U+FFFF, of four bytes
 // in UTF-8 and a surrogate pair in UTF-16.

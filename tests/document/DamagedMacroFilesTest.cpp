@@ -67,7 +67,7 @@ TEST_F(DamagedMacroFiles, AreRefusedWithOneMessageWhileWholeOnesApply) {
         bool applies;
     } cases[] = {
         {"whole", whole, true},
-        {"Windows-1252", Encode(whole, {"Windows-1252", 1, false, false, true}), true},
+        {"Windows-1252", Encode(whole, Windows1252), true},
         {"a stray byte in a name", before + Replaced(own, MiddleName, "M\xe9"), false},
         {"cut in the middle", whole.substr(0, whole.size() / 2), false},
         {"a NUL inside", Replaced(whole, "</objekte>", "</objekte>\n\0"s), false},
