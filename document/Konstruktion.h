@@ -288,6 +288,10 @@ public:
     // The pictures and models the objects of the file last loaded name but could not find or
     // read, each once, as the file names them.
     const std::vector<wxString>& MissingFiles() const { return m_missingFiles; }
+    // Whether the text reads whole down to its objects and undo records: what LoadFileUtf8 loads
+    // without finding it incomplete, leaving aside objects built on ones the text does not hold,
+    // which in a macro are its inputs. Nothing is built or changed.
+    static bool IsWholeFileText(std::string_view utf8, bool damagedBytes);
     // One object per text, made by the class its type word names, loaded from the text and
     // appended to the list, neither linked nor realized. An unknown word gives a plain object and
     // an error in the log. Objects whose texts had values cut at tags are added to cut.
@@ -332,7 +336,8 @@ public:
     // to each recursion's objects; final objects join only at the deepest level. A missing file
     // adds nothing; a macro that needs more inputs than given, a recursion that names no object
     // an application keeps, or more work than the limit is refused with a message, as is work
-    // above a smaller bound the user declines.
+    // above a smaller bound the user declines. So is a file that a load would find incomplete
+    // (IsWholeFileText), before anything else is asked.
     void ApplyMacro(const wxString& path, ObjectIndexList inputs);
     // The same for the text of a macro file; the label names the undo step.
     void ApplyMacroText(const wxString& text, const wxString& label, ObjectIndexList inputs);

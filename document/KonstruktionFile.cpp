@@ -2,11 +2,13 @@
 // back into a fresh scene, and the object factory that reading and undo share.
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <string_view>
 #include <typeinfo>
 #include <vector>
 
 #include <wx/intl.h>
+#include <wx/log.h>
 
 #include "document/ConstructionFileText.h"
 #include "document/Konstruktion.h"
@@ -90,6 +92,22 @@ std::uint64_t PowerWrapping(std::uint64_t base, std::uint64_t exponent) {
         if (exponent & 1)
             result *= base;
     return result;
+}
+
+// The factory answers a word no class answers to with a plain object. Its type number does not
+// tell: a shadow answers the base's own.
+bool IsOfKnownKind(const KynObject& object) { return typeid(object) != typeid(KynObject); }
+
+// The file's undo records in their order, each owned by owner; false when one of them cannot be
+// read whole.
+bool ReadUndoRecords(const std::vector<ByteElement>& elements, Konstruktion* owner,
+                     std::vector<UndoEvent>& records) {
+    bool whole = true;
+    for (std::string_view recordText : ByteValues(elements, "UndoEvents")) {
+        records.emplace_back(owner, wxGetTranslation("Unbekannt"), UndoEvent::OBJECT_CHANGE);
+        whole = records.back().FromText(TrimWhitespace(Utf8Text(recordText))) && whole;
+    }
+    return whole;
 }
 
 // An element of the file around a value written verbatim, as AppendBlock writes it.
@@ -195,12 +213,8 @@ bool Konstruktion::LoadFileUtf8(std::string_view utf8, bool damagedBytes) {
     // Damage the text's top level does not show: a record or an object that cannot be read
     // whole (a tag in it lost or damaged, an object of no known kind), or an object built on one
     // the file does not hold.
-    bool damaged = false;
     std::vector<UndoEvent> records;
-    for (std::string_view recordText : ByteValues(elements, "UndoEvents")) {
-        records.emplace_back(this, wxGetTranslation("Unbekannt"), UndoEvent::OBJECT_CHANGE);
-        damaged = !records.back().FromText(TrimWhitespace(Utf8Text(recordText))) || damaged;
-    }
+    bool damaged = !ReadUndoRecords(elements, this, records);
     std::vector<std::vector<wxString>> recursionNames;
     for (std::string_view recursion : ByteValues(elements, "Rekursion"))
         recursionNames.push_back(ReadRecursionNames(Utf8Text(recursion)));
@@ -239,9 +253,7 @@ bool Konstruktion::LoadFileUtf8(std::string_view utf8, bool damagedBytes) {
     for (std::string_view objectText : objectTexts) {
         AssignUtf8(text, objectText);
         objects.push_back(CreateObjectFromOwnText(text, cut));
-        // The factory answers a word no class answers to with a plain object. Its type number
-        // does not tell: a shadow answers the base's own.
-        damaged = typeid(*objects.back()) == typeid(KynObject) || damaged;
+        damaged = !IsOfKnownKind(*objects.back()) || damaged;
     }
     ReportCutTexts(cut);
     const KynObjectList orphans = LinkObjectsByName(objects);
@@ -261,6 +273,26 @@ bool Konstruktion::LoadFileUtf8(std::string_view utf8, bool damagedBytes) {
     }
     UpdateAllObjects();
     MakeUndefined(orphans);
+    return true;
+}
+
+bool Konstruktion::IsWholeFileText(std::string_view utf8, bool damagedBytes) {
+    const ConstructionText file = ReadConstructionText(utf8, damagedBytes);
+    std::vector<UndoEvent> records;
+    if (file.state != ConstructionTextState::Whole ||
+        !ReadUndoRecords(file.elements, nullptr, records))
+        return false;
+    // Each object is made as a load makes it, then dropped; the caller tells the user, in place
+    // of the factory's complaint about a kind it does not know.
+    wxLogNull quiet;
+    wxString text;
+    for (std::string_view objectText : ByteValues(file.elements, "objekte")) {
+        AssignUtf8(text, objectText);
+        bool cut = false;
+        const std::unique_ptr<KynObject> object = MakeObjectFromOwnText(text, nullptr, &cut);
+        if (cut || !IsOfKnownKind(*object))
+            return false;
+    }
     return true;
 }
 

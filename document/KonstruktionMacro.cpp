@@ -65,7 +65,7 @@ wxString StorableMacroText(const wxString& text) {
 } // namespace
 
 void Konstruktion::ApplyMacro(const wxString& path, ObjectIndexList inputs) {
-    const TextFileContent file = ReadTextFile(path);
+    const Utf8FileContent file = ReadTextFileUtf8(path);
     if (file.state == TextFileState::Missing)
         return;
     if (file.state == TextFileState::Unreadable) {
@@ -73,7 +73,16 @@ void Konstruktion::ApplyMacro(const wxString& path, ObjectIndexList inputs) {
             wxString::Format(wxGetTranslation("Die Datei %s kann nicht gelesen werden."), path));
         return;
     }
-    ApplyMacroText(file.text, wxFileName(path).GetName(), std::move(inputs));
+    // A damaged macro would build what survived of it, under names and with parents the
+    // damage may have changed, and give the user no way to tell: it is not applied at all.
+    if (!IsWholeFileText(file.utf8, file.damaged)) {
+        ShowUserMessage(wxString::Format(
+            wxGetTranslation("Die Makrodatei %s ist beschaedigt; das Makro wird nicht angewandt."),
+            path));
+        return;
+    }
+    ApplyMacroText(wxString::FromUTF8(file.utf8.data(), file.utf8.size()),
+                   wxFileName(path).GetName(), std::move(inputs));
 }
 
 void Konstruktion::ApplyMacroText(const wxString& text, const wxString& label,

@@ -82,10 +82,10 @@ void DecodeUtf8(const unsigned char* bytes, size_t length, DecodedText& text) {
 }
 
 // What a text without a mark holds beyond ASCII: whole UTF-8 characters of more than one byte,
-// bytes that are none.
+// and pieces that are no character, counted as DecodeUtf8 replaces them.
 struct Utf8Survey {
-    bool hasMultiByteCharacter = false;
-    bool hasInvalidBytes = false;
+    size_t multiByteCharacters = 0;
+    size_t invalidPieces = 0;
 };
 
 Utf8Survey SurveyUtf8(const unsigned char* bytes, size_t length) {
@@ -96,7 +96,7 @@ Utf8Survey SurveyUtf8(const unsigned char* bytes, size_t length) {
             continue;
         }
         const Utf8Piece piece = NextUtf8Piece(bytes + at, length - at);
-        (piece.isCharacter ? survey.hasMultiByteCharacter : survey.hasInvalidBytes) = true;
+        ++(piece.isCharacter ? survey.multiByteCharacters : survey.invalidPieces);
         at += piece.length;
     }
     return survey;
@@ -208,10 +208,14 @@ DecodedText DecodeText(const char* chars, size_t length) {
         text.utf8.assign(start, count);
         return text;
     }
+    // The bytes of a pair of Windows-1252 letters may form one UTF-8 character (a sharp s and an
+    // opening quotation mark, DF 93), but an old text rarely holds more such pairs than letters
+    // whose bytes are no character; damaged UTF-8 holds at least as many whole characters as
+    // pieces that are none.
     const Utf8Survey survey = SurveyUtf8(utf8, count);
-    if (!survey.hasInvalidBytes)
+    if (survey.invalidPieces == 0)
         text.utf8.assign(start, count);
-    else if (survey.hasMultiByteCharacter)
+    else if (survey.multiByteCharacters >= survey.invalidPieces)
         DecodeUtf8(utf8, count, text);
     else
         DecodeWindows1252(utf8, count, text);

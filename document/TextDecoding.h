@@ -19,6 +19,8 @@ struct DecodedText {
     bool IsDamaged() const { return endsAtNul || hasInvalidBytes; }
 };
 
-// A text without a byte-order mark is UTF-8 when it holds at least one whole character of more
-// than one byte, its other bytes above 127 then being damage; with none it is Windows-1252.
+// A text without a byte-order mark is UTF-8 when every byte above 127 belongs to a whole UTF-8
+// character. When some do not, it is UTF-8 with damage if its whole characters of more than one
+// byte are at least as many as the pieces that are no character (each piece one U+FFFD), and
+// Windows-1252, read whole, if they are fewer: an old text's letters may pair into a character.
 DecodedText DecodeText(const char* bytes, size_t length);

@@ -285,3 +285,38 @@ TEST_F(MacroCommandsTest, ARecordedMacroIsPlayedByPickingItsInputsAndUndoneInOne
     EXPECT_EQ(document.GetObjectNames(), (std::vector<wxString>{"P", "P2"}));
     EXPECT_EQ(frame->ObjectListBox->GetCount(), 2u);
 }
+
+TEST_F(MacroCommandsTest, ADamagedMacroFileIsRefusedWithOneMessageAndBuildsNothing) {
+    // Record the midpoint of two points and save it into the macro folder.
+    Konstruktion& document = frame->Document;
+    Build({"P", "P2"});
+    document.Create(CreationCommand::CreateMidpoint, {0, 1});
+    frame->RefillObjectList();
+    Select({"P", "P2"});
+    Menu(MarkAsGivenId);
+    const wxString path = folder.File("Mitte.kynsave");
+    prompter.fileAnswers = {path};
+    Menu(SaveAsId);
+    // The first object's close tag damaged: the element runs on over the next one.
+    std::string bytes = ReadBytes(path);
+    const size_t close = bytes.find("</objekte>");
+    ASSERT_NE(close, std::string::npos);
+    WriteBytes(path, bytes.replace(close, 10, "</objekt>"));
+    prompter.folderAnswers = {folder.Path()};
+    Menu(ChooseMacroDirId);
+    ASSERT_EQ(frame->MacroFiles, std::vector<wxString>{path});
+
+    Menu(NewId);
+    Build({"P", "P2"});
+    const size_t steps = document.GetUndoStack().size();
+    Select({"P", "P2"});
+    prompter.asked.clear();
+    Play(0);
+    EXPECT_EQ(prompter.asked,
+              std::vector<wxString>{"Message|Die Makrodatei " + path +
+                                    " ist beschaedigt; das Makro wird nicht angewandt."});
+    EXPECT_EQ(document.GetObjectNames(), (std::vector<wxString>{"P", "P2"}));
+    EXPECT_EQ(TreeItems(), 2u);
+    EXPECT_EQ(frame->ObjectListBox->GetCount(), 2u);
+    EXPECT_EQ(document.GetUndoStack().size(), steps);
+}

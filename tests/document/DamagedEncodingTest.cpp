@@ -37,14 +37,20 @@ struct DamagedEncoding : DocumentTest {
     SettingsGuard settings;
     ScratchFolder folder;
 
-    // The cube example with its first point named P and the letter, as the program saves it.
-    static std::string CubeText(const std::string& letter) {
+    // The cube example with its first objects named as given, as the program saves it.
+    static std::string CubeText(const std::vector<std::string>& names) {
         Konstruktion cube;
         EXPECT_TRUE(cube.Load(
             wxString::FromUTF8((ProgramDataDir() / "Beispiele/Wuerfel.kynsave").string())));
-        const wxString name = wxString::FromUTF8("P" + letter);
-        EXPECT_EQ(cube.RenameObject(cube.GetObject(0), name), name);
+        for (size_t i = 0; i < names.size(); ++i) {
+            const wxString name = wxString::FromUTF8(names[i]);
+            EXPECT_EQ(cube.RenameObject(cube.GetObject(i), name), name);
+        }
         return cube.BuildFileText().utf8_string();
+    }
+    // The same with its first point named P and the letter.
+    static std::string CubeText(const std::string& letter) {
+        return CubeText(std::vector<std::string>{"P" + letter});
     }
 
     LoadedFile Load(const std::string& bytes) {
@@ -77,9 +83,21 @@ TEST_F(DamagedEncoding, WholeFilesInEveryCharacterSetLoadWholeWithTheirLetters) 
     }
     // An older program wrote its files in Windows-1252.
     const std::string whole = CubeText(Cubes[0].letter);
-    const LoadedFile loaded = Load(Encode(whole, {"Windows-1252", 1, false, false, true}));
+    const LoadedFile loaded = Load(Encode(whole, Windows1252));
     EXPECT_FALSE(loaded.incomplete);
     EXPECT_EQ(loaded.names, Load(whole).names);
+}
+
+// In Windows-1252 a sharp s and an opening quotation mark are DF 93, one whole UTF-8 character;
+// the umlauts beside them are bytes that are no UTF-8 character, and outnumber it.
+TEST_F(DamagedEncoding, AnOldFileWhoseLettersPairIntoAUtf8CharacterLoadsWhole) {
+    const std::vector<std::string> names = {"Fu\xc3\x9f\xe2\x80\x9c", "P\xc3\xbc", "Q\xc3\xb6"};
+    const std::string whole = CubeText(names);
+    const LoadedFile loaded = Load(Encode(whole, Windows1252));
+    EXPECT_FALSE(loaded.incomplete);
+    EXPECT_EQ(loaded.names, Load(whole).names);
+    ASSERT_EQ(loaded.names.size(), 25u);
+    EXPECT_EQ(std::vector<std::string>(loaded.names.begin(), loaded.names.begin() + 3), names);
 }
 
 // Cut inside the name of the first point where the last object built on it names it: the objects

@@ -14,6 +14,9 @@ struct TextEncoding {
     bool windows1252 = false;
 };
 
+// The single-byte character set older programs wrote their files in.
+inline const TextEncoding Windows1252 = {"Windows-1252", 1, false, false, true};
+
 // The text's bytes in the encoding, its mark in front where it has one and withMark is asked; a
 // prefix of the text gives a prefix of the bytes, so the place of a character is where the
 // encoded text before it ends.
