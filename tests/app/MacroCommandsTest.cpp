@@ -41,6 +41,14 @@ struct MacroCommandsTest : FrameTest {
             numbers.push_back(object->GetGivenNumber());
         return numbers;
     }
+    // The midpoint P3 of two points P and P2, which are marked as the macro's given objects.
+    void BuildMidpointOfGivenPoints() {
+        Build({"P", "P2"});
+        frame->Document.Create(CreationCommand::CreateMidpoint, {0, 1});
+        frame->RefillObjectList();
+        Select({"P", "P2"});
+        Menu(MarkAsGivenId);
+    }
     // A macro file holding only its signature (and any further text).
     wxString MacroFile(const std::string& name, const std::string& signature,
                        const std::string& more = "") {
@@ -242,11 +250,7 @@ TEST_F(MacroCommandsTest, AFittingSelectionPlaysAtOnceOtherwiseEachInputIsPrompt
 TEST_F(MacroCommandsTest, ARecordedMacroIsPlayedByPickingItsInputsAndUndoneInOneStep) {
     // Record: the midpoint of two points, saved into the macro folder.
     Konstruktion& document = frame->Document;
-    Build({"P", "P2"});
-    document.Create(CreationCommand::CreateMidpoint, {0, 1});
-    frame->RefillObjectList();
-    Select({"P", "P2"});
-    Menu(MarkAsGivenId);
+    BuildMidpointOfGivenPoints();
     Select({"P3"});
     Menu(MarkAsFinalId);
     prompter.dialogScript = [](wxDialog& dialog) {
@@ -289,11 +293,7 @@ TEST_F(MacroCommandsTest, ARecordedMacroIsPlayedByPickingItsInputsAndUndoneInOne
 TEST_F(MacroCommandsTest, ADamagedMacroFileIsRefusedWithOneMessageAndBuildsNothing) {
     // Record the midpoint of two points and save it into the macro folder.
     Konstruktion& document = frame->Document;
-    Build({"P", "P2"});
-    document.Create(CreationCommand::CreateMidpoint, {0, 1});
-    frame->RefillObjectList();
-    Select({"P", "P2"});
-    Menu(MarkAsGivenId);
+    BuildMidpointOfGivenPoints();
     const wxString path = folder.File("Mitte.kynsave");
     prompter.fileAnswers = {path};
     Menu(SaveAsId);
