@@ -21,9 +21,8 @@ wxString PlaceTextureBesideConstruction(const wxString& chosen, const wxString& 
 // Copies each file named by its bare name that lies in the old folder into the new one, so that
 // a construction saved there finds its pictures and models by the names it keeps. A different
 // file of the name in the new folder is replaced only when the user agrees; one with the same
-// bytes is kept without a question. Names with a folder,
-// files the old folder does not hold and a new folder that is the old one are left alone.
-// Answers the names whose copy failed.
+// bytes is kept without a question. Names with a folder, files the old folder does not hold and a
+// new folder that is the old one are left alone. Answers the names whose copy failed.
 std::vector<wxString> CarryNamedFiles(const std::vector<wxString>& names, const wxString& oldFolder,
                                       const wxString& newFolder);
 
