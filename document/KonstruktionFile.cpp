@@ -53,16 +53,6 @@ const std::vector<CounterField> CountersAfterSignature = {
     {"Animationenzaehler", &ConstructionCounters::Animationenzaehler},
 };
 
-// The text of UTF-8 bytes; ASCII, as nearly every value is, is widened as it is.
-void AssignUtf8(wxString& text, std::string_view utf8) {
-    if (IsAscii(utf8.data(), utf8.size())) {
-        text.clear();
-        AppendAscii(text, utf8.data(), utf8.size());
-        return;
-    }
-    wxString::FromUTF8(utf8.data(), utf8.size()).swap(text);
-}
-
 wxString Utf8Text(std::string_view utf8) {
     wxString text;
     AssignUtf8(text, utf8);

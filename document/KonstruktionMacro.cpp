@@ -81,8 +81,9 @@ void Konstruktion::ApplyMacro(const wxString& path, ObjectIndexList inputs) {
             path));
         return;
     }
-    ApplyMacroText(wxString::FromUTF8(file.utf8.data(), file.utf8.size()),
-                   wxFileName(path).GetName(), std::move(inputs));
+    wxString text;
+    AssignUtf8(text, file.utf8);
+    ApplyMacroText(text, wxFileName(path).GetName(), std::move(inputs));
 }
 
 void Konstruktion::ApplyMacroText(const wxString& text, const wxString& label,

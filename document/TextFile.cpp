@@ -205,13 +205,9 @@ void FlushFolder(const wxString& folder) {
 TextFileContent ReadTextFile(const wxString& path) {
     const Utf8FileContent file = ReadTextFileUtf8(path);
     TextFileContent content{file.state, wxString()};
-    // Plain ASCII, as construction files mostly are, is widened as it is, straight into the text.
-    if (IsAscii(file.utf8.data(), file.utf8.size())) {
-        content.text.reserve(file.utf8.size());
-        AppendAscii(content.text, file.utf8.data(), file.utf8.size());
-    } else {
-        content.text = wxString::FromUTF8(file.utf8.data(), file.utf8.size());
-    }
+    // A whole file is widened in one go, without growing the text on the way.
+    content.text.reserve(file.utf8.size());
+    AssignUtf8(content.text, file.utf8);
     return content;
 }
 
@@ -261,4 +257,13 @@ bool WriteTextFileReplacing(const wxString& path, const std::function<void(TextS
     file.Close();
     wxRemoveFile(temporary);
     return false;
+}
+
+void AssignUtf8(wxString& text, std::string_view utf8) {
+    if (IsAscii(utf8.data(), utf8.size())) {
+        text.clear();
+        AppendAscii(text, utf8.data(), utf8.size());
+        return;
+    }
+    wxString::FromUTF8(utf8.data(), utf8.size()).swap(text);
 }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <wx/string.h>
 
@@ -34,6 +35,9 @@ struct Utf8FileContent {
 };
 
 Utf8FileContent ReadTextFileUtf8(const wxString& path);
+// Gives the text the characters of the UTF-8 bytes. ASCII, as nearly every value of a construction
+// file is, is widened as it is, straight into the text.
+void AssignUtf8(wxString& text, std::string_view utf8);
 
 // Writes the text as UTF-8 to a temporary file in the target's folder, flushes it to the disk and
 // renames it over the target, then flushes the folder; the target is never written in place. A
