@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <set>
 #include <string_view>
 #include <typeinfo>
 #include <vector>
@@ -276,14 +277,22 @@ bool Konstruktion::IsWholeFileText(std::string_view utf8, bool damagedBytes) {
     // of the factory's complaint about a kind it does not know.
     wxLogNull quiet;
     wxString text;
+    std::set<wxString> names;
+    std::vector<wxString> parentNames;
     for (std::string_view objectText : ByteValues(file.elements, "objekte")) {
         AssignUtf8(text, objectText);
         bool cut = false;
         const std::unique_ptr<KynObject> object = MakeObjectFromOwnText(text, nullptr, &cut);
         if (cut || !IsOfKnownKind(*object))
             return false;
+        names.insert(object->GetName());
+        const std::vector<wxString> parents = object->GetParentNames();
+        parentNames.insert(parentNames.end(), parents.begin(), parents.end());
     }
-    return true;
+    // Every object is built on objects of the text: a parent it lacks would be looked for among
+    // the objects of the construction the text is loaded or applied to.
+    return std::all_of(parentNames.begin(), parentNames.end(),
+                       [&names](const wxString& name) { return names.count(name) > 0; });
 }
 
 void Konstruktion::AppendLoadedObject(KynObject* object) {

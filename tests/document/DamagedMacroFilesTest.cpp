@@ -1,6 +1,7 @@
 // Macro files that a load would find incomplete are not applied: one message names the file, and
-// nothing is built, recorded or counted, nor is the depth of the recursions asked. Whole files,
-// also in the Windows-1252 of older programs, are applied.
+// nothing is built, recorded or counted, nor is the depth of the recursions asked. So are files
+// with an object built on one they do not hold, even where the construction holds one of that
+// name. Whole files, also in the Windows-1252 of older programs, are applied.
 #include <string>
 
 #include "support/DocumentFixture.h"
@@ -25,6 +26,7 @@ struct DamagedMacroFiles : DocumentTest {
         DocumentSteps steps(document);
         steps.Point(0, 0, 0);
         steps.Point(8, 4, 0);
+        steps.Point(0, 6, 0);
         document.SetModified(false);
     }
 
@@ -77,6 +79,10 @@ TEST_F(DamagedMacroFiles, AreRefusedWithOneMessageWhileWholeOnesApply) {
         {"a damaged tag inside an undo record", Replaced(whole, "</UndoTyp>", "</UndoTy>"), false},
         {"an object of no known kind",
          before + Replaced(own, "<objekttyp>\nPunkt\n", "<objekttyp>\nPunktt\n"), false},
+        {"a parent no object bears",
+         before + Replaced(own, "<NamenParents>\nP\n", "<NamenParents>\nQ\n"), false},
+        {"a parent only the construction holds",
+         before + Replaced(own, "<NamenParents>\nP2\n", "<NamenParents>\nP3\n"), false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -92,16 +98,16 @@ TEST_F(DamagedMacroFiles, AreRefusedWithOneMessageWhileWholeOnesApply) {
             EXPECT_EQ(prompter.messages[0],
                       "Die Makrodatei " + path +
                           " ist beschaedigt; das Makro wird nicht angewandt.");
-            EXPECT_EQ(document.GetObjects().size(), 2u);
+            EXPECT_EQ(document.GetObjects().size(), 3u);
             EXPECT_EQ(document.GetUndoStack().size(), stepsBefore);
             EXPECT_EQ(document.GetCounters().Makrozaehler, macrosBefore);
             EXPECT_FALSE(document.IsModified());
             continue;
         }
         EXPECT_EQ(prompter.messages[0], "Gib die Anzahl der Rekursionen ein: ");
-        ASSERT_EQ(document.GetObjects().size(), 3u);
-        EXPECT_EQ(document.GetObjects()[2]->GetName().utf8_string(), MiddleName);
-        EXPECT_TRUE(document.GetObjects()[2]->IsDefined());
+        ASSERT_EQ(document.GetObjects().size(), 4u);
+        EXPECT_EQ(document.GetObjects()[3]->GetName().utf8_string(), MiddleName);
+        EXPECT_TRUE(document.GetObjects()[3]->IsDefined());
         EXPECT_EQ(document.GetUndoStack().size(), stepsBefore + 1);
         EXPECT_EQ(document.GetCounters().Makrozaehler, macrosBefore + 1);
         ObjectIndexList removed;
