@@ -86,12 +86,21 @@ bool Hauptfenster::SaveConstructionAs() {
         return false;
     if (wxFileName(path).GetExt() != ConstructionExtension)
         path += "." + ConstructionExtension;
-    if (!MayReplaceFile(path) || !Document.Save(path))
+    if (!MayReplaceFile(path))
         return false;
-    // The pictures and models the file names by their bare names are looked for beside it.
+    // The pictures and models the file names by their bare names are looked for beside it. Those
+    // that must take a free name there are named so before the file is written, and copied once
+    // it is.
     const wxString newFolder = wxFileName(path).GetPath();
-    const std::vector<wxString> failed =
-        CarryNamedFiles(Document.GetNamedFiles(), wxGetCwd(), newFolder);
+    const std::vector<CarriedFile> carried =
+        PlanCarriedFiles(Document.GetNamedFiles(), wxGetCwd(), newFolder);
+    const RenameMap renames = CarriedRenames(carried);
+    Document.RenameNamedFiles(renames);
+    if (!Document.Save(path)) {
+        Document.RenameNamedFiles(Reversed(renames));
+        return false;
+    }
+    const std::vector<wxString> failed = CopyCarriedFiles(carried);
     if (!failed.empty())
         ShowUserMessage(
             wxString::Format(_("Diese Bilder und Modelle konnten nicht nach %s kopiert werden: %s"),

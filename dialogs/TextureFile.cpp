@@ -69,20 +69,35 @@ wxString PlaceTextureBesideConstruction(const wxString& chosen,
     return FromFileSystemPath(plan.target);
 }
 
-std::vector<wxString> CarryNamedFiles(const std::vector<wxString>& names, const wxString& oldFolder,
-                                      const wxString& newFolder) {
+std::vector<CarriedFile> PlanCarriedFiles(const std::vector<wxString>& names,
+                                          const wxString& oldFolder, const wxString& newFolder) {
+    std::vector<std::filesystem::path> paths;
+    for (const wxString& name : names)
+        paths.push_back(FileSystemPath(name));
+    return PlanCarriedFiles(paths, FileSystemPath(oldFolder), FileSystemPath(newFolder));
+}
+
+RenameMap CarriedRenames(const std::vector<CarriedFile>& plan) {
+    RenameMap renames;
+    for (const CarriedFile& carried : plan)
+        if (carried.target.filename() != carried.source.filename())
+            renames.emplace(FromFileSystemPath(carried.source.filename()),
+                            FromFileSystemPath(carried.target.filename()));
+    return renames;
+}
+
+RenameMap Reversed(const RenameMap& renames) {
+    RenameMap reversed;
+    for (const auto& [from, to] : renames)
+        reversed.emplace(to, from);
+    return reversed;
+}
+
+std::vector<wxString> CopyCarriedFiles(const std::vector<CarriedFile>& plan) {
     std::vector<wxString> failed;
-    for (const wxString& name : names) {
-        if (name.find_first_of("/\\") != wxString::npos)
-            continue;
-        const std::filesystem::path source = FileSystemPath(oldFolder) / FileSystemPath(name);
-        const TextureCopyPlan plan = PlanTextureCopy(source, FileSystemPath(newFolder));
-        // A copy of the same bytes there already serves as it is.
-        const bool serves = plan.action == TextureCopy::Ask && SameContents(source, plan.target);
-        if (plan.action != TextureCopy::MissingFile && !serves && CopyAsPlanned(plan) &&
-            !CopyFileReplacing(source, plan.target).empty())
-            failed.push_back(name);
-    }
+    for (const CarriedFile& carried : plan)
+        if (carried.copy && !CopyFileReplacing(carried.source, carried.target).empty())
+            failed.push_back(FromFileSystemPath(carried.target.filename()));
     return failed;
 }
 

@@ -5,11 +5,12 @@
 // KonstruktionOrder.cpp; the coordinate system in KonstruktionAxes.cpp; undoable edits and the
 // construction protocol in KonstruktionEdits.cpp; deleting objects in KonstruktionDelete.cpp;
 // the creation commands in KonstruktionCreate.cpp, by the table in CreationRows.cpp; the undo
-// record in UndoEvent.h; the construction file in KonstruktionFile.cpp; linking objects rebuilt
-// from their texts in KonstruktionLinks.cpp; undo and redo in KonstruktionUndo.cpp and
-// UndoEventApply.cpp; document-wide marks, visibility and animation steps in
-// KonstruktionMarks.cpp, colours and sizes from a file's settings, global shadows and the scene's
-// optimisation in KonstruktionAppearance.cpp.
+// record in UndoEvent.h; the construction file in KonstruktionFile.cpp; the pictures and models
+// it names in KonstruktionNamedFiles.cpp; linking objects rebuilt from their texts in
+// KonstruktionLinks.cpp; undo and redo in KonstruktionUndo.cpp and UndoEventApply.cpp;
+// document-wide marks, visibility and animation steps in KonstruktionMarks.cpp, colours and sizes
+// from a file's settings, global shadows and the scene's optimisation in
+// KonstruktionAppearance.cpp.
 #pragma once
 
 #include <cstdint>
@@ -111,8 +112,12 @@ public:
     ObjectIndexList GetIndicesOfTreeItems(const std::vector<TreeItemId>& items) const;
     int FindObjectIndexByTreeItem(TreeItemId item) const;
     std::vector<wxString> GetObjectNames() const;
-    // The files the objects name, as they name them, each once: texture pictures and models.
+    // The files the objects and the object texts of the undo and redo records name, as they name
+    // them, each once: texture pictures and models.
     std::vector<wxString> GetNamedFiles() const;
+    // Points every name of a file the map holds, in the objects and the records, at the file the
+    // map names for it; the objects keep the pictures and models they show. No undo step.
+    void RenameNamedFiles(const RenameMap& renames);
     // Names of the macro's given objects by their given number, equal numbers in list order.
     std::vector<wxString> GetGivenObjectNames() const;
     // One text per recursion: its objects' names, each followed by ", ".
@@ -288,9 +293,9 @@ public:
     // The pictures and models the objects of the file last loaded name but could not find or
     // read, each once, as the file names them.
     const std::vector<wxString>& MissingFiles() const { return m_missingFiles; }
-    // Whether the text reads whole down to its objects and undo records: what LoadFileUtf8 loads
-    // without finding it incomplete, leaving aside objects built on ones the text does not hold,
-    // which in a macro are its inputs. Nothing is built or changed.
+    // Whether the text reads whole down to its objects and undo records, and every object is
+    // built on objects the text holds: what LoadFileUtf8 loads without finding it incomplete.
+    // Nothing is built or changed.
     static bool IsWholeFileText(std::string_view utf8, bool damagedBytes);
     // One object per text, made by the class its type word names, loaded from the text and
     // appended to the list, neither linked nor realized. An unknown word gives a plain object and

@@ -4,7 +4,6 @@
 #include <unordered_set>
 
 #include "document/Konstruktion.h"
-#include "objects/KynModel.h"
 #include "objects/KynObjectMixins.h"
 #include "objects/KynPlane.h"
 #include "objects/KynVector.h"
@@ -157,16 +156,3 @@ bool Konstruktion::StandBehindTheirParents(const KynObjectList& objects) {
     return true;
 }
 
-std::vector<wxString> Konstruktion::GetNamedFiles() const {
-    std::vector<wxString> files;
-    const auto add = [&files](const wxString& file) {
-        if (!file.empty() && std::find(files.begin(), files.end(), file) == files.end())
-            files.push_back(file);
-    };
-    for (const KynObject* object : m_objects) {
-        add(object->GetTextureFile());
-        if (const auto* model = dynamic_cast<const KynModel*>(object))
-            add(model->GetFileName());
-    }
-    return files;
-}

@@ -130,6 +130,29 @@ bool UndoEvent::FromText(const wxString& text) {
     return !strayTags && std::all_of(elements.begin(), elements.end(), IsWholeValue);
 }
 
+void UndoEvent::VisitObjectTexts(const std::function<void(const wxString&)>& visit) const {
+    for (const wxString& text : changedObjects)
+        visit(text);
+    for (size_t i = 0; i < deletedObjects.size(); ++i)
+        visit(deletedObjects[i]);
+}
+
+void UndoEvent::EditObjectTexts(const std::function<bool(wxString&)>& edit) {
+    for (wxString& text : changedObjects)
+        edit(text);
+    // Kept texts cannot change in place: they are kept anew once one of them changed.
+    KeptTexts kept;
+    kept.reserve(deletedObjects.size());
+    bool edited = false;
+    for (size_t i = 0; i < deletedObjects.size(); ++i) {
+        wxString text = deletedObjects[i];
+        edited = edit(text) || edited;
+        kept.Take(text);
+    }
+    if (edited)
+        deletedObjects = std::move(kept);
+}
+
 wxString UndoEvent::DeletedObjectsText() const {
     const wxString key = "DeletedObjects";
     wxString text;

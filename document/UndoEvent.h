@@ -2,6 +2,7 @@
 // texts, never by pointer, so a record stays valid while the objects it names come and go.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include <osg/Vec3f>
@@ -38,6 +39,10 @@ public:
     // The record's entry in the construction protocol: the time of day, a tab and the label,
     // then a line naming what the step created, deleted, renamed or moved.
     wxString GetDescription(const wxString& timeOfDay) const;
+    // The texts of the objects the record keeps (changed and deleted ones), each given to visit;
+    // EditObjectTexts lets edit change them, edit answering whether it changed the one given.
+    void VisitObjectTexts(const std::function<void(const wxString&)>& visit) const;
+    void EditObjectTexts(const std::function<bool(wxString&)>& edit);
     // Carries the step out backward (undo) or forward (redo) on the owner, and pushes the record
     // that reverses it onto the redo stack (undo) or the undo stack (redo).
     void Apply(bool redo);

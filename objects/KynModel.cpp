@@ -92,7 +92,7 @@ void KynModel::ReleaseSceneGraph() {
 
 wxString KynModel::Save() {
     wxString text = KynPoint::Save();
-    text += WriteTag("ModellDateiname", m_fileName);
+    text += WriteTag(ModelFileKey, m_fileName);
     text += WriteTag("ModellScaleX", DoubleToText(m_scale.x()));
     text += WriteTag("ModellScaleY", DoubleToText(m_scale.y()));
     text += WriteTag("ModellScaleZ", DoubleToText(m_scale.z()));
@@ -107,7 +107,7 @@ wxString KynModel::Save() {
 // does not flatten the model or throw it to the origin.
 bool KynModel::Load(const TagText& text) {
     KynPoint::Load(text);
-    m_fileName = GetTagValue("ModellDateiname", text);
+    m_fileName = GetTagValue(ModelFileKey, text);
     auto read = [&text](const char* key, float missing) {
         return HasTag(key, text) ? TextToFloat(GetTagValue(key, text)) : missing;
     };

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "objects/KynObject.h"
+#include "objects/ObjectFiles.h"
 #include "objects/TagFields.h"
 #include "objects/TaggedText.h"
 
@@ -60,7 +61,7 @@ wxString KynObject::Save() {
     AppendTag(text, "Blau", double(m_color.b()));
     AppendTag(text, "Alpha", double(m_color.a()));
     AppendTag(text, "Size", double(m_size));
-    AppendTag(text, "Texturdatei", m_texture.file);
+    AppendTag(text, TextureFileKey, m_texture.file);
     AppendTagFields(text, *this, StoredMarks);
     for (size_t i = 0; i < m_texture.coords.size(); ++i)
         AppendTag(text, "TexturkoordinatenX", double(m_texture.coords[i].x()));
@@ -90,7 +91,7 @@ bool KynObject::Load(const TagText& text) {
     m_size = static_cast<float>(real("Size"));
     if (m_size == 0.0f)
         m_size = 0.1f;
-    LoadTexture(GetTagValue("Texturdatei", text));
+    LoadTexture(GetTagValue(TextureFileKey, text));
     ReadTagFields(*this, StoredMarks, text);
 
     // Pairs beyond the object's own array, or without a t value, are ignored.

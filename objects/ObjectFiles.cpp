@@ -9,6 +9,7 @@
 
 #include "objects/Einstellungen.h"
 #include "objects/Globals.h"
+#include "objects/TaggedText.h"
 
 osgText::Font* LabelFont() {
     static osg::ref_ptr<osgText::Font> font = [] {
@@ -29,9 +30,31 @@ wxString TextureFolderPath(const wxString& name) {
 
 namespace {
 
+const char* const FileKeys[] = {TextureFileKey, ModelFileKey};
+
 MissingFilesReport* OpenReport = nullptr;
 
 } // namespace
+
+std::vector<wxString> FilesNamedInText(const wxString& objectText) {
+    std::vector<wxString> files;
+    for (const char* key : FileKeys) {
+        const wxString file = GetTagValue(key, objectText);
+        if (!file.empty())
+            files.push_back(file);
+    }
+    return files;
+}
+
+bool RenameFilesInText(wxString& objectText, const std::map<wxString, wxString>& renames) {
+    bool renamedAny = false;
+    for (const char* key : FileKeys) {
+        const auto renamed = renames.find(GetTagValue(key, objectText));
+        if (renamed != renames.end())
+            renamedAny = ReplaceTagValue(key, objectText, renamed->second) || renamedAny;
+    }
+    return renamedAny;
+}
 
 MissingFilesReport::MissingFilesReport() : m_outer(OpenReport) { OpenReport = this; }
 

@@ -1,7 +1,8 @@
-// Where the objects find the files they load: the label font and texture images; and the report
-// of the files a construction names that were not found.
+// Where the objects find the files they load: the label font and texture images; the files an
+// object's saved text names; and the report of the files a construction names that were not found.
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include <osg/StateSet>
@@ -15,6 +16,15 @@ osgText::Font* LabelFont();
 
 // A texture file that is not where its name says, looked for in the texture folder setting.
 wxString TextureFolderPath(const wxString& name);
+
+// The elements of an object's saved text that name files: its texture picture, a model's file.
+constexpr const char* TextureFileKey = "Texturdatei";
+constexpr const char* ModelFileKey = "ModellDateiname";
+// The files a saved object text names, as it names them; none for empty names.
+std::vector<wxString> FilesNamedInText(const wxString& objectText);
+// Gives each file the text names that the map holds the map's new name for it; answers whether
+// it gave any.
+bool RenameFilesInText(wxString& objectText, const std::map<wxString, wxString>& renames);
 
 // While one is open (a construction file being read), the pictures and models the objects cannot
 // find or read are noted in it, so that the whole file is reported in one message. With none open

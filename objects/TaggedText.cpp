@@ -182,17 +182,37 @@ bool HasTag(const wxString& key, const wxString& text) {
     return text.find(OpenTag(key)) != wxString::npos && text.find(CloseTag(key)) != wxString::npos;
 }
 
-wxString GetTagValueRaw(const wxString& key, const wxString& text, size_t start) {
+namespace {
+
+// Where the raw value of the first element of the key at or after start lies: from valueStart to
+// valueEnd; false when there is none.
+bool FindTagValue(const wxString& key, const wxString& text, size_t start, size_t& valueStart,
+                  size_t& valueEnd) {
     const wxString open = OpenTag(key);
-    size_t openPos = text.find(open, start);
-    size_t closePos = text.find(CloseTag(key), start);
-    if (openPos == wxString::npos || closePos == wxString::npos)
-        return wxString();
-    size_t valueStart = openPos + open.length();
+    const size_t openPos = text.find(open, start);
+    valueEnd = text.find(CloseTag(key), start);
+    if (openPos == wxString::npos || valueEnd == wxString::npos)
+        return false;
+    valueStart = openPos + open.length();
     // A close tag in front of its open tag belongs to nothing written here: the value is missing.
-    if (closePos < valueStart)
+    return valueEnd >= valueStart;
+}
+
+} // namespace
+
+wxString GetTagValueRaw(const wxString& key, const wxString& text, size_t start) {
+    size_t valueStart = 0, valueEnd = 0;
+    if (!FindTagValue(key, text, start, valueStart, valueEnd))
         return wxString();
-    return text.substr(valueStart, closePos - valueStart);
+    return text.substr(valueStart, valueEnd - valueStart);
+}
+
+bool ReplaceTagValue(const char* key, wxString& text, const wxString& value) {
+    size_t valueStart = 0, valueEnd = 0;
+    if (!FindTagValue(key, text, 0, valueStart, valueEnd))
+        return false;
+    text.replace(valueStart, valueEnd - valueStart, "\n" + value + "\n");
+    return true;
 }
 
 wxString GetTagValue(const wxString& key, const wxString& text, size_t start) {

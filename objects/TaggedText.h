@@ -44,6 +44,10 @@ wxString GetTagValueRaw(const wxString& key, const wxString& text, size_t start 
 wxString GetTagValue(const char* key, const wxString& text, size_t start = 0);
 wxString GetTagValueRaw(const char* key, const wxString& text, size_t start = 0);
 
+// Gives the first element of the key, the one GetTagValue reads, the value framed as WriteTag
+// frames it; false, with the text unchanged, when there is none.
+bool ReplaceTagValue(const char* key, wxString& text, const wxString& value);
+
 std::vector<wxString> ReadTagList(const wxString& key, const wxString& text);
 std::vector<wxString> ReadTagList(const char* key, const wxString& text);
 std::vector<wxString> ReadTagListRaw(const wxString& key, const wxString& text);

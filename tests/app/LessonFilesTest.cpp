@@ -1,15 +1,18 @@
 // A construction keeps the pictures and models it names by their bare names: saving it under a
-// name in another folder takes them along, a picture found nowhere keeps its name and is named to
-// the user once for the file, and a different file of the same name beside the construction is
-// replaced only after the question.
+// name in another folder takes them along, those of deleted objects too, under free names where
+// another lesson's files have theirs; a picture found nowhere keeps its name and is named to the
+// user once for the file; and the texture command replaces a different picture of the same name
+// beside the construction only after the question.
 #include <osg/Geode>
 #include <osg/ShapeDrawable>
+#include <osg/Texture2D>
 #include <osgDB/WriteFile>
 #include <wx/filefn.h>
 #include <wx/image.h>
 
 #include "FrameFixture.h"
 #include "objects/Einstellungen.h"
+#include "objects/KynModel.h"
 
 namespace {
 
@@ -51,6 +54,18 @@ struct LessonFilesTest : FrameTest {
     }
     bool Textured(const char* name) {
         return Object(name)->GetStateSet()->getTextureAttribute(0, osg::StateAttribute::TEXTURE);
+    }
+    // The red of the picture the object shows, which tells the pictures apart; -1 for none.
+    int TextureRed(const char* name) {
+        const auto* texture = dynamic_cast<const osg::Texture2D*>(
+            Object(name)->GetStateSet()->getTextureAttribute(0, osg::StateAttribute::TEXTURE));
+        return texture && texture->getImage() ? texture->getImage()->data()[0] : -1;
+    }
+    KynModel* Model() {
+        for (KynObject* object : frame->Document.GetObjects())
+            if (auto* model = dynamic_cast<KynModel*>(object))
+                return model;
+        return nullptr;
     }
     std::vector<wxString> Messages() const {
         std::vector<wxString> messages;
@@ -144,10 +159,9 @@ TEST_F(LessonFilesTest, APictureFoundNowhereKeepsItsNameAndTheFileNamesItOnce) {
     EXPECT_TRUE(Textured("G"));
 }
 
-// Another construction's picture of the same name is replaced only on Yes; No keeps it, and the
-// construction uses or names the file that is there. A copy that fails is named in one message,
-// and the construction is saved all the same.
-TEST_F(LessonFilesTest, ADifferentFileOfTheSameNameIsReplacedOnlyAfterTheQuestion) {
+// The texture command replaces another construction's picture of the same name only on Yes; No
+// keeps it, and the object names the file that is there.
+TEST_F(LessonFilesTest, TheTextureCommandReplacesADifferentPictureOnlyAfterTheQuestion) {
     BuildLesson();
     const std::string ours = ReadBytes(first.File("wand.png"));
     for (AppPrompter::Answer answer : {AppPrompter::No, AppPrompter::Yes}) {
@@ -162,29 +176,65 @@ TEST_F(LessonFilesTest, ADifferentFileOfTheSameNameIsReplacedOnlyAfterTheQuestio
         EXPECT_EQ(Object("G")->GetTextureFile(), "wand.png");
         Picture(first.File("wand.png"), 10);
     }
+}
 
-    for (AppPrompter::Answer answer : {AppPrompter::No, AppPrompter::Yes}) {
-        SCOPED_TRACE(answer == AppPrompter::Yes ? "save, Yes" : "save, No");
-        ScratchFolder target;
-        Picture(target.File("wand.png"), 200);
-        const std::string theirs = ReadBytes(target.File("wand.png"));
+// Saved into a folder where another lesson keeps a different wand.png and haus.osg, the
+// construction leaves them as they are whatever the prompter would answer, and takes its own
+// files along under the first free names: the window, the file and a later opening all show its
+// own picture and model. A save that fails copies nothing and renames nothing; a copy that fails
+// is named in one message, and the construction is saved all the same.
+TEST_F(LessonFilesTest, SavedBesideAnotherLessonItsFilesTakeFreeNamesWithoutAQuestion) {
+    BuildLesson();
+    const std::string ours = ReadBytes(first.File("wand.png"));
+    const std::string ourModel = ReadBytes(first.File("haus.osg"));
+    for (AppPrompter::Answer answer : {AppPrompter::Yes, AppPrompter::No, AppPrompter::Cancel}) {
+        SCOPED_TRACE(int(answer));
+        ScratchFolder shared;
+        Picture(shared.File("wand.png"), 200);
+        Picture(shared.File("wand-2.png"), 150);
+        WriteBytes(shared.File("haus.osg"), "their model");
+        const std::string theirs = ReadBytes(shared.File("wand.png"));
         prompter.asked.clear();
-        prompter.yesNoCancelAnswers = {answer};
-        SaveAs(target.File("k.kynsave"));
-        EXPECT_EQ(Asked(ReplaceQuestion), 1u);
-        EXPECT_TRUE(wxFileExists(target.File("k.kynsave")));
-        EXPECT_EQ(ReadBytes(target.File("wand.png")), answer == AppPrompter::Yes ? ours : theirs);
-        EXPECT_EQ(ReadBytes(target.File("haus.osg")), ReadBytes(first.File("haus.osg")));
+        prompter.yesNoCancelAnswers = {answer, answer};
+        SaveAs(shared.File("k.kynsave"));
+        EXPECT_EQ(prompter.asked, std::vector<wxString>{"file|Waehle einen Dateinamen zum Speichern:"});
+        EXPECT_EQ(ReadBytes(shared.File("wand.png")), theirs);
+        EXPECT_EQ(ReadBytes(shared.File("wand-3.png")), ours);
+        EXPECT_EQ(ReadBytes(shared.File("haus.osg")), "their model");
+        EXPECT_EQ(ReadBytes(shared.File("haus-2.osg")), ourModel);
+        EXPECT_EQ(Object("G")->GetTextureFile(), "wand-3.png");
+        EXPECT_EQ(TextureRed("G"), 10);
+
+        prompter.asked.clear();
+        Open(shared.File("k.kynsave"));
         EXPECT_EQ(Messages(), std::vector<wxString>{});
+        EXPECT_EQ(Object("G")->GetTextureFile(), "wand-3.png");
+        EXPECT_EQ(TextureRed("G"), 10);
+        ASSERT_TRUE(Model());
+        EXPECT_EQ(Model()->GetFileName(), "haus-2.osg");
         // Back to the construction in the first folder for the next case.
         Open(first.File("k.kynsave"));
     }
 
-    ScratchFolder blocked;
-    blocked.Make("wand.png");
-    blocked.Make("haus.osg");
+    ScratchFolder unwritable;
+    Picture(unwritable.File("wand.png"), 200);
+    unwritable.Make("k.kynsave");
     prompter.asked.clear();
-    prompter.yesNoCancelAnswers = {AppPrompter::Yes, AppPrompter::Yes};
+    SaveAs(unwritable.File("k.kynsave"));
+    EXPECT_EQ(Messages(), std::vector<wxString>{"Die Datei " + unwritable.File("k.kynsave") +
+                                                " konnte nicht geschrieben werden."});
+    EXPECT_EQ(unwritable.Names().size(), 2u);
+    EXPECT_EQ(Object("G")->GetTextureFile(), "wand.png");
+    EXPECT_EQ(frame->KonstruktionsDatei, first.File("k.kynsave"));
+    Menu(SaveId);
+    EXPECT_NE(ReadBytes(first.File("k.kynsave")).find("<Texturdatei>\nwand.png\n"),
+              std::string::npos);
+
+    // A folder where the copy would first be written blocks it.
+    ScratchFolder blocked;
+    blocked.Make("wand.png.partial");
+    blocked.Make("haus.osg.partial");
+    prompter.asked.clear();
     SaveAs(blocked.File("k.kynsave"));
     EXPECT_EQ(Messages(), std::vector<wxString>{"Diese Bilder und Modelle konnten nicht nach " +
                                                 blocked.Path() +
@@ -192,4 +242,38 @@ TEST_F(LessonFilesTest, ADifferentFileOfTheSameNameIsReplacedOnlyAfterTheQuestio
                                                 "haus.osg"});
     EXPECT_TRUE(wxFileExists(blocked.File("k.kynsave")));
     EXPECT_EQ(frame->KonstruktionsDatei, blocked.File("k.kynsave"));
+}
+
+// The picture and model of deleted objects live on in the undo records: they are taken along too,
+// renamed in the records where they take a free name, so that undo in the new folder brings the
+// objects back with their own files after the old folder is gone.
+TEST_F(LessonFilesTest, TheFilesOfDeletedObjectsTravelWithTheConstruction) {
+    BuildLesson();
+    const std::string model = Model()->GetName().utf8_string();
+    wxCommandEvent click(wxEVT_BUTTON, DeleteSelectedId);
+    Select({"G"});
+    frame->ProcessWindowEvent(click);
+    Select({model.c_str()});
+    frame->ProcessWindowEvent(click);
+    ASSERT_FALSE(Object("G"));
+    ASSERT_FALSE(Model());
+    Picture(second.File("wand.png"), 200);
+    SaveAs(second.File("k.kynsave"));
+    EXPECT_TRUE(wxFileExists(second.File("wand-2.png")));
+    EXPECT_TRUE(wxFileExists(second.File("haus.osg")));
+
+    std::filesystem::remove_all(first.path);
+    std::filesystem::remove_all(pictures.path);
+    ASSERT_TRUE(wxSetWorkingDirectory(elsewhere.Path()));
+    Open(second.File("k.kynsave"));
+    prompter.asked.clear();
+    Menu(UndoId);
+    Menu(UndoId);
+    EXPECT_EQ(Messages(), std::vector<wxString>{});
+    ASSERT_TRUE(Object("G"));
+    EXPECT_EQ(Object("G")->GetTextureFile(), "wand-2.png");
+    EXPECT_EQ(TextureRed("G"), 10);
+    ASSERT_TRUE(Model());
+    EXPECT_EQ(Model()->GetFileName(), "haus.osg");
+    EXPECT_TRUE(Model()->GetTransform()->getNumChildren() > 0);
 }
