@@ -97,7 +97,7 @@ bool Hauptfenster::SaveConstructionAs() {
     const RenameMap renames = CarriedRenames(carried);
     Document.RenameNamedFiles(renames);
     if (!Document.Save(path)) {
-        Document.RenameNamedFiles(Reversed(renames));
+        Document.RenameNamedFiles(ReversedRenames(renames));
         return false;
     }
     const std::vector<wxString> failed = CopyCarriedFiles(carried);

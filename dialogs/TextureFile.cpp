@@ -86,7 +86,7 @@ RenameMap CarriedRenames(const std::vector<CarriedFile>& plan) {
     return renames;
 }
 
-RenameMap Reversed(const RenameMap& renames) {
+RenameMap ReversedRenames(const RenameMap& renames) {
     RenameMap reversed;
     for (const auto& [from, to] : renames)
         reversed.emplace(to, from);

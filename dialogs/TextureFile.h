@@ -28,7 +28,7 @@ std::vector<CarriedFile> PlanCarriedFiles(const std::vector<wxString>& names,
                                           const wxString& oldFolder, const wxString& newFolder);
 // The names the plan changes, each to the one it takes in the new folder; and the other way.
 RenameMap CarriedRenames(const std::vector<CarriedFile>& plan);
-RenameMap Reversed(const RenameMap& renames);
+RenameMap ReversedRenames(const RenameMap& renames);
 // Makes the copies the plan holds, a failed one harming no file there. Answers the names of the
 // files whose copy failed, as the new folder names them.
 std::vector<wxString> CopyCarriedFiles(const std::vector<CarriedFile>& plan);
