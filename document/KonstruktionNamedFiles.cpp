@@ -1,6 +1,6 @@
 // Konstruktion: the pictures and models the construction names, by its objects and by the object
 // texts its undo and redo records keep, and pointing those names at other files.
-#include <algorithm>
+#include <set>
 
 #include "document/Konstruktion.h"
 #include "objects/KynModel.h"
@@ -8,8 +8,9 @@
 
 std::vector<wxString> Konstruktion::GetNamedFiles() const {
     std::vector<wxString> files;
-    const auto add = [&files](const wxString& file) {
-        if (!file.empty() && std::find(files.begin(), files.end(), file) == files.end())
+    std::set<wxString> seen;
+    const auto add = [&files, &seen](const wxString& file) {
+        if (!file.empty() && seen.insert(file).second)
             files.push_back(file);
     };
     for (const KynObject* object : m_objects) {

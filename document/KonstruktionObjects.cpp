@@ -155,4 +155,3 @@ bool Konstruktion::StandBehindTheirParents(const KynObjectList& objects) {
     }
     return true;
 }
-

@@ -140,17 +140,22 @@ void UndoEvent::VisitObjectTexts(const std::function<void(const wxString&)>& vis
 void UndoEvent::EditObjectTexts(const std::function<bool(wxString&)>& edit) {
     for (wxString& text : changedObjects)
         edit(text);
-    // Kept texts cannot change in place: they are kept anew once one of them changed.
-    KeptTexts kept;
-    kept.reserve(deletedObjects.size());
-    bool edited = false;
+    // Kept texts cannot change in place: from the first one edit changed on, they are kept anew.
+    std::optional<KeptTexts> kept;
     for (size_t i = 0; i < deletedObjects.size(); ++i) {
         wxString text = deletedObjects[i];
-        edited = edit(text) || edited;
-        kept.Take(text);
+        if (!edit(text) && !kept)
+            continue;
+        if (!kept) {
+            kept.emplace();
+            kept->reserve(deletedObjects.size());
+            for (size_t before = 0; before < i; ++before)
+                kept->push_back(deletedObjects[before]);
+        }
+        kept->Take(text);
     }
-    if (edited)
-        deletedObjects = std::move(kept);
+    if (kept)
+        deletedObjects = std::move(*kept);
 }
 
 wxString UndoEvent::DeletedObjectsText() const {

@@ -42,7 +42,6 @@ fs::path NumberedName(const fs::path& name, int number) {
 std::vector<CarriedFile> PlanCarriedFiles(const std::vector<fs::path>& names,
                                           const fs::path& oldFolder, const fs::path& newFolder) {
     std::vector<CarriedFile> plan;
-    std::vector<fs::path> pending;
     // Names the construction has, and those the plan gives out: no other file may take them.
     std::set<fs::path> taken;
     for (const fs::path& name : names) {
@@ -51,28 +50,23 @@ std::vector<CarriedFile> PlanCarriedFiles(const std::vector<fs::path>& names,
         taken.insert(name);
         std::error_code error;
         if (fs::is_regular_file(oldFolder / name, error))
-            pending.push_back(name);
+            plan.push_back({oldFolder / name, newFolder / name});
     }
     // Every file that can keep its name keeps it before the others look for free ones.
-    std::vector<bool> placed(pending.size(), false);
-    plan.resize(pending.size());
-    for (size_t i = 0; i < pending.size(); ++i) {
-        CarriedFile& carried = plan[i];
-        carried.source = oldFolder / pending[i];
-        carried.target = newFolder / pending[i];
-        placed[i] = Serves(carried.source, carried.target, carried.copy);
-    }
-    for (size_t i = 0; i < pending.size(); ++i) {
-        CarriedFile& carried = plan[i];
-        for (int number = 2; !placed[i]; ++number) {
-            const fs::path name = NumberedName(pending[i], number);
+    std::vector<CarriedFile*> renamed;
+    for (CarriedFile& carried : plan)
+        if (!Serves(carried.source, carried.target, carried.copy))
+            renamed.push_back(&carried);
+    for (CarriedFile* carried : renamed)
+        for (int number = 2;; ++number) {
+            const fs::path name = NumberedName(carried->source.filename(), number);
             if (taken.count(name))
                 continue;
-            carried.target = newFolder / name;
-            placed[i] = Serves(carried.source, carried.target, carried.copy);
-            if (placed[i])
+            carried->target = newFolder / name;
+            if (Serves(carried->source, carried->target, carried->copy)) {
                 taken.insert(name);
+                break;
+            }
         }
-    }
     return plan;
 }
