@@ -28,6 +28,7 @@
 #include "commands/SelectionModel.h"
 
 class AboutWindow;
+class FarbeundTexturDialog;
 class HelpViewer;
 class TutoriumWindow;
 class KynObject;
@@ -548,6 +549,8 @@ private:
     // Saves to the current file, or asks for one first; false when nothing was written.
     bool SaveConstruction();
     bool SaveConstructionAs();
+    // The colour dialogs on screen, whose Cancel may still put a picture back.
+    std::vector<FarbeundTexturDialog*> ShownColourDialogs() const;
     // Asks whether to save a modified construction first; false when the command shall stop:
     // the user cancelled, or chose to save and the construction was not written.
     bool MaySaveBefore(const wxString& question);

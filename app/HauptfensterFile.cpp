@@ -2,6 +2,7 @@
 // they share with closing, and the current file.
 #include "app/Hauptfenster.h"
 
+#include <algorithm>
 #include <vector>
 
 #include <wx/config.h>
@@ -15,6 +16,7 @@
 #include "app/WxObjectTree.h"
 #include "commands/AppPrompter.h"
 #include "commands/ReplaceQuestion.h"
+#include "dialogs/FarbeundTexturDialog.h"
 #include "dialogs/TextureFile.h"
 #include "objects/Einstellungen.h"
 #include "objects/Globals.h"
@@ -92,8 +94,15 @@ bool Hauptfenster::SaveConstructionAs() {
     // that must take a free name there are named so before the file is written, and copied once
     // it is.
     const wxString newFolder = wxFileName(path).GetPath();
-    const std::vector<CarriedFile> carried =
-        PlanCarriedFiles(Document.GetNamedFiles(), wxGetCwd(), newFolder);
+    // A colour dialog on screen keeps the picture its Cancel puts back, which then travels too.
+    const std::vector<FarbeundTexturDialog*> colourDialogs = ShownColourDialogs();
+    std::vector<wxString> named = Document.GetNamedFiles();
+    for (const FarbeundTexturDialog* dialog : colourDialogs) {
+        const wxString& kept = dialog->KeptTexture();
+        if (!kept.empty() && std::find(named.begin(), named.end(), kept) == named.end())
+            named.push_back(kept);
+    }
+    const std::vector<CarriedFile> carried = PlanCarriedFiles(named, wxGetCwd(), newFolder);
     const RenameMap renames = CarriedRenames(carried);
     Document.RenameNamedFiles(renames);
     if (!Document.Save(path)) {
@@ -107,6 +116,8 @@ bool Hauptfenster::SaveConstructionAs() {
                              newFolder, NameListText(failed)));
     KonstruktionsDateiIncomplete = false;
     SetConstructionFile(path);
+    for (FarbeundTexturDialog* dialog : colourDialogs)
+        dialog->FollowSaveUnder(path, renames);
     GlobalSettings().StringValues["SaveKonstruktion"] = KonstruktionsVerzeichnis;
     RenderView();
     return true;

@@ -41,6 +41,16 @@ void Hauptfenster::OnTextureCoordinates(wxCommandEvent&) {
         TexCoordDialog::EditObject(this, *selected.back(), Canvas);
 }
 
+std::vector<FarbeundTexturDialog*> Hauptfenster::ShownColourDialogs() const {
+    std::vector<FarbeundTexturDialog*> shown;
+    for (KynObject* object : Document.GetObjects()) {
+        auto* dialog = dynamic_cast<FarbeundTexturDialog*>(object->GetColourDialog());
+        if (dialog && dialog->IsShown())
+            shown.push_back(dialog);
+    }
+    return shown;
+}
+
 void Hauptfenster::OnColourAndTexture(wxCommandEvent&) {
     KynObject* object = PopupObject;
     if (!object) {

@@ -155,6 +155,14 @@ void FarbeundTexturDialog::LoadFromObject() {
     m_loading = false;
 }
 
+void FarbeundTexturDialog::FollowSaveUnder(const wxString& constructionPath,
+                                           const RenameMap& renames) {
+    m_constructionPath = constructionPath;
+    const auto renamed = renames.find(m_savedTexture);
+    if (renamed != renames.end())
+        m_savedTexture = renamed->second;
+}
+
 void FarbeundTexturDialog::ShowSwatch(const wxColour& colour) {
     m_swatch->SetBackgroundColour(colour);
     m_swatch->Refresh();

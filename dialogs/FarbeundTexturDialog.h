@@ -8,8 +8,8 @@
 #include <wx/dialog.h>
 
 #include "objects/GuiServices.h"
+#include "objects/KynObject.h"
 
-class KynObject;
 class TestGLCanvas;
 class TexCoordPicker;
 class wxPanel;
@@ -57,6 +57,12 @@ public:
     // Fills the controls from the object and remembers its look for Cancel; nothing changes in
     // the object meanwhile.
     void LoadFromObject();
+    // The texture file Cancel puts back; empty for none.
+    const wxString& KeptTexture() const { return m_savedTexture; }
+    // The construction was saved under the path, and the files it names took the new names of
+    // the map there: Cancel puts back the kept picture under its new name, and a picture chosen
+    // from now on goes beside the construction in its new folder.
+    void FollowSaveUnder(const wxString& constructionPath, const RenameMap& renames);
 
     // PropertyWindow.
     void SetTitle(const wxString& title) override { wxDialog::SetTitle(title); }

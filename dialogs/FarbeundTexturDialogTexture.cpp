@@ -13,13 +13,7 @@
 #include "objects/KynObject.h"
 
 void FarbeundTexturDialog::ShowTexture(const wxString& file) {
-    wxImage image;
-    if (!file.empty()) {
-        // An unreadable picture leaves the image invalid; the picker shows its plain frame.
-        wxLogNull quiet;
-        image.LoadFile(file, wxBITMAP_TYPE_ANY);
-    }
-    m_picker->SetImage(image);
+    m_picker->SetPictureFile(file);
     if (m_object)
         m_picker->SetTexCoords(m_object->GetTexCoords().get());
     m_picker->SetView(m_view);

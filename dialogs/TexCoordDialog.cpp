@@ -3,7 +3,6 @@
 
 #include <wx/button.h>
 #include <wx/intl.h>
-#include <wx/log.h>
 #include <wx/sizer.h>
 
 #include "dialogs/DialogWindow.h"
@@ -33,15 +32,9 @@ void TexCoordDialog::EditObject(wxWindow* parent, KynObject& object, TestGLCanva
     const wxString file = object.GetTextureFile();
     if (file.empty())
         return;
-    wxImage image;
-    {
-        // An unreadable picture leaves the image invalid; the picker says so by its plain frame.
-        wxLogNull quiet;
-        image.LoadFile(file, wxBITMAP_TYPE_ANY);
-    }
     TexCoordDialog dialog(parent);
     TexCoordPicker* picker = dialog.GetPicker();
-    picker->SetImage(image);
+    picker->SetPictureFile(file);
     picker->SetTexCoords(object.GetTexCoords().get());
     picker->SetView(view);
     picker->SetObject(&object);

@@ -2,10 +2,12 @@
 #include "dialogs/TexCoordPicker.h"
 
 #include <wx/dcclient.h>
+#include <wx/log.h>
 
 #include "dialogs/ObjectChange.h"
 #include "dialogs/rules/TexCoordRules.h"
 #include "objects/KynObject.h"
+#include "objects/ObjectFiles.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(TexCoordPicker, wxPanel);
 
@@ -21,6 +23,14 @@ void TexCoordPicker::Init() {
     m_dragIndex = 0;
     m_view = nullptr;
     m_object = nullptr;
+}
+
+void TexCoordPicker::SetPictureFile(const wxString& file) {
+    m_image = wxImage();
+    if (file.empty())
+        return;
+    wxLogNull quiet;
+    m_image.LoadFile(ReadableFilePath(file), wxBITMAP_TYPE_ANY);
 }
 
 bool TexCoordPicker::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,

@@ -24,6 +24,9 @@ public:
     osg::Vec2Array* GetTexCoords() const { return m_coords.get(); }
     // The picture shown; an invalid image shows a plain frame and no handles.
     void SetImage(const wxImage& image) { m_image = image; }
+    // The picture of the texture file, read from where the view reads it; a file that cannot be
+    // read (or none) shows the plain frame.
+    void SetPictureFile(const wxString& file);
     const wxImage& GetImage() const { return m_image; }
     void SetView(TestGLCanvas* view) { m_view = view; }
     // The object whose coordinates are edited; null stops the picker from touching any.

@@ -19,7 +19,7 @@ const osg::Vec3f ZAxis(0.0f, 0.0f, 1.0f);
 std::string OpenableName(const wxString& name) {
     wxString openable = name;
     openable.Replace("\\", "/");
-    return openable.utf8_string();
+    return ReadableFilePath(openable).utf8_string();
 }
 
 } // namespace

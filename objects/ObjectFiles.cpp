@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include <osg/Texture2D>
+#include <osgDB/FileUtils>
 #include <osgDB/ReadFile>
 #include <wx/filename.h>
 
@@ -26,6 +27,18 @@ wxString TextureFolderPath(const wxString& name) {
     wxFileName file(name);
     return GlobalSettings().StringValues["LoadTexture"] + wxFileName::GetPathSeparator() +
            file.GetName() + "." + file.GetExt();
+}
+
+wxString ReadableFilePath(const wxString& name) {
+    if (name.empty())
+        return name;
+    if (wxFileName::FileExists(name)) {
+        wxFileName file(name);
+        file.MakeAbsolute();
+        return file.GetFullPath();
+    }
+    const std::string found = osgDB::findDataFile(name.utf8_string());
+    return found.empty() ? name : wxString::FromUTF8(found);
 }
 
 namespace {
@@ -72,7 +85,7 @@ bool MissingFilesReport::Note(const wxString& name) {
 void ApplyTextureImage(osg::StateSet& stateSet, const wxString& file, int wrapMode) {
     osg::ref_ptr<osg::Image> image;
     if (!file.empty())
-        image = osgDB::readRefImageFile(file.utf8_string());
+        image = osgDB::readRefImageFile(ReadableFilePath(file).utf8_string());
     if (!image.valid()) {
         stateSet.setTextureMode(0, GL_TEXTURE_2D, osg::StateAttribute::OFF);
         return;

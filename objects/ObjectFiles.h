@@ -17,6 +17,13 @@ osgText::Font* LabelFont();
 // A texture file that is not where its name says, looked for in the texture folder setting.
 wxString TextureFolderPath(const wxString& name);
 
+// The file a picture or model name is read from. A name that is a file in the working folder (the
+// construction's own) is that file, by its full path: the scene-graph reader searches its data
+// folders, the program's among them, before the working folder, and would read a file of the
+// program's that has the lesson's name. Any other name is the first file of that name the reader
+// finds, or the name itself where there is none.
+wxString ReadableFilePath(const wxString& name);
+
 // The elements of an object's saved text that name files: its texture picture, a model's file.
 constexpr const char* TextureFileKey = "Texturdatei";
 constexpr const char* ModelFileKey = "ModellDateiname";

@@ -1,16 +1,20 @@
 // A construction keeps the pictures and models it names by their bare names: saving it under a
 // name in another folder takes them along, those of deleted objects too, under free names where
 // another lesson's files have theirs; a picture found nowhere keeps its name and is named to the
-// user once for the file; and the texture command replaces a different picture of the same name
-// beside the construction only after the question.
+// user once for the file; the texture command replaces a different picture of the same name
+// beside the construction only after the question; and the lesson's own files come before files
+// of their names among the program's.
 #include <osg/Geode>
 #include <osg/ShapeDrawable>
 #include <osg/Texture2D>
+#include <osgDB/Registry>
 #include <osgDB/WriteFile>
 #include <wx/filefn.h>
 #include <wx/image.h>
 
 #include "FrameFixture.h"
+#include "dialogs/FarbeundTexturDialog.h"
+#include "dialogs/TexCoordPicker.h"
 #include "objects/Einstellungen.h"
 #include "objects/KynModel.h"
 
@@ -61,6 +65,25 @@ struct LessonFilesTest : FrameTest {
             Object(name)->GetStateSet()->getTextureAttribute(0, osg::StateAttribute::TEXTURE));
         return texture && texture->getImage() ? texture->getImage()->data()[0] : -1;
     }
+    // The object's colour, size and texture dialog, opened from the view's popup menu.
+    FarbeundTexturDialog* ColourDialog(const char* name) {
+        prompter.popupAnswers = {PopupColourAndTextureId};
+        wxCommandEvent request(wxEVT_CANVAS_POPUP, ViewId);
+        request.SetString(name);
+        frame->ProcessWindowEvent(request);
+        return dynamic_cast<FarbeundTexturDialog*>(Object(name)->GetColourDialog());
+    }
+    static void Click(wxWindow& dialog, int id) {
+        wxCommandEvent click(wxEVT_BUTTON, id);
+        click.SetEventObject(dialog.FindWindow(id));
+        dialog.FindWindow(id)->ProcessWindowEvent(click);
+    }
+    // A box model of the edge length, written to the path.
+    static void BoxModel(const wxString& path, float edge) {
+        osg::ref_ptr<osg::Geode> box = new osg::Geode;
+        box->addDrawable(new osg::ShapeDrawable(new osg::Box(osg::Vec3f(), edge)));
+        ASSERT_TRUE(osgDB::writeNodeFile(*box, path.utf8_string()));
+    }
     KynModel* Model() {
         for (KynObject* object : frame->Document.GetObjects())
             if (auto* model = dynamic_cast<KynModel*>(object))
@@ -86,9 +109,7 @@ struct LessonFilesTest : FrameTest {
         Picture(pictures.File("wand.png"), 10);
         Texture("G", pictures.File("wand.png"));
         ASSERT_EQ(Object("G")->GetTextureFile(), "wand.png");
-        osg::ref_ptr<osg::Geode> house = new osg::Geode;
-        house->addDrawable(new osg::ShapeDrawable(new osg::Box(osg::Vec3f(), 1.0f)));
-        ASSERT_TRUE(osgDB::writeNodeFile(*house, pictures.File("haus.osg").utf8_string()));
+        BoxModel(pictures.File("haus.osg"), 1.0f);
         prompter.fileAnswers = {pictures.File("haus.osg")};
         Menu(InsertModelId);
         ASSERT_TRUE(wxFileExists(first.File("haus.osg")));
@@ -194,6 +215,9 @@ TEST_F(LessonFilesTest, SavedBesideAnotherLessonItsFilesTakeFreeNamesWithoutAQue
         Picture(shared.File("wand-2.png"), 150);
         WriteBytes(shared.File("haus.osg"), "their model");
         const std::string theirs = ReadBytes(shared.File("wand.png"));
+        // The colour dialog stays open over the save, and is cancelled after it.
+        FarbeundTexturDialog* dialog = ColourDialog("G");
+        ASSERT_TRUE(dialog);
         prompter.asked.clear();
         prompter.yesNoCancelAnswers = {answer, answer};
         SaveAs(shared.File("k.kynsave"));
@@ -204,6 +228,10 @@ TEST_F(LessonFilesTest, SavedBesideAnotherLessonItsFilesTakeFreeNamesWithoutAQue
         EXPECT_EQ(ReadBytes(shared.File("haus-2.osg")), ourModel);
         EXPECT_EQ(Object("G")->GetTextureFile(), "wand-3.png");
         EXPECT_EQ(TextureRed("G"), 10);
+        Click(*dialog, wxID_CANCEL);
+        EXPECT_EQ(Object("G")->GetTextureFile(), "wand-3.png");
+        EXPECT_EQ(TextureRed("G"), 10);
+        Menu(SaveId);
 
         prompter.asked.clear();
         Open(shared.File("k.kynsave"));
@@ -276,4 +304,92 @@ TEST_F(LessonFilesTest, TheFilesOfDeletedObjectsTravelWithTheConstruction) {
     ASSERT_TRUE(Model());
     EXPECT_EQ(Model()->GetFileName(), "haus.osg");
     EXPECT_TRUE(Model()->GetTransform()->getNumChildren() > 0);
+}
+
+// A colour dialog on screen over the save follows the construction: a picture chosen in it then
+// goes beside the construction in its new folder, and the picture its Cancel puts back travels
+// under a free name, though one chosen in the dialog before the save had replaced it on the line.
+TEST_F(LessonFilesTest, AColourDialogOpenOverTheSaveFollowsTheConstruction) {
+    BuildLesson();
+    FarbeundTexturDialog* dialog = ColourDialog("G");
+    ASSERT_TRUE(dialog);
+    const auto choose = [&](const char* picture, unsigned char red) {
+        Picture(pictures.File(picture), red);
+        prompter.fileAnswers = {pictures.File(picture)};
+        Click(*dialog, FarbeundTexturDialog::ChooseTextureId);
+    };
+    choose("stein.png", 70);
+    ASSERT_EQ(Object("G")->GetTextureFile(), "stein.png");
+    Picture(second.File("wand.png"), 200);
+    SaveAs(second.File("k.kynsave"));
+    EXPECT_EQ(ReadBytes(second.File("wand-2.png")), ReadBytes(first.File("wand.png")));
+
+    choose("kiesel.png", 90);
+    EXPECT_EQ(Object("G")->GetTextureFile(), "kiesel.png");
+    EXPECT_TRUE(wxFileExists(second.File("kiesel.png")));
+    EXPECT_FALSE(wxFileExists(first.File("kiesel.png")));
+
+    Click(*dialog, wxID_CANCEL);
+    EXPECT_EQ(Object("G")->GetTextureFile(), "wand-2.png");
+    EXPECT_EQ(TextureRed("G"), 10);
+}
+
+// Pictures named like the program's tool pictures, and a model named like a file in a folder the
+// scene-graph reader searches, are the lesson's own: in the window and its colour dialog, opened
+// from another folder, and brought back by undo. The file keeps their names.
+TEST_F(LessonFilesTest, ALessonsOwnFilesComeBeforeFilesOfTheirNamesElsewhere) {
+    ScratchFolder searched;
+    BoxModel(searched.File("haus.osg"), 8.0f);
+    osgDB::FilePathList& searchList = osgDB::Registry::instance()->getDataFilePathList();
+    searchList.push_back(searched.Path().utf8_string());
+    struct SearchListEntry {
+        osgDB::FilePathList& list;
+        ~SearchListEntry() { list.pop_back(); }
+    } removedAtTheEnd{searchList};
+
+    BuildLesson();
+    Build({"P3"});
+    Make(CreationCommand::CreatePlaneThroughThreePoints, {"P", "P2", "P3"}, "E");
+    Make(CreationCommand::CreateSphereFromCentreAndBoundaryPoint, {"P", "P2"}, "KU");
+    frame->RefillObjectList();
+    const struct {
+        const char* object;
+        const char* picture;
+        unsigned char red;
+    } textured[] = {{"E", "ebene.png", 30}, {"KU", "kugel.png", 60}};
+    for (const auto& row : textured) {
+        ASSERT_TRUE(wxFileExists(TestDataFolder() + "/" + row.picture));
+        Picture(pictures.File(row.picture), row.red);
+        Texture(row.object, pictures.File(row.picture));
+    }
+    Menu(SaveId);
+    const auto expectOwnFiles = [&](const char* when) {
+        SCOPED_TRACE(when);
+        for (const auto& row : textured) {
+            EXPECT_EQ(Object(row.object)->GetTextureFile(), row.picture);
+            EXPECT_EQ(TextureRed(row.object), row.red);
+            const auto* picker =
+                wxDynamicCast(ColourDialog(row.object)->FindWindow(FarbeundTexturDialog::PickerId),
+                              TexCoordPicker);
+            EXPECT_EQ(picker->GetImage().GetRed(0, 0), row.red);
+        }
+        ASSERT_TRUE(Model());
+        EXPECT_EQ(Model()->GetFileName(), "haus.osg");
+        ASSERT_EQ(Model()->GetTransform()->getNumChildren(), 1u);
+        EXPECT_LT(Model()->GetTransform()->getChild(0)->getBound().radius(), 1.0f);
+    };
+    expectOwnFiles("in the window");
+
+    ASSERT_TRUE(wxSetWorkingDirectory(elsewhere.Path()));
+    Open(first.File("k.kynsave"));
+    expectOwnFiles("opened from another folder");
+
+    const std::string model = Model()->GetName().utf8_string();
+    Select({"E", "KU", model.c_str()});
+    wxCommandEvent click(wxEVT_BUTTON, DeleteSelectedId);
+    frame->ProcessWindowEvent(click);
+    ASSERT_FALSE(Object("KU"));
+    Menu(UndoId);
+    expectOwnFiles("deleted and undone");
+    EXPECT_EQ(Messages(), std::vector<wxString>{});
 }
