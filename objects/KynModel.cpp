@@ -15,7 +15,8 @@ namespace {
 
 const osg::Vec3f ZAxis(0.0f, 0.0f, 1.0f);
 
-// A file name saved with Windows separators is opened with '/'; it is stored as it was.
+// A file name saved with Windows separators is opened with '/', and one beside the construction
+// from there; it is stored as it was.
 std::string OpenableName(const wxString& name) {
     wxString openable = name;
     openable.Replace("\\", "/");
