@@ -22,10 +22,8 @@ public:
     // Shares the array (usually the object's own): drags edit it in place.
     void SetTexCoords(osg::Vec2Array* coords) { m_coords = coords; }
     osg::Vec2Array* GetTexCoords() const { return m_coords.get(); }
-    // The picture shown; an invalid image shows a plain frame and no handles.
-    void SetImage(const wxImage& image) { m_image = image; }
     // The picture of the texture file, read from where the view reads it; a file that cannot be
-    // read (or none) shows the plain frame.
+    // read (or none) shows a plain frame and no handles.
     void SetPictureFile(const wxString& file);
     const wxImage& GetImage() const { return m_image; }
     void SetView(TestGLCanvas* view) { m_view = view; }

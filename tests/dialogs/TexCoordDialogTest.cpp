@@ -26,7 +26,7 @@ TEST_F(TexCoordDialogTest, ADragEditsThePlanesOwnCoordinatesWhileTheMouseMoves) 
     TexCoordPicker& picker = *dialog.GetPicker();
     osg::ref_ptr<osg::Vec2Array> own = plane->GetTexCoords();
     picker.SetTexCoords(own.get());
-    picker.SetImage(wxImage(Picture("picture.png")));
+    picker.SetPictureFile(Picture("picture.png"));
     picker.SetView(canvas);
     picker.SetObject(plane);
     dialog.Show();
@@ -59,7 +59,7 @@ TEST_F(TexCoordDialogTest, ADragEditsThePlanesOwnCoordinatesWhileTheMouseMoves) 
     ExpectNear(DrawnTexCoord(3), {0, 0});
 
     // Without a picture no handle shows, and none can be taken.
-    picker.SetImage(wxImage());
+    picker.SetPictureFile(wxEmptyString);
     Drag(picker, {1, 0}, {0.5f, 0.5f});
     ExpectNear((*own)[0], {1, 0});
 }
