@@ -1,13 +1,15 @@
 // Figures for the polygon import: N quadrilaterals, each 4 corners, 2 triangles and 4 edges,
 // read from the file's text and built through the creation commands. Every corner takes a
 // default name, so a naming that searched from the first number each time would grow with the
-// square of N; per-object figures that stay flat as N grows tenfold mean linear growth.
+// square of N; per-object figures that stay flat as N grows tenfold mean linear growth. The
+// reader alone is timed per corner the same way.
 #include "DocumentBuildTiming.h"
 #include "document/PolygonImport.h"
 
 namespace {
 
-constexpr int ObjectsPerQuadrilateral = 4 + 2 + 4;
+constexpr int CornersPerQuadrilateral = 4;
+constexpr int ObjectsPerQuadrilateral = CornersPerQuadrilateral + 2 + 4;
 
 wxString QuadrilateralsText(int count) {
     wxString text = "{";
@@ -35,6 +37,22 @@ void BM_ImportPolygons(benchmark::State& state) {
     state.counters["per object"] = PerObject(quadrilaterals * ObjectsPerQuadrilateral);
 }
 
+void BM_ReadPolygons(benchmark::State& state) {
+    const int quadrilaterals = int(state.range(0));
+    const wxString text = QuadrilateralsText(quadrilaterals);
+    for (auto _ : state)
+        if (ParseMathematicaPolygons(text).size() != size_t(quadrilaterals))
+            state.SkipWithError("the reader found other polygons");
+    state.counters["per corner"] = PerObject(quadrilaterals * CornersPerQuadrilateral);
+}
+
 } // namespace
 
-BENCHMARK(BM_ImportPolygons)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportPolygons)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(2500)
+    ->Arg(5000)
+    ->Unit(benchmark::kMillisecond);
+// 1,000, 10,000 and 100,000 corners.
+BENCHMARK(BM_ReadPolygons)->Arg(250)->Arg(2500)->Arg(25000)->Unit(benchmark::kMicrosecond);
