@@ -25,9 +25,9 @@ void BM_ImportPolygons(benchmark::State& state) {
         state.PauseTiming();
         auto document = std::make_unique<Konstruktion>();
         state.ResumeTiming();
-        const size_t made =
-            ImportPolygons(*document, ParseMathematicaPolygons(text), PolygonImportOptions{})
-                .size();
+        const size_t made = ImportPolygons(*document, ParseMathematicaPolygons(text).polygons,
+                                           PolygonImportOptions{})
+                                .size();
         state.PauseTiming();
         if (made != size_t(quadrilaterals) * ObjectsPerQuadrilateral)
             state.SkipWithError("the import made other objects");
@@ -41,7 +41,7 @@ void BM_ReadPolygons(benchmark::State& state) {
     const int quadrilaterals = int(state.range(0));
     const wxString text = QuadrilateralsText(quadrilaterals);
     for (auto _ : state)
-        if (ParseMathematicaPolygons(text).size() != size_t(quadrilaterals))
+        if (ParseMathematicaPolygons(text).polygons.size() != size_t(quadrilaterals))
             state.SkipWithError("the reader found other polygons");
     state.counters["per corner"] = PerObject(quadrilaterals * CornersPerQuadrilateral);
 }

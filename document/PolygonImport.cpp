@@ -1,4 +1,4 @@
-// The Mathematica polygon reader and the objects it makes.
+// The objects imported polygons become, and the size texts of the import.
 #include "document/PolygonImport.h"
 
 #include <cstdlib>
@@ -8,7 +8,6 @@
 
 #include "document/CreationCommand.h"
 #include "document/Konstruktion.h"
-#include "document/TextFile.h"
 #include "objects/GuiServices.h"
 #include "objects/KynPoint.h"
 #include "objects/TaggedText.h"
@@ -17,7 +16,7 @@ namespace {
 
 bool IsDigitChar(wxUniChar c) { return c >= '0' && c <= '9'; }
 
-// The number at the start of the text after blanks, in plain decimal notation (sign, digits,
+// The number a size text starts with after blanks, in plain decimal notation (sign, digits,
 // point, exponent); 0 when it starts with none. Other forms strtod would take (hexadecimal,
 // "inf", "nan") are no coordinates.
 double LeadingNumber(const wxString& text) {
@@ -56,64 +55,10 @@ double LeadingNumber(const wxString& text) {
     return std::strtod(number.c_str(), nullptr);
 }
 
-osg::Vec3d CornerOf(const wxString& corner) {
-    const size_t first = corner.find(',');
-    if (first == wxString::npos)
-        return {0.0, LeadingNumber(corner), LeadingNumber(corner)};
-    const size_t second = corner.find(',', first + 1);
-    if (second == wxString::npos)
-        return {LeadingNumber(corner.substr(0, first)), LeadingNumber(corner.substr(first + 1)),
-                LeadingNumber(corner)};
-    return {LeadingNumber(corner.substr(0, first)),
-            LeadingNumber(corner.substr(first + 1, second - first - 1)),
-            LeadingNumber(corner.substr(second + 1))};
-}
-
-ImportedPolygon CornersOf(const wxString& polygon) {
-    ImportedPolygon corners;
-    const size_t open = polygon.find('{');
-    if (open == wxString::npos)
-        return corners;
-    const wxString rest = polygon.substr(open + 1);
-    for (size_t start = rest.find('{'); start != wxString::npos;) {
-        const size_t end = rest.find('}', start + 1);
-        corners.push_back(CornerOf(
-            rest.substr(start + 1, end == wxString::npos ? wxString::npos : end - start - 1)));
-        if (end == wxString::npos)
-            break;
-        start = rest.find('{', end + 1);
-    }
-    return corners;
-}
-
 // The position the last created object has in the list.
 int LastPosition(const Konstruktion& document) { return int(document.GetObjects().size()) - 1; }
 
 } // namespace
-
-std::vector<ImportedPolygon> ParseMathematicaPolygons(const wxString& text) {
-    static const wxString opening = "Polygon[";
-    std::vector<ImportedPolygon> polygons;
-    for (size_t start = text.find(opening); start != wxString::npos;) {
-        const size_t from = start + opening.size();
-        const size_t end = text.find(']', from);
-        polygons.push_back(
-            CornersOf(text.substr(from, end == wxString::npos ? wxString::npos : end - from)));
-        if (end == wxString::npos)
-            break;
-        start = text.find(opening, end + 1);
-    }
-    return polygons;
-}
-
-wxString ReadMathematicaFile(const wxString& path) {
-    const TextFileContent content = ReadTextFile(path);
-    if (content.state != TextFileState::Read)
-        return wxString();
-    wxString joined = content.text;
-    joined.Replace("\n", wxEmptyString);
-    return joined;
-}
 
 double ReadImportSize(const wxString& text) {
     wxString pointed = text;

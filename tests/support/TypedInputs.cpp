@@ -1,6 +1,8 @@
 // Typed and imported inputs run on a document, with the checks after each.
 #include "support/TypedInputs.h"
 
+#include "commands/CommandLine.h"
+#include "commands/FormulaCommands.h"
 #include "dialogs/rules/EquationConstruction.h"
 #include "dialogs/rules/TermInput.h"
 #include "document/Konstruktion.h"
@@ -10,8 +12,6 @@
 #include "objects/KynPoint.h"
 #include "terms/KynSchieberegler.h"
 #include "terms/KynTerm.h"
-#include "commands/CommandLine.h"
-#include "commands/FormulaCommands.h"
 
 namespace {
 
@@ -75,7 +75,7 @@ void Run(Konstruktion& document, TypedInput input, const std::vector<wxString>& 
         PolygonImportOptions options;
         options.pointSize = ReadImportSize(f[1]);
         options.edgeSize = ReadImportSize(f[2]);
-        ImportPolygons(document, ParseMathematicaPolygons(f[0]), options);
+        ImportPolygons(document, ParseMathematicaPolygons(f[0]).polygons, options);
         break;
     }
     case TypedInput::Settings:
