@@ -46,6 +46,20 @@ struct ExportCommandsTest : FrameTest {
         ASSERT_EQ(frame->KonstruktionsDatei, path);
     }
 
+    // "Mathematica Polygone importieren" with the file typed into its dialog, OK pressed.
+    void ImportPolygons(const wxString& file, bool edges) {
+        prompter.dialogScript = [&](wxDialog& dialog) {
+            auto& import = dynamic_cast<MathematicaImportDialog&>(dialog);
+            import.TransferDataToWindow();
+            import.DateiText->ChangeValue(file);
+            dynamic_cast<wxCheckBox*>(import.FindWindow(MathematicaImportDialog::CreateEdgesId))
+                ->SetValue(edges);
+            import.TransferDataFromWindow();
+            return int(wxID_OK);
+        };
+        Menu(MathematicaImportId);
+    }
+
     std::vector<ModellDazuDialog*> ModelDialogs() {
         std::vector<ModellDazuDialog*> dialogs;
         for (wxWindow* child : frame->GetChildren())
@@ -174,19 +188,50 @@ TEST_F(ExportCommandsTest, ImportedPolygonsBecomeListedObjects) {
         SCOPED_TRACE(edges);
         frame->Document.Clear();
         frame->RefillObjectList();
-        prompter.dialogScript = [&](wxDialog& dialog) {
-            auto& import = dynamic_cast<MathematicaImportDialog&>(dialog);
-            import.TransferDataToWindow();
-            import.DateiText->ChangeValue(file);
-            dynamic_cast<wxCheckBox*>(import.FindWindow(MathematicaImportDialog::CreateEdgesId))
-                ->SetValue(edges);
-            import.TransferDataFromWindow();
-            return int(wxID_OK);
-        };
-        Menu(MathematicaImportId);
+        ImportPolygons(file, edges);
         EXPECT_EQ(frame->ObjectListBox->GetCount(), edges ? 17u : 10u);
         // The dialog's "0,05" gives visible points.
         EXPECT_FLOAT_EQ(frame->Document.GetObject(0)->GetSize(), 0.05f);
+    }
+}
+
+TEST_F(ExportCommandsTest, ImportReadsMathematicasNumbersAndPassesOverOptions) {
+    // A quarter of a plotted cylinder as Normal writes it: cos 90 degrees is no exact 0.
+    const wxString file = folder.File("zylinder.m");
+    WriteBytes(file, "Graphics3D[{EdgeForm[], Polygon[{{1., 0., 0.}, {6.123233995736766*^-17, "
+                     "1., 0.},\n  {6.123233995736766*^-17, 1., 1.*^0}, {1., 0., 1.}}, "
+                     "VertexNormals -> {{1., 0., 0.}, {6.123233995736766*^-17, 1., 0.}, "
+                     "{6.123233995736766*^-17, 1., 0.}, {1., 0., 0.}}]}]\n");
+    ImportPolygons(file, false);
+    EXPECT_EQ(prompter.asked, std::vector<wxString>{"dialog|Mathematica Import"});
+    ASSERT_EQ(frame->ObjectListBox->GetCount(), 6u); // 4 corners, 2 triangles
+    const osg::Vec3f corners[] = {
+        {1, 0, 0}, {6.123234e-17f, 1, 0}, {6.123234e-17f, 1, 1}, {1, 0, 1}};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(dynamic_cast<KynPoint&>(*frame->Document.GetObject(i)).GetPosition(), corners[i]);
+}
+
+TEST_F(ExportCommandsTest, AFileThatCannotBeReadWholeBuildsNothingAndSaysSoOnce) {
+    const wxString cut = folder.File("abgeschnitten.m");
+    WriteBytes(cut,
+               "Graphics3D[{Polygon[{{0,0,2},{1,0,2},{1,1,2},{0,1,2}}], Polygon[{{0,0,3},{1,0");
+    const wxString missing = folder.File("fehlt.m");
+    const std::pair<wxString, wxString> cases[] = {
+        {cut, "Message|Die Datei " + cut +
+                  " kann nicht importiert werden: Das 2. Polygon ist nicht geschlossen, die "
+                  "Datei endet vorher:\nPolygon[{{0,0,3},{1,0"},
+        {missing, "Message|Die Datei " + missing +
+                      " kann nicht importiert werden: Sie wurde nicht gefunden."},
+    };
+    Build({"P"});
+    const size_t undoSteps = frame->Document.GetUndoStack().size();
+    for (const auto& [file, message] : cases) {
+        prompter.asked.clear();
+        ImportPolygons(file, true);
+        EXPECT_EQ(prompter.asked, (std::vector<wxString>{"dialog|Mathematica Import", message}));
+        EXPECT_EQ(frame->Document.GetObjects().size(), 1u);
+        EXPECT_EQ(frame->Document.GetUndoStack().size(), undoSteps);
+        EXPECT_EQ(frame->ObjectListBox->GetCount(), 1u);
     }
 }
 
