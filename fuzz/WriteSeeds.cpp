@@ -276,11 +276,15 @@ std::vector<std::pair<std::string, std::string>> TypedInputSeeds() {
                                                "</PosX>",
                                                "0", "0", "1", "0", "0"}) +
                           Record(I::Equation, {"0", "0", "1", "1e39", "0", "0", "1", "0", "0"})},
-        {"polygons", Record(I::PolygonImport, {"{Polygon[{{0,0,0},{1,0,0},{0,1,0}}], "
-                                               "Polygon[{{0,0,1},{1,0,1},{1,1,1},{0,1,1}}]}",
-                                               "0.05", "0,05"}) +
-                         Record(I::PolygonImport, {"Polygon[{{1e39,0,0},{1,0,0}}]", "1", "1"}) +
-                         Record(I::PolygonImport, {"Polygon[{{1,0,0},{0,1,0}}]", "1e39", "0"})},
+        {"polygons",
+         Record(I::PolygonImport, {"{Polygon[{{0,0,0},{1,0,0},{0,1,0}}], "
+                                   "Polygon[{{0,0,1},{1,0,1},{1,1,1},{0,1,1}}]}",
+                                   "0.05", "0,05"}) +
+             Record(I::PolygonImport, {"Polygon[{{{1.*^-17,0,0},{2.5`20.*^-3,1,0},{0,1``5,1}}}, "
+                                       "VertexNormals -> {{0,0,1},{0,0,1},{0,0,1}}]",
+                                       "0.05", "0.05"}) +
+             Record(I::PolygonImport, {"Polygon[{{1e39,0,0},{1,0,0}}]", "1", "1"}) +
+             Record(I::PolygonImport, {"Polygon[{{1,0,0},{0,1,0}}]", "1e39", "0"})},
         {"settings",
          Record(I::Settings, {"<DoubleValues><Punktgr>0</Punktgr><Vektorgr>1e-50"
                               "</Vektorgr><Geradengr>1e39</Geradengr></DoubleValues>"})},
