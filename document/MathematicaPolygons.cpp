@@ -23,25 +23,21 @@ class PolygonScanner {
 public:
     PolygonScanner(std::wstring_view text, std::size_t at) : m_text(text), m_at(at) {}
 
-    // The polygons the first argument holds, appended; nothing on a refusal.
+    // Appends the polygons the first argument holds; after a refusal, what it appended is no
+    // whole polygon.
     std::optional<PolygonRefusalReason> Read(std::vector<ImportedPolygon>& polygons) {
         if (!Opens(L'{'))
             return Refusal(PolygonRefusalReason::NoCornerList);
-        std::vector<ImportedPolygon> read;
         std::optional<PolygonRefusalReason> refused;
         if (StartsListOfLists())
             refused = ReadList([&] {
-                read.emplace_back();
-                return Opens(L'{') ? ReadCorners(read.back())
+                polygons.emplace_back();
+                return Opens(L'{') ? ReadCorners(polygons.back())
                                    : Refusal(PolygonRefusalReason::BadCorner);
             });
         else
-            refused = ReadCorners(read.emplace_back());
-        if (!refused)
-            refused = SkipToClosingBracket();
-        if (!refused)
-            polygons.insert(polygons.end(), read.begin(), read.end());
-        return refused;
+            refused = ReadCorners(polygons.emplace_back());
+        return refused ? refused : SkipToClosingBracket();
     }
 
     // Behind the bracket that closes the polygon: brackets in between come in pairs, and those in
