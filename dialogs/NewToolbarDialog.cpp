@@ -8,7 +8,6 @@
 #include <wx/listbox.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
-#include <wx/spinbutt.h>
 #include <wx/statline.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -16,6 +15,7 @@
 
 #include "commands/AppPrompter.h"
 #include "commands/ReplaceQuestion.h"
+#include "dialogs/ArrowButtons.h"
 #include "dialogs/ToolbarEntryDialogs.h"
 #include "dialogs/rules/FileCopy.h"
 #include "document/TextFile.h"
@@ -53,8 +53,8 @@ wxSizer* AddButtonColumn(wxWindow* parent, wxSizer& row, int addId, int editId, 
     row.Add(column, 0, wxALIGN_CENTER_VERTICAL | wxALL, EditorBorder);
     column->Add(new wxButton(parent, addId, _("Add")), 0, wxGROW | wxALL, EditorBorder);
     column->Add(new wxButton(parent, editId, _("Edit")), 0, wxGROW | wxALL, EditorBorder);
-    column->Add(new wxSpinButton(parent, spinId, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL),
-                0, wxALIGN_CENTER_HORIZONTAL | wxALL, EditorBorder);
+    column->Add(new ArrowButtons(parent, spinId), 0, wxALIGN_CENTER_HORIZONTAL | wxALL,
+                EditorBorder);
     return column;
 }
 

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include <wx/spinbutt.h>
 #include <wx/spinctrl.h>
 #include <wx/valtext.h>
 
+#include "dialogs/ArrowButtons.h"
 #include "dialogs/FieldWidth.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wxSpinCtrlDbl, wxControl);
@@ -85,7 +85,7 @@ bool wxSpinCtrlDbl::Create(wxWindow* parent, wxWindowID id, const wxString& valu
 
     wxTextValidator validator(wxFILTER_INCLUDE_CHAR_LIST);
     validator.SetCharIncludes(" 0123456789+-.,eE");
-    m_spin = new wxSpinButton(this, id, wxPoint(0, 0), wxSize(-1, shown.y),
+    m_spin = new ArrowButtons(this, id, wxPoint(0, 0), wxSize(-1, shown.y),
                               wxSP_VERTICAL | wxSP_ARROW_KEYS | wxSP_WRAP, "wxSpinButton");
     m_spin->SetRange(-SpinButtonRange, SpinButtonRange);
     m_spin->SetValue(0);
@@ -268,8 +268,7 @@ wxSize wxSpinCtrlDbl::DoGetBestSize() const {
         auto* probe = new wxSpinCtrl(self, wxID_ANY, wxEmptyString, wxDefaultPosition,
                                      wxDefaultSize, wxSP_ARROW_KEYS, 0, 100, 0, "wxSpinCtrl");
         auto* field = new wxTextCtrl(self, wxID_ANY);
-        auto* arrows =
-            new wxSpinButton(self, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL);
+        auto* arrows = new ArrowButtons(self, wxID_ANY);
         best = wxSize(WidthToShow(*field, TypicalNumber) + arrows->GetBestSize().x,
                       std::max(probe->GetBestSize().y, 22));
         for (wxWindow* made : std::initializer_list<wxWindow*>{probe, field, arrows})
