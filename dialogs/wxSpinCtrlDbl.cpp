@@ -180,7 +180,9 @@ void wxSpinCtrlDbl::SendSpinEvent() {
 }
 
 void wxSpinCtrlDbl::Step(bool up) {
-    m_spin->SetValue(0);
+    // The arrows go back to the middle once their event is over: the toolkit stores the position
+    // they reported after the handlers ran, and one set meanwhile would count as a step back.
+    CallAfter([this] { m_spin->SetValue(0); });
     if (m_text && m_text->IsModified())
         ApplyTypedText(false, true);
     if (m_number.Step(up)) {
