@@ -98,6 +98,8 @@ void ModellDazuDialog::CreateControls() {
     }
     column->Add(new wxButton(this, wxID_OK, _("&OK")), 0, wxALIGN_CENTER_HORIZONTAL | wxALL,
                 Border);
+    // The position's x, not the file field above it, which holds no value.
+    m_rows.FocusFirstTextWhenShown(*this);
 }
 
 void ModellDazuDialog::Attach(KynModel* model, TestGLCanvas* view) {

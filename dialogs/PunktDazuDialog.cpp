@@ -62,6 +62,7 @@ void PunktDazuDialog::CreateControls() {
     buttons->Add(new wxButton(this, wxID_CANCEL, _("&Cancel")), 0, wxALL, 5);
     m_fixed = new wxCheckBox(this, FixedId, _("Punkt fixieren"));
     column->Add(m_fixed, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    m_rows.FocusFirstTextWhenShown(*this);
     Bind(wxEVT_CHECKBOX, &PunktDazuDialog::OnFixed, this, FixedId);
 }
 

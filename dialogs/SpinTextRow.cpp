@@ -24,6 +24,17 @@ void SpinTextValues::Add(const SpinTextRow& controls, float* value, int stepsPer
     m_rows.push_back({controls, value, stepsPerUnit});
 }
 
+void SpinTextValues::FocusFirstTextWhenShown(wxWindow& window) {
+    window.Bind(wxEVT_SHOW, [this](wxShowEvent& event) {
+        event.Skip();
+        if (!event.IsShown() || m_rows.empty())
+            return;
+        wxTextCtrl& first = *m_rows.front().controls.text;
+        first.SetFocus();
+        first.SelectAll();
+    });
+}
+
 void SpinTextValues::ShowOnArrows() {
     for (Row& row : m_rows)
         row.controls.spin->SetValue(TruncatedToInt(*row.value * row.stepsPerUnit));

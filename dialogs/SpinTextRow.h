@@ -29,6 +29,9 @@ public:
     // The row's controls and the number they show; rows count from 0 in the order added.
     void Add(const SpinTextRow& controls, float* value, int stepsPerUnit);
     wxSpinButton& Spin(size_t row) { return *m_rows[row].controls.spin; }
+    // Each time the window shows, the first row's text has the keyboard focus, its text selected,
+    // so that a number typed at once replaces it.
+    void FocusFirstTextWhenShown(wxWindow& window);
 
     // The arrows stand at the numbers.
     void ShowOnArrows();
