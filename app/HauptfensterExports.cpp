@@ -76,6 +76,24 @@ bool BringModelBeside(const wxString& source, const wxString& target) {
     return false;
 }
 
+bool WholeSceneWritten(const SceneFileReport& report) {
+    return !report.empty && report.leftOut.empty();
+}
+
+// What of the scene a written file lacks, by the scene library's names of its parts.
+wxString LeftOutMessage(const wxString& path, const SceneFileReport& report) {
+    if (report.empty)
+        return wxString::Format(
+            _("Die Datei %s enthaelt nichts von der Szene: ihr Format kann sie nicht speichern."),
+            path);
+    wxString parts;
+    for (const std::string& kind : report.leftOut)
+        parts << (parts.empty() ? "" : ", ") << wxString::FromUTF8(kind);
+    return wxString::Format(
+        _("Die Datei %s enthaelt nicht die ganze Szene: ihr Format kann %s nicht speichern."),
+        path, parts);
+}
+
 } // namespace
 
 void Hauptfenster::OnSaveAsModel(wxCommandEvent&) {
@@ -94,10 +112,13 @@ void Hauptfenster::OnSaveAsModel(wxCommandEvent&) {
             : chosen;
     if (!MayReplaceFile(target))
         return;
-    if (!Document.ExportModel(target))
+    const SceneFileReport report = Document.ExportModel(target);
+    if (!report.written)
         ShowUserMessage(
             wxString::Format(_("Die Datei %s konnte nicht geschrieben werden."), target));
-    else if (!collada)
+    else if (!WholeSceneWritten(report))
+        ShowUserMessage(LeftOutMessage(target, report));
+    if (report.written && !collada)
         folder = path.GetPath();
     RenderView();
 }

@@ -31,7 +31,7 @@ wxString CreatePrivateSceneFile() {
 bool ShowInExternalViewer(Konstruktion& document, const wxString& viewer,
                           const ProgramStarter& start) {
     const wxString scene = CreatePrivateSceneFile();
-    if (scene.empty() || !document.ExportModel(scene)) {
+    if (scene.empty() || !document.ExportModel(scene).written) {
         if (!scene.empty())
             wxRemoveFile(scene);
         ShowUserMessage(wxGetTranslation("Die Szene konnte nicht geschrieben werden."));

@@ -32,6 +32,7 @@
 #include "document/NodeOwnerIndex.h"
 #include "document/ObjectIndex.h"
 #include "document/ObjectIndexList.h"
+#include "document/SceneFileWriter.h"
 #include "document/UndoEvent.h"
 #include "objects/ConstructionDocument.h"
 #include "objects/GuiServices.h"
@@ -354,9 +355,9 @@ public:
     wxString GetDescription() const;
     wxString GetAboutHtml() const;
     // Writes the scene, without coordinate system, overlay and hidden objects, in the format the
-    // path's extension names (".osg", ".ive"); answers whether the writer succeeded. The live
-    // scene is left as it was.
-    bool ExportModel(const wxString& path);
+    // path's extension names (".osg", ".ive"); answers whether the writer succeeded and what of
+    // the scene the format left out. The live scene is left as it was.
+    SceneFileReport ExportModel(const wxString& path);
 
     // Document-wide marks and visibility; none records an undo step. Positions outside the list
     // are ignored.

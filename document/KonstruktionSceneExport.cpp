@@ -1,8 +1,5 @@
 // Konstruktion: writing the visible scene to a scene file, without the coordinate system, the
 // overlay and hidden objects, and leaving the live scene as it was.
-#include <osgDB/Registry>
-#include <osgDB/WriteFile>
-
 #include "document/Konstruktion.h"
 #include "objects/FrameRefresh.h"
 
@@ -17,7 +14,7 @@ struct Detached {
 
 } // namespace
 
-bool Konstruktion::ExportModel(const wxString& path) {
+SceneFileReport Konstruktion::ExportModel(const wxString& path) {
     FlushPendingRefresh();
     SyncMovedPlaces();
     // A group that shares the scene's children: leaving nodes out of it leaves the scene alone.
@@ -43,9 +40,8 @@ bool Konstruktion::ExportModel(const wxString& path) {
             detached.push_back({parent, node, index});
         }
     }
-    const bool written =
-        osgDB::writeNodeFile(*copy, path.utf8_string(), osgDB::Registry::instance()->getOptions());
+    const SceneFileReport report = WriteSceneFile(*copy, path);
     for (auto place = detached.rbegin(); place != detached.rend(); ++place)
         place->parent->insertChild(place->index, place->node.get());
-    return written;
+    return report;
 }

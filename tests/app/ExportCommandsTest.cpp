@@ -140,7 +140,7 @@ TEST_F(ExportCommandsTest, ModelFromElsewhereIsCopiedBesideTheConstructionAndGet
                                      "kein Arbeitsverzeichnis definiert ist!");
     OpenSavedConstruction();
     const wxString source = folder.Make("models") + "/cube.osg";
-    ASSERT_TRUE(frame->Document.ExportModel(source));
+    ASSERT_TRUE(frame->Document.ExportModel(source).written);
     const wxString target = folder.File("work/cube.osg");
 
     prompter.asked.clear();

@@ -125,7 +125,7 @@ TEST_F(Exports, SceneFileLeavesOutAxesOverlayAndHiddenObjectsAndTheSceneStaysInt
     for (const char* name : {"scene.osg", "scene.ive"}) {
         SCOPED_TRACE(name);
         const wxString path = folder.File(name);
-        ASSERT_TRUE(document.ExportModel(path));
+        ASSERT_TRUE(document.ExportModel(path).written);
         const std::set<std::string> names = NodeNamesInFile(path);
         EXPECT_TRUE(names.count("A"));
         EXPECT_TRUE(names.count("g"));
@@ -138,14 +138,14 @@ TEST_F(Exports, SceneFileLeavesOutAxesOverlayAndHiddenObjectsAndTheSceneStaysInt
     }
     b->SetHidden(false);
     EXPECT_TRUE(NodeNamesInFile(folder.File("scene.osg")).count("A"));
-    ASSERT_TRUE(document.ExportModel(folder.File("shown.osg")));
+    ASSERT_TRUE(document.ExportModel(folder.File("shown.osg")).written);
     EXPECT_TRUE(NodeNamesInFile(folder.File("shown.osg")).count("B"));
 }
 
 TEST_F(Exports, SceneFileThatCannotBeWrittenIsReported) {
     LoadPointsAndLine();
-    EXPECT_FALSE(document.ExportModel(folder.File("no-such-folder/scene.osg")));
-    EXPECT_FALSE(document.ExportModel(folder.File("scene.unknown-format")));
+    EXPECT_FALSE(document.ExportModel(folder.File("no-such-folder/scene.osg")).written);
+    EXPECT_FALSE(document.ExportModel(folder.File("scene.unknown-format")).written);
 }
 
 TEST_F(Exports, ViewerSeesAPrivateSceneFileThatIsGoneOnceItEnds) {
