@@ -90,8 +90,8 @@ wxString LeftOutMessage(const wxString& path, const SceneFileReport& report) {
     for (const std::string& kind : report.leftOut)
         parts << (parts.empty() ? "" : ", ") << wxString::FromUTF8(kind);
     return wxString::Format(
-        _("Die Datei %s enthaelt nicht die ganze Szene: ihr Format kann %s nicht speichern."),
-        path, parts);
+        _("Die Datei %s enthaelt nicht die ganze Szene: ihr Format kann %s nicht speichern."), path,
+        parts);
 }
 
 } // namespace

@@ -2,7 +2,11 @@
 // polygons and fit a polynomial, driven by their menu ids with the prompter's answers.
 #include <sys/stat.h>
 
+#include <fstream>
+
 #include <gtest/gtest.h>
+#include <osgDB/FileNameUtils>
+#include <osgDB/Registry>
 #include <wx/checkbox.h>
 #include <wx/filefn.h>
 #include <wx/textctrl.h>
@@ -14,6 +18,7 @@
 #include "dialogs/ModellDazuDialog.h"
 #include "document/ProgramLauncher.h"
 #include "objects/KynModel.h"
+#include "support/SceneFileContent.h"
 
 namespace {
 
@@ -69,7 +74,101 @@ struct ExportCommandsTest : FrameTest {
     }
 };
 
+// Every node of the scene with its parents and its mask, in the order a visit meets them.
+using SceneLinks = std::vector<std::tuple<osg::Node*, osg::Node::ParentList, unsigned int>>;
+SceneLinks LinksOf(osg::Node& scene) {
+    struct Visitor : osg::NodeVisitor {
+        Visitor() : osg::NodeVisitor(TRAVERSE_ALL_CHILDREN) { setNodeMaskOverride(~0u); }
+        void apply(osg::Node& node) override {
+            links.emplace_back(&node, node.getParents(), node.getNodeMask());
+            traverse(node);
+        }
+        SceneLinks links;
+    } visitor;
+    scene.accept(visitor);
+    return visitor.links;
+}
+
+// A writer that writes its file and, as the compact one did with loose drawables, warns of
+// parts it cannot write.
+struct PartialWriter : osgDB::ReaderWriter {
+    PartialWriter() { supportsExtension("teilweise", "a scene without markers and labels"); }
+    WriteResult writeNode(const osg::Node&, const std::string& file,
+                          const Options*) const override {
+        if (!acceptsExtension(osgDB::getLowerCaseFileExtension(file)))
+            return WriteResult::FILE_NOT_HANDLED;
+        for (const char* kind : {"ShapeDrawable", "Text", "Text"})
+            osg::notify(osg::WARN)
+                << "Unknown node in DataOutputStream::writeNode(..), className()=" << kind
+                << std::endl;
+        std::ofstream(file) << "Szene";
+        return WriteResult::FILE_SAVED;
+    }
+};
+
 } // namespace
+
+TEST_F(ExportCommandsTest, CompactSceneFileHoldsWhatTheTextFileHoldsAndTheSceneStays) {
+    using Made = CreationCommand;
+    PlaceFreePoints({{"A", {0, 0, 0}}, {"B", {2, 0, 0}}, {"C", {0, 2, 0}}});
+    Make(Made::CreateSegmentFromTwoPoints, {"A", "B"}, "s");
+    Make(Made::CreatePlaneThroughThreePoints, {"A", "B", "C"}, "E");
+    Make(Made::CreateSphereFromCentreAndBoundaryPoint, {"C", "A"}, "K");
+    Make(Made::CreatePointOnLine, {"s"}, "P");
+    Make(Made::CreateMidpoint, {"P", "C"}, "M");
+    Make(Made::CreateLocus, {"P", "M"}, "o");
+    Make(Made::CreateSegmentLengthTerm, {"s"}, "t");
+    frame->Document.UpdateAllObjects();
+    frame->Canvas->Render();
+    osg::Group& scene = *frame->Document.GetRootGroup();
+    const SceneLinks before = LinksOf(scene);
+
+    std::vector<SceneContent> contents;
+    for (const char* name : {"szene.osg", "szene.ive"}) {
+        SCOPED_TRACE(name);
+        prompter.asked.clear();
+        prompter.fileAnswers = {folder.File(name)};
+        Menu(SaveAsModelId);
+        // Written whole: nothing to tell.
+        EXPECT_EQ(prompter.asked,
+                  std::vector<wxString>{"file|Waehle einen Dateinamen fuer das Modell:"});
+        contents.push_back(ContentOfFile(folder.File(name)));
+        EXPECT_EQ(LinksOf(scene), before);
+    }
+    // The points' labels and the term's text.
+    EXPECT_GE(contents[0].texts, 6u);
+    EXPECT_EQ(contents[1].drawables, contents[0].drawables);
+    EXPECT_EQ(contents[1].texts, contents[0].texts);
+    EXPECT_NEAR((contents[1].bound.center() - contents[0].bound.center()).length(), 0.0, 1e-4);
+    EXPECT_NEAR(contents[1].bound.radius(), contents[0].bound.radius(), 1e-4);
+}
+
+TEST_F(ExportCommandsTest, AFormatThatLeavesPartsOutIsToldOnceWithWhatItLacks) {
+    Build({"P"});
+    // The registry asks every writer it holds: this one goes with the test.
+    struct Registered {
+        osg::ref_ptr<PartialWriter> writer = new PartialWriter;
+        Registered() { osgDB::Registry::instance()->addReaderWriter(writer.get()); }
+        ~Registered() { osgDB::Registry::instance()->removeReaderWriter(writer.get()); }
+    } registered;
+    const struct {
+        const char* name;
+        const char* told;
+    } cases[] = {
+        {"szene.teilweise", "enthaelt nicht die ganze Szene: ihr Format kann ShapeDrawable, Text "
+                            "nicht speichern."},
+        // The COLLADA writer reports success and writes nothing.
+        {"szene.dae", "enthaelt nichts von der Szene: ihr Format kann sie nicht speichern."}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        prompter.asked.clear();
+        prompter.fileAnswers = {folder.File(c.name)};
+        Menu(SaveAsModelId);
+        EXPECT_EQ(prompter.asked, (std::vector<wxString>{
+                                      "file|Waehle einen Dateinamen fuer das Modell:",
+                                      "Message|Die Datei " + folder.File(c.name) + " " + c.told}));
+    }
+}
 
 // A name typed without an extension gets the one of the chooser's filter.
 TEST_F(ExportCommandsTest, GraphAndCasTextsAreWrittenByteExactUnderTheTypedName) {

@@ -37,9 +37,8 @@ struct LooseDrawables : ::testing::Test {
         geode->addDrawable(new osg::ShapeDrawable(new osg::Sphere({-2, 0, 0}, 1.0f)));
         twice->addChild(marker.get());
         plain->addChild(geode.get());
-        for (osg::Node* child : std::initializer_list<osg::Node*>{place.get(), labelPlace.get(),
-                                                                 geode.get(), twice.get(),
-                                                                 plain.get()})
+        for (osg::Node* child : std::initializer_list<osg::Node*>{
+                 place.get(), labelPlace.get(), geode.get(), twice.get(), plain.get()})
             scene->addChild(child);
     }
 };

@@ -14,6 +14,7 @@
 
 #include "document/ExternalViewer.h"
 #include "support/DocumentFixture.h"
+#include "support/SceneFileContent.h"
 #include "support/ScratchFiles.h"
 
 namespace {
@@ -150,6 +151,10 @@ TEST_F(Exports, SceneFileThatCannotBeWrittenIsReported) {
 
 TEST_F(Exports, ViewerSeesAPrivateSceneFileThatIsGoneOnceItEnds) {
     LoadPointsAndLine();
+    // The viewer's compact file has the labels the text form has.
+    ASSERT_TRUE(document.ExportModel(folder.File("scene.osg")).written);
+    const unsigned int labels = ContentOfFile(folder.File("scene.osg")).texts;
+    ASSERT_GT(labels, 0u);
     struct Case {
         bool starts;
         int exitCode;
@@ -172,6 +177,7 @@ TEST_F(Exports, ViewerSeesAPrivateSceneFileThatIsGoneOnceItEnds) {
                 EXPECT_EQ(stat(scene.utf8_string().c_str(), &status), 0);
                 EXPECT_EQ(status.st_mode & 0777, 0600u);
                 EXPECT_TRUE(NodeNamesInFile(scene).count("g"));
+                EXPECT_EQ(ContentOfFile(scene).texts, labels);
                 end = onEnd;
                 return c.starts;
             });
