@@ -10,13 +10,16 @@ namespace {
 class DrawablesInGeodes {
 public:
     // The node standing for the node in the copy: the node itself where nothing below it changes.
-    osg::Node* For(osg::Node& node) {
-        auto known = m_standIns.find(&node);
-        if (known != m_standIns.end())
-            return known->second.get();
+    // Only a node with several parents can be met again; it gets one stand-in for all of them.
+    osg::ref_ptr<osg::Node> For(osg::Node& node) {
+        if (node.getNumParents() < 2)
+            return Make(node);
+        auto known = m_shared.find(&node);
+        if (known != m_shared.end())
+            return known->second;
         osg::ref_ptr<osg::Node> standIn = Make(node);
-        m_standIns.emplace(&node, standIn);
-        return standIn.get();
+        m_shared.emplace(&node, standIn);
+        return standIn;
     }
 
 private:
@@ -27,20 +30,18 @@ private:
         osg::Group* group = node.asGroup();
         if (!group || node.asGeode())
             return &node;
-        std::vector<osg::Node*> children;
-        bool changed = false;
+        osg::ref_ptr<osg::Group> copy;
         for (unsigned int i = 0; i < group->getNumChildren(); ++i) {
-            children.push_back(For(*group->getChild(i)));
-            changed = changed || children.back() != group->getChild(i);
+            osg::ref_ptr<osg::Node> standIn = For(*group->getChild(i));
+            if (standIn == group->getChild(i))
+                continue;
+            // The shallow copy holds the same children; replacing one in its place keeps what a
+            // switch or a level of detail keeps for it.
+            if (!copy)
+                copy = static_cast<osg::Group*>(group->clone(osg::CopyOp::SHALLOW_COPY));
+            copy->setChild(i, standIn.get());
         }
-        if (!changed)
-            return &node;
-        osg::ref_ptr<osg::Group> copy =
-            static_cast<osg::Group*>(group->clone(osg::CopyOp::SHALLOW_COPY));
-        copy->removeChildren(0, copy->getNumChildren());
-        for (osg::Node* child : children)
-            copy->addChild(child);
-        return copy;
+        return copy ? osg::ref_ptr<osg::Node>(copy) : osg::ref_ptr<osg::Node>(&node);
     }
 
     // The geode is seen where the drawable is: a label left out of frames stays left out.
@@ -51,7 +52,7 @@ private:
         return geode;
     }
 
-    std::unordered_map<osg::Node*, osg::ref_ptr<osg::Node>> m_standIns;
+    std::unordered_map<osg::Node*, osg::ref_ptr<osg::Node>> m_shared;
 };
 
 } // namespace
