@@ -5,7 +5,6 @@
 // both sides alike. Straight, the compact writer leaves the markers and labels out (its warnings
 // about them silenced here); beside that figure stands the ratio to writing the copy with them,
 // made beforehand, which shows what making the copy adds. The copy alone closes the file.
-#include <chrono>
 #include <cstdio>
 #include <string>
 
@@ -13,18 +12,11 @@
 #include <osgDB/WriteFile>
 #include <unistd.h>
 
+#include "FastestRun.h"
 #include "PointGrid.h"
 #include "document/CompactSceneCopy.h"
 
 namespace {
-
-using ExportClock = std::chrono::steady_clock;
-
-template <typename Work> double SecondsTaken(Work work) {
-    const auto start = ExportClock::now();
-    work();
-    return std::chrono::duration<double>(ExportClock::now() - start).count();
-}
 
 std::string ExportScratchPath(const char* what, const char* extension) {
     return "/tmp/zentrik-bench-" + std::to_string(getpid()) + "-" + what + "." + extension;

@@ -6,7 +6,6 @@
 // file, a few milliseconds, are the fastest of three. The constructions are those of
 // BenchConstructions.h, whose first point carries every other object.
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -19,14 +18,6 @@
 #include "FastestRun.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-template <typename Work> double Seconds(Work work) {
-    const auto start = Clock::now();
-    work();
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
 
 std::string RatioScratchPath(const char* what, Shape shape, int count) {
     return "/tmp/zentrik-ratio-" + std::to_string(getpid()) + "-" + what + "-" + ShapeName(shape) +
@@ -93,7 +84,7 @@ void BM_SaveAgainstPlainWrite(benchmark::State& state, Shape shape) {
     const std::string plainPath = path + ".plain";
     Ratio ratio;
     ratio.Run(state, count, [&] {
-        ratio.work += Seconds([&] { document.Save(wxString::FromUTF8(path)); });
+        ratio.work += SecondsTaken([&] { document.Save(wxString::FromUTF8(path)); });
         const std::string bytes = ReadBytes(path);
         // A new file each time, as saving writes a new file and renames it over the old one.
         ratio.plain += FastestSeconds(3, [&](int) {
@@ -113,7 +104,7 @@ void BM_LoadAgainstPlainRead(benchmark::State& state, Shape shape) {
     ratio.Run(state, count, [&] {
         auto document = std::make_unique<Konstruktion>();
         ratio.plain += FastestSeconds(3, [&](int) { benchmark::DoNotOptimize(ReadBytes(path)); });
-        ratio.work += Seconds([&] { document->Load(wxString::FromUTF8(path)); });
+        ratio.work += SecondsTaken([&] { document->Load(wxString::FromUTF8(path)); });
         if (document->GetObjects().size() != size_t(count))
             state.SkipWithError("the construction did not load");
     });
@@ -128,11 +119,11 @@ void BM_DeleteAgainstWritingTexts(benchmark::State& state, Shape shape) {
     ratio.Run(state, count, [&] {
         auto document = std::make_unique<Konstruktion>();
         Build(*document, shape, count);
-        ratio.plain += Seconds([&] {
+        ratio.plain += SecondsTaken([&] {
             for (KynObject* object : document->GetObjects())
                 benchmark::DoNotOptimize(object->Save());
         });
-        ratio.work += Seconds([&] { document->DeleteObjects({0}, nullptr, false); });
+        ratio.work += SecondsTaken([&] { document->DeleteObjects({0}, nullptr, false); });
         if (!document->GetObjects().empty())
             state.SkipWithError("the objects were not deleted");
     });
@@ -146,14 +137,14 @@ void BM_UndoDeleteAgainstLoading(benchmark::State& state, Shape shape) {
     Ratio ratio;
     ratio.Run(state, count, [&] {
         auto loaded = std::make_unique<Konstruktion>();
-        ratio.plain += Seconds([&] { loaded->Load(wxString::FromUTF8(path)); });
+        ratio.plain += SecondsTaken([&] { loaded->Load(wxString::FromUTF8(path)); });
         loaded.reset();
         auto document = std::make_unique<Konstruktion>();
         Build(*document, shape, count);
         document->DeleteObjects({0}, nullptr, false);
         ObjectIndexList removed;
         std::vector<TreeItemId> treeItems;
-        ratio.work += Seconds([&] { document->Undo(removed, treeItems); });
+        ratio.work += SecondsTaken([&] { document->Undo(removed, treeItems); });
         if (document->GetObjects().size() != size_t(count))
             state.SkipWithError("the objects did not come back");
     });
@@ -162,7 +153,12 @@ void BM_UndoDeleteAgainstLoading(benchmark::State& state, Shape shape) {
 }
 
 void RatioSizes(benchmark::internal::Benchmark* run) {
-    run->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+    run->Arg(1000)
+        ->Arg(10000)
+        ->Arg(100000)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1)
+        ->UseManualTime();
 }
 
 } // namespace
