@@ -1,11 +1,13 @@
 // Figures for applying a macro with two recursions (each application halves the segment between
 // its inputs and recurses into both halves) to depths of 2^7 - 1 to 2^13 - 1 applications, as
 // time per added object. A flat figure per object means the work grows with the objects added,
-// not with the construction already there.
+// not with the construction already there. Also the undo of one such application, which takes
+// every added object out again in one step.
 #include <memory>
 
 #include <benchmark/benchmark.h>
 
+#include "DocumentBuildTiming.h"
 #include "document/Konstruktion.h"
 #include "objects/KynPoint.h"
 
@@ -21,9 +23,13 @@ const char* const HalvingMacro =
     "<Rekursion><RName>A</RName><RName>M</RName></Rekursion>"
     "<Rekursion><RName>M</RName><RName>B</RName></Rekursion>";
 
-// Answers the depth question with the depth under measurement and agrees to large work.
+// Answers the depth question with the depth under measurement and agrees to large work; the
+// documents' prompter while it lives.
 struct DepthPrompter : UserPrompter {
-    long depth = 0;
+    long depth;
+    UserPrompter* previous = Prompter;
+    explicit DepthPrompter(long depth) : depth(depth) { Prompter = this; }
+    ~DepthPrompter() override { Prompter = previous; }
     void ShowMessage(const wxString&, const wxString&) override {}
     bool AskYesNo(const wxString&, const wxString&) override { return true; }
     long AskNumber(const wxString&, const wxString&, const wxString&, long, long, long) override {
@@ -33,20 +39,23 @@ struct DepthPrompter : UserPrompter {
     void EndBusy() override {}
 };
 
+// A document of the two points the macro is applied to.
+std::unique_ptr<Konstruktion> TwoPoints() {
+    auto document = std::make_unique<Konstruktion>();
+    for (const char* name : {"P", "Q"}) {
+        auto* point = new KynPoint;
+        point->SetName(name);
+        document->AddObject(point);
+    }
+    return document;
+}
+
 void BM_ApplyMacroWithRecursions(benchmark::State& state) {
-    DepthPrompter prompter;
-    prompter.depth = long(state.range(0));
-    UserPrompter* previous = Prompter;
-    Prompter = &prompter;
+    DepthPrompter prompter(long(state.range(0)));
     size_t added = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto document = std::make_unique<Konstruktion>();
-        for (const char* name : {"P", "Q"}) {
-            auto* point = new KynPoint;
-            point->SetName(name);
-            document->AddObject(point);
-        }
+        auto document = TwoPoints();
         state.ResumeTiming();
         document->ApplyMacroText(HalvingMacro, "Halbieren", {0, 1});
         state.PauseTiming();
@@ -54,11 +63,33 @@ void BM_ApplyMacroWithRecursions(benchmark::State& state) {
         document.reset();
         state.ResumeTiming();
     }
-    Prompter = previous;
-    state.counters["per object"] = benchmark::Counter(
-        double(added), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per object"] = PerObject(int(added));
+}
+
+// One application, then its undo; only the undo is timed.
+void BM_UndoMacroPlay(benchmark::State& state) {
+    DepthPrompter prompter(long(state.range(0)));
+    size_t added = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto document = TwoPoints();
+        document->ApplyMacroText(HalvingMacro, "Halbieren", {0, 1});
+        added = document->GetObjects().size() - 2;
+        ObjectIndexList removed;
+        std::vector<TreeItemId> removedItems;
+        state.ResumeTiming();
+        document->Undo(removed, removedItems);
+        state.PauseTiming();
+        if (document->GetObjects().size() != 2)
+            state.SkipWithError("undo left added objects behind");
+        document.reset();
+        state.ResumeTiming();
+    }
+    state.counters["per object"] = PerObject(int(added));
 }
 
 } // namespace
 
 BENCHMARK(BM_ApplyMacroWithRecursions)->DenseRange(6, 12, 3)->Unit(benchmark::kMillisecond);
+// 4,095 added objects.
+BENCHMARK(BM_UndoMacroPlay)->Arg(11)->Unit(benchmark::kMillisecond);
