@@ -193,9 +193,11 @@ public:
     // Deletes the objects at the positions with all their descendants; records one step unless
     // noUndo. Answers the removed positions in descending order. treeItems, when given,
     // receives their tree items in the same order for the caller to remove; else the document
-    // removes them from the tree itself.
+    // removes them from the tree itself. The recursions that lose an object go too; the step's
+    // record keeps them, or takenRecursions receives them without one.
     ObjectIndexList DeleteObjects(ObjectIndexList positions, std::vector<TreeItemId>* treeItems,
-                                  bool noUndo);
+                                  bool noUndo,
+                                  std::vector<KeptRecursion>* takenRecursions = nullptr);
 
     // Creation commands. Each makes one object as one undoable step, named uniquely, child of
     // each of its parents, realized, in the scene and last in the list, and answers it. One that
@@ -336,6 +338,9 @@ public:
     const std::vector<KynObjectList>& GetRecursions() const { return m_recursions; }
     // Nothing for an index beyond the recursions.
     void RemoveRecursion(unsigned index);
+    // Puts recursions a step took away back at their places, in the order they were taken; one
+    // that names an object no longer there stays away.
+    void RestoreRecursions(const std::vector<KeptRecursion>& recursions);
     // Adds the macro file's objects, built on the objects at the positions (the first standing
     // for the macro's given object 1, and so on), as one undoable step. When the macro carries
     // recursions the user picks a depth, and each application below it applies the macro again
@@ -416,9 +421,13 @@ private:
     size_t MarkForDeletionWithDependents(const KynObjectList& objects);
     // Takes the objects marked for deletion, none of them before `first`, out of the list, the
     // scene and their parents' child lists and deletes them, the last first; answers their
-    // positions, descending.
+    // positions, descending. The recursions naming one of them go too, into takenRecursions
+    // when it is given.
     ObjectIndexList RemoveMarkedObjects(size_t first, bool invalidateParents,
-                                        std::vector<TreeItemId>* treeItems);
+                                        std::vector<TreeItemId>* treeItems,
+                                        std::vector<KeptRecursion>* takenRecursions);
+    // Takes every recursion that names an object marked for deletion out of the list.
+    std::vector<KeptRecursion> TakeRecursionsOfMarkedObjects();
     void TakeNodesOutOfScene(const KynObjectList& objects);
     void PushRecord(UndoEvent record, bool logged);
     void Log(const UndoEvent& record);

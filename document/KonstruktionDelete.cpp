@@ -12,7 +12,8 @@
 #include "objects/SceneChildren.h"
 
 ObjectIndexList Konstruktion::DeleteObjects(ObjectIndexList positions,
-                                            std::vector<TreeItemId>* treeItems, bool noUndo) {
+                                            std::vector<TreeItemId>* treeItems, bool noUndo,
+                                            std::vector<KeptRecursion>* takenRecursions) {
     if (positions.empty())
         return {};
     KynObjectList objects;
@@ -47,14 +48,15 @@ ObjectIndexList Konstruktion::DeleteObjects(ObjectIndexList positions,
             survivingParents[i]->Save().swap(record.changedObjects[i]);
     }
 
-    const ObjectIndexList removed = RemoveMarkedObjects(first, !noUndo, treeItems);
+    const ObjectIndexList removed = RemoveMarkedObjects(
+        first, !noUndo, treeItems, noUndo ? takenRecursions : &record.recursions);
     if (!noUndo)
         PushRecord(std::move(record), !m_sequenceOpen);
     return removed;
 }
 
 void Konstruktion::DeleteObjectsWithDependents(const KynObjectList& objects) {
-    RemoveMarkedObjects(MarkForDeletionWithDependents(objects), true, nullptr);
+    RemoveMarkedObjects(MarkForDeletionWithDependents(objects), true, nullptr, nullptr);
 }
 
 // Only the marked objects are visited, so deleting one object costs the same however long the
@@ -98,8 +100,30 @@ void Konstruktion::TakeNodesOutOfScene(const KynObjectList& objects) {
     RemoveSceneChildren(*m_hudCamera, nodes);
 }
 
+std::vector<KeptRecursion> Konstruktion::TakeRecursionsOfMarkedObjects() {
+    std::vector<KeptRecursion> taken;
+    size_t kept = 0;
+    for (size_t place = 0; place < m_recursions.size(); ++place) {
+        KynObjectList& recursion = m_recursions[place];
+        if (std::none_of(recursion.begin(), recursion.end(),
+                         [](KynObject* object) { return object->IsMarkedForDeletion(); })) {
+            if (kept != place)
+                m_recursions[kept] = std::move(recursion);
+            ++kept;
+            continue;
+        }
+        KeptRecursion gone{place, {}};
+        for (KynObject* object : recursion)
+            gone.names.push_back(object->GetName());
+        taken.push_back(std::move(gone));
+    }
+    m_recursions.resize(kept);
+    return taken;
+}
+
 ObjectIndexList Konstruktion::RemoveMarkedObjects(size_t first, bool invalidateParents,
-                                                  std::vector<TreeItemId>* treeItems) {
+                                                  std::vector<TreeItemId>* treeItems,
+                                                  std::vector<KeptRecursion>* takenRecursions) {
     // Children go before their parents, so every object still finds the parents it unlinks from.
     KynObjectList marked;
     for (size_t i = first; i < m_objects.size(); ++i)
@@ -127,14 +151,9 @@ ObjectIndexList Konstruktion::RemoveMarkedObjects(size_t first, bool invalidateP
         object->SetDocument(nullptr);
     }
     // A recursion that loses one of its objects is gone as a whole.
-    m_recursions.erase(
-        std::remove_if(m_recursions.begin(), m_recursions.end(),
-                       [](const KynObjectList& recursion) {
-                           return std::any_of(
-                               recursion.begin(), recursion.end(),
-                               [](KynObject* object) { return object->IsMarkedForDeletion(); });
-                       }),
-        m_recursions.end());
+    std::vector<KeptRecursion> recursions = TakeRecursionsOfMarkedObjects();
+    if (takenRecursions)
+        *takenRecursions = std::move(recursions);
     // The view must not place new points in a plane that is gone.
     if (m_workPlane && static_cast<KynObject*>(m_workPlane)->IsMarkedForDeletion())
         m_workPlane = nullptr;

@@ -1,6 +1,8 @@
 // Konstruktion: applying a macro file to selected objects, again and again along its recursions,
 // as one undoable step; and the recursions the document itself carries for the macros saved
 // from it.
+#include <algorithm>
+#include <cstddef>
 #include <memory>
 
 #include <wx/filename.h>
@@ -190,6 +192,21 @@ RenameMap Konstruktion::ApplyMacroOnce(const MacroFile& macro,
 void Konstruktion::RemoveRecursion(unsigned index) {
     if (index < m_recursions.size())
         m_recursions.erase(m_recursions.begin() + index);
+}
+
+// Taken in ascending places, each goes back where it stood before the ones above it were taken.
+void Konstruktion::RestoreRecursions(const std::vector<KeptRecursion>& recursions) {
+    for (const KeptRecursion& kept : recursions) {
+        KynObjectList recursion;
+        for (const wxString& name : kept.names)
+            if (KynObject* object = FindObjectByName(name))
+                recursion.push_back(object);
+        if (recursion.size() != kept.names.size())
+            continue;
+        const size_t place = std::min(kept.place, m_recursions.size());
+        m_recursions.insert(m_recursions.begin() + static_cast<std::ptrdiff_t>(place),
+                            std::move(recursion));
+    }
 }
 
 void Konstruktion::SetMacroDescription(const wxString& text) {

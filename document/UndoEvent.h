@@ -14,6 +14,13 @@
 
 class Konstruktion;
 
+// A recursion a step took away with its objects: its place in the document's list of recursions
+// and its objects' names, in order.
+struct KeptRecursion {
+    size_t place = 0;
+    std::vector<wxString> names;
+};
+
 class UndoEvent {
 public:
     enum Type {
@@ -61,6 +68,10 @@ public:
     // Positions of the moved points before the step, parallel to movedNames.
     std::vector<osg::Vec3f> positions;
     std::vector<wxString> movedNames;
+    // The recursions the step took away with the objects it removed; carrying the record out
+    // brings them back. Kept while the program runs, never written: a file keeps only the
+    // recursions its construction has.
+    std::vector<KeptRecursion> recursions;
     // Set by Apply: the list positions (descending) and tree items of the objects it removed.
     ObjectIndexList removedPositions;
     std::vector<TreeItemId> removedTreeItems;

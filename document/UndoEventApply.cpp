@@ -2,6 +2,8 @@
 // the same form, so one operation serves undo and redo; the direction only decides which stack
 // the reversing record goes to.
 #include <algorithm>
+#include <iterator>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -47,9 +49,86 @@ KynObjectList CreateObjectsFromKeptTexts(Konstruktion& document, const KeptTexts
     return created;
 }
 
-// Deletes what the step added, reloads what it changed from the texts before the step and
-// re-creates what it deleted. Stops, with nothing changed and nothing pushed, when an added
-// object is gone: a later step must have deleted it, and its texts no longer fit.
+// Which of the record's changed objects the step did not change itself but only hung objects on
+// or took them off. A step that made or removed objects (a creation, a macro play, a deletion,
+// and each of their reversals) keeps the texts of their parents only for the links. In any other
+// step (settings, binding, releasing) such an object is one that another changed object named as
+// its parent before the step and does not now, or the other way round: the carrier of a bound
+// point, the old parents of a term given a new text.
+std::vector<bool> OnlyLinkedObjects(const UndoEvent& record, Konstruktion& document) {
+    std::vector<bool> onlyLinked(record.changedObjects.size(), true);
+    if (!record.addedObjects.empty() || !record.deletedObjects.empty())
+        return onlyLinked;
+    std::set<wxString> relinked;
+    std::set<wxString> relinking;
+    std::vector<wxString> names;
+    for (const wxString& text : record.changedObjects) {
+        names.push_back(NameInObjectText(text));
+        const KynObject* object = document.FindObjectByName(names.back());
+        if (!object)
+            continue;
+        std::vector<wxString> before = ReadTagList("NamenParents", text);
+        std::vector<wxString> now;
+        for (const KynObject* parent : object->ParentList())
+            now.push_back(parent->GetName());
+        std::sort(before.begin(), before.end());
+        std::sort(now.begin(), now.end());
+        std::vector<wxString> changed;
+        std::set_symmetric_difference(before.begin(), before.end(), now.begin(), now.end(),
+                                      std::back_inserter(changed));
+        if (!changed.empty())
+            relinking.insert(names.back());
+        relinked.insert(changed.begin(), changed.end());
+    }
+    for (size_t i = 0; i < names.size(); ++i)
+        onlyLinked[i] = relinked.count(names[i]) && !relinking.count(names[i]);
+    return onlyLinked;
+}
+
+// An object the step only hung others on, or took them off, takes its children in the order the
+// record saw them, those it gained since behind them; linking by name resolves the names. A
+// text without children's names (a creation step's) leaves the children as they are.
+void TakeRecordedChildOrder(KynObject& object, const wxString& recorded) {
+    object.RefreshLinkNames();
+    if (!HasTag("NamenChildren", recorded))
+        return;
+    std::vector<wxString> names = ReadTagList("NamenChildren", recorded);
+    const std::vector<wxString> now = object.GetChildNames();
+    if (!now.empty()) {
+        const std::set<wxString> recordedNames(names.begin(), names.end());
+        for (const wxString& name : now)
+            if (!recordedNames.count(name))
+                names.push_back(name);
+    }
+    object.SetChildNames(std::move(names));
+}
+
+// A new child takes the final mark from its parent (see KynObject::AddChild): a parent left
+// without children takes back the mark the record saw.
+void TakeRecordedFinalMark(KynObject& object, const wxString& recorded) {
+    if (!object.IsFinal() && object.ChildList().empty() &&
+        TextToInt(GetTagValue("ObjFinal", recorded)) != 0)
+        object.SetFinal(true);
+}
+
+// Reloads an object the step changed itself from the text before the step; its tree row moves
+// under the root its auxiliary flag names now.
+void ReloadObject(KynObject& object, const wxString& text, KynObjectList& cut) {
+    const bool auxiliary = object.IsAuxiliary();
+    if (LoadObjectText(object, text))
+        cut.push_back(&object);
+    object.ApplyHidden();
+    if (object.IsAuxiliary() != auxiliary) {
+        object.RemoveFromObjectTree();
+        object.AddToObjectTree();
+    }
+}
+
+// Deletes what the step added, reloads what it changed itself from the texts before the step,
+// re-creates what it deleted and gives back the recursions it took. The objects it only hung
+// others on, or took them off, keep everything they have now but those links. Stops, with
+// nothing changed and nothing pushed, when an added object is gone: a later step must have
+// deleted it, and its texts no longer fit.
 // An object whose text is as recorded is left as it is; one whose text names no children keeps
 // the children it has. Only what the step re-created or reloaded, and what depends on it, is
 // updated, so undoing one creation costs what that object is, not the construction.
@@ -69,6 +148,7 @@ void ApplyObjectChange(UndoEvent& record, bool redo) {
         inverse.deletedObjects.Take(text);
         inverse.deletedPositions.push_back(position);
     }
+    const std::vector<bool> onlyLinked = OnlyLinkedObjects(record, document);
     std::vector<bool> asRecorded;
     for (const wxString& text : record.changedObjects) {
         KynObject* object = document.FindObjectByName(NameInObjectText(text));
@@ -78,18 +158,26 @@ void ApplyObjectChange(UndoEvent& record, bool redo) {
     }
 
     record.removedTreeItems.clear();
-    record.removedPositions = document.DeleteObjects(added, &record.removedTreeItems, true);
+    record.removedPositions =
+        document.DeleteObjects(added, &record.removedTreeItems, true, &inverse.recursions);
 
     KynObjectList reloaded;
+    KynObjectList linkedOnly;
+    std::vector<const wxString*> linkedOnlyTexts;
     KynObjectList cut;
     for (size_t i = 0; i < record.changedObjects.size(); ++i) {
         const wxString& text = record.changedObjects[i];
         if (asRecorded[i])
             continue;
-        if (KynObject* object = document.FindObjectByName(NameInObjectText(text))) {
-            if (LoadObjectText(*object, text))
-                cut.push_back(object);
-            object->ApplyHidden();
+        KynObject* object = document.FindObjectByName(NameInObjectText(text));
+        if (!object)
+            continue;
+        if (onlyLinked[i]) {
+            TakeRecordedChildOrder(*object, text);
+            linkedOnly.push_back(object);
+            linkedOnlyTexts.push_back(&text);
+        } else {
+            ReloadObject(*object, text, cut);
             reloaded.push_back(object);
         }
     }
@@ -101,12 +189,17 @@ void ApplyObjectChange(UndoEvent& record, bool redo) {
     for (KynObject* object : created)
         inverse.addedObjects.push_back(object->GetName());
     relinked.insert(relinked.end(), reloaded.begin(), reloaded.end());
+    KynObjectList updated = relinked;
+    relinked.insert(relinked.end(), linkedOnly.begin(), linkedOnly.end());
     const KynObjectList orphans = document.LinkObjectsByName(relinked);
+    for (size_t i = 0; i < linkedOnly.size(); ++i)
+        TakeRecordedFinalMark(*linkedOnly[i], *linkedOnlyTexts[i]);
     document.InvalidateAllDependentLists();
     document.RealizeAtTheirPlaces(created);
+    document.RestoreRecursions(record.recursions);
     if (!document.StandBehindTheirParents(relinked))
         document.SortTopologically();
-    document.UpdateWithDependents(relinked);
+    document.UpdateWithDependents(updated);
     // An update moves a label; its text, size and colours come back only through a refresh.
     for (KynObject* object : reloaded)
         object->UpdateLabel();

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include <osg/Array>
@@ -214,6 +215,7 @@ public:
     void RefreshLinkNames();
     void AddChildNames(std::vector<wxString> names);
     void RemoveChildName(wxString name);
+    void SetChildNames(std::vector<wxString> names) { m_childNames = std::move(names); }
     std::vector<wxString> GetChildNames() const { return m_childNames; }
     std::vector<wxString> GetParentNames() const { return m_parentNames; }
 
