@@ -26,28 +26,34 @@ void BM_DeleteOneAtATime(benchmark::State& state) {
 
 enum class TimedStep { Delete, Undo };
 
-// Builds the fan, deletes its point with every dependent in one step and undoes that step; only
-// the given step is timed.
+// Builds the fan, deletes its point with every dependent in one step and undoes that step; `run`
+// runs each step, told which it is. Answers whether every object came back.
+template <typename Run> bool DeleteFanAndUndo(int dependents, Run run) {
+    Konstruktion document;
+    Build(document, Shape::Fan, dependents + 1);
+    ObjectIndexList removed;
+    std::vector<TreeItemId> removedItems;
+    run(TimedStep::Delete, [&] { document.DeleteObjects({0}, nullptr, false); });
+    run(TimedStep::Undo, [&] { document.Undo(removed, removedItems); });
+    return document.GetObjects().size() == size_t(dependents + 1);
+}
+
+// Only the given step is timed. The first deletion and undo in a process take two to three times
+// as long as later ones, so one goes before the timed ones.
 void BM_DeleteDependentsInOneStep(benchmark::State& state, TimedStep timed) {
     const int dependents = static_cast<int>(state.range(0));
+    DeleteFanAndUndo(dependents, [](TimedStep, auto work) { work(); });
     for (auto _ : state) {
         state.PauseTiming();
-        auto document = std::make_unique<Konstruktion>();
-        Build(*document, Shape::Fan, dependents + 1);
-        ObjectIndexList removed;
-        std::vector<TreeItemId> removedItems;
-        const auto run = [&](TimedStep step, auto work) {
+        const bool restored = DeleteFanAndUndo(dependents, [&](TimedStep step, auto work) {
             if (step == timed)
                 state.ResumeTiming();
             work();
             if (step == timed)
                 state.PauseTiming();
-        };
-        run(TimedStep::Delete, [&] { document->DeleteObjects({0}, nullptr, false); });
-        run(TimedStep::Undo, [&] { document->Undo(removed, removedItems); });
-        if (document->GetObjects().size() != size_t(dependents + 1))
+        });
+        if (!restored)
             state.SkipWithError("undo did not bring the objects back");
-        document.reset();
         state.ResumeTiming();
     }
     state.counters["per object"] = PerObject(dependents + 1);

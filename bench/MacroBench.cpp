@@ -50,6 +50,19 @@ std::unique_ptr<Konstruktion> TwoPoints() {
     return document;
 }
 
+// The two points with the macro applied to them, as one undoable step.
+std::unique_ptr<Konstruktion> AppliedMacro() {
+    auto document = TwoPoints();
+    document->ApplyMacroText(HalvingMacro, "Halbieren", {0, 1});
+    return document;
+}
+
+void UndoLastStep(Konstruktion& document) {
+    ObjectIndexList removed;
+    std::vector<TreeItemId> removedItems;
+    document.Undo(removed, removedItems);
+}
+
 void BM_ApplyMacroWithRecursions(benchmark::State& state) {
     DepthPrompter prompter(long(state.range(0)));
     size_t added = 0;
@@ -66,19 +79,18 @@ void BM_ApplyMacroWithRecursions(benchmark::State& state) {
     state.counters["per object"] = PerObject(int(added));
 }
 
-// One application, then its undo; only the undo is timed.
+// One application, then its undo; only the undo is timed. The first undo in a process takes
+// longer than later ones, so one goes before the timed ones.
 void BM_UndoMacroPlay(benchmark::State& state) {
     DepthPrompter prompter(long(state.range(0)));
+    UndoLastStep(*AppliedMacro());
     size_t added = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto document = TwoPoints();
-        document->ApplyMacroText(HalvingMacro, "Halbieren", {0, 1});
+        auto document = AppliedMacro();
         added = document->GetObjects().size() - 2;
-        ObjectIndexList removed;
-        std::vector<TreeItemId> removedItems;
         state.ResumeTiming();
-        document->Undo(removed, removedItems);
+        UndoLastStep(*document);
         state.PauseTiming();
         if (document->GetObjects().size() != 2)
             state.SkipWithError("undo left added objects behind");
