@@ -541,6 +541,8 @@ private:
     void EditEquation(KynObject& object);
     // Undo (redo false) or redo one step, guarded against failures of the document.
     void TakeBackStep(bool redo);
+    // Every property dialog on screen shows its object's values as they are now.
+    void ShowObjectValuesInOpenDialogs();
     // After a command replaced the list's objects: the list anew, the selection on the objects it
     // held that are still there, tree and signature following.
     void RefillListKeepingSelection(const KynObjectList& selected);

@@ -92,7 +92,7 @@ void Hauptfenster::OnNewAnimation(wxCommandEvent&) {
                                                      _("Dialog Animationseinstellungen"));
     dialog->SetAnimation(dynamic_cast<KynAnimation*>(animation), Canvas);
     dialog->SetTitle(animation->GetName());
-    dialog->LoadFromAnimation();
+    dialog->ShowObjectValues();
     ShowCentredOn(*dialog, *this);
 }
 

@@ -41,10 +41,7 @@ void Hauptfenster::EditObject(KynObject* object) {
         return;
     }
     if (PropertyWindow* window = object->GetEditDialog()) {
-        if (auto* point = dynamic_cast<PunktDazuDialog*>(window))
-            point->LoadFromPoint();
-        else if (auto* locus = dynamic_cast<LocusEinstellungenDialog*>(window))
-            locus->LoadFromLocus();
+        window->ShowObjectValues();
         if (auto* dialog = dynamic_cast<wxDialog*>(window))
             ShowCentredOn(*dialog, *this);
         return;
@@ -55,14 +52,14 @@ void Hauptfenster::EditObject(KynObject* object) {
         auto* dialog =
             new ModellDazuDialog(this, ModellDazuDialog::DialogId, _("ModellDazuDialog"));
         dialog->Attach(dynamic_cast<KynModel*>(object), Canvas);
-        dialog->LoadFromModel();
+        dialog->ShowObjectValues();
         ShowCentredOn(*dialog, *this);
         break;
     }
     case ObjectEditor::Point: {
         auto* dialog = new PunktDazuDialog(this, PunktDazuDialog::DialogId, _("PunktDazuDialog"));
         dialog->Attach(dynamic_cast<KynPoint*>(object), Canvas);
-        dialog->LoadFromPoint();
+        dialog->ShowObjectValues();
         ShowCentredOn(*dialog, *this);
         break;
     }
@@ -70,7 +67,7 @@ void Hauptfenster::EditObject(KynObject* object) {
         auto* dialog = new LocusEinstellungenDialog(this, LocusEinstellungenDialog::DialogId,
                                                     _("LocusEinstellungen"));
         dialog->Attach(dynamic_cast<KynLocus*>(object), Canvas);
-        dialog->LoadFromLocus();
+        dialog->ShowObjectValues();
         ShowCentredOn(*dialog, *this);
         break;
     }
@@ -79,7 +76,7 @@ void Hauptfenster::EditObject(KynObject* object) {
         auto* dialog = new DialogAnimationseinstellungen(
             this, DialogAnimationseinstellungen::DialogId, _("Dialog Animationseinstellungen"));
         dialog->SetAnimation(animation, Canvas);
-        dialog->LoadFromAnimation();
+        dialog->ShowObjectValues();
         dialog->SetTitle(animation->GetName());
         ShowCentredOn(*dialog, *this);
         break;

@@ -150,7 +150,7 @@ void Hauptfenster::OnLoadModel(wxCommandEvent&) {
         return;
     auto* dialog = new ModellDazuDialog(this, ModellDazuDialog::DialogId, _("ModellDazuDialog"));
     dialog->Attach(model, Canvas);
-    dialog->LoadFromModel();
+    dialog->ShowObjectValues();
     ObjectListBox->Append(model->GetName());
     ShowCentredOn(*dialog, *this);
     RenderView();

@@ -1,6 +1,6 @@
 // The main frame's undo and redo commands: refused during a construction mode, guarded against a
 // document that fails in the middle of a step, and followed by one refresh of list, tree, macro
-// lists and view.
+// lists, open property dialogs and view.
 #include "app/Hauptfenster.h"
 
 #include <wx/intl.h>
@@ -71,7 +71,16 @@ void Hauptfenster::TakeBackStep(bool redo) {
     // A step may take given objects or objects of a recursion with it, or bring them back.
     RefreshRecursionList();
     RefreshGivenList();
+    ShowObjectValuesInOpenDialogs();
     RenderView();
+}
+
+void Hauptfenster::ShowObjectValuesInOpenDialogs() {
+    // A hidden dialog is filled again when it is shown.
+    for (KynObject* object : Document.GetObjects())
+        for (PropertyWindow* window : {object->GetEditDialog(), object->GetColourDialog()})
+            if (auto* shown = dynamic_cast<wxWindow*>(window); shown && shown->IsShown())
+                window->ShowObjectValues();
 }
 
 void Hauptfenster::OnUndo(wxCommandEvent&) { TakeBackStep(false); }

@@ -106,13 +106,16 @@ KynLinear* DialogAnimationseinstellungen::Curve() const {
     return m_animation->ParentList()[1]->AsLinear();
 }
 
-void DialogAnimationseinstellungen::LoadFromAnimation() {
+void DialogAnimationseinstellungen::ShowObjectValues() {
     if (!m_animation)
         return;
     m_startValue = AnimationNumber(m_animation->GetStart());
     m_stopValue = AnimationNumber(m_animation->GetEnd());
     m_stepValue = AnimationNumber(m_animation->GetStep());
-    TransferDataToWindow();
+    // The validators would set the texts with their events.
+    m_start->ChangeValue(m_startValue);
+    m_stop->ChangeValue(m_stopValue);
+    m_step->ChangeValue(m_stepValue);
 }
 
 void DialogAnimationseinstellungen::TakeFromDrawing(wxTextCtrl* field) {

@@ -40,12 +40,12 @@ public:
     // is marked modified by applied values.
     void SetAnimation(KynAnimation* animation, TestGLCanvas* view);
     KynAnimation* GetAnimation() const { return m_animation; }
-    // The animation's start, end and step into the fields.
-    void LoadFromAnimation();
 
     // PropertyWindow.
     void SetTitle(const wxString& title) override { wxDialog::SetTitle(title); }
     void ObjectGone() override;
+    // The animation's start, end and step into the fields, without text events.
+    void ShowObjectValues() override;
 
 private:
     void CreateControls();

@@ -135,23 +135,30 @@ void FarbeundTexturDialog::ObjectGone() {
 void FarbeundTexturDialog::LoadFromObject() {
     if (!m_object)
         return;
-    m_loading = true;
     m_savedColour = m_object->GetColor();
     m_savedSize = m_object->GetSize();
     m_savedTexture = m_object->GetTextureFile();
     osg::ref_ptr<osg::Vec2Array> coords = m_object->GetTexCoords();
     m_savedCoords = new osg::Vec2Array(coords->begin(), coords->end());
-    ShowTexture(m_savedTexture);
+    ShowObjectValues();
+}
+
+void FarbeundTexturDialog::ShowObjectValues() {
+    if (!m_object)
+        return;
+    m_loading = true;
+    ShowTexture(m_object->GetTextureFile());
     const ObjectTexture& texture = m_object->GetTexture();
     m_repeatX->SetValue(texture.repeatX);
     m_repeatY->SetValue(texture.repeatY);
+    const osg::Vec4f colour = m_object->GetColor();
     m_density->SetRange(0, 100);
-    m_density->SetValue(TruncatedToInt(m_savedColour.a() * 100.0));
-    ShowSwatch(wxColour(ColourByteOf(m_savedColour.r()), ColourByteOf(m_savedColour.g()),
-                        ColourByteOf(m_savedColour.b())));
+    m_density->SetValue(TruncatedToInt(colour.a() * 100.0));
+    ShowSwatch(
+        wxColour(ColourByteOf(colour.r()), ColourByteOf(colour.g()), ColourByteOf(colour.b())));
     m_size->SetRange(0, 20);
     m_size->SetIncrement(0.01);
-    m_size->SetValue(m_savedSize);
+    m_size->SetValue(m_object->GetSize());
     m_loading = false;
 }
 

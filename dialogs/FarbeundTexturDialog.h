@@ -54,7 +54,7 @@ public:
     // The path of the construction file; empty while the construction has none, and then no
     // texture can be chosen, since it is kept beside the file.
     void SetConstructionPath(const wxString& path) { m_constructionPath = path; }
-    // Fills the controls from the object and remembers its look for Cancel; nothing changes in
+    // Remembers the object's look for Cancel and fills the controls from it; nothing changes in
     // the object meanwhile.
     void LoadFromObject();
     // The texture file Cancel puts back; empty for none.
@@ -67,6 +67,8 @@ public:
     // PropertyWindow.
     void SetTitle(const wxString& title) override { wxDialog::SetTitle(title); }
     void ObjectGone() override;
+    // Fills the controls from the object; Cancel still puts back the look LoadFromObject kept.
+    void ShowObjectValues() override;
 
 private:
     void CreateControls();

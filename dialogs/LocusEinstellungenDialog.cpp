@@ -153,7 +153,7 @@ void LocusEinstellungenDialog::ObjectGone() {
     Hide();
 }
 
-void LocusEinstellungenDialog::LoadFromLocus() {
+void LocusEinstellungenDialog::ShowObjectValues() {
     if (!m_locus)
         return;
     m_loading = true;

@@ -46,13 +46,13 @@ public:
     // Attaches the dialog to its locus and the view it redraws; it takes the locus's name.
     void Attach(KynLocus* locus, TestGLCanvas* view);
     KynLocus* GetLocus() const { return m_locus; }
-    // Fills the controls from the locus; a value beyond a control's range widens it, so that a
-    // later change elsewhere never writes a different value back.
-    void LoadFromLocus();
 
     // PropertyWindow.
     void SetTitle(const wxString& title) override { wxDialog::SetTitle(title); }
     void ObjectGone() override;
+    // Fills the controls from the locus; a value beyond a control's range widens it, so that a
+    // later change elsewhere never writes a different value back.
+    void ShowObjectValues() override;
 
 private:
     void CreateControls();

@@ -118,7 +118,7 @@ ModellDazuDialog::Quantity ModellDazuDialog::QuantityOf(size_t row) {
     return row < 3 ? Quantity::Position : row == 3 ? Quantity::Scale : Quantity::Angle;
 }
 
-void ModellDazuDialog::LoadFromModel() {
+void ModellDazuDialog::ShowObjectValues() {
     if (!m_model)
         return;
     const osg::Vec3f position = m_model->GetPosition();

@@ -45,12 +45,12 @@ public:
     // Attaches the dialog to its model and the view it redraws; it takes the model's name.
     void Attach(KynModel* model, TestGLCanvas* view);
     KynModel* GetModel() const { return m_model; }
-    // Fills the fields from the model (the scale from its x factor); the model stays as it is.
-    void LoadFromModel();
 
     // PropertyWindow.
     void SetTitle(const wxString& title) override { wxDialog::SetTitle(title); }
     void ObjectGone() override;
+    // Fills the fields from the model (the scale from its x factor); the model stays as it is.
+    void ShowObjectValues() override;
 
 private:
     // What a row's value is to the model.

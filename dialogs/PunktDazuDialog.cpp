@@ -78,7 +78,7 @@ void PunktDazuDialog::ObjectGone() {
     Hide();
 }
 
-void PunktDazuDialog::LoadFromPoint() {
+void PunktDazuDialog::ShowObjectValues() {
     if (!m_point)
         return;
     m_loading = true;

@@ -40,12 +40,12 @@ public:
     // Attaches the dialog to its point and the view it redraws; it takes the point's name.
     void Attach(KynPoint* point, TestGLCanvas* view);
     KynPoint* GetPoint() const { return m_point; }
-    // Fills the fields from the point; nothing moves meanwhile.
-    void LoadFromPoint();
 
     // PropertyWindow.
     void SetTitle(const wxString& title) override { wxDialog::SetTitle(title); }
     void ObjectGone() override;
+    // Fills the fields from the point; nothing moves meanwhile.
+    void ShowObjectValues() override;
 
 private:
     void CreateControls();

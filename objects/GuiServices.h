@@ -60,6 +60,11 @@ public:
     virtual ~PropertyWindow() = default;
     virtual void SetTitle(const wxString& title) = 0;
     virtual void ObjectGone() = 0;
+    // Shows the object's values as they are now, as the dialog does when it opens: the controls
+    // are filled without their events, and the object stays as it is. Where the object changed
+    // behind the dialog's back (undo, redo), a value typed afterwards then starts from the
+    // object and writes none of the dialog's older numbers back.
+    virtual void ShowObjectValues() = 0;
 };
 
 // The 3D view, reduced to what the document asks of it.

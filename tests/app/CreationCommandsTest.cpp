@@ -42,10 +42,6 @@ struct CreationCommandsTest : FrameTest {
     KynObject* Named(const char* name) { return frame->Document.FindObjectByName(name); }
     KynObject* Last() { return frame->Document.GetObjects().back(); }
     size_t Count() { return frame->Document.GetObjects().size(); }
-    void Button(int id) {
-        wxCommandEvent event(wxEVT_BUTTON, id);
-        frame->ProcessWindowEvent(event);
-    }
     // A right double-click in the view where the scene point is drawn.
     void DoubleClickAt(const osg::Vec3d& world) {
         wxMouseEvent event(wxEVT_RIGHT_DCLICK);

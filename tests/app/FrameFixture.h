@@ -160,6 +160,33 @@ struct FrameTest : ::testing::Test {
         wxCommandEvent event(wxEVT_MENU, id);
         frame->ProcessWindowEvent(event);
     }
+    // A press of the side panel's button.
+    void Button(int id) {
+        wxCommandEvent click(wxEVT_BUTTON, id);
+        frame->ProcessWindowEvent(click);
+    }
+    // The text typed into the command line and Enter pressed.
+    void Enter(const wxString& text) {
+        frame->CommandLine->ChangeValue(text);
+        wxCommandEvent event(wxEVT_TEXT_ENTER, CommandLineId);
+        event.SetEventObject(frame->CommandLine);
+        frame->CommandLine->ProcessWindowEvent(event);
+        wxTheApp->ProcessPendingEvents();
+    }
+    // A double click on the object's row of the object list.
+    void DoubleClick(const wxString& name) {
+        wxCommandEvent event(wxEVT_LISTBOX_DCLICK, ObjectListId);
+        event.SetInt(frame->Document.FindObjectIndexByName(name));
+        frame->ProcessWindowEvent(event);
+    }
+    // The view's right click on the object; the popup's choice comes from the prompter's script.
+    void Popup(const wxString& name, int choice = 0) {
+        if (choice)
+            prompter.popupAnswers = {choice};
+        wxCommandEvent request(wxEVT_CANVAS_POPUP, ViewId);
+        request.SetString(name);
+        frame->ProcessWindowEvent(request);
+    }
 
     template <typename Handler> void Command(Handler handler) {
         wxCommandEvent event;

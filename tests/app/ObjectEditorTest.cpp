@@ -38,11 +38,6 @@ struct ObjectEditorTest : FrameTest {
         Menu(NewSliderId);
         return dynamic_cast<KynSchieberegler*>(frame->Document.GetObjects().back());
     }
-    void DoubleClick(const wxString& name) {
-        wxCommandEvent event(wxEVT_LISTBOX_DCLICK, ObjectListId);
-        event.SetInt(frame->Document.FindObjectIndexByName(name));
-        frame->ProcessWindowEvent(event);
-    }
     // Types the answers into the equation dialog, one set per run, and presses OK; out of
     // answers, it cancels.
     void AnswerEquations(std::vector<std::vector<wxString>> answers) {

@@ -24,18 +24,6 @@ namespace {
 
 struct PropertyCommandsTest : FrameTest {
     KynObject* Object(const char* name) { return frame->Document.FindObjectByName(name); }
-    void Button(int id) {
-        wxCommandEvent click(wxEVT_BUTTON, id);
-        frame->ProcessWindowEvent(click);
-    }
-    // The view's right click on the object; the popup's choice comes from the prompter's script.
-    void Popup(const wxString& name, int choice = 0) {
-        if (choice)
-            prompter.popupAnswers = {choice};
-        wxCommandEvent request(wxEVT_CANVAS_POPUP, ViewId);
-        request.SetString(name);
-        frame->ProcessWindowEvent(request);
-    }
     bool PopupChecked(int id) { return frame->ObjectPopupMenu->IsChecked(id); }
 };
 

@@ -22,13 +22,6 @@
 namespace {
 
 struct TypedInputTest : FrameTest {
-    void Enter(const wxString& text) {
-        frame->CommandLine->ChangeValue(text);
-        wxCommandEvent event(wxEVT_TEXT_ENTER, CommandLineId);
-        event.SetEventObject(frame->CommandLine);
-        frame->CommandLine->ProcessWindowEvent(event);
-        wxTheApp->ProcessPendingEvents();
-    }
     // "Termeingabe" with the dialog filled so; answers whether the name field was enabled.
     bool TermInput(const wxString& expression, const wxString& name, const wxString& parameters,
                    bool hud = true, int font = 22) {

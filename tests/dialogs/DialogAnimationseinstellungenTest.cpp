@@ -32,7 +32,7 @@ struct DialogAnimationseinstellungenTest : DialogTest {
     Dialog* Open(KynAnimation* on) {
         auto* opened = new Dialog(frame, Dialog::DialogId, "Dialog Animationseinstellungen");
         opened->SetAnimation(on, canvas);
-        opened->LoadFromAnimation();
+        opened->ShowObjectValues();
         opened->Show();
         return opened;
     }

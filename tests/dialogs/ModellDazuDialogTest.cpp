@@ -29,7 +29,7 @@ struct ModellDazuDialogTest : DialogTest {
         mid = dynamic_cast<KynPoint*>(document.Create(CreationCommand::CreateMidpoint, {1, 0}));
         document.SetModified(false);
         dialog = Open(ModellDazuDialog::DialogId);
-        dialog->LoadFromModel();
+        dialog->ShowObjectValues();
     }
     ModellDazuDialog* Open(int id, KynModel* on = nullptr) {
         auto* opened = new ModellDazuDialog(frame, id, "ModellDazuDialog");

@@ -21,7 +21,7 @@ struct PunktDazuDialogTest : DialogTest {
         document.SetModified(false);
         dialog = new PunktDazuDialog(frame, PunktDazuDialog::DialogId, "PunktDazuDialog");
         dialog->Attach(a, canvas);
-        dialog->LoadFromPoint();
+        dialog->ShowObjectValues();
         dialog->Show();
     }
     wxTextCtrl* Text(int id) { return wxDynamicCast(dialog->FindWindow(id), wxTextCtrl); }
@@ -63,7 +63,7 @@ TEST_F(PunktDazuDialogTest, TypingAndArrowsMoveThePointAndItsDependentsAtOnce) {
 TEST_F(PunktDazuDialogTest, ReloadingShowsWhereThePointIsAndRenamingRetitles) {
     a->SetPosition({-4, 2.5f, 7});
     a->UpdateDependents();
-    dialog->LoadFromPoint();
+    dialog->ShowObjectValues();
     EXPECT_EQ(Text(PunktDazuDialog::XTextId)->GetValue(), "-4.000000");
     EXPECT_EQ(Spin(PunktDazuDialog::YSpinId)->GetValue(), 25);
     EXPECT_EQ(a->GetPosition(), osg::Vec3f(-4, 2.5f, 7));

@@ -283,6 +283,7 @@ TEST_F(UndoRedo, ForgetListenersHearOfEveryObjectBeforeItGoes) {
         KynObject* object = nullptr;
         void SetTitle(const wxString&) override {}
         void ObjectGone() override { object = nullptr; }
+        void ShowObjectValues() override {}
     } dialog;
     dialog.object = CreateMidpoint();
     dialog.object->SetEditDialog(&dialog);

@@ -389,6 +389,7 @@ TEST(KynObjectGraph, RenamingTellsChildrenAndPropertyWindow) {
         bool gone = false;
         void SetTitle(const wxString& t) override { title = t; }
         void ObjectGone() override { gone = true; }
+        void ShowObjectValues() override {}
     } window, colours;
     std::vector<wxString> log;
     FakeDocument document;
