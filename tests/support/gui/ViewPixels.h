@@ -41,12 +41,23 @@ inline int CountPixelsOfHue(const wxImage& image, const osg::Vec4f& colour, int 
     return count;
 }
 
+// The window pixel of a point in normalized device coordinates.
+inline wxPoint PixelOfDevicePoint(const ViewInteraction& view, const osg::Vec3d& ndc) {
+    return wxPoint(static_cast<int>(std::lround((ndc.x() + 1) / 2 * view.GetWidth())),
+                   static_cast<int>(std::lround(view.GetHeight() * (1 - ndc.y()) / 2)));
+}
+
 // The window pixel the scene point is drawn at.
 inline wxPoint PixelOf(TestGLCanvas& canvas, const osg::Vec3d& world) {
     const ViewInteraction& view = canvas.Interaction();
-    const osg::Vec3d ndc = world * view.ViewMatrix() * view.ProjectionMatrix();
-    return wxPoint(static_cast<int>(std::lround((ndc.x() + 1) / 2 * view.GetWidth())),
-                   static_cast<int>(std::lround(view.GetHeight() * (1 - ndc.y()) / 2)));
+    return PixelOfDevicePoint(view, world * view.ViewMatrix() * view.ProjectionMatrix());
+}
+
+// The window pixel the overlay's point (in the overlay camera's coordinates) is drawn at.
+inline wxPoint OverlayPixelOf(TestGLCanvas& canvas, const osg::Camera& overlay,
+                              const osg::Vec3d& at) {
+    return PixelOfDevicePoint(canvas.Interaction(),
+                              at * overlay.getViewMatrix() * overlay.getProjectionMatrix());
 }
 
 // Counts the frames the view draws while it lives.
