@@ -2,7 +2,7 @@
 // the same form, so one operation serves undo and redo; the direction only decides which stack
 // the reversing record goes to.
 #include <algorithm>
-#include <iterator>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -52,36 +52,34 @@ KynObjectList CreateObjectsFromKeptTexts(Konstruktion& document, const KeptTexts
 // Which of the record's changed objects the step did not change itself but only hung objects on
 // or took them off. A step that made or removed objects (a creation, a macro play, a deletion,
 // and each of their reversals) keeps the texts of their parents only for the links. In any other
-// step (settings, binding, releasing) such an object is one that another changed object named as
-// its parent before the step and does not now, or the other way round: the carrier of a bound
-// point, the old parents of a term given a new text.
-std::vector<bool> OnlyLinkedObjects(const UndoEvent& record, Konstruktion& document) {
+// step (settings, binding, releasing) such an object is a parent, before the step or now, of
+// another changed object that the step linked anew: one whose parents differ between the record
+// and now, or a term whose text does. That is the carrier of a bound point, or a parent of a term
+// given a new text. `now` holds the changed objects' texts as they are, none for one that is gone.
+std::vector<bool> OnlyLinkedObjects(const UndoEvent& record,
+                                    const std::vector<std::optional<wxString>>& now) {
     std::vector<bool> onlyLinked(record.changedObjects.size(), true);
     if (!record.addedObjects.empty() || !record.deletedObjects.empty())
         return onlyLinked;
     std::set<wxString> relinked;
     std::set<wxString> relinking;
-    std::vector<wxString> names;
-    for (const wxString& text : record.changedObjects) {
-        names.push_back(NameInObjectText(text));
-        const KynObject* object = document.FindObjectByName(names.back());
-        if (!object)
+    for (size_t i = 0; i < now.size(); ++i) {
+        if (!now[i])
             continue;
-        std::vector<wxString> before = ReadTagList("NamenParents", text);
-        std::vector<wxString> now;
-        for (const KynObject* parent : object->ParentList())
-            now.push_back(parent->GetName());
-        std::sort(before.begin(), before.end());
-        std::sort(now.begin(), now.end());
-        std::vector<wxString> changed;
-        std::set_symmetric_difference(before.begin(), before.end(), now.begin(), now.end(),
-                                      std::back_inserter(changed));
-        if (!changed.empty())
-            relinking.insert(names.back());
-        relinked.insert(changed.begin(), changed.end());
+        const wxString& before = record.changedObjects[i];
+        const std::vector<wxString> parentsBefore = ReadTagList("NamenParents", before);
+        const std::vector<wxString> parentsNow = ReadTagList("NamenParents", *now[i]);
+        if (parentsBefore == parentsNow &&
+            GetTagValue("TermString", before) == GetTagValue("TermString", *now[i]))
+            continue;
+        relinking.insert(NameInObjectText(before));
+        relinked.insert(parentsBefore.begin(), parentsBefore.end());
+        relinked.insert(parentsNow.begin(), parentsNow.end());
     }
-    for (size_t i = 0; i < names.size(); ++i)
-        onlyLinked[i] = relinked.count(names[i]) && !relinking.count(names[i]);
+    for (size_t i = 0; i < onlyLinked.size(); ++i) {
+        const wxString name = NameInObjectText(record.changedObjects[i]);
+        onlyLinked[i] = relinked.count(name) && !relinking.count(name);
+    }
     return onlyLinked;
 }
 
@@ -148,13 +146,18 @@ void ApplyObjectChange(UndoEvent& record, bool redo) {
         inverse.deletedObjects.Take(text);
         inverse.deletedPositions.push_back(position);
     }
-    const std::vector<bool> onlyLinked = OnlyLinkedObjects(record, document);
-    std::vector<bool> asRecorded;
+    std::vector<std::optional<wxString>> now;
     for (const wxString& text : record.changedObjects) {
         KynObject* object = document.FindObjectByName(NameInObjectText(text));
-        if (object)
-            inverse.changedObjects.push_back(CurrentTextLike(*object, text));
-        asRecorded.push_back(object && inverse.changedObjects.back() == text);
+        now.push_back(object ? std::optional<wxString>(CurrentTextLike(*object, text))
+                             : std::nullopt);
+    }
+    const std::vector<bool> onlyLinked = OnlyLinkedObjects(record, now);
+    std::vector<bool> asRecorded;
+    for (size_t i = 0; i < now.size(); ++i) {
+        asRecorded.push_back(now[i] && *now[i] == record.changedObjects[i]);
+        if (now[i])
+            inverse.changedObjects.push_back(std::move(*now[i]));
     }
 
     record.removedTreeItems.clear();

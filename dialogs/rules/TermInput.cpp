@@ -44,9 +44,11 @@ bool ApplyTermInput(Konstruktion& document, KynTerm& term, const TermInputTexts&
         (!document.AcceptsTermText(input.expression) || !document.AcceptsStoredTexts(parameters)))
         return false;
     // One step. A new text lets the old parents go: undo gives them back their children in order.
+    // Without one the parents stay as they are, and the step keeps the term alone.
     ObjectIndexList changed = {document.PositionOf(&term)};
-    for (KynObject* parent : term.GetParents())
-        changed.push_back(document.PositionOf(parent));
+    if (!input.expression.empty() && input.expression != term.GetTermString())
+        for (KynObject* parent : term.GetParents())
+            changed.push_back(document.PositionOf(parent));
     document.RecordObjectsSettingsChange(changed);
     if (!input.expression.empty()) {
         document.ChangeTermText(term, input.expression);
