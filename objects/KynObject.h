@@ -329,6 +329,9 @@ protected:
     // Position, defined state, batch and changed marks and update count, kept in the state pool.
     ObjectStateHandle m_state;
     ObjectLabel m_label;
+    // Whether the label's settings came from an object text (a file, an undo record, a macro),
+    // so that building the object's scene keeps them rather than deriving them anew.
+    bool m_labelFromText = false;
     ObjectTexture m_texture;
     int m_constructedAs = 0;
     TreeItemId m_treeItem;

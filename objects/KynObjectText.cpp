@@ -111,7 +111,8 @@ bool KynObject::Load(const TagText& text) {
     if (HasTag("TypischeEingabeterme", text))
         m_typicalInputTerms = ReadTagList("TypischeEingabeterme", text);
 
-    if (HasTag("LabelString", text)) {
+    m_labelFromText = HasTag("LabelString", text);
+    if (m_labelFromText) {
         ReadTagFields(m_label, LabelFields, text);
     } else {
         m_label.show = false;

@@ -16,7 +16,9 @@ void KynPoint::Realize() {
     else
         TakeFirstPosition();
     PrepareRenderState();
-    m_label.fontSize = 4.0 * m_size;
+    // A new point's label grows with its marker; one read from a text keeps the size it holds.
+    if (!m_labelFromText)
+        m_label.fontSize = 4.0 * m_size;
     BuildMarker();
     m_exportPoints = {m_state->position};
     FinishRealize(WithLabel);
