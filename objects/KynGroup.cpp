@@ -24,6 +24,13 @@ template <typename Action> void KynGroup::ForEachMember(Action action) {
     m_walkingMembers = false;
 }
 
+template <typename Change> void KynGroup::ChangeMembers(Change change) {
+    ForEachMember([&change](KynObject* member) {
+        change(*member);
+        member->Update();
+    });
+}
+
 KynGroup::KynGroup() { m_color.a() = 1.0f; }
 
 bool KynGroup::Load(const TagText& text) {
@@ -66,15 +73,12 @@ void KynGroup::Realize() {
 void KynGroup::SetColor(float r, float g, float b, float a) {
     KynObject::SetColor(r, g, b, a);
     if (!m_readingText)
-        ForEachMember([&](KynObject* member) { member->SetColor(r, g, b, a); });
+        ChangeMembers([&](KynObject& member) { member.SetColor(r, g, b, a); });
 }
 
 void KynGroup::SetSize(float size) {
     m_size = size;
-    ForEachMember([size](KynObject* member) {
-        member->SetSize(size);
-        member->Update();
-    });
+    ChangeMembers([size](KynObject& member) { member.SetSize(size); });
 }
 
 void KynGroup::DetachFromScene(osg::Group* sceneGroup, bool invalidateParents) {

@@ -28,6 +28,9 @@ private:
     // Calls the action on every member, unless a walk over the members is already under way:
     // a group that is its own member, or a member of its member (a damaged file), is walked once.
     template <typename Action> void ForEachMember(Action action);
+    // Gives every member the change and updates it, so that it shows the change at once, as a
+    // change made to the member itself does.
+    template <typename Change> void ChangeMembers(Change change);
 
     bool m_walkingMembers = false;
     // While the group reads its text, its colour stays its own: each member's text holds the

@@ -66,11 +66,13 @@ TEST_F(GroupFixture, MembersMoveBelowTheGroup) {
 
 TEST_F(GroupFixture, ColourAndSizePassToEveryMember) {
     MakeGroup();
+    // Each change updates every member once, so that it shows at once.
     group->SetColor(1, 0, 0, 1);
-    group->SetSize(0.3f);
     EXPECT_EQ(p->GetColor(), osg::Vec4f(1, 0, 0, 1));
-    EXPECT_FLOAT_EQ(q->GetSize(), 0.3f);
     EXPECT_EQ(q->updates, 1);
+    group->SetSize(0.3f);
+    EXPECT_FLOAT_EQ(q->GetSize(), 0.3f);
+    EXPECT_EQ(q->updates, 2);
     EXPECT_EQ(group->GetStateSet()->getAttribute(osg::StateAttribute::MATERIAL), nullptr);
 }
 
