@@ -32,12 +32,15 @@ osg::Vec3f AxisFromNormal(const osg::Vec3f& n) {
 KynPlane::KynPlane() {
     Einstellungen& settings = GlobalSettings();
     SetColorVec4(settings.Vec4Values["Ebenenfarbe"]);
-    m_size = static_cast<float>(settings.DoubleValues["Ebenengr"]);
+    SetSize(static_cast<float>(settings.DoubleValues["Ebenengr"]));
     // One texture corner per corner of the drawn square.
     for (const osg::Vec2f& corner : {osg::Vec2f(0.0f, 0.0f), osg::Vec2f(1.0f, 0.0f),
                                      osg::Vec2f(1.0f, 1.0f), osg::Vec2f(0.0f, 1.0f)})
         m_texture.coords->push_back(corner);
 }
+
+// Kept at the least size a text keeps, so that the plane opens again as it was saved.
+void KynPlane::SetSize(float size) { KynFlatSurface::SetSize(std::max(size, MinimumSize)); }
 
 void KynPlane::DefineByThreePoints(KynPoint* a, KynPoint* b, KynPoint* c) {
     Define(PPP, {a, b, c}, SetsChangedMark(FindRow(PPP)));

@@ -83,7 +83,7 @@ bool KynPlane::Load(const TagText& text) {
     m_normal.set(real("EbeneNormaleX"), real("EbeneNormaleY"), real("EbeneNormaleZ"));
     m_kind = TextToInt(GetTagValue("EbeneTyp", text));
     // Planes from texts with a thin size would be drawn too small to see.
-    if (m_size < 0.5f)
+    if (m_size < MinimumSize)
         m_size = 1.0f;
     m_state->changed = true;
     return true;

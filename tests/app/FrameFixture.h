@@ -2,6 +2,8 @@
 // and the frame destroyed afterwards.
 #pragma once
 
+#include <string>
+
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/config.h>
@@ -13,6 +15,7 @@
 #include "app/Hauptfenster.h"
 #include "app/HelpViewer.h"
 #include "app/ObjectListView.h"
+#include "dialogs/wxSpinCtrlDbl.h"
 #include "objects/Globals.h"
 #include "objects/KynPoint.h"
 #include "support/gui/Desktop.h"
@@ -40,6 +43,28 @@ inline std::vector<wxTextCtrl*> Fields(wxWindow& dialog) {
         if (auto* field = wxDynamicCast(child, wxTextCtrl))
             fields.push_back(field);
     return fields;
+}
+
+// The numbers as one text that tells each exactly.
+inline std::string Exact(std::initializer_list<double> numbers) {
+    wxString text;
+    for (double number : numbers)
+        text += wxString::Format(text.empty() ? "%.17g" : " %.17g", number);
+    return text.utf8_string();
+}
+
+// The real-valued spin control set as its arrows or typed text would set it.
+inline void Spin(wxWindow& dialog, int id, double value) {
+    auto* control = Find<wxSpinCtrlDbl>(dialog, id);
+    control->SetValue(value);
+    control->SendSpinEvent();
+}
+
+// A press of the dialog's button.
+inline void Press(wxWindow& dialog, int id) {
+    wxCommandEvent click(wxEVT_BUTTON, id);
+    click.SetEventObject(dialog.FindWindow(id));
+    dialog.FindWindow(id)->ProcessWindowEvent(click);
 }
 
 struct FrameTest : ::testing::Test {

@@ -30,19 +30,6 @@ double TextNumber(wxWindow& dialog, int id) {
     return number;
 }
 
-// The real-valued spin control set as its arrows or typed text would set it.
-void Spin(wxWindow& dialog, int id, double value) {
-    auto* control = Find<wxSpinCtrlDbl>(dialog, id);
-    control->SetValue(value);
-    control->SendSpinEvent();
-}
-
-void Press(wxWindow& dialog, int id) {
-    wxCommandEvent click(wxEVT_BUTTON, id);
-    click.SetEventObject(dialog.FindWindow(id));
-    dialog.FindWindow(id)->ProcessWindowEvent(click);
-}
-
 } // namespace
 
 TEST_F(OpenDialogsFollowUndoTest, ADialogShowsWhatUndoAndRedoLeftAndWritesNoOlderValueBack) {

@@ -94,21 +94,6 @@ struct UndoKeepsLaterEditsTest : FrameTest {
     }
 };
 
-// The numbers as one text that tells each exactly.
-std::string Exact(std::initializer_list<double> numbers) {
-    wxString text;
-    for (double number : numbers)
-        text += wxString::Format(text.empty() ? "%.17g" : " %.17g", number);
-    return text.utf8_string();
-}
-
-// The real-valued spin control set as its arrows or typed text would set it.
-void Spin(wxWindow& dialog, int id, double value) {
-    auto* control = Find<wxSpinCtrlDbl>(dialog, id);
-    control->SetValue(value);
-    control->SendSpinEvent();
-}
-
 } // namespace
 
 // B's dialog, opened from the object list or by the popup's "Einstellungen" (which records B's

@@ -22,7 +22,7 @@ struct FarbeundTexturDialogTest : TextureDialogTest {
 
     FarbeundTexturDialogTest() {
         plane->SetColor(0.2f, 0.4f, 0.6f, 0.29f);
-        plane->SetSize(0.15f);
+        plane->SetSize(0.65f); // a plane is no thinner than one half
         dialog = new FarbeundTexturDialog(frame);
         dialog->Show();
         dialog->SetConstructionPath(scratch.File("construction/figure.kynsave"));
@@ -64,7 +64,7 @@ struct FarbeundTexturDialogTest : TextureDialogTest {
 TEST_F(FarbeundTexturDialogTest, DensitySizeAndColourApplyAtOnceAndMarkTheConstructionModified) {
     EXPECT_EQ(dialog->GetTitle(), plane->GetName());
     EXPECT_EQ(Find<wxSpinCtrl>(FarbeundTexturDialog::DensityId)->GetValue(), 28); // truncated
-    EXPECT_DOUBLE_EQ(Find<wxSpinCtrlDbl>(FarbeundTexturDialog::SizeId)->GetValue(), 0.15);
+    EXPECT_DOUBLE_EQ(Find<wxSpinCtrlDbl>(FarbeundTexturDialog::SizeId)->GetValue(), 0.65);
     EXPECT_EQ(Find<wxPanel>(FarbeundTexturDialog::SwatchId)->GetBackgroundColour(),
               wxColour(51, 102, 153));
     EXPECT_FALSE(document.IsModified()); // filling the dialog changes nothing
@@ -85,7 +85,7 @@ TEST_F(FarbeundTexturDialogTest, DensitySizeAndColourApplyAtOnceAndMarkTheConstr
     wxSpinEvent up(wxEVT_SPIN_UP);
     up.SetEventObject(arrows);
     arrows->ProcessWindowEvent(up);
-    EXPECT_FLOAT_EQ(plane->GetSize(), 0.16f);
+    EXPECT_FLOAT_EQ(plane->GetSize(), 0.66f);
     EXPECT_TRUE(size->IsInRange(20));
     EXPECT_FALSE(size->IsInRange(20.01));
 
@@ -121,7 +121,7 @@ TEST_F(FarbeundTexturDialogTest, CancelAndTheCloseBoxPutBackAllButTheRepetitionE
             Click(wxID_CANCEL);
         EXPECT_FALSE(dialog->IsShown());
         EXPECT_EQ(plane->GetColor(), colour);
-        EXPECT_FLOAT_EQ(plane->GetSize(), 0.15f);
+        EXPECT_FLOAT_EQ(plane->GetSize(), 0.65f);
         EXPECT_EQ(plane->GetTextureFile(), first);
         EXPECT_EQ((*plane->GetTexCoords())[2], osg::Vec2f(1, 1));
         EXPECT_EQ(DrawnTexCoord(2), osg::Vec2f(3, 1));

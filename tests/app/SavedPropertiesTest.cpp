@@ -1,0 +1,599 @@
+// What the window sets on an object reads back exactly once the construction is saved and opened
+// again, and saving the opened construction writes its objects byte for byte as before: every
+// property the side panel, the popup and its dialogs set, on every kind of object, and what the
+// objects' own dialogs write.
+#include <functional>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <tuple>
+
+#include <gtest/gtest.h>
+#include <wx/checkbox.h>
+#include <wx/clrpicker.h>
+#include <wx/image.h>
+#include <wx/slider.h>
+#include <wx/spinctrl.h>
+#include <wx/textctrl.h>
+
+#include "FrameFixture.h"
+#include "dialogs/DialogAnimationseinstellungen.h"
+#include "dialogs/FarbeundTexturDialog.h"
+#include "dialogs/LocusEinstellungenDialog.h"
+#include "dialogs/ModellDazuDialog.h"
+#include "dialogs/NameandLabelDialog.h"
+#include "dialogs/Schieberegler.h"
+#include "dialogs/TermEinstellungenDialog.h"
+#include "document/ConstructionFileText.h"
+#include "objects/KynGroup.h"
+#include "objects/KynModel.h"
+#include "support/SourceTree.h"
+#include "terms/KynAnimation.h"
+#include "terms/KynLight.h"
+#include "terms/KynLocus.h"
+#include "terms/KynSchieberegler.h"
+#include "terms/KynShadow.h"
+#include "terms/KynTerm.h"
+
+namespace {
+
+struct SavedPropertiesTest : FrameTest {
+    ScratchFolder folder;
+
+    KynObject& Named(const wxString& name) {
+        KynObject* object = frame->Document.FindObjectByName(name);
+        if (!object)
+            throw std::runtime_error("no object " + name.utf8_string());
+        return *object;
+    }
+    template <typename T> T& Named(const wxString& name) { return dynamic_cast<T&>(Named(name)); }
+
+    void Open(const wxString& path) {
+        prompter.fileAnswers = {path};
+        Menu(OpenId);
+        frame->RefillObjectList();
+    }
+    void OpenExample(const char* name) {
+        frame->LoadConstructionFile(
+            wxString::FromUTF8((ProgramDataDir() / "Beispiele" / name).string()));
+    }
+    void OpenFixture(const char* name) {
+        frame->LoadConstructionFile(TestDataFile(std::string("constructions/") + name));
+    }
+    // Saves the construction as the named file of the scratch folder; answers the file's bytes.
+    std::string SaveAs(const std::string& name) {
+        prompter.fileAnswers = {folder.File(name)};
+        Menu(SaveAsId);
+        return ReadBytes(folder.File(name));
+    }
+    // Plays the name and label dialog of the object's popup: the fill, then OK.
+    void LabelDialog(const wxString& name, std::function<void(wxDialog&)> fill) {
+        prompter.dialogScript = [fill](wxDialog& dialog) {
+            fill(dialog);
+            return int(wxID_OK);
+        };
+        Popup(name, PopupNameId);
+    }
+    // The popup's colour, size and texture dialog of the object, left open.
+    wxWindow& ColourDialog(const wxString& name) {
+        Popup(name, PopupColourAndTextureId);
+        auto* dialog = dynamic_cast<FarbeundTexturDialog*>(Named(name).GetColourDialog());
+        if (!dialog)
+            throw std::runtime_error("no colour dialog");
+        return *dialog;
+    }
+    void SelectOnly(const wxString& name) {
+        frame->DeselectAll();
+        Pick(name);
+    }
+    // The object's own modeless dialog, opened from the object list.
+    wxWindow& EditDialog(const wxString& name) {
+        DoubleClick(name);
+        auto* dialog = dynamic_cast<wxWindow*>(Named(name).GetEditDialog());
+        if (!dialog)
+            throw std::runtime_error("no edit dialog");
+        return *dialog;
+    }
+};
+
+using T = SavedPropertiesTest;
+
+// The text typed into a dialog's field, which sends its text event.
+void Type(wxWindow& dialog, int id, const wxString& text) {
+    Find<wxTextCtrl>(dialog, id)->SetValue(text);
+}
+void Check(wxWindow& dialog, int id, bool value) {
+    auto* box = Find<wxCheckBox>(dialog, id);
+    box->SetValue(value);
+    wxCommandEvent clicked(wxEVT_CHECKBOX, id);
+    clicked.SetEventObject(box);
+    box->ProcessWindowEvent(clicked);
+}
+void SpinInt(wxWindow& dialog, int id, int value) {
+    auto* control = Find<wxSpinCtrl>(dialog, id);
+    control->SetValue(value);
+    wxSpinEvent changed(wxEVT_SPINCTRL, id);
+    changed.SetEventObject(control);
+    control->ProcessWindowEvent(changed);
+}
+void PickColour(wxWindow& dialog, int id, const wxColour& colour) {
+    auto* picker = Find<wxColourPickerCtrl>(dialog, id);
+    picker->SetColour(colour);
+    wxColourPickerEvent changed(picker, id, colour);
+    picker->ProcessWindowEvent(changed);
+}
+void Slide(wxWindow& dialog, int id, int value) {
+    auto* slider = Find<wxSlider>(dialog, id);
+    slider->SetValue(value);
+    wxCommandEvent moved(wxEVT_SLIDER, id);
+    moved.SetEventObject(slider);
+    slider->ProcessWindowEvent(moved);
+}
+
+std::string Vector(const osg::Vec3d& v) { return Exact({v.x(), v.y(), v.z()}); }
+std::string Flags(std::initializer_list<bool> flags) {
+    std::string text;
+    for (bool flag : flags)
+        text += flag ? '1' : '0';
+    return text;
+}
+
+// One case: a small construction, a change through the window on one of its objects, and what
+// the change set, read exactly.
+struct Row {
+    std::string name;
+    // Builds the construction and answers the name of the object changed.
+    std::function<wxString(T&)> build;
+    std::function<void(T&, const wxString&)> change;
+    std::function<std::string(T&, const wxString&)> read;
+    // A fault being mended elsewhere that makes the row fail until then; none for none.
+    const char* knownFault = nullptr;
+};
+
+// The elements of the file that hold its objects, in order.
+std::vector<std::string> ObjectElements(const std::string& file) {
+    const ConstructionText text = ReadConstructionText(file);
+    EXPECT_EQ(text.state, ConstructionTextState::Whole);
+    std::vector<std::string> objects;
+    for (const ByteElement& element : text.elements)
+        if (element.key == "objekte")
+            objects.emplace_back(element.value);
+    return objects;
+}
+
+void RunRow(T& t, const Row& row) {
+    const wxString name = row.build(t);
+    t.frame->RefillObjectList();
+    const std::string before = row.read(t, name);
+    row.change(t, name);
+    const std::string changed = row.read(t, name);
+    ASSERT_NE(changed, before) << "the change changed nothing";
+
+    const char* fault = row.knownFault ? row.knownFault : "";
+    const std::string first = t.SaveAs("1.kynsave");
+    t.Open(t.folder.File("1.kynsave"));
+    ASSERT_EQ(t.frame->KonstruktionsDatei, t.folder.File("1.kynsave"));
+    EXPECT_EQ(row.read(t, name), changed) << "opened " << fault;
+    const std::string second = t.SaveAs("2.kynsave");
+    // The objects are what the file keeps of the construction, and opening rebuilds each from its
+    // text: they must come out byte for byte. The undo records, counters and protocol around them
+    // are read back as they were written, so they come out the same too; only the settings may
+    // differ, since they carry the folders last used for opening and saving, which this test's
+    // own saving and opening move.
+    EXPECT_EQ(ObjectElements(second), ObjectElements(first)) << "saved again " << fault;
+    const auto others = [](const std::string& file) {
+        std::vector<std::string> elements;
+        for (const ByteElement& element : ReadConstructionText(file).elements)
+            if (element.key != "objekte" && element.key != "Einstellungen")
+                elements.push_back(std::string(element.key) + ":" + std::string(element.value));
+        return elements;
+    };
+    EXPECT_EQ(others(second), others(first)) << "around the objects";
+}
+
+// ---- Every kind of object, and the properties the side panel and the popup set on each.
+
+struct Kind {
+    const char* name;
+    std::function<wxString(T&)> build;
+    // The properties that cannot apply to the kind.
+    std::set<std::string> without;
+};
+
+void Points(T& t, bool third = false) {
+    t.Enter("A=Punkt(1,1,1)");
+    t.Enter("B=Punkt(5,1,1)");
+    if (third)
+        t.Enter("C=Punkt(1,4,1)");
+}
+wxString Made(T& t, CreationCommand command, std::initializer_list<const char*> parents,
+              const char* name) {
+    t.Make(command, parents, name);
+    return name;
+}
+wxString Renamed(T& t, KynObject* object, const char* name) {
+    if (!object)
+        throw std::runtime_error(std::string("not made: ") + name);
+    t.frame->Document.RenameObject(object, name, false);
+    return name;
+}
+wxString Slider(T& t) {
+    t.Enter("s=Schieberegler(0,-10,10)");
+    return "s";
+}
+
+using C = CreationCommand;
+
+const Kind Kinds[] = {
+    {"Point", [](T& t) { return Points(t), wxString("A"); }, {}},
+    {"Line", [](T& t) { return Points(t), t.Enter("g=Gerade(A,B)"), wxString("g"); }, {}},
+    {"Plane", [](T& t) { return Points(t, true), t.Enter("e=Ebene(A,B,C)"), wxString("e"); }, {}},
+    {"Vector", [](T& t) { return Points(t), t.Enter("v=Vektor(A,B)"), wxString("v"); }, {}},
+    {"Triangle",
+     [](T& t) {
+         return Points(t, true), Made(t, C::CreateTriangle, {"A", "B", "C"}, "D");
+     },
+     {}},
+    {"Parallelogram",
+     [](T& t) {
+         return Points(t, true), Made(t, C::CreateParallelogram, {"A", "B", "C"}, "P");
+     },
+     {}},
+    {"Circle",
+     [](T& t) {
+         Points(t, true);
+         t.Enter("e=Ebene(A,B,C)");
+         return Made(t, C::CreateCircleFromCentreBoundaryPointAndNormal, {"A", "B", "e"}, "k");
+     },
+     {}},
+    {"Sphere",
+     [](T& t) {
+         return Points(t), Made(t, C::CreateSphereFromCentreAndBoundaryPoint, {"A", "B"}, "K");
+     },
+     {}},
+    {"Locus", [](T& t) { return t.OpenExample("Ortslinie.kynsave"), wxString("LOCUS"); }, {}},
+    {"Term", [](T& t) { return Slider(t), t.Enter("t=Term(s*2)"), wxString("t"); }, {}},
+    {"Slider", Slider, {}},
+    {"Mapping",
+     [](T& t) {
+         Points(t);
+         t.Enter("v=Vektor(A,B)");
+         return Made(t, C::CreateTranslationByVector, {"v"}, "m");
+     },
+     // A mapping is never drawn, so it cannot be hidden.
+     {"PopupHide"}},
+    {"Light", [](T& t) { return Renamed(t, t.frame->Document.CreateLight(), "L"); }, {}},
+    {"Shadow",
+     [](T& t) {
+         Renamed(t, t.frame->Document.CreateLight(), "L");
+         Points(t, true);
+         t.Enter("e=Ebene(A,B,C)");
+         t.Enter("F=Punkt(1,1,4)");
+         Made(t, C::CreateTriangle, {"A", "B", "F"}, "D");
+         return Renamed(t, t.frame->Document.CreateShadow(t.Positions({"L", "D", "e"})), "S");
+     },
+     {}},
+    {"Model",
+     [](T& t) {
+         // A model of one triangle, beside the files the test saves.
+         const wxString file = t.folder.File("Dach.obj");
+         WriteBytes(file, "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n");
+         return Renamed(t, t.frame->Document.CreateModel(file), "M");
+     },
+     {}},
+    {"Animation",
+     [](T& t) { return t.OpenExample("Animation.kynsave"), wxString("Animation"); },
+     {}},
+    {"Group",
+     [](T& t) {
+         return Points(t), Renamed(t, t.frame->Document.CreateGroup(t.Positions({"A", "B"})), "G");
+     },
+     {}},
+};
+
+struct Property {
+    const char* name;
+    std::function<void(T&, const wxString&)> change;
+    std::function<std::string(KynObject&)> read;
+};
+
+std::string Colour(KynObject& object) {
+    const osg::Vec4f colour = object.GetColor();
+    return Exact({colour.r(), colour.g(), colour.b(), colour.a()});
+}
+
+// The file keeps six significant digits, so every value set here has at most six: colour bytes
+// that are multiples of 51 (fifths), label offsets in tenths.
+// clang-format off
+const Property Properties[] = {
+    {"SideColour",
+     [](T& t, const wxString& name) {
+         t.SelectOnly(name);
+         t.prompter.colourAnswers = {wxColour(51, 102, 204)};
+         t.Button(ColourButtonId);
+     },
+     Colour},
+    {"SideDensity",
+     [](T& t, const wxString& name) {
+         t.SelectOnly(name);
+         t.frame->DensitySpin->SetValue(40);
+         wxSpinEvent changed(wxEVT_SPINCTRL, DensitySpinId);
+         t.frame->DensitySpin->ProcessWindowEvent(changed);
+     },
+     Colour},
+    {"SideThickness",
+     [](T& t, const wxString& name) {
+         t.SelectOnly(name);
+         t.prompter.textAnswers = {wxString("0.5")};
+         t.Button(ThicknessButtonId);
+     },
+     [](KynObject& o) { return Exact({o.GetSize()}); }},
+    {"SideTexture",
+     [](T& t, const wxString& name) {
+         t.SaveAs("0.kynsave"); // the texture is copied beside the construction
+         const wxString picture = t.folder.Make("Bilder") + "/wand.png";
+         ASSERT_TRUE(wxImage(4, 4).SaveFile(picture, wxBITMAP_TYPE_PNG));
+         t.SelectOnly(name);
+         t.prompter.fileAnswers = {picture};
+         t.Button(TextureButtonId);
+     },
+     [](KynObject& o) { return o.GetTextureFile().utf8_string(); }},
+    {"PopupAuxiliary",
+     [](T& t, const wxString& name) {
+         t.frame->DeselectAll();
+         t.Popup(name, PopupAuxiliaryId);
+     },
+     [](KynObject& o) { return Flags({o.IsAuxiliary()}); }},
+    {"PopupHide",
+     [](T& t, const wxString& name) { t.Popup(name, PopupHideId); },
+     [](KynObject& o) { return Flags({o.IsHidden()}); }},
+    {"LabelText",
+     [](T& t, const wxString& name) {
+         t.LabelDialog(name, [](wxDialog& d) { Type(d, NameandLabelDialog::LabelId, "Ecke 1"); });
+     },
+     [](KynObject& o) { return o.GetLabelString().utf8_string(); }},
+    {"LabelShown",
+     [](T& t, const wxString& name) {
+         const bool shown = t.Named(name).GetLabel().show;
+         t.LabelDialog(name, [shown](wxDialog& d) {
+             Check(d, NameandLabelDialog::ShowLabelId, !shown);
+         });
+     },
+     [](KynObject& o) { return Flags({o.GetLabel().show}); }},
+    {"LabelAnchorLine",
+     [](T& t, const wxString& name) {
+         t.LabelDialog(name, [](wxDialog& d) { Check(d, NameandLabelDialog::AnchorLineId, true); });
+     },
+     [](KynObject& o) { return Flags({o.GetLabel().showAnchor}); }},
+    {"LabelSize",
+     [](T& t, const wxString& name) {
+         t.LabelDialog(name, [](wxDialog& d) { Spin(d, NameandLabelDialog::SizeId, 1.5); });
+     },
+     [](KynObject& o) { return Exact({o.GetLabel().fontSize}); }},
+    {"LabelColour",
+     [](T& t, const wxString& name) {
+         t.LabelDialog(name, [](wxDialog& d) {
+             PickColour(d, NameandLabelDialog::ColourId, wxColour(51, 153, 0));
+         });
+     },
+     [](KynObject& o) { return Vector(o.GetLabel().color); }},
+    {"LabelOutlineColour",
+     [](T& t, const wxString& name) {
+         t.LabelDialog(name, [](wxDialog& d) {
+             PickColour(d, NameandLabelDialog::OutlineColourId, wxColour(204, 51, 102));
+         });
+     },
+     [](KynObject& o) { return Vector(o.GetLabel().outlineColor); }},
+    {"LabelOffset",
+     [](T& t, const wxString& name) {
+         t.LabelDialog(name, [](wxDialog& d) {
+             Slide(d, NameandLabelDialog::OffsetXId, 7);
+             Slide(d, NameandLabelDialog::OffsetYId, -3);
+             Slide(d, NameandLabelDialog::OffsetZId, 12);
+         });
+     },
+     [](KynObject& o) { return Vector(o.GetLabel().displacement); }},
+    {"ColourDialogDensity",
+     [](T& t, const wxString& name) {
+         SpinInt(t.ColourDialog(name), FarbeundTexturDialog::DensityId, 40);
+     },
+     Colour},
+    {"ColourDialogSize",
+     [](T& t, const wxString& name) {
+         Spin(t.ColourDialog(name), FarbeundTexturDialog::SizeId, 0.4);
+     },
+     [](KynObject& o) { return Exact({o.GetSize()}); }},
+};
+// clang-format on
+
+// Being mended elsewhere: a point rebuilt from its text (as opening does) takes four times its
+// size as its label size, so a point's label size, and the label size of a point made thicker,
+// change on opening until then. A light is a point, and a group hands its size to its points.
+const std::set<std::pair<std::string, std::string>> LabelSizeOfRebuiltPoint = {
+    {"Point", "LabelSize"},     {"Point", "SideThickness"},   {"Point", "ColourDialogSize"},
+    {"Light", "LabelSize"},     {"Light", "SideThickness"},   {"Light", "ColourDialogSize"},
+    {"Group", "SideThickness"}, {"Group", "ColourDialogSize"}};
+
+void PrintTo(const Kind& kind, std::ostream* out) { *out << kind.name; }
+void PrintTo(const Property& property, std::ostream* out) { *out << property.name; }
+
+struct PropertyOfKindTest : SavedPropertiesTest,
+                            ::testing::WithParamInterface<std::tuple<Kind, Property>> {};
+
+TEST_P(PropertyOfKindTest, ReadsBackExactlyAndSavesAgainTheSame) {
+    const auto& [kind, property] = GetParam();
+    if (kind.without.count(property.name))
+        GTEST_SKIP() << property.name << " cannot apply to " << kind.name;
+    const bool known = LabelSizeOfRebuiltPoint.count({kind.name, property.name}) > 0;
+    RunRow(*this,
+           Row{std::string(kind.name) + property.name, kind.build, property.change,
+               [read = property.read](T& t, const wxString& name) { return read(t.Named(name)); },
+               known ? "(known: the label size of a point rebuilt from its text)" : nullptr});
+}
+
+INSTANTIATE_TEST_SUITE_P(SavedProperties, PropertyOfKindTest,
+                         ::testing::Combine(::testing::ValuesIn(Kinds),
+                                            ::testing::ValuesIn(Properties)),
+                         [](const ::testing::TestParamInfo<std::tuple<Kind, Property>>& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    std::get<1>(info.param).name;
+                         });
+
+// ---- What the objects' own dialogs write.
+
+std::string Position(T& t, const char* point) {
+    return Vector(t.Named<KynPoint>(point).GetPosition());
+}
+std::string Places(T& t, std::initializer_list<const char*> points) {
+    std::string text;
+    for (const char* point : points)
+        text += Position(t, point) + " | ";
+    return text;
+}
+
+// Types the texts into the equation dialog's fields in order and presses OK.
+void AnswerEquation(T& t, std::vector<wxString> typed) {
+    t.prompter.dialogScript = [typed](wxDialog& dialog) {
+        dialog.TransferDataToWindow();
+        const std::vector<wxTextCtrl*> fields = Fields(dialog);
+        for (size_t i = 0; i < typed.size() && i < fields.size(); ++i)
+            fields[i]->ChangeValue(typed[i]);
+        dialog.TransferDataFromWindow();
+        return int(wxID_OK);
+    };
+}
+
+// clang-format off
+const Row DialogRows[] = {
+    {"FixSelectedPoints",
+     [](T& t) { return Points(t), wxString("A"); },
+     [](T& t, const wxString&) {
+         t.Select({"A"});
+         t.Menu(FixPointsId);
+     },
+     [](T& t, const wxString&) {
+         return Flags({t.Named<KynPoint>("A").IsFixed(), t.Named<KynPoint>("B").IsFixed()});
+     }},
+    {"SliderRangeAndValue", Slider,
+     [](T& t, const wxString& name) {
+         t.prompter.dialogScript = [](wxDialog& dialog) {
+             Spin(dialog, Schieberegler::MinimumId, -20);
+             Spin(dialog, Schieberegler::MaximumId, 30);
+             Type(dialog, Schieberegler::ValueTextId, "20");
+             return int(wxID_OK);
+         };
+         t.DoubleClick(name);
+     },
+     [](T& t, const wxString& name) {
+         auto& slider = t.Named<KynSchieberegler>(name);
+         return Exact({slider.GetMin(), slider.GetMax(), slider.GetKnobPosition(),
+                       slider.KnobValue()});
+     }},
+    {"TermDialog",
+     [](T& t) { return Slider(t), t.Enter("t=Term(s*2)"), wxString("t"); },
+     [](T& t, const wxString& name) {
+         t.prompter.dialogScript = [](wxDialog& dialog) {
+             Find<wxTextCtrl>(dialog, TermEinstellungenDialog::ExpressionTextId)
+                 ->ChangeValue("s*3+1");
+             Find<wxCheckBox>(dialog, TermEinstellungenDialog::HudCheckId)->SetValue(true);
+             Find<wxSpinCtrl>(dialog, TermEinstellungenDialog::FontSizeSpinId)->SetValue(30);
+             return int(wxID_OK);
+         };
+         t.DoubleClick(name);
+     },
+     [](T& t, const wxString& name) {
+         auto& term = t.Named<KynTerm>(name);
+         return term.GetTermString().utf8_string() + " " +
+                Exact({double(term.IsDisplayHUD()), double(term.GetFontSize())});
+     }},
+    {"LocusDialog",
+     [](T& t) { return t.OpenExample("Ortslinie.kynsave"), wxString("LOCUS"); },
+     [](T& t, const wxString& name) {
+         wxWindow& d = t.EditDialog(name);
+         Spin(d, LocusEinstellungenDialog::StartXId, 1.5);
+         Spin(d, LocusEinstellungenDialog::StartYId, -2.5);
+         Spin(d, LocusEinstellungenDialog::StepXId, 0.25);
+         Spin(d, LocusEinstellungenDialog::StepYId, 0.125);
+         SpinInt(d, LocusEinstellungenDialog::MeshCountId, 40);
+         Check(d, LocusEinstellungenDialog::JumpCheckId, true);
+         SpinInt(d, LocusEinstellungenDialog::JumpSizeId, 7);
+         Check(d, LocusEinstellungenDialog::CircleXId, false);
+         Check(d, LocusEinstellungenDialog::CircleYId, false);
+         Type(d, LocusEinstellungenDialog::ClipTextId, "50");
+     },
+     [](T& t, const wxString& name) {
+         auto& locus = t.Named<KynLocus>(name);
+         return Exact({locus.GetStartX(), locus.GetStartY(), locus.GetDX(), locus.GetDY(),
+                       double(locus.GetSampleRows()), double(locus.GetSprung()),
+                       double(locus.GetSprunggroesse()), double(locus.GetKeineKreisanpassung()),
+                       double(locus.GetKeineKreisanpassung2()), locus.GetClipping()});
+     }},
+    {"AnimationDialog",
+     [](T& t) { return t.OpenExample("Animation.kynsave"), wxString("Animation"); },
+     [](T& t, const wxString& name) {
+         wxWindow& d = t.EditDialog(name);
+         Type(d, DialogAnimationseinstellungen::StartTextId, "0.25");
+         Type(d, DialogAnimationseinstellungen::StopTextId, "3.5");
+         Type(d, DialogAnimationseinstellungen::StepTextId, "0.125");
+         Press(d, DialogAnimationseinstellungen::ApplyId);
+     },
+     [](T& t, const wxString& name) {
+         auto& animation = t.Named<KynAnimation>(name);
+         return Exact({animation.GetStart(), animation.GetEnd(), animation.GetStep()});
+     }},
+    {"ModelDialog",
+     [](T& t) {
+         const wxString file = t.folder.File("Dach.obj");
+         WriteBytes(file, "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n");
+         return Renamed(t, t.frame->Document.CreateModel(file), "M");
+     },
+     [](T& t, const wxString& name) {
+         wxWindow& d = t.EditDialog(name);
+         Type(d, ModellDazuDialog::XTextId, "3");
+         Type(d, ModellDazuDialog::YTextId, "2.5");
+         Type(d, ModellDazuDialog::ZTextId, "-1");
+         Type(d, ModellDazuDialog::ScaleTextId, "2");
+         Type(d, ModellDazuDialog::AngleTextId, "45");
+     },
+     [](T& t, const wxString& name) {
+         auto& model = t.Named<KynModel>(name);
+         return Vector(model.GetPosition()) + " " + Vector(model.GetScale()) + " " +
+                Exact({model.GetZAngle()});
+     }},
+    {"LineEquation",
+     [](T& t) { return t.OpenFixture("equation-lines.kynsave"), wxString("g"); },
+     [](T& t, const wxString& name) {
+         AnswerEquation(t, {"0", "0.5", "0", "1", "1", "1"});
+         t.DoubleClick(name);
+     },
+     [](T& t, const wxString&) { return Places(t, {"A", "B"}); }},
+    {"PlaneEquation",
+     [](T& t) { return t.OpenFixture("equation-planes.kynsave"), wxString("E1"); },
+     [](T& t, const wxString& name) {
+         AnswerEquation(t, {"1", "1", "1", "0", "0", "2", "3", "0", "0"});
+         t.DoubleClick(name);
+     },
+     [](T& t, const wxString&) { return Places(t, {"P1", "P2", "P3"}); }},
+    {"EquationWithTerms",
+     [](T& t) { return t.OpenFixture("equation-terms.kynsave"), wxString("g"); },
+     [](T& t, const wxString& name) {
+         AnswerEquation(t, {"2", "2", "3", "1", "1", "0"});
+         t.DoubleClick(name);
+     },
+     [](T& t, const wxString&) {
+         return t.Named<KynTerm>("T1").GetTermString().utf8_string() + " " +
+                t.Named<KynTerm>("T2").GetTermString().utf8_string();
+     }},
+};
+// clang-format on
+
+void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
+
+struct DialogWritesTest : SavedPropertiesTest, ::testing::WithParamInterface<Row> {};
+
+TEST_P(DialogWritesTest, ReadsBackExactlyAndSavesAgainTheSame) { RunRow(*this, GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(SavedProperties, DialogWritesTest, ::testing::ValuesIn(DialogRows),
+                         [](const ::testing::TestParamInfo<Row>& info) { return info.param.name; });
+
+} // namespace
