@@ -169,11 +169,14 @@ void KynPlane::Update() {
     SetDefined(HasFiniteResult(), false);
     if (!m_state->batchMode && ObjectTree)
         RefreshTreeItemText();
-    // A hidden plane, or one updated while its refresh is suppressed, keeps its polygon and its
-    // normal as computed until its next full update.
+    // A plane updated while its refresh is suppressed keeps its normal as computed until its next
+    // full update. Otherwise the normal is a unit vector, hidden or shown, so that hiding a plane
+    // changes neither what is built on it nor what the file keeps; a hidden plane keeps its
+    // polygon as it was drawn last.
+    if (!m_state->batchMode)
+        m_normal.normalize();
     if (!m_state->batchMode && !m_hidden) {
         ApplyPendingTexturing();
-        m_normal.normalize();
         ReshapePolygon(SquareCorners(), SquareNormal());
         UpdateLabel();
     }

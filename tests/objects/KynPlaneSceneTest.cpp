@@ -116,8 +116,10 @@ TEST(KynPlaneScene, HiddenPlaneIsRedrawnWhenShown) {
     MappingFixture f;
     KynPlane* plane = f.Plane("E", {}, {0, 0, 1});
     plane->SetHidden(true);
+    // Hidden, the plane's normal is still a unit vector, so that hiding it changes nothing that
+    // is built on it or saved.
     MovePoint(*EndPoint(f.document.FindObjectByName("En")), {0, 0, 4});
-    EXPECT_EQ(plane->GetNormal(), osg::Vec3f(0, 0, 4));
+    EXPECT_EQ(plane->GetNormal(), osg::Vec3f(0, 0, 1));
     MovePoint(*dynamic_cast<KynPoint*>(f.document.FindObjectByName("EP")), {0, 0, 1});
     EXPECT_EQ(Square(*plane)[0], osg::Vec3f(0, 10, 0));
 
