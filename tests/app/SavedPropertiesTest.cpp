@@ -96,7 +96,7 @@ struct SavedPropertiesTest : FrameTest {
     }
 };
 
-using T = SavedPropertiesTest;
+using Saved = SavedPropertiesTest;
 
 // The text typed into a dialog's field, which sends its text event.
 void Type(wxWindow& dialog, int id, const wxString& text) {
@@ -143,11 +143,9 @@ std::string Flags(std::initializer_list<bool> flags) {
 struct Row {
     std::string name;
     // Builds the construction and answers the name of the object changed.
-    std::function<wxString(T&)> build;
-    std::function<void(T&, const wxString&)> change;
-    std::function<std::string(T&, const wxString&)> read;
-    // A fault being mended elsewhere that makes the row fail until then; none for none.
-    const char* knownFault = nullptr;
+    std::function<wxString(Saved&)> build;
+    std::function<void(Saved&, const wxString&)> change;
+    std::function<std::string(Saved&, const wxString&)> read;
 };
 
 // The elements of the file that hold its objects, in order.
@@ -161,7 +159,7 @@ std::vector<std::string> ObjectElements(const std::string& file) {
     return objects;
 }
 
-void RunRow(T& t, const Row& row) {
+void RunRow(Saved& t, const Row& row) {
     const wxString name = row.build(t);
     t.frame->RefillObjectList();
     const std::string before = row.read(t, name);
@@ -169,18 +167,17 @@ void RunRow(T& t, const Row& row) {
     const std::string changed = row.read(t, name);
     ASSERT_NE(changed, before) << "the change changed nothing";
 
-    const char* fault = row.knownFault ? row.knownFault : "";
     const std::string first = t.SaveAs("1.kynsave");
     t.Open(t.folder.File("1.kynsave"));
     ASSERT_EQ(t.frame->KonstruktionsDatei, t.folder.File("1.kynsave"));
-    EXPECT_EQ(row.read(t, name), changed) << "opened " << fault;
+    EXPECT_EQ(row.read(t, name), changed) << "opened";
     const std::string second = t.SaveAs("2.kynsave");
     // The objects are what the file keeps of the construction, and opening rebuilds each from its
     // text: they must come out byte for byte. The undo records, counters and protocol around them
     // are read back as they were written, so they come out the same too; only the settings may
     // differ, since they carry the folders last used for opening and saving, which this test's
     // own saving and opening move.
-    EXPECT_EQ(ObjectElements(second), ObjectElements(first)) << "saved again " << fault;
+    EXPECT_EQ(ObjectElements(second), ObjectElements(first)) << "saved again";
     const auto others = [](const std::string& file) {
         std::vector<std::string> elements;
         for (const ByteElement& element : ReadConstructionText(file).elements)
@@ -195,86 +192,90 @@ void RunRow(T& t, const Row& row) {
 
 struct Kind {
     const char* name;
-    std::function<wxString(T&)> build;
+    std::function<wxString(Saved&)> build;
     // The properties that cannot apply to the kind.
     std::set<std::string> without;
 };
 
-void Points(T& t, bool third = false) {
+void Points(Saved& t, bool third = false) {
     t.Enter("A=Punkt(1,1,1)");
     t.Enter("B=Punkt(5,1,1)");
     if (third)
         t.Enter("C=Punkt(1,4,1)");
 }
-wxString Made(T& t, CreationCommand command, std::initializer_list<const char*> parents,
-              const char* name) {
+wxString MadeBy(Saved& t, CreationCommand command, std::initializer_list<const char*> parents,
+                const char* name) {
     t.Make(command, parents, name);
     return name;
 }
-wxString Renamed(T& t, KynObject* object, const char* name) {
+wxString Renamed(Saved& t, KynObject* object, const char* name) {
     if (!object)
         throw std::runtime_error(std::string("not made: ") + name);
     t.frame->Document.RenameObject(object, name, false);
     return name;
 }
-wxString Slider(T& t) {
+wxString Slider(Saved& t) {
     t.Enter("s=Schieberegler(0,-10,10)");
     return "s";
 }
 
-using C = CreationCommand;
+using Creation = CreationCommand;
 
 const Kind Kinds[] = {
-    {"Point", [](T& t) { return Points(t), wxString("A"); }, {}},
-    {"Line", [](T& t) { return Points(t), t.Enter("g=Gerade(A,B)"), wxString("g"); }, {}},
-    {"Plane", [](T& t) { return Points(t, true), t.Enter("e=Ebene(A,B,C)"), wxString("e"); }, {}},
-    {"Vector", [](T& t) { return Points(t), t.Enter("v=Vektor(A,B)"), wxString("v"); }, {}},
+    {"Point", [](Saved& t) { return Points(t), wxString("A"); }, {}},
+    {"Line", [](Saved& t) { return Points(t), t.Enter("g=Gerade(A,B)"), wxString("g"); }, {}},
+    {"Plane",
+     [](Saved& t) { return Points(t, true), t.Enter("e=Ebene(A,B,C)"), wxString("e"); },
+     {}},
+    {"Vector", [](Saved& t) { return Points(t), t.Enter("v=Vektor(A,B)"), wxString("v"); }, {}},
     {"Triangle",
-     [](T& t) {
-         return Points(t, true), Made(t, C::CreateTriangle, {"A", "B", "C"}, "D");
+     [](Saved& t) {
+         return Points(t, true), MadeBy(t, Creation::CreateTriangle, {"A", "B", "C"}, "D");
      },
      {}},
     {"Parallelogram",
-     [](T& t) {
-         return Points(t, true), Made(t, C::CreateParallelogram, {"A", "B", "C"}, "P");
+     [](Saved& t) {
+         return Points(t, true), MadeBy(t, Creation::CreateParallelogram, {"A", "B", "C"}, "P");
      },
      {}},
     {"Circle",
-     [](T& t) {
+     [](Saved& t) {
          Points(t, true);
          t.Enter("e=Ebene(A,B,C)");
-         return Made(t, C::CreateCircleFromCentreBoundaryPointAndNormal, {"A", "B", "e"}, "k");
+         return MadeBy(t, Creation::CreateCircleFromCentreBoundaryPointAndNormal, {"A", "B", "e"},
+                       "k");
      },
      {}},
     {"Sphere",
-     [](T& t) {
-         return Points(t), Made(t, C::CreateSphereFromCentreAndBoundaryPoint, {"A", "B"}, "K");
+     [](Saved& t) {
+         return Points(t),
+                MadeBy(t, Creation::CreateSphereFromCentreAndBoundaryPoint, {"A", "B"}, "K");
      },
      {}},
-    {"Locus", [](T& t) { return t.OpenExample("Ortslinie.kynsave"), wxString("LOCUS"); }, {}},
-    {"Term", [](T& t) { return Slider(t), t.Enter("t=Term(s*2)"), wxString("t"); }, {}},
+    {"Locus", [](Saved& t) { return t.OpenExample("Ortslinie.kynsave"), wxString("LOCUS"); }, {}},
+    {"Term", [](Saved& t) { return Slider(t), t.Enter("t=Term(s*2)"), wxString("t"); }, {}},
     {"Slider", Slider, {}},
     {"Mapping",
-     [](T& t) {
+     [](Saved& t) {
          Points(t);
          t.Enter("v=Vektor(A,B)");
-         return Made(t, C::CreateTranslationByVector, {"v"}, "m");
+         return MadeBy(t, Creation::CreateTranslationByVector, {"v"}, "m");
      },
      // A mapping is never drawn, so it cannot be hidden.
      {"PopupHide"}},
-    {"Light", [](T& t) { return Renamed(t, t.frame->Document.CreateLight(), "L"); }, {}},
+    {"Light", [](Saved& t) { return Renamed(t, t.frame->Document.CreateLight(), "L"); }, {}},
     {"Shadow",
-     [](T& t) {
+     [](Saved& t) {
          Renamed(t, t.frame->Document.CreateLight(), "L");
          Points(t, true);
          t.Enter("e=Ebene(A,B,C)");
          t.Enter("F=Punkt(1,1,4)");
-         Made(t, C::CreateTriangle, {"A", "B", "F"}, "D");
+         MadeBy(t, Creation::CreateTriangle, {"A", "B", "F"}, "D");
          return Renamed(t, t.frame->Document.CreateShadow(t.Positions({"L", "D", "e"})), "S");
      },
      {}},
     {"Model",
-     [](T& t) {
+     [](Saved& t) {
          // A model of one triangle, beside the files the test saves.
          const wxString file = t.folder.File("Dach.obj");
          WriteBytes(file, "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n");
@@ -282,10 +283,10 @@ const Kind Kinds[] = {
      },
      {}},
     {"Animation",
-     [](T& t) { return t.OpenExample("Animation.kynsave"), wxString("Animation"); },
+     [](Saved& t) { return t.OpenExample("Animation.kynsave"), wxString("Animation"); },
      {}},
     {"Group",
-     [](T& t) {
+     [](Saved& t) {
          return Points(t), Renamed(t, t.frame->Document.CreateGroup(t.Positions({"A", "B"})), "G");
      },
      {}},
@@ -293,11 +294,11 @@ const Kind Kinds[] = {
 
 struct Property {
     const char* name;
-    std::function<void(T&, const wxString&)> change;
+    std::function<void(Saved&, const wxString&)> change;
     std::function<std::string(KynObject&)> read;
 };
 
-std::string Colour(KynObject& object) {
+std::string HeldColour(KynObject& object) {
     const osg::Vec4f colour = object.GetColor();
     return Exact({colour.r(), colour.g(), colour.b(), colour.a()});
 }
@@ -307,29 +308,29 @@ std::string Colour(KynObject& object) {
 // clang-format off
 const Property Properties[] = {
     {"SideColour",
-     [](T& t, const wxString& name) {
+     [](Saved& t, const wxString& name) {
          t.SelectOnly(name);
          t.prompter.colourAnswers = {wxColour(51, 102, 204)};
          t.Button(ColourButtonId);
      },
-     Colour},
+     HeldColour},
     {"SideDensity",
-     [](T& t, const wxString& name) {
+     [](Saved& t, const wxString& name) {
          t.SelectOnly(name);
          t.frame->DensitySpin->SetValue(40);
          wxSpinEvent changed(wxEVT_SPINCTRL, DensitySpinId);
          t.frame->DensitySpin->ProcessWindowEvent(changed);
      },
-     Colour},
+     HeldColour},
     {"SideThickness",
-     [](T& t, const wxString& name) {
+     [](Saved& t, const wxString& name) {
          t.SelectOnly(name);
          t.prompter.textAnswers = {wxString("0.5")};
          t.Button(ThicknessButtonId);
      },
      [](KynObject& o) { return Exact({o.GetSize()}); }},
     {"SideTexture",
-     [](T& t, const wxString& name) {
+     [](Saved& t, const wxString& name) {
          t.SaveAs("0.kynsave"); // the texture is copied beside the construction
          const wxString picture = t.folder.Make("Bilder") + "/wand.png";
          ASSERT_TRUE(wxImage(4, 4).SaveFile(picture, wxBITMAP_TYPE_PNG));
@@ -339,21 +340,21 @@ const Property Properties[] = {
      },
      [](KynObject& o) { return o.GetTextureFile().utf8_string(); }},
     {"PopupAuxiliary",
-     [](T& t, const wxString& name) {
+     [](Saved& t, const wxString& name) {
          t.frame->DeselectAll();
          t.Popup(name, PopupAuxiliaryId);
      },
      [](KynObject& o) { return Flags({o.IsAuxiliary()}); }},
     {"PopupHide",
-     [](T& t, const wxString& name) { t.Popup(name, PopupHideId); },
+     [](Saved& t, const wxString& name) { t.Popup(name, PopupHideId); },
      [](KynObject& o) { return Flags({o.IsHidden()}); }},
     {"LabelText",
-     [](T& t, const wxString& name) {
+     [](Saved& t, const wxString& name) {
          t.LabelDialog(name, [](wxDialog& d) { Type(d, NameandLabelDialog::LabelId, "Ecke 1"); });
      },
      [](KynObject& o) { return o.GetLabelString().utf8_string(); }},
     {"LabelShown",
-     [](T& t, const wxString& name) {
+     [](Saved& t, const wxString& name) {
          const bool shown = t.Named(name).GetLabel().show;
          t.LabelDialog(name, [shown](wxDialog& d) {
              Check(d, NameandLabelDialog::ShowLabelId, !shown);
@@ -361,31 +362,31 @@ const Property Properties[] = {
      },
      [](KynObject& o) { return Flags({o.GetLabel().show}); }},
     {"LabelAnchorLine",
-     [](T& t, const wxString& name) {
+     [](Saved& t, const wxString& name) {
          t.LabelDialog(name, [](wxDialog& d) { Check(d, NameandLabelDialog::AnchorLineId, true); });
      },
      [](KynObject& o) { return Flags({o.GetLabel().showAnchor}); }},
     {"LabelSize",
-     [](T& t, const wxString& name) {
+     [](Saved& t, const wxString& name) {
          t.LabelDialog(name, [](wxDialog& d) { Spin(d, NameandLabelDialog::SizeId, 1.5); });
      },
      [](KynObject& o) { return Exact({o.GetLabel().fontSize}); }},
     {"LabelColour",
-     [](T& t, const wxString& name) {
+     [](Saved& t, const wxString& name) {
          t.LabelDialog(name, [](wxDialog& d) {
              PickColour(d, NameandLabelDialog::ColourId, wxColour(51, 153, 0));
          });
      },
      [](KynObject& o) { return Vector(o.GetLabel().color); }},
     {"LabelOutlineColour",
-     [](T& t, const wxString& name) {
+     [](Saved& t, const wxString& name) {
          t.LabelDialog(name, [](wxDialog& d) {
              PickColour(d, NameandLabelDialog::OutlineColourId, wxColour(204, 51, 102));
          });
      },
      [](KynObject& o) { return Vector(o.GetLabel().outlineColor); }},
     {"LabelOffset",
-     [](T& t, const wxString& name) {
+     [](Saved& t, const wxString& name) {
          t.LabelDialog(name, [](wxDialog& d) {
              Slide(d, NameandLabelDialog::OffsetXId, 7);
              Slide(d, NameandLabelDialog::OffsetYId, -3);
@@ -394,25 +395,17 @@ const Property Properties[] = {
      },
      [](KynObject& o) { return Vector(o.GetLabel().displacement); }},
     {"ColourDialogDensity",
-     [](T& t, const wxString& name) {
+     [](Saved& t, const wxString& name) {
          SpinInt(t.ColourDialog(name), FarbeundTexturDialog::DensityId, 40);
      },
-     Colour},
+     HeldColour},
     {"ColourDialogSize",
-     [](T& t, const wxString& name) {
+     [](Saved& t, const wxString& name) {
          Spin(t.ColourDialog(name), FarbeundTexturDialog::SizeId, 0.4);
      },
      [](KynObject& o) { return Exact({o.GetSize()}); }},
 };
 // clang-format on
-
-// Being mended elsewhere: a point rebuilt from its text (as opening does) takes four times its
-// size as its label size, so a point's label size, and the label size of a point made thicker,
-// change on opening until then. A light is a point, and a group hands its size to its points.
-const std::set<std::pair<std::string, std::string>> LabelSizeOfRebuiltPoint = {
-    {"Point", "LabelSize"},     {"Point", "SideThickness"},   {"Point", "ColourDialogSize"},
-    {"Light", "LabelSize"},     {"Light", "SideThickness"},   {"Light", "ColourDialogSize"},
-    {"Group", "SideThickness"}, {"Group", "ColourDialogSize"}};
 
 void PrintTo(const Kind& kind, std::ostream* out) { *out << kind.name; }
 void PrintTo(const Property& property, std::ostream* out) { *out << property.name; }
@@ -424,11 +417,10 @@ TEST_P(PropertyOfKindTest, ReadsBackExactlyAndSavesAgainTheSame) {
     const auto& [kind, property] = GetParam();
     if (kind.without.count(property.name))
         GTEST_SKIP() << property.name << " cannot apply to " << kind.name;
-    const bool known = LabelSizeOfRebuiltPoint.count({kind.name, property.name}) > 0;
-    RunRow(*this,
-           Row{std::string(kind.name) + property.name, kind.build, property.change,
-               [read = property.read](T& t, const wxString& name) { return read(t.Named(name)); },
-               known ? "(known: the label size of a point rebuilt from its text)" : nullptr});
+    RunRow(*this, Row{std::string(kind.name) + property.name, kind.build, property.change,
+                      [read = property.read](Saved& t, const wxString& name) {
+                          return read(t.Named(name));
+                      }});
 }
 
 INSTANTIATE_TEST_SUITE_P(SavedProperties, PropertyOfKindTest,
@@ -441,10 +433,10 @@ INSTANTIATE_TEST_SUITE_P(SavedProperties, PropertyOfKindTest,
 
 // ---- What the objects' own dialogs write.
 
-std::string Position(T& t, const char* point) {
+std::string Position(Saved& t, const char* point) {
     return Vector(t.Named<KynPoint>(point).GetPosition());
 }
-std::string Places(T& t, std::initializer_list<const char*> points) {
+std::string Places(Saved& t, std::initializer_list<const char*> points) {
     std::string text;
     for (const char* point : points)
         text += Position(t, point) + " | ";
@@ -452,7 +444,7 @@ std::string Places(T& t, std::initializer_list<const char*> points) {
 }
 
 // Types the texts into the equation dialog's fields in order and presses OK.
-void AnswerEquation(T& t, std::vector<wxString> typed) {
+void AnswerEquation(Saved& t, std::vector<wxString> typed) {
     t.prompter.dialogScript = [typed](wxDialog& dialog) {
         dialog.TransferDataToWindow();
         const std::vector<wxTextCtrl*> fields = Fields(dialog);
@@ -466,16 +458,16 @@ void AnswerEquation(T& t, std::vector<wxString> typed) {
 // clang-format off
 const Row DialogRows[] = {
     {"FixSelectedPoints",
-     [](T& t) { return Points(t), wxString("A"); },
-     [](T& t, const wxString&) {
+     [](Saved& t) { return Points(t), wxString("A"); },
+     [](Saved& t, const wxString&) {
          t.Select({"A"});
          t.Menu(FixPointsId);
      },
-     [](T& t, const wxString&) {
+     [](Saved& t, const wxString&) {
          return Flags({t.Named<KynPoint>("A").IsFixed(), t.Named<KynPoint>("B").IsFixed()});
      }},
     {"SliderRangeAndValue", Slider,
-     [](T& t, const wxString& name) {
+     [](Saved& t, const wxString& name) {
          t.prompter.dialogScript = [](wxDialog& dialog) {
              Spin(dialog, Schieberegler::MinimumId, -20);
              Spin(dialog, Schieberegler::MaximumId, 30);
@@ -484,14 +476,14 @@ const Row DialogRows[] = {
          };
          t.DoubleClick(name);
      },
-     [](T& t, const wxString& name) {
+     [](Saved& t, const wxString& name) {
          auto& slider = t.Named<KynSchieberegler>(name);
          return Exact({slider.GetMin(), slider.GetMax(), slider.GetKnobPosition(),
                        slider.KnobValue()});
      }},
     {"TermDialog",
-     [](T& t) { return Slider(t), t.Enter("t=Term(s*2)"), wxString("t"); },
-     [](T& t, const wxString& name) {
+     [](Saved& t) { return Slider(t), t.Enter("t=Term(s*2)"), wxString("t"); },
+     [](Saved& t, const wxString& name) {
          t.prompter.dialogScript = [](wxDialog& dialog) {
              Find<wxTextCtrl>(dialog, TermEinstellungenDialog::ExpressionTextId)
                  ->ChangeValue("s*3+1");
@@ -501,14 +493,14 @@ const Row DialogRows[] = {
          };
          t.DoubleClick(name);
      },
-     [](T& t, const wxString& name) {
+     [](Saved& t, const wxString& name) {
          auto& term = t.Named<KynTerm>(name);
          return term.GetTermString().utf8_string() + " " +
                 Exact({double(term.IsDisplayHUD()), double(term.GetFontSize())});
      }},
     {"LocusDialog",
-     [](T& t) { return t.OpenExample("Ortslinie.kynsave"), wxString("LOCUS"); },
-     [](T& t, const wxString& name) {
+     [](Saved& t) { return t.OpenExample("Ortslinie.kynsave"), wxString("LOCUS"); },
+     [](Saved& t, const wxString& name) {
          wxWindow& d = t.EditDialog(name);
          Spin(d, LocusEinstellungenDialog::StartXId, 1.5);
          Spin(d, LocusEinstellungenDialog::StartYId, -2.5);
@@ -521,7 +513,7 @@ const Row DialogRows[] = {
          Check(d, LocusEinstellungenDialog::CircleYId, false);
          Type(d, LocusEinstellungenDialog::ClipTextId, "50");
      },
-     [](T& t, const wxString& name) {
+     [](Saved& t, const wxString& name) {
          auto& locus = t.Named<KynLocus>(name);
          return Exact({locus.GetStartX(), locus.GetStartY(), locus.GetDX(), locus.GetDY(),
                        double(locus.GetSampleRows()), double(locus.GetSprung()),
@@ -529,25 +521,25 @@ const Row DialogRows[] = {
                        double(locus.GetKeineKreisanpassung2()), locus.GetClipping()});
      }},
     {"AnimationDialog",
-     [](T& t) { return t.OpenExample("Animation.kynsave"), wxString("Animation"); },
-     [](T& t, const wxString& name) {
+     [](Saved& t) { return t.OpenExample("Animation.kynsave"), wxString("Animation"); },
+     [](Saved& t, const wxString& name) {
          wxWindow& d = t.EditDialog(name);
          Type(d, DialogAnimationseinstellungen::StartTextId, "0.25");
          Type(d, DialogAnimationseinstellungen::StopTextId, "3.5");
          Type(d, DialogAnimationseinstellungen::StepTextId, "0.125");
          Press(d, DialogAnimationseinstellungen::ApplyId);
      },
-     [](T& t, const wxString& name) {
+     [](Saved& t, const wxString& name) {
          auto& animation = t.Named<KynAnimation>(name);
          return Exact({animation.GetStart(), animation.GetEnd(), animation.GetStep()});
      }},
     {"ModelDialog",
-     [](T& t) {
+     [](Saved& t) {
          const wxString file = t.folder.File("Dach.obj");
          WriteBytes(file, "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n");
          return Renamed(t, t.frame->Document.CreateModel(file), "M");
      },
-     [](T& t, const wxString& name) {
+     [](Saved& t, const wxString& name) {
          wxWindow& d = t.EditDialog(name);
          Type(d, ModellDazuDialog::XTextId, "3");
          Type(d, ModellDazuDialog::YTextId, "2.5");
@@ -555,32 +547,32 @@ const Row DialogRows[] = {
          Type(d, ModellDazuDialog::ScaleTextId, "2");
          Type(d, ModellDazuDialog::AngleTextId, "45");
      },
-     [](T& t, const wxString& name) {
+     [](Saved& t, const wxString& name) {
          auto& model = t.Named<KynModel>(name);
          return Vector(model.GetPosition()) + " " + Vector(model.GetScale()) + " " +
                 Exact({model.GetZAngle()});
      }},
     {"LineEquation",
-     [](T& t) { return t.OpenFixture("equation-lines.kynsave"), wxString("g"); },
-     [](T& t, const wxString& name) {
+     [](Saved& t) { return t.OpenFixture("equation-lines.kynsave"), wxString("g"); },
+     [](Saved& t, const wxString& name) {
          AnswerEquation(t, {"0", "0.5", "0", "1", "1", "1"});
          t.DoubleClick(name);
      },
-     [](T& t, const wxString&) { return Places(t, {"A", "B"}); }},
+     [](Saved& t, const wxString&) { return Places(t, {"A", "B"}); }},
     {"PlaneEquation",
-     [](T& t) { return t.OpenFixture("equation-planes.kynsave"), wxString("E1"); },
-     [](T& t, const wxString& name) {
+     [](Saved& t) { return t.OpenFixture("equation-planes.kynsave"), wxString("E1"); },
+     [](Saved& t, const wxString& name) {
          AnswerEquation(t, {"1", "1", "1", "0", "0", "2", "3", "0", "0"});
          t.DoubleClick(name);
      },
-     [](T& t, const wxString&) { return Places(t, {"P1", "P2", "P3"}); }},
+     [](Saved& t, const wxString&) { return Places(t, {"P1", "P2", "P3"}); }},
     {"EquationWithTerms",
-     [](T& t) { return t.OpenFixture("equation-terms.kynsave"), wxString("g"); },
-     [](T& t, const wxString& name) {
+     [](Saved& t) { return t.OpenFixture("equation-terms.kynsave"), wxString("g"); },
+     [](Saved& t, const wxString& name) {
          AnswerEquation(t, {"2", "2", "3", "1", "1", "0"});
          t.DoubleClick(name);
      },
-     [](T& t, const wxString&) {
+     [](Saved& t, const wxString&) {
          return t.Named<KynTerm>("T1").GetTermString().utf8_string() + " " +
                 t.Named<KynTerm>("T2").GetTermString().utf8_string();
      }},
