@@ -1,6 +1,7 @@
 // Planes: the kinds and their geometry, the plane axes and plane coordinates, projection,
 // protocol sentences, the equation in the object tree and object texts.
 #include <gtest/gtest.h>
+#include <string>
 
 #include "objects/Einstellungen.h"
 #include "objects/Globals.h"
@@ -264,16 +265,23 @@ TEST(KynPlane, ObjectTextOfEveryKind) {
     }
 }
 
-// A plane's size scales its drawn square; a text with a thin size gets the usual one.
-TEST(KynPlane, ThinSizeIsCorrectedOnLoad) {
+// A plane's size scales its drawn square; a text with a thin size gets the usual one. A size
+// given to the plane itself is kept no thinner than a text keeps it, so that every size the plane
+// takes opens again as it was saved.
+TEST(KynPlane, ThinSizeIsCorrectedOnLoadAndRaisedWhenSet) {
     struct Case {
         const char* size;
-        float loaded;
-    } cases[] = {{"0.3", 1.0f}, {"0.49", 1.0f}, {"0.5", 0.5f}, {"3", 3.0f}};
+        float loaded, set;
+    } cases[] = {{"0.3", 1.0f, 0.5f}, {"0.49", 1.0f, 0.5f}, {"0.5", 0.5f, 0.5f}, {"3", 3.0f, 3.0f}};
     for (const Case& c : cases) {
         KynPlane plane;
         plane.Load(WriteTag("Size", c.size));
         EXPECT_FLOAT_EQ(plane.GetSize(), c.loaded) << c.size;
+        plane.SetSize(std::stof(c.size));
+        EXPECT_FLOAT_EQ(plane.GetSize(), c.set) << c.size;
+        KynPlane reopened;
+        reopened.Load(plane.Save());
+        EXPECT_FLOAT_EQ(reopened.GetSize(), c.set) << c.size;
     }
 }
 
