@@ -102,12 +102,17 @@ using Saved = SavedPropertiesTest;
 void Type(wxWindow& dialog, int id, const wxString& text) {
     Find<wxTextCtrl>(dialog, id)->SetValue(text);
 }
+// The control set to the value, then told so by the event a user's change sends.
+template <typename Control, typename Value>
+void SetAndSend(wxWindow& dialog, int id, Value value, wxEventType type) {
+    auto* control = Find<Control>(dialog, id);
+    control->SetValue(value);
+    wxCommandEvent changed(type, id);
+    changed.SetEventObject(control);
+    control->ProcessWindowEvent(changed);
+}
 void Check(wxWindow& dialog, int id, bool value) {
-    auto* box = Find<wxCheckBox>(dialog, id);
-    box->SetValue(value);
-    wxCommandEvent clicked(wxEVT_CHECKBOX, id);
-    clicked.SetEventObject(box);
-    box->ProcessWindowEvent(clicked);
+    SetAndSend<wxCheckBox>(dialog, id, value, wxEVT_CHECKBOX);
 }
 void SpinInt(wxWindow& dialog, int id, int value) {
     auto* control = Find<wxSpinCtrl>(dialog, id);
@@ -123,11 +128,7 @@ void PickColour(wxWindow& dialog, int id, const wxColour& colour) {
     picker->ProcessWindowEvent(changed);
 }
 void Slide(wxWindow& dialog, int id, int value) {
-    auto* slider = Find<wxSlider>(dialog, id);
-    slider->SetValue(value);
-    wxCommandEvent moved(wxEVT_SLIDER, id);
-    moved.SetEventObject(slider);
-    slider->ProcessWindowEvent(moved);
+    SetAndSend<wxSlider>(dialog, id, value, wxEVT_SLIDER);
 }
 
 std::string Vector(const osg::Vec3d& v) { return Exact({v.x(), v.y(), v.z()}); }
