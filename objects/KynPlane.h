@@ -50,8 +50,8 @@ public:
     osg::Vec3f GetAxisU() const { return m_axisU; }
     osg::Vec3f GetAxisV() const { return m_axisV; }
 
-    // A plane is drawn no thinner than this: a smaller size set through the window becomes it,
-    // and a smaller one read from a text becomes the full size, as older files expect.
+    // A plane's extent is never below this: a smaller size set through the window becomes it, and
+    // a smaller one read from a text becomes the full size, as older files expect.
     static constexpr float MinimumSize = 0.5f;
     void SetSize(float size) override;
 
