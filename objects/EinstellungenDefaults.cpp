@@ -103,8 +103,8 @@ const FolderDefault FolderDefaults[] = {
 };
 
 // The keys whose zero, or a value too small for a float, means "not set" (an old or hand-made
-// settings text), not a wanted value: they take their default. An object of size 0 would be
-// stored as 0 and read back as 0.1; a view range or step of 0 would be useless.
+// settings text), not a wanted value: they take their default, as older settings texts mean. A
+// view range or step of 0 would be useless.
 const char* const KeysWithoutZero[] = {
     "Punktgr", "Geradengr", "Ebenengr", "Streckengr", "Ortsliniengr", "Vektorgr", "Kreisgr",
     "xmin", "xmax", "ymin", "ymax", "zmin", "zmax", "step", "Nachkommastellen", "EyeSeparation",

@@ -60,7 +60,10 @@ wxString KynObject::Save() {
     AppendTag(text, "Gruen", double(m_color.g()));
     AppendTag(text, "Blau", double(m_color.b()));
     AppendTag(text, "Alpha", double(m_color.a()));
-    AppendTag(text, "Size", double(m_size));
+    if (m_size == 0.0f)
+        AppendTag(text, "Size", wxString(ZeroSetOnPurpose));
+    else
+        AppendTag(text, "Size", double(m_size));
     AppendTag(text, TextureFileKey, m_texture.file);
     AppendTagFields(text, *this, StoredMarks);
     for (size_t i = 0; i < m_texture.coords.size(); ++i)
@@ -88,9 +91,10 @@ bool KynObject::Load(const TagText& text) {
     m_childNames = ReadTagList("NamenChildren", text);
     m_parentNames = ReadTagList("NamenParents", text);
     SetColor(real("Rot"), real("Gruen"), real("Blau"), real("Alpha"));
+    // "0", or no size at all, is a text that kept no size; a size of 0 itself is written "-0".
     m_size = static_cast<float>(real("Size"));
     if (m_size == 0.0f)
-        m_size = 0.1f;
+        m_size = IsZeroSetOnPurpose(GetTagValue("Size", text)) ? 0.0f : 0.1f;
     LoadTexture(GetTagValue(TextureFileKey, text));
     ReadTagFields(*this, StoredMarks, text);
 

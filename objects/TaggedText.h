@@ -12,9 +12,8 @@
 // Whether every character is an ASCII one, as tags, keys and numbers are (bytes or wide
 // characters).
 template <typename Char> bool IsAscii(const Char* chars, size_t count) {
-    return std::all_of(chars, chars + count, [](Char c) {
-        return static_cast<std::make_unsigned_t<Char>>(c) < 0x80;
-    });
+    return std::all_of(chars, chars + count,
+                       [](Char c) { return static_cast<std::make_unsigned_t<Char>>(c) < 0x80; });
 }
 // Appends ASCII characters as they are: no conversion through the locale.
 void AppendAscii(wxString& text, const char* chars, size_t length);
@@ -79,6 +78,13 @@ constexpr size_t FormattedNumberSize = 32;
 size_t FormatDouble(double value, char* buffer);
 // Whether a real reads back as itself once stored: finite and within the float range.
 bool IsStorableReal(double value);
+
+// A few numbers of an object's text read a 0 as "not given" and take a default instead, since
+// texts from before they were kept hold none and a missing number reads as 0. A 0 set on purpose
+// is written as "-0" there: it is 0 to every number reader, so a reader that puts its default in
+// for 0 still does, and IsZeroSetOnPurpose tells it apart from a 0 that is not.
+extern const char* const ZeroSetOnPurpose;
+bool IsZeroSetOnPurpose(const wxString& value);
 
 wxString RemoveAllWhitespace(const wxString& text);
 wxString StripWhitespaceExceptBlanks(const wxString& text);

@@ -6,7 +6,8 @@
 
 namespace {
 
-// Terms saved without a font size show the size older files meant.
+// Terms saved without a font size, or with "0", show the size older files meant; a font size of
+// 0 itself is written "-0".
 constexpr int FontSizeWhenMissing = 12;
 
 } // namespace
@@ -17,7 +18,8 @@ wxString KynTerm::Save() {
     // A construction file joins the lines of a value, so the text goes on one line.
     text += WriteTag("TermString", TermTextOnOneLine(m_termText));
     text += WriteTag("DisplayHUD", IntToText(m_displayHUD ? 1 : 0));
-    text += WriteTag("FontSize", IntToText(m_fontSize));
+    text +=
+        WriteTag("FontSize", m_fontSize == 0 ? wxString(ZeroSetOnPurpose) : IntToText(m_fontSize));
     text += WriteTagList("ParameterNames", m_parameterNames);
     return text;
 }
@@ -30,8 +32,9 @@ bool KynTerm::Load(const TagText& text) {
     m_termKind = TextToInt(GetTagValue("TermTyp", text));
     m_termText = GetTagValue("TermString", text);
     m_displayHUD = TextToInt(GetTagValue("DisplayHUD", text)) != 0;
-    m_fontSize = TextToInt(GetTagValue("FontSize", text));
-    if (m_fontSize == 0)
+    const wxString fontSize = GetTagValue("FontSize", text);
+    m_fontSize = TextToInt(fontSize);
+    if (m_fontSize == 0 && !IsZeroSetOnPurpose(fontSize))
         m_fontSize = FontSizeWhenMissing;
     m_parameterNames = ReadTagList("ParameterNames", text);
     m_state->changed = false;

@@ -1,4 +1,6 @@
 // The common part of the object text: tag order, round trips, load-time corrections, renaming.
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "objects/TaggedText.h"
@@ -90,6 +92,29 @@ TEST(KynObjectText, LoadCorrectsZeroSizeRepeatCountsAndMissingLabel) {
     EXPECT_EQ(object.GetLabelString(), "Q") << "texts from before labels show the name";
     EXPECT_EQ(GetTagValue("ShowLabel", saved), "0");
     EXPECT_EQ(GetTagValue("LabelFontSize", saved), "0.6") << "other label fields keep defaults";
+}
+
+// A size of 0 set on the object is written so that it reads back as 0; the 0 of older texts, a
+// missing and a damaged size still read as 0.1, and negative sizes as they are.
+TEST(KynObjectText, ASizeOfZeroReadsBackAndOlderTextsKeepTheirMeaning) {
+    const std::pair<const char*, float> texts[] = {{"0", 0.1f},   {"", 0.1f},      {"abc", 0.1f},
+                                                   {"-0", 0.0f},  {"\t-0 ", 0.0f}, {"-1e-50", 0.1f},
+                                                   {"-1", -1.0f}, {"0.5", 0.5f}};
+    for (const auto& [size, expected] : texts) {
+        ProbeObject object;
+        object.Load(WriteTag("Name", "Q") + WriteTag("Size", size));
+        EXPECT_EQ(object.GetSize(), expected) << size;
+    }
+    ProbeObject object;
+    object.SetName("Q");
+    object.SetSize(0);
+    const wxString text = object.Save();
+    EXPECT_EQ(GetTagValue("Size", text), "-0");
+    ProbeObject copy;
+    copy.Load(text);
+    EXPECT_EQ(copy.GetSize(), 0.0f);
+    EXPECT_FALSE(std::signbit(copy.GetSize()));
+    EXPECT_EQ(copy.Save(), text);
 }
 
 TEST(KynObjectText, OverlongTextureCoordinateListsAreCut) {

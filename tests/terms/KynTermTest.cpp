@@ -413,3 +413,23 @@ TEST_F(Terms, LoadTrimsTheTextAndGivesOldFilesFontSize12) {
     EXPECT_TRUE(loaded.GetParameterNames().empty());
     EXPECT_EQ(KynTerm().GetFontSize(), 20);
 }
+
+// A font size of 0 is written so that it reads back as 0, while the 0 of older texts, a missing
+// or a damaged one still gives 12.
+TEST_F(Terms, AFontSizeOfZeroReadsBackAndOlderTextsKeepTheirMeaning) {
+    const std::pair<const char*, int> texts[] = {{"0", 12},   {"", 12},     {"abc", 12}, {"-0", 0},
+                                                 {" -0 ", 0}, {"-0.5", 12}, {"7", 7}};
+    for (const auto& [fontSize, expected] : texts) {
+        KynTerm loaded;
+        loaded.Load(WriteTag("Name", "T") + WriteTag("FontSize", fontSize));
+        EXPECT_EQ(loaded.GetFontSize(), expected) << fontSize;
+    }
+    KynTerm term;
+    term.SetFontSize(0);
+    const wxString text = term.Save();
+    EXPECT_EQ(GetTagValue("FontSize", text), "-0");
+    KynTerm loaded;
+    loaded.Load(text);
+    EXPECT_EQ(loaded.GetFontSize(), 0);
+    EXPECT_EQ(loaded.Save(), text);
+}
