@@ -11,11 +11,12 @@
 #include <wx/spinctrl.h>
 #include <wx/treectrl.h>
 
-#include "commands/AppPrompter.h"
 #include "app/MenuTable.h"
 #include "app/ObjectListView.h"
 #include "app/myWxToolBar.h"
+#include "commands/AppPrompter.h"
 #include "dialogs/NameandLabelDialog.h"
+#include "objects/GivenSize.h"
 #include "objects/TaggedText.h"
 #include "view/TestGLCanvas.h"
 
@@ -84,9 +85,10 @@ void Hauptfenster::OnThickness(wxCommandEvent&) {
     AppPrompter* prompter = GetAppPrompter();
     const std::optional<wxString> answer =
         prompter ? prompter->AskText(_("Neue Dicke:"), "Input Text", wxEmptyString) : std::nullopt;
-    // The whole answer is the number; one the construction file cannot keep is none.
+    // The whole answer is the number; one the construction file cannot keep is none. No object
+    // has a thickness below 0: that answer is refused with a word why.
     double size = 0;
-    if (!answer || !answer->ToCDouble(&size) || !IsStorableReal(size))
+    if (!answer || !answer->ToCDouble(&size) || !IsStorableReal(size) || RefuseNegativeSize(size))
         return;
     ChangeSelectedObjects([size](KynObject& object) { object.SetSize(static_cast<float>(size)); });
 }

@@ -1,6 +1,7 @@
 // The objects imported polygons become, and the size texts of the import.
 #include "document/PolygonImport.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -8,6 +9,7 @@
 
 #include "document/CreationCommand.h"
 #include "document/Konstruktion.h"
+#include "objects/GivenSize.h"
 #include "objects/GuiServices.h"
 #include "objects/KynPoint.h"
 #include "objects/TaggedText.h"
@@ -69,7 +71,8 @@ double ReadImportSize(const wxString& text) {
 namespace {
 
 // Whether every corner and size reads back from the file as it is built: coordinates and sizes
-// within the float range, and sizes not 0 in single precision (a size of 0 reads back as 0.1).
+// within the float range, and sizes not 0 in single precision, which is also what a size text
+// without a number reads as.
 bool FitsTheFile(const std::vector<ImportedPolygon>& polygons,
                  const PolygonImportOptions& options) {
     for (double size : {options.pointSize, options.edgeSize})
@@ -93,6 +96,8 @@ std::vector<KynObject*> ImportPolygons(Konstruktion& document,
         ShowUserMessage(wxGetTranslation("Fehlerhafte Eingabe!"));
         return made;
     }
+    if (RefuseNegativeSize(std::min(options.pointSize, options.edgeSize)))
+        return made;
     const auto keep = [&made](KynObject* object) {
         if (object) {
             object->Update();

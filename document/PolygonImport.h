@@ -26,7 +26,7 @@ struct PolygonImportOptions {
 
 // Builds the polygons, each object its own undoable step, and answers what was made in order.
 // Corners are not shared between polygons. A coordinate beyond the float range, or a size beyond
-// it or 0, builds nothing: "Fehlerhafte Eingabe!".
+// it or 0, builds nothing: "Fehlerhafte Eingabe!"; nor does a size below 0, with its own word why.
 std::vector<KynObject*> ImportPolygons(Konstruktion& document,
                                        const std::vector<ImportedPolygon>& polygons,
                                        const PolygonImportOptions& options);

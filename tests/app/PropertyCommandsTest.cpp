@@ -56,23 +56,36 @@ TEST_F(PropertyCommandsTest, ColourThicknessAndDensityReachEverySelectedObject) 
     Button(ColourButtonId);                    // cancelled
     EXPECT_EQ(Object("P")->GetColor(), osg::Vec4f(1, 0, 0.2f, 0.4f));
 
-    // Only a whole number the file can keep is a thickness.
+    // Only a whole number the file can keep is a thickness; one below 0 is refused with a word
+    // why, anything else that is no thickness without one.
+    const wxString asked = "Input Text|Neue Dicke:";
+    const wxString belowZero = "Message|Groesse und Dicke koennen nicht kleiner als 0 sein!";
     const struct {
         const char* answer;
         float size;
         bool modified;
-    } answers[] = {{"0.3", 0.3f, true},  {"abc", 0.3f, false}, {"", 0.3f, false},
-                   {"0,5", 0.3f, false}, {"2x", 0.3f, false},  {"1e400", 0.3f, false},
-                   {"1.5", 1.5f, true}};
-    for (const auto& [answer, size, modified] : answers) {
+        std::vector<wxString> asked;
+    } answers[] = {{"0.3", 0.3f, true, {asked}},
+                   {"abc", 0.3f, false, {asked}},
+                   {"", 0.3f, false, {asked}},
+                   {"0,5", 0.3f, false, {asked}},
+                   {"2x", 0.3f, false, {asked}},
+                   {"1e400", 0.3f, false, {asked}},
+                   {"-1", 0.3f, false, {asked, belowZero}},
+                   {"-0.5", 0.3f, false, {asked, belowZero}},
+                   {"0.4", 0.4f, true, {asked}},
+                   {"0", 0.0f, true, {asked}},
+                   {"1.5", 1.5f, true, {asked}}};
+    for (const auto& [answer, size, modified, questions] : answers) {
         frame->Document.SetModified(false);
+        prompter.asked.clear();
         prompter.textAnswers = {answer};
         Button(ThicknessButtonId);
         EXPECT_EQ(Object("P")->GetSize(), size) << answer;
         EXPECT_EQ(Object("P3")->GetSize(), size) << answer;
         EXPECT_EQ(frame->Document.IsModified(), modified) << answer;
+        EXPECT_EQ(prompter.asked, questions) << answer;
     }
-    EXPECT_EQ(prompter.asked.back(), "Input Text|Neue Dicke:");
 
     // The density keeps each object's own colour.
     Object("P3")->SetColor(0, 1, 0, 1);

@@ -204,6 +204,17 @@ TEST_F(TypedInputsTest, NumbersTheFileCannotHoldAreRefusedAndNothingIsBuilt) {
     EXPECT_DOUBLE_EQ(Named<KynSchieberegler>("r")->GetMax(), 3e38);
 }
 
+TEST_F(TypedInputsTest, ImportSizesBelowZeroAreRefusedWithAWordWhy) {
+    const std::vector<wxString> names = document.GetObjectNames();
+    for (const auto& [pointSize, edgeSize] : {std::pair("-0,5", "0,1"), std::pair("0,1", "-1")}) {
+        prompter.messages.clear();
+        Run(I::PolygonImport, {"Polygon[{{1,0,0},{0,1,0},{0,0,1}}]", pointSize, edgeSize});
+        EXPECT_EQ(prompter.messages,
+                  std::vector<wxString>{"Groesse und Dicke koennen nicht kleiner als 0 sein!"});
+        EXPECT_EQ(document.GetObjectNames(), names);
+    }
+}
+
 TEST_F(TypedInputsTest, ImportedCornersAreDrawnAtTheirSizeFromTheStart) {
     const std::vector<wxString> added =
         Run(I::PolygonImport, {"Polygon[{{0,0,0},{1,0,0},{0,1,0}}]", "0.25", "0.125"});
