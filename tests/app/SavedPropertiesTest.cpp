@@ -3,6 +3,7 @@
 // property the side panel, the popup and its dialogs set, on every kind of object, and what the
 // objects' own dialogs write.
 #include <functional>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -297,12 +298,51 @@ struct Property {
     const char* name;
     std::function<void(Saved&, const wxString&)> change;
     std::function<std::string(KynObject&)> read;
+    // Run after building, where the change's value may be what the object has already.
+    std::function<void(Saved&, const wxString&)> from = nullptr;
 };
 
 std::string HeldColour(KynObject& object) {
     const osg::Vec4f colour = object.GetColor();
     return Exact({colour.r(), colour.g(), colour.b(), colour.a()});
 }
+std::string HeldSize(KynObject& object) { return Exact({object.GetSize()}); }
+
+// A field of the window set to a value on the object.
+using FieldSetter = std::function<void(Saved&, const wxString&, double)>;
+
+// The property one field sets, at one value: a field's lowest and highest values are rows of
+// their own. Where the object may have the value already, the field first sets `from`.
+Property Field(const char* name, FieldSetter set, double value,
+               std::function<std::string(KynObject&)> read, std::optional<double> from = {}) {
+    Property property{name, [set, value](Saved& t, const wxString& n) { set(t, n, value); }, read};
+    if (from)
+        property.from = [set, from = *from](Saved& t, const wxString& n) { set(t, n, from); };
+    return property;
+}
+
+const FieldSetter SideDensity = [](Saved& t, const wxString& name, double density) {
+    t.SelectOnly(name);
+    t.frame->DensitySpin->SetValue(int(density));
+    wxSpinEvent changed(wxEVT_SPINCTRL, DensitySpinId);
+    t.frame->DensitySpin->ProcessWindowEvent(changed);
+};
+const FieldSetter SideThickness = [](Saved& t, const wxString& name, double size) {
+    t.SelectOnly(name);
+    t.prompter.textAnswers = {wxString::FromCDouble(size)};
+    t.Button(ThicknessButtonId);
+};
+const FieldSetter LabelSize = [](Saved& t, const wxString& name, double size) {
+    t.LabelDialog(name, [size](wxDialog& d) { Spin(d, NameandLabelDialog::SizeId, size); });
+};
+const FieldSetter ColourDialogDensity = [](Saved& t, const wxString& name, double density) {
+    SpinInt(t.ColourDialog(name), FarbeundTexturDialog::DensityId, int(density));
+};
+const FieldSetter ColourDialogSize = [](Saved& t, const wxString& name, double size) {
+    Spin(t.ColourDialog(name), FarbeundTexturDialog::SizeId, size);
+};
+
+std::string HeldLabelSize(KynObject& object) { return Exact({object.GetLabel().fontSize}); }
 
 // The file keeps six significant digits, so every value set here has at most six: colour bytes
 // that are multiples of 51 (fifths), label offsets in tenths.
@@ -315,21 +355,11 @@ const Property Properties[] = {
          t.Button(ColourButtonId);
      },
      HeldColour},
-    {"SideDensity",
-     [](Saved& t, const wxString& name) {
-         t.SelectOnly(name);
-         t.frame->DensitySpin->SetValue(40);
-         wxSpinEvent changed(wxEVT_SPINCTRL, DensitySpinId);
-         t.frame->DensitySpin->ProcessWindowEvent(changed);
-     },
-     HeldColour},
-    {"SideThickness",
-     [](Saved& t, const wxString& name) {
-         t.SelectOnly(name);
-         t.prompter.textAnswers = {wxString("0.5")};
-         t.Button(ThicknessButtonId);
-     },
-     [](KynObject& o) { return Exact({o.GetSize()}); }},
+    Field("SideDensity", SideDensity, 40, HeldColour),
+    Field("SideDensity0", SideDensity, 0, HeldColour),
+    Field("SideDensity100", SideDensity, 100, HeldColour, 40),
+    Field("SideThickness", SideThickness, 0.5, HeldSize),
+    Field("SideThickness0", SideThickness, 0, HeldSize),
     {"SideTexture",
      [](Saved& t, const wxString& name) {
          t.SaveAs("0.kynsave"); // the texture is copied beside the construction
@@ -367,11 +397,9 @@ const Property Properties[] = {
          t.LabelDialog(name, [](wxDialog& d) { Check(d, NameandLabelDialog::AnchorLineId, true); });
      },
      [](KynObject& o) { return Flags({o.GetLabel().showAnchor}); }},
-    {"LabelSize",
-     [](Saved& t, const wxString& name) {
-         t.LabelDialog(name, [](wxDialog& d) { Spin(d, NameandLabelDialog::SizeId, 1.5); });
-     },
-     [](KynObject& o) { return Exact({o.GetLabel().fontSize}); }},
+    Field("LabelSize", LabelSize, 1.5, HeldLabelSize),
+    Field("LabelSize0", LabelSize, 0, HeldLabelSize),
+    Field("LabelSize100", LabelSize, 100, HeldLabelSize),
     {"LabelColour",
      [](Saved& t, const wxString& name) {
          t.LabelDialog(name, [](wxDialog& d) {
@@ -395,16 +423,12 @@ const Property Properties[] = {
          });
      },
      [](KynObject& o) { return Vector(o.GetLabel().displacement); }},
-    {"ColourDialogDensity",
-     [](Saved& t, const wxString& name) {
-         SpinInt(t.ColourDialog(name), FarbeundTexturDialog::DensityId, 40);
-     },
-     HeldColour},
-    {"ColourDialogSize",
-     [](Saved& t, const wxString& name) {
-         Spin(t.ColourDialog(name), FarbeundTexturDialog::SizeId, 0.4);
-     },
-     [](KynObject& o) { return Exact({o.GetSize()}); }},
+    Field("ColourDialogDensity", ColourDialogDensity, 40, HeldColour),
+    Field("ColourDialogDensity0", ColourDialogDensity, 0, HeldColour),
+    Field("ColourDialogDensity100", ColourDialogDensity, 100, HeldColour, 40),
+    Field("ColourDialogSize", ColourDialogSize, 0.4, HeldSize),
+    Field("ColourDialogSize0", ColourDialogSize, 0, HeldSize),
+    Field("ColourDialogSize20", ColourDialogSize, 20, HeldSize),
 };
 // clang-format on
 
@@ -418,7 +442,15 @@ TEST_P(PropertyOfKindTest, ReadsBackExactlyAndSavesAgainTheSame) {
     const auto& [kind, property] = GetParam();
     if (kind.without.count(property.name))
         GTEST_SKIP() << property.name << " cannot apply to " << kind.name;
-    RunRow(*this, Row{std::string(kind.name) + property.name, kind.build, property.change,
+    const auto build = [&kind = kind, &property = property](Saved& t) {
+        const wxString name = kind.build(t);
+        if (property.from) {
+            t.frame->RefillObjectList();
+            property.from(t, name);
+        }
+        return name;
+    };
+    RunRow(*this, Row{std::string(kind.name) + property.name, build, property.change,
                       [read = property.read](Saved& t, const wxString& name) {
                           return read(t.Named(name));
                       }});
@@ -456,6 +488,23 @@ void AnswerEquation(Saved& t, std::vector<wxString> typed) {
     };
 }
 
+// A term's own dialog, filled and ended with OK.
+Row TermDialog(const char* name, std::function<void(wxDialog&)> fill) {
+    return {name, [](Saved& t) { return Slider(t), t.Enter("t=Term(s*2)"), wxString("t"); },
+            [fill](Saved& t, const wxString& term) {
+                t.prompter.dialogScript = [fill](wxDialog& dialog) {
+                    fill(dialog);
+                    return int(wxID_OK);
+                };
+                t.DoubleClick(term);
+            },
+            [](Saved& t, const wxString& term) {
+                auto& made = t.Named<KynTerm>(term);
+                return made.GetTermString().utf8_string() + " " +
+                       Exact({double(made.IsDisplayHUD()), double(made.GetFontSize())});
+            }};
+}
+
 // clang-format off
 const Row DialogRows[] = {
     {"FixSelectedPoints",
@@ -482,23 +531,17 @@ const Row DialogRows[] = {
          return Exact({slider.GetMin(), slider.GetMax(), slider.GetKnobPosition(),
                        slider.KnobValue()});
      }},
-    {"TermDialog",
-     [](Saved& t) { return Slider(t), t.Enter("t=Term(s*2)"), wxString("t"); },
-     [](Saved& t, const wxString& name) {
-         t.prompter.dialogScript = [](wxDialog& dialog) {
-             Find<wxTextCtrl>(dialog, TermEinstellungenDialog::ExpressionTextId)
-                 ->ChangeValue("s*3+1");
-             Find<wxCheckBox>(dialog, TermEinstellungenDialog::HudCheckId)->SetValue(true);
-             Find<wxSpinCtrl>(dialog, TermEinstellungenDialog::FontSizeSpinId)->SetValue(30);
-             return int(wxID_OK);
-         };
-         t.DoubleClick(name);
-     },
-     [](Saved& t, const wxString& name) {
-         auto& term = t.Named<KynTerm>(name);
-         return term.GetTermString().utf8_string() + " " +
-                Exact({double(term.IsDisplayHUD()), double(term.GetFontSize())});
-     }},
+    TermDialog("TermDialog", [](wxDialog& dialog) {
+        Find<wxTextCtrl>(dialog, TermEinstellungenDialog::ExpressionTextId)->ChangeValue("s*3+1");
+        Find<wxCheckBox>(dialog, TermEinstellungenDialog::HudCheckId)->SetValue(true);
+        Find<wxSpinCtrl>(dialog, TermEinstellungenDialog::FontSizeSpinId)->SetValue(30);
+    }),
+    TermDialog("TermFontSize0", [](wxDialog& dialog) {
+        Find<wxSpinCtrl>(dialog, TermEinstellungenDialog::FontSizeSpinId)->SetValue(0);
+    }),
+    TermDialog("TermFontSize100", [](wxDialog& dialog) {
+        Find<wxSpinCtrl>(dialog, TermEinstellungenDialog::FontSizeSpinId)->SetValue(100);
+    }),
     {"LocusDialog",
      [](Saved& t) { return t.OpenExample("Ortslinie.kynsave"), wxString("LOCUS"); },
      [](Saved& t, const wxString& name) {
