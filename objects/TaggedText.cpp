@@ -321,10 +321,6 @@ bool IsStorableReal(double value) {
     return std::isfinite(value) && std::fabs(value) <= std::numeric_limits<float>::max();
 }
 
-const char* const ZeroSetOnPurpose = "-0";
-
-bool IsZeroSetOnPurpose(const wxString& value) { return TrimWhitespace(value) == ZeroSetOnPurpose; }
-
 float TextToFloat(const wxString& text) { return ReadReal<float>(text.wx_str(), text.length()); }
 double TextToDouble(const wxString& text) { return ReadReal<double>(text.wx_str(), text.length()); }
 

@@ -12,8 +12,9 @@
 // Whether every character is an ASCII one, as tags, keys and numbers are (bytes or wide
 // characters).
 template <typename Char> bool IsAscii(const Char* chars, size_t count) {
-    return std::all_of(chars, chars + count,
-                       [](Char c) { return static_cast<std::make_unsigned_t<Char>>(c) < 0x80; });
+    return std::all_of(chars, chars + count, [](Char c) {
+        return static_cast<std::make_unsigned_t<Char>>(c) < 0x80;
+    });
 }
 // Appends ASCII characters as they are: no conversion through the locale.
 void AppendAscii(wxString& text, const char* chars, size_t length);
@@ -82,9 +83,10 @@ bool IsStorableReal(double value);
 // A few numbers of an object's text read a 0 as "not given" and take a default instead, since
 // texts from before they were kept hold none and a missing number reads as 0. A 0 set on purpose
 // is written as "-0" there: it is 0 to every number reader, so a reader that puts its default in
-// for 0 still does, and IsZeroSetOnPurpose tells it apart from a 0 that is not.
-extern const char* const ZeroSetOnPurpose;
-bool IsZeroSetOnPurpose(const wxString& value);
+// for 0 still does, and IsZeroSetOnPurpose tells it apart (given the value as the tag readers
+// give it, trimmed) from a 0 that is not.
+inline constexpr char ZeroSetOnPurpose[] = "-0";
+inline bool IsZeroSetOnPurpose(const wxString& value) { return value == ZeroSetOnPurpose; }
 
 wxString RemoveAllWhitespace(const wxString& text);
 wxString StripWhitespaceExceptBlanks(const wxString& text);
