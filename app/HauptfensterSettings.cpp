@@ -2,8 +2,8 @@
 #include <wx/intl.h>
 #include <wx/treectrl.h>
 
-#include "commands/AppPrompter.h"
 #include "app/Hauptfenster.h"
+#include "commands/AppPrompter.h"
 #include "dialogs/EinstellungenDialog.h"
 #include "objects/Einstellungen.h"
 #include "objects/Globals.h"
@@ -16,7 +16,8 @@ void Hauptfenster::OnSettings(wxCommandEvent&) {
     if (prompter->RunModal(dialog) != EinstellungenDialog::OkId)
         return;
     GlobalSettings() = dialog.Settings();
-    // A size or view key typed as 0 gets its default, as when it is read.
+    // A view key typed as 0 gets its default, as when it is read; a size or the decimals typed as 0
+    // stay 0.
     GlobalSettings().ReplaceZeroValues();
     ApplyViewSettings();
     if (dialog.TreeFontChosen())

@@ -36,6 +36,18 @@ wxString WriteSection(const wxString& name, const Map& values, Format format) {
     return text + "</" + name + ">\n";
 }
 
+bool IsFloatZero(double value) { return static_cast<float>(value) == 0.0f; }
+
+// The reals, with a zero set on purpose written so that it reads back as set.
+std::map<wxString, wxString> RealTexts(const std::map<wxString, double>& values) {
+    std::map<wxString, wxString> texts;
+    for (const auto& [key, value] : values)
+        texts[key] = IsFloatZero(value) && Einstellungen::KeepsZeroSetOnPurpose(key)
+                         ? wxString(ZeroSetOnPurpose)
+                         : DoubleToText(value);
+    return texts;
+}
+
 template <typename Vec> wxString VectorToText(const Vec& vector) {
     wxString text;
     for (unsigned i = 0; i < Vec::num_components; ++i) {
@@ -94,7 +106,8 @@ private:
 Einstellungen::Einstellungen() { InsertDefaults(); }
 
 wxString Einstellungen::ToText() const {
-    return WriteSection(DoubleSection, DoubleValues, DoubleToText) +
+    return WriteSection(DoubleSection, RealTexts(DoubleValues),
+                        [](const wxString& text) { return text; }) +
            WriteSection(Vec3Section, Vec3Values, VectorToText<osg::Vec3f>) +
            WriteSection(Vec4Section, Vec4Values, VectorToText<osg::Vec4f>) +
            WriteSection(BoolSection, BoolValues, [](bool value) { return value ? "1" : "0"; }) +
@@ -127,11 +140,18 @@ bool Einstellungen::FromText(const wxString& text, bool fromConfig) {
 
     // A construction file must not switch the rendering mode of the user's machine.
     const double lazyRendering = DoubleValues["LazyRendering"];
-    for (auto& entry : DoubleValues)
-        entry.second = TextToDouble(doubles[entry.first]);
+    std::set<wxString> zerosSetOnPurpose;
+    for (auto& entry : DoubleValues) {
+        const wxString value = doubles[entry.first];
+        entry.second = TextToDouble(value);
+        if (IsZeroSetOnPurpose(value)) {
+            zerosSetOnPurpose.insert(entry.first);
+            entry.second = 0.0; // not -0, which every number text of it would show
+        }
+    }
     if (!fromConfig)
         DoubleValues["LazyRendering"] = lazyRendering;
-    ReplaceZeroValues();
+    ReplaceUnsetZeros(zerosSetOnPurpose);
 
     for (auto& entry : Vec4Values)
         entry.second = TextToVector<osg::Vec4f>(vec4s[entry.first]);

@@ -1,11 +1,10 @@
-// The built-in settings: every key the store knows with its default, and the size and view keys
-// whose zero value falls back to the default. One row per key.
+// The built-in settings: every key the store knows with its default, the view keys whose zero
+// value falls back to the default, and the keys whose zero only does when it was not set on
+// purpose. One row per key.
 #include "objects/Einstellungen.h"
 
 #include <algorithm>
 #include <iterator>
-
-#include <wx/crt.h>
 
 #include "objects/Globals.h"
 
@@ -102,16 +101,43 @@ const FolderDefault FolderDefaults[] = {
     {"SystemToolbars",   "SystemToolbars"},
 };
 
-// The keys whose zero, or a value too small for a float, means "not set" (an old or hand-made
-// settings text), not a wanted value: they take their default, as older settings texts mean. A
-// view range or step of 0 would be useless.
-const char* const KeysWithoutZero[] = {
-    "Punktgr", "Geradengr", "Ebenengr", "Streckengr", "Ortsliniengr", "Vektorgr", "Kreisgr",
-    "xmin", "xmax", "ymin", "ymax", "zmin", "zmax", "step", "Nachkommastellen", "EyeSeparation",
+// The view keys whose zero, or a value too small for a float, always means "not set" (an old or
+// hand-made settings text): a view range or step of 0 would make the view useless.
+const char* const ViewKeysWithoutZero[] = {
+    "xmin", "xmax", "ymin", "ymax", "zmin", "zmax", "step",
 };
 // clang-format on
 
+bool IsListed(const wxString& key, const char* const* begin, const char* const* end) {
+    return std::find_if(begin, end, [&key](const char* listed) { return key == listed; }) != end;
+}
+
+// Each value of a key that `unset` picks takes the key's default when it is 0, or too small for a
+// float.
+template <typename Picks> void ReplaceZeros(std::map<wxString, double>& values, Picks unset) {
+    for (const DoubleDefault& row : DoubleDefaults) {
+        if (!unset(row.key))
+            continue;
+        double& value = values[row.key];
+        if (static_cast<float>(value) == 0.0f)
+            value = row.value;
+    }
+}
+
+bool IsViewKeyWithoutZero(const char* key) {
+    return IsListed(key, std::begin(ViewKeysWithoutZero), std::end(ViewKeysWithoutZero));
+}
+
 } // namespace
+
+const char* const ObjectSizeKeys[ObjectSizeKeyCount] = {
+    "Punktgr", "Geradengr", "Ebenengr", "Streckengr", "Ortsliniengr", "Vektorgr", "Kreisgr",
+};
+
+bool Einstellungen::KeepsZeroSetOnPurpose(const wxString& key) {
+    return IsListed(key, std::begin(ObjectSizeKeys), std::end(ObjectSizeKeys)) ||
+           key == "Nachkommastellen" || key == "EyeSeparation";
+}
 
 void Einstellungen::InsertDefaults() {
     for (const DoubleDefault& row : DoubleDefaults)
@@ -126,14 +152,11 @@ void Einstellungen::InsertDefaults() {
         StringValues[row.key] = DataFilePath(row.folder);
 }
 
-void Einstellungen::ReplaceZeroValues() {
-    for (const DoubleDefault& row : DoubleDefaults) {
-        if (std::find_if(std::begin(KeysWithoutZero), std::end(KeysWithoutZero),
-                         [&row](const char* key) { return wxStrcmp(key, row.key) == 0; }) ==
-            std::end(KeysWithoutZero))
-            continue;
-        double& value = DoubleValues[row.key];
-        if (static_cast<float>(value) == 0.0f)
-            value = row.value;
-    }
+void Einstellungen::ReplaceZeroValues() { ReplaceZeros(DoubleValues, IsViewKeyWithoutZero); }
+
+void Einstellungen::ReplaceUnsetZeros(const std::set<wxString>& zerosSetOnPurpose) {
+    ReplaceZeros(DoubleValues, [&zerosSetOnPurpose](const char* key) {
+        return IsViewKeyWithoutZero(key) ||
+               (KeepsZeroSetOnPurpose(key) && !zerosSetOnPurpose.count(key));
+    });
 }

@@ -108,11 +108,12 @@ TEST_F(EinstellungenTest, KeysAddedByLookupTravelWithTheText) {
 }
 
 TEST_F(EinstellungenTest, MissingValuesReadAsZeroExceptTheSizeAndViewKeys) {
-    Einstellungen zeros;
-    for (auto& entry : zeros.DoubleValues)
-        entry.second = 0;
-    // An object of size 0 would save as 0 and load as 0.1: sizes of 0 get their defaults, as
-    // the view keys whose 0 would be useless do.
+    // A text of zeros as older programs wrote it: there 0 means "not set" for the sizes, the
+    // decimals and the eye separation, which get their defaults, as the view keys whose 0 would be
+    // useless do.
+    wxString zeros;
+    for (const auto& entry : Einstellungen().DoubleValues)
+        zeros += WriteTag(entry.first, "0");
     const Einstellungen defaults;
     std::map<wxString, double> replaced;
     for (const char* key : {"xmin", "xmax", "ymin", "ymax", "zmin", "zmax", "step",
@@ -121,7 +122,7 @@ TEST_F(EinstellungenTest, MissingValuesReadAsZeroExceptTheSizeAndViewKeys) {
         replaced[key] = defaults.DoubleValues.at(key);
 
     // Zeros written out, and a text without any section, give the same numbers.
-    for (const wxString& text : {zeros.ToText(), wxString()}) {
+    for (const wxString& text : {Section("DoubleValues", zeros), wxString()}) {
         Einstellungen store;
         store.FromText(text, true);
         for (const auto& entry : store.DoubleValues) {
@@ -139,6 +140,26 @@ TEST_F(EinstellungenTest, MissingValuesReadAsZeroExceptTheSizeAndViewKeys) {
     EXPECT_EQ(store.StringValues["LoadModel"], "/opt/zentrik/Modelle");
 }
 
+TEST_F(EinstellungenTest, AZeroSetOnPurposeReadsBackWhereOnlyTheViewKeysReplaceIt) {
+    Einstellungen zeros;
+    for (auto& entry : zeros.DoubleValues)
+        entry.second = 0;
+    const wxString text = zeros.ToText();
+    // Older programs read "-0" as 0 and so as "not set", as they read the 0 they wrote.
+    EXPECT_NE(text.find(WriteTag("Punktgr", "-0")), wxString::npos);
+    EXPECT_NE(text.find(WriteTag("Projektion", "0")), wxString::npos);
+
+    Einstellungen store;
+    store.FromText(text, false);
+    const Einstellungen defaults;
+    for (const auto& [key, value] : store.DoubleValues) {
+        const bool view = wxString("xmin xmax ymin ymax zmin zmax step").Contains(key);
+        EXPECT_EQ(value, view ? defaults.DoubleValues.at(key) : 0.0) << key;
+        if (!view)
+            EXPECT_FALSE(std::signbit(value)) << key; // shown as "0", not "-0"
+    }
+}
+
 TEST_F(EinstellungenTest, MalformedNumbersAndFlags) {
     struct DoubleCase {
         const char* key;
@@ -146,8 +167,9 @@ TEST_F(EinstellungenTest, MalformedNumbersAndFlags) {
         double value;
     } doubleCases[] = {
         {"Punktgr", "abc", 0.15},   {"Punktgr", "0.25xyz", 0.25}, {"Punktgr", "1e+006", 1e6},
-        {"Punktgr", "1e+06", 1e6},  {"xmin", "abc", -10},         {"Nachkommastellen", "-0", 2},
-        {"Punktgr", "1e999", 0.15}, {"Vektorgr", "1e-50", 0.04},  {"Geradengr", "-0.5", -0.5}};
+        {"Punktgr", "1e+06", 1e6},  {"xmin", "abc", -10},         {"Nachkommastellen", "-0", 0},
+        {"Punktgr", "1e999", 0.15}, {"Vektorgr", "1e-50", 0.04},  {"Geradengr", "-0.5", -0.5},
+        {"xmin", "-0", -10},        {"Nachkommastellen", "0", 2}, {"Kreisgr", " -0 ", 0}};
     for (const DoubleCase& c : doubleCases) {
         Einstellungen store;
         store.FromText(Section("DoubleValues", WriteTag(c.key, c.text)), true);
