@@ -16,8 +16,11 @@
 
 #include "commands/AppPrompter.h"
 #include "dialogs/DialogWindow.h"
+#include "dialogs/SpinWidening.h"
 #include "dialogs/rules/AxisLabels.h"
+#include "dialogs/rules/SettingsRefusal.h"
 #include "objects/Globals.h"
+#include "objects/GuiServices.h"
 #include "objects/TaggedText.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(EinstellungenDialog, wxDialog);
@@ -45,6 +48,8 @@ const SettingsCheckBox OtherCheckBoxes[] = {
      "ZeigeHilfslinien", false},
     {EinstellungenDialog::ParallelLightId, "Paralleles Licht verwenden", "LichtParallel", false},
 };
+
+const char* const DecimalsKey = "Nachkommastellen";
 
 struct ViewBoxField {
     int id;
@@ -186,7 +191,7 @@ void EinstellungenDialog::CreateControls() {
     measureColumn->Add(decimalsRow, 0, wxALL, 5);
     decimalsRow->Add(Label(measure, "Nachkommastellen:"), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     m_decimals = new wxSpinCtrl(measure, DecimalsId, "2", wxDefaultPosition, wxDefaultSize,
-                                wxSP_ARROW_KEYS, 0, 6, 2);
+                                wxSP_ARROW_KEYS, 0, OfferedDecimalPlaces, 2);
     decimalsRow->Add(m_decimals, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     const wxString units[] = {wxGetTranslation("&Bogenmasz"), wxGetTranslation("&Grad")};
     m_angleUnit = new wxRadioBox(measure, AngleUnitId, wxGetTranslation("Winkeleinheit"),
@@ -236,22 +241,34 @@ void EinstellungenDialog::CreateControls() {
 void EinstellungenDialog::LoadSettings() {
     const Einstellungen& global = GlobalSettings();
     m_settings = global;
+    m_opened = global;
     FillKeyList(global.StringValues, *m_pathList, m_pathKeys);
     FillKeyList(global.Vec4Values, *m_colourList, m_colourKeys);
     FillKeyList(global.DoubleValues, *m_sizeList, m_sizeKeys);
+    // Decimals the store holds from an older lesson show as they are, beyond the usual range.
+    ShowIntegerWidening(*m_decimals, TruncatedToInt(m_settings.DoubleValues[DecimalsKey]));
+    ShowSettings();
+}
+
+void EinstellungenDialog::ShowSettings() {
     for (wxCheckBox* box : m_checkBoxes) {
         const SettingsCheckBox* entry = FindCheckBox(box->GetId());
         box->SetValue(m_settings.BoolValues[entry->flag] != entry->inverted);
     }
     m_angleUnit->SetSelection(m_settings.BoolValues["UseDegree"] ? 1 : 0);
-    m_decimals->SetValue(TruncatedToInt(m_settings.DoubleValues["Nachkommastellen"]));
+    m_decimals->SetValue(TruncatedToInt(m_settings.DoubleValues[DecimalsKey]));
     // Each field's own handler stores the value read back from the shown text.
     for (const ViewBoxField& entry : ViewBoxFields)
         wxDynamicCast(FindWindow(entry.id), wxTextCtrl)
             ->SetValue(DoubleToText(m_settings.DoubleValues[entry.key]));
+    ShowSelectedPath();
+    ShowSelectedColour();
+    ShowSelectedSize();
 }
 
-void EinstellungenDialog::OnPathSelected(wxCommandEvent&) {
+void EinstellungenDialog::OnPathSelected(wxCommandEvent&) { ShowSelectedPath(); }
+
+void EinstellungenDialog::ShowSelectedPath() {
     const wxString key = SelectedKey(*m_pathList, m_pathKeys);
     if (!key.empty())
         m_pathValue->SetValue(m_settings.StringValues[key]);
@@ -263,7 +280,9 @@ void EinstellungenDialog::OnPathChanged(wxCommandEvent&) {
         m_settings.StringValues[key] = m_pathValue->GetValue();
 }
 
-void EinstellungenDialog::OnColourSelected(wxCommandEvent&) {
+void EinstellungenDialog::OnColourSelected(wxCommandEvent&) { ShowSelectedColour(); }
+
+void EinstellungenDialog::ShowSelectedColour() {
     const wxString key = SelectedKey(*m_colourList, m_colourKeys);
     if (key.empty())
         return;
@@ -282,7 +301,9 @@ void EinstellungenDialog::OnComponentChanged(wxCommandEvent& event) {
         static_cast<float>(TextToDouble(m_components[component]->GetValue()));
 }
 
-void EinstellungenDialog::OnSizeSelected(wxCommandEvent&) {
+void EinstellungenDialog::OnSizeSelected(wxCommandEvent&) { ShowSelectedSize(); }
+
+void EinstellungenDialog::ShowSelectedSize() {
     const wxString key = SelectedKey(*m_sizeList, m_sizeKeys);
     if (!key.empty())
         m_sizeValue->SetValue(DoubleToText(m_settings.DoubleValues[key]));
@@ -290,8 +311,13 @@ void EinstellungenDialog::OnSizeSelected(wxCommandEvent&) {
 
 void EinstellungenDialog::OnSizeChanged(wxCommandEvent&) {
     const wxString key = SelectedKey(*m_sizeList, m_sizeKeys);
-    if (!key.empty())
-        m_settings.DoubleValues[key] = TextToDouble(m_sizeValue->GetValue());
+    if (key.empty())
+        return;
+    const double value = TextToDouble(m_sizeValue->GetValue());
+    m_settings.DoubleValues[key] = value;
+    // The decimals have a page of their own, which follows.
+    if (key == DecimalsKey)
+        m_decimals->SetValue(TruncatedToInt(value));
 }
 
 void EinstellungenDialog::OnViewBoxChanged(wxCommandEvent& event) {
@@ -313,7 +339,9 @@ void EinstellungenDialog::OnAngleUnit(wxCommandEvent& event) {
 }
 
 void EinstellungenDialog::OnDecimals(wxSpinEvent& event) {
-    m_settings.DoubleValues["Nachkommastellen"] = event.GetPosition();
+    m_settings.DoubleValues[DecimalsKey] = event.GetPosition();
+    if (SelectedKey(*m_sizeList, m_sizeKeys) == DecimalsKey)
+        m_sizeValue->ChangeValue(DoubleToText(event.GetPosition()));
 }
 
 void EinstellungenDialog::OnBackground(wxCommandEvent&) {
@@ -352,9 +380,17 @@ void EinstellungenDialog::OnSaveAsDefault(wxCommandEvent&) {
         m_settings.SaveToConfig(*config);
 }
 
-void EinstellungenDialog::OnReset(wxCommandEvent&) { m_settings = Einstellungen(); }
+void EinstellungenDialog::OnReset(wxCommandEvent&) {
+    m_settings = Einstellungen();
+    ShowSettings();
+}
 
 void EinstellungenDialog::OnOk(wxCommandEvent&) {
+    // A refused value keeps the dialog open with every edit, so the user can put it right.
+    if (const std::optional<wxString> refusal = RefusedSetting(m_settings, m_opened)) {
+        ShowUserMessage(*refusal);
+        return;
+    }
     std::map<wxString, double>& reals = m_settings.DoubleValues;
     const AxisBox box{reals["xmin"], reals["xmax"], reals["ymin"], reals["ymax"],
                       reals["zmin"], reals["zmax"], reals["step"]};

@@ -1,6 +1,7 @@
 // The settings dialog: six pages over a private copy of the settings store. Every control writes
 // into the copy as it changes; the opener takes the copy over when the dialog ends with OK. The
-// copy can be saved as the user's default settings or reset to the built-in defaults.
+// copy can be saved as the user's default settings or reset to the built-in defaults; the pages
+// always show the copy, and OK refuses a value no setting can take, with a word why.
 #pragma once
 
 #include <vector>
@@ -74,6 +75,12 @@ private:
     void CreateControls();
     // Shows the global store's keys and values; the copy becomes that store.
     void LoadSettings();
+    // Every page shows the copy's values: the check boxes, the angle unit, the decimals, the view
+    // box, and the value fields of the rows selected in the key lists.
+    void ShowSettings();
+    void ShowSelectedPath();
+    void ShowSelectedColour();
+    void ShowSelectedSize();
 
     void OnPathSelected(wxCommandEvent& event);
     void OnPathChanged(wxCommandEvent& event);
@@ -104,6 +111,8 @@ private:
     wxRadioBox* m_angleUnit = nullptr;
 
     Einstellungen m_settings;
+    // The global store as the dialog opened on it: OK refuses only values changed since.
+    Einstellungen m_opened;
     wxFont m_treeFont;
     bool m_treeFontChosen = false;
     // The untranslated key of each row of the three key lists.

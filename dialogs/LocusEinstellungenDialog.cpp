@@ -1,8 +1,6 @@
 // The locus settings dialog's controls and how they change the locus.
 #include "dialogs/LocusEinstellungenDialog.h"
 
-#include <algorithm>
-
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/intl.h>
@@ -14,6 +12,7 @@
 
 #include "dialogs/DialogWindow.h"
 #include "dialogs/ObjectChange.h"
+#include "dialogs/SpinWidening.h"
 #include "dialogs/wxSpinCtrlDbl.h"
 #include "objects/TaggedText.h"
 #include "terms/KynLocus.h"
@@ -21,12 +20,6 @@
 wxIMPLEMENT_DYNAMIC_CLASS(LocusEinstellungenDialog, wxDialog);
 
 namespace {
-
-// The value shown even outside the control's range, which widens to take it in.
-void ShowIntegerWidening(wxSpinCtrl& control, int value) {
-    control.SetRange(std::min(control.GetMin(), value), std::max(control.GetMax(), value));
-    control.SetValue(value);
-}
 
 const char* const StartXTip =
     "Legt den Startparameter fuer den ersten Freiheitsgrad fest.\n\nBei einem Locus, der von "

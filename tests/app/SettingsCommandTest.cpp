@@ -1,16 +1,23 @@
 // The settings command: the dialog works on a copy (typing without a selected row, a colour row's
-// four fields, the key lists), the axis-label warning's two answers, Reset, Cancel, saving as the
-// next start's defaults, the choosers, and OK taking the copy over.
+// four fields, the key lists), the axis-label warning's two answers, Reset showing what OK then
+// applies, the decimals on two pages, the values OK refuses and the zeros it keeps, Cancel, saving
+// as the next start's defaults, the choosers, and OK taking the copy over.
 #include <functional>
 
+#include <map>
+
+#include <wx/checkbox.h>
 #include <wx/config.h>
 #include <wx/listbox.h>
+#include <wx/radiobox.h>
+#include <wx/spinctrl.h>
 #include <wx/treectrl.h>
 
 #include "FrameFixture.h"
 #include "dialogs/EinstellungenDialog.h"
 #include "objects/Einstellungen.h"
 #include "objects/TaggedText.h"
+#include "support/ScratchFiles.h"
 #include "support/gui/ModalDialogScript.h"
 
 namespace {
@@ -22,6 +29,7 @@ struct SettingsCommandTest : FrameTest {
 
     void TearDown() override {
         GlobalSettings() = saved;
+        ApplyDisplaySettings(GlobalSettings());
         wxConfigBase::Get()->DeleteEntry("AlleEinstellungen");
         FrameTest::TearDown();
     }
@@ -62,8 +70,38 @@ struct SettingsCommandTest : FrameTest {
     static void Type(Dialog& dialog, int id, const wxString& text) {
         Find<wxTextCtrl>(dialog, id)->SetValue(text);
     }
-    static wxString Shown(Dialog& dialog, int id) {
+    static wxString ShownText(Dialog& dialog, int id) {
         return Find<wxTextCtrl>(dialog, id)->GetValue();
+    }
+    // The decimals' spin set as a user's arrows set it.
+    static void SpinDecimals(Dialog& dialog, int value) {
+        auto* spin = Find<wxSpinCtrl>(dialog, Dialog::DecimalsId);
+        spin->SetValue(value);
+        wxSpinEvent changed(wxEVT_SPINCTRL, Dialog::DecimalsId);
+        changed.SetEventObject(spin);
+        changed.SetPosition(value);
+        spin->ProcessWindowEvent(changed);
+    }
+
+    // What every control of the pages shows, by id.
+    using Shown = std::map<int, wxString>;
+    static Shown PagesShow(Dialog& dialog) {
+        Shown shown;
+        std::function<void(wxWindow&)> walk = [&](wxWindow& window) {
+            for (wxWindow* child : window.GetChildren()) {
+                if (auto* box = wxDynamicCast(child, wxCheckBox))
+                    shown[box->GetId()] = box->GetValue() ? "1" : "0";
+                else if (auto* radio = wxDynamicCast(child, wxRadioBox))
+                    shown[radio->GetId()] = wxString::Format("%d", radio->GetSelection());
+                else if (auto* spin = wxDynamicCast(child, wxSpinCtrl))
+                    shown[spin->GetId()] = wxString::Format("%d", spin->GetValue());
+                else if (auto* text = wxDynamicCast(child, wxTextCtrl))
+                    shown[text->GetId()] = text->GetValue();
+                walk(*child);
+            }
+        };
+        walk(dialog);
+        return shown;
     }
 };
 
@@ -91,13 +129,13 @@ TEST_F(SettingsCommandTest, TheCopyChangesOnlyUnderASelectedRowAndAColourFieldOn
         SelectKey(dialog, Dialog::ColourListId, "Punktfarbe");
         const int fields[] = {Dialog::RedId, Dialog::GreenId, Dialog::BlueId, Dialog::AlphaId};
         for (int i = 0; i < 4; ++i)
-            EXPECT_EQ(Shown(dialog, fields[i]), DoubleToText(colour[i])) << i;
+            EXPECT_EQ(ShownText(dialog, fields[i]), DoubleToText(colour[i])) << i;
         Type(dialog, Dialog::GreenId, "0.5");
         const osg::Vec4f changed = copy.Vec4Values.at("Punktfarbe");
         EXPECT_EQ(changed, osg::Vec4f(colour[0], 0.5f, colour[2], colour[3]));
 
         SelectKey(dialog, Dialog::SizeListId, "Zusatz");
-        EXPECT_EQ(Shown(dialog, Dialog::SizeValueId), "1.5");
+        EXPECT_EQ(ShownText(dialog, Dialog::SizeValueId), "1.5");
         Type(dialog, Dialog::SizeValueId, "kein");
         EXPECT_EQ(copy.DoubleValues.at("Zusatz"), 0);
 
@@ -117,7 +155,7 @@ TEST_F(SettingsCommandTest, YesToTheWarningKeepsTheDialogWithItsEditsAndNoEndsIt
         Type(dialog, Dialog::StepId, "0.09");
         Click(dialog, Dialog::OkId);
         EXPECT_TRUE(dialog.IsModal());
-        EXPECT_EQ(Shown(dialog, Dialog::StepId), "0.09");
+        EXPECT_EQ(ShownText(dialog, Dialog::StepId), "0.09");
         EXPECT_EQ(dialog.Settings().DoubleValues.at("step"), 0.09);
         Click(dialog, Dialog::OkId);
     });
@@ -136,20 +174,178 @@ TEST_F(SettingsCommandTest, YesToTheWarningKeepsTheDialogWithItsEditsAndNoEndsIt
     EXPECT_EQ(GlobalSettings().DoubleValues.at("step"), 0.1);
 }
 
-TEST_F(SettingsCommandTest, ResetThenOkAppliesTheBuiltInDefaultsAndLaterEditsOnTop) {
+TEST_F(SettingsCommandTest, ResetShowsTheBuiltInDefaultsWhichOkAppliesAndCancelDrops) {
+    // A lesson in degrees with 4 decimals, the axes hidden, a view box from -5 and own colours,
+    // sizes and folders.
+    Einstellungen& lesson = GlobalSettings();
+    lesson.BoolValues["UseDegree"] = true;
+    lesson.DoubleValues["Nachkommastellen"] = 4;
+    lesson.BoolValues["ZeigeKoordinatensystem"] = false;
+    lesson.BoolValues["UndoNichtSpeichern"] = true;
+    for (const char* key : {"xmin", "ymin", "zmin"})
+        lesson.DoubleValues[key] = -5;
+    lesson.Vec4Values["Punktfarbe"] = osg::Vec4f(0.2f, 0.4f, 0.6f, 0.8f);
+    lesson.StringValues["LoadTexture"] = "/eigene/Texturen";
+    frame->ApplyViewSettings();
+    const wxString before = lesson.ToText();
+    const Einstellungen defaults;
+    const auto selectRows = [](Dialog& dialog) {
+        SelectKey(dialog, Dialog::PathListId, "LoadTexture");
+        SelectKey(dialog, Dialog::ColourListId, "Punktfarbe");
+        SelectKey(dialog, Dialog::SizeListId, "Nachkommastellen");
+    };
+
+    for (const int end : {int(wxID_CANCEL), int(Dialog::OkId)}) {
+        SCOPED_TRACE(end);
+        Shown shownAtEnd;
+        Open([&](Dialog& dialog) {
+            selectRows(dialog);
+            Click(dialog, Dialog::ResetId);
+            // The pages show the built-in defaults at once.
+            EXPECT_EQ(Find<wxRadioBox>(dialog, Dialog::AngleUnitId)->GetSelection(), 0);
+            EXPECT_EQ(Find<wxSpinCtrl>(dialog, Dialog::DecimalsId)->GetValue(), 2);
+            EXPECT_TRUE(Find<wxCheckBox>(dialog, Dialog::ShowAxesId)->GetValue());
+            EXPECT_TRUE(Find<wxCheckBox>(dialog, Dialog::SaveUndosId)->GetValue());
+            EXPECT_EQ(ShownText(dialog, Dialog::XminId), "-10");
+            EXPECT_EQ(ShownText(dialog, Dialog::SizeValueId), "2");
+            EXPECT_EQ(ShownText(dialog, Dialog::RedId), "1");
+            EXPECT_EQ(ShownText(dialog, Dialog::AlphaId), "1");
+            EXPECT_EQ(ShownText(dialog, Dialog::PathValueId),
+                      defaults.StringValues.at("LoadTexture"));
+            shownAtEnd = PagesShow(dialog);
+            return end;
+        });
+        if (end != Dialog::OkId) {
+            EXPECT_EQ(GlobalSettings().ToText(), before);
+            continue;
+        }
+        EXPECT_EQ(GlobalSettings().ToText(), defaults.ToText());
+        EXPECT_EQ(DecimalPlaces, 2);
+        // Opened again on what OK applied, the pages show what they showed.
+        Open([&](Dialog& dialog) {
+            selectRows(dialog);
+            EXPECT_EQ(PagesShow(dialog), shownAtEnd);
+            return int(wxID_CANCEL);
+        });
+    }
+}
+
+TEST_F(SettingsCommandTest, AFieldEditedAfterResetOverridesOnlyItsOwnKey) {
     GlobalSettings().DoubleValues["xmin"] = -3;
     GlobalSettings().Vec4Values["Punktfarbe"] = osg::Vec4f(0.1f, 0.2f, 0.3f, 0.4f);
-    GlobalSettings().BoolValues["ZeigeListe"] = false;
     Open([&](Dialog& dialog) {
         Click(dialog, Dialog::ResetId);
-        // The pages still show the values from before.
-        EXPECT_EQ(Shown(dialog, Dialog::XminId), "-3");
         Type(dialog, Dialog::YmaxId, "7");
         return Dialog::OkId;
     });
     Einstellungen expected;
     expected.DoubleValues["ymax"] = 7;
     EXPECT_EQ(GlobalSettings().ToText(), expected.ToText());
+}
+
+TEST_F(SettingsCommandTest, TheDecimalsShowOneValueOnBothPagesWhicheverWasEditedLast) {
+    for (const bool spinLast : {false, true}) {
+        SCOPED_TRACE(spinLast ? "spin last" : "field last");
+        Open([&](Dialog& dialog) {
+            SelectKey(dialog, Dialog::SizeListId, "Nachkommastellen");
+            auto* spin = Find<wxSpinCtrl>(dialog, Dialog::DecimalsId);
+            if (spinLast) {
+                Type(dialog, Dialog::SizeValueId, "5");
+                EXPECT_EQ(spin->GetValue(), 5);
+            }
+            SpinDecimals(dialog, 3);
+            EXPECT_EQ(ShownText(dialog, Dialog::SizeValueId), "3");
+            if (!spinLast) {
+                Type(dialog, Dialog::SizeValueId, "4");
+                EXPECT_EQ(spin->GetValue(), 4);
+            }
+            return Dialog::OkId;
+        });
+        EXPECT_EQ(GlobalSettings().DoubleValues.at("Nachkommastellen"), spinLast ? 3 : 4);
+    }
+
+    // Decimals beyond the spin's range, from an older lesson, show as they are on both pages and
+    // stay through OK.
+    GlobalSettings().DoubleValues["Nachkommastellen"] = 10;
+    OpenModal([&](Dialog& dialog) {
+        EXPECT_EQ(Find<wxSpinCtrl>(dialog, Dialog::DecimalsId)->GetValue(), 10);
+        SelectKey(dialog, Dialog::SizeListId, "Nachkommastellen");
+        EXPECT_EQ(ShownText(dialog, Dialog::SizeValueId), "10");
+        Click(dialog, Dialog::OkId);
+        EXPECT_FALSE(dialog.IsModal());
+    });
+    EXPECT_EQ(GlobalSettings().DoubleValues.at("Nachkommastellen"), 10);
+}
+
+TEST_F(SettingsCommandTest, OkRefusesASizeBelowZeroAndDecimalsItDoesNotOfferAndKeepsAZero) {
+    const wxString decimals = "Message|Nachkommastellen muss eine ganze Zahl von 0 bis 6 sein!";
+    const struct {
+        const char* key;
+        const char* typed;
+        const char* refusal; // none: taken
+        double applied;
+    } rows[] = {
+        {"Punktgr", "-1", "Message|Punktgr kann nicht kleiner als 0 sein!", 0.15},
+        {"Kreisgr", "-0.01", "Message|Kreisgr kann nicht kleiner als 0 sein!", 0.07},
+        {"Nachkommastellen", "-1", decimals, 2},
+        {"Nachkommastellen", "7", decimals, 2},
+        {"Nachkommastellen", "2.5", decimals, 2},
+        {"Punktgr", "0", nullptr, 0},
+        {"Geradengr", "-0", nullptr, 0},
+        {"Nachkommastellen", "0", nullptr, 0},
+        {"Nachkommastellen", "6", nullptr, 6},
+        {"EyeSeparation", "0", nullptr, 0},
+        // The view box holds no size: its 0 still means "not set".
+        {"xmin", "0", nullptr, -10},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.key) + " " + row.typed);
+        GlobalSettings() = saved;
+        prompter.asked.clear();
+        OpenModal([&](Dialog& dialog) {
+            SelectKey(dialog, Dialog::SizeListId, row.key);
+            Type(dialog, Dialog::SizeValueId, row.typed);
+            Click(dialog, Dialog::OkId);
+            EXPECT_EQ(dialog.IsModal(), row.refusal != nullptr);
+            if (!dialog.IsModal())
+                return;
+            EXPECT_EQ(ShownText(dialog, Dialog::SizeValueId), row.typed) << "the edit stays";
+            Click(dialog, Dialog::CancelId);
+        });
+        std::vector<wxString> messages;
+        for (const wxString& asked : prompter.asked)
+            if (asked.StartsWith("Message|"))
+                messages.push_back(asked);
+        EXPECT_EQ(messages,
+                  row.refusal ? std::vector<wxString>{row.refusal} : std::vector<wxString>{});
+        EXPECT_EQ(GlobalSettings().DoubleValues.at(row.key), row.applied);
+        // What OK took reads back from the settings a lesson and the configuration keep.
+        Einstellungen reread;
+        reread.FromText(GlobalSettings().ToText(), true);
+        EXPECT_EQ(reread.DoubleValues.at(row.key), row.applied);
+    }
+}
+
+TEST_F(SettingsCommandTest, ASizeAndDecimalsOfZeroStayThroughSavingAndOpeningTheLesson) {
+    ScratchFolder folder;
+    Open([&](Dialog& dialog) {
+        SelectKey(dialog, Dialog::SizeListId, "Punktgr");
+        Type(dialog, Dialog::SizeValueId, "0");
+        SpinDecimals(dialog, 0);
+        return Dialog::OkId;
+    });
+    Enter("A=Punkt(1,1,1)");
+    prompter.fileAnswers = {folder.File("Null.kynsave")};
+    Menu(SaveAsId);
+    GlobalSettings() = saved;
+    Menu(NewId);
+    prompter.fileAnswers = {folder.File("Null.kynsave")};
+    Menu(OpenId);
+    EXPECT_EQ(GlobalSettings().DoubleValues.at("Punktgr"), 0);
+    EXPECT_EQ(GlobalSettings().DoubleValues.at("Nachkommastellen"), 0);
+    EXPECT_EQ(DecimalPlaces, 0);
+    ASSERT_NE(frame->Document.FindObjectByName("A"), nullptr);
+    EXPECT_EQ(frame->Document.FindObjectByName("A")->GetSize(), 0);
 }
 
 TEST_F(SettingsCommandTest, CancelLeavesTheStoreAndASavedDefaultWaitsForTheNextStart) {
