@@ -158,7 +158,7 @@ void FarbeundTexturDialog::ShowObjectValues() {
         wxColour(ColourByteOf(colour.r()), ColourByteOf(colour.g()), ColourByteOf(colour.b())));
     m_size->SetRange(0, 20);
     m_size->SetIncrement(0.01);
-    m_size->SetValue(m_object->GetSize());
+    m_size->SetValueWidening(m_object->GetSize());
     m_loading = false;
 }
 

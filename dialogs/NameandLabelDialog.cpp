@@ -149,7 +149,7 @@ void NameandLabelDialog::LoadFromObject() {
     LabelFollowsName = label.text == m_object->GetName();
     for (int i = 0; i < 3; ++i)
         m_offsets[i]->SetValue(TenthsOf(label.displacement[i]));
-    m_size->SetValue(label.fontSize);
+    m_size->SetValueWidening(label.fontSize);
     m_size->SetIncrement(0.1);
     m_colour->SetColour(ColourOf(label.color));
     m_outlineColour->SetColour(ColourOf(label.outlineColor));

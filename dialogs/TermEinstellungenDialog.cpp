@@ -10,6 +10,7 @@
 #include <wx/textctrl.h>
 
 #include "dialogs/DialogWindow.h"
+#include "dialogs/SpinWidening.h"
 #include "dialogs/rules/EquationFields.h"
 #include "terms/KynTerm.h"
 
@@ -61,7 +62,7 @@ void TermEinstellungenDialog::LoadFromTerm(KynTerm* term) {
         return;
     m_expression->ChangeValue(term->GetTermString());
     m_hud->SetValue(term->IsDisplayHUD());
-    m_fontSize->SetValue(term->GetFontSize());
+    ShowIntegerWidening(*m_fontSize, term->GetFontSize());
     m_parameters->ChangeValue(JoinParameterList(term->GetParameterNames()));
     const int kind = term->GetTermKind();
     m_expression->SetEditable(kind != TermKind::VECTOR_LENGTH && kind != TermKind::SCALAR_PRODUCT);

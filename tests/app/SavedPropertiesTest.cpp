@@ -632,4 +632,110 @@ TEST_P(DialogWritesTest, ReadsBackExactlyAndSavesAgainTheSame) { RunRow(*this, G
 INSTANTIATE_TEST_SUITE_P(SavedProperties, DialogWritesTest, ::testing::ValuesIn(DialogRows),
                          [](const ::testing::TestParamInfo<Row>& info) { return info.param.name; });
 
+// ---- A dialog shows the object's own value, also one above its field's usual greatest; OK keeps
+// it, and the arrows step from it.
+
+// The arrow of a real-valued spin control pressed once.
+void Arrow(wxWindow& dialog, int id, bool up) {
+    wxWindow* button = Find<wxSpinCtrlDbl>(dialog, id)->FindWindow("wxSpinButton");
+    ASSERT_NE(button, nullptr);
+    wxSpinEvent step(up ? wxEVT_SPIN_UP : wxEVT_SPIN_DOWN);
+    step.SetEventObject(button);
+    button->ProcessWindowEvent(step);
+}
+
+struct AboveRange {
+    const char* name;
+    // Builds the object and gives it the value; answers its name.
+    std::function<wxString(Saved&)> build;
+    double value;
+    // Opens the object's dialog and ends it with OK, untouched unless stepping down once;
+    // answers what the dialog showed.
+    std::function<double(Saved&, const wxString&, bool stepDown)> showAndOk;
+    std::function<double(KynObject&)> read;
+    // The value after one step down; none where the field has no arrows of its own to test here.
+    std::optional<double> steppedDown;
+};
+
+double ColourDialogShownSize(Saved& t, const wxString& name, bool stepDown) {
+    wxWindow& dialog = t.ColourDialog(name);
+    const double shown = Find<wxSpinCtrlDbl>(dialog, FarbeundTexturDialog::SizeId)->GetValue();
+    if (stepDown)
+        Arrow(dialog, FarbeundTexturDialog::SizeId, false);
+    Press(dialog, wxID_OK);
+    return shown;
+}
+wxString Thick(Saved& t, const wxString& name, double size) {
+    SideThickness(t, name, size);
+    return name;
+}
+
+// clang-format off
+const AboveRange AboveRangeRows[] = {
+    {"ColourDialogLineSize25",
+     [](Saved& t) { return Points(t), t.Enter("g=Gerade(A,B)"), Thick(t, "g", 25); },
+     25, ColourDialogShownSize, [](KynObject& o) { return double(o.GetSize()); }, 24.99},
+    {"ColourDialogPointSize1000",
+     [](Saved& t) { return Points(t), Thick(t, "A", 1000); },
+     1000, ColourDialogShownSize, [](KynObject& o) { return double(o.GetSize()); }, 999.99},
+    {"LabelSize150",
+     [](Saved& t) {
+         Points(t);
+         t.Named("A").GetLabel().fontSize = 150;
+         return wxString("A");
+     },
+     150,
+     [](Saved& t, const wxString& name, bool stepDown) {
+         double shown = 0;
+         t.LabelDialog(name, [&shown, stepDown](wxDialog& d) {
+             shown = Find<wxSpinCtrlDbl>(d, NameandLabelDialog::SizeId)->GetValue();
+             if (stepDown)
+                 Arrow(d, NameandLabelDialog::SizeId, false);
+         });
+         return shown;
+     },
+     [](KynObject& o) { return double(o.GetLabel().fontSize); }, 149.9},
+    {"TermFontSize150",
+     [](Saved& t) {
+         Slider(t);
+         t.Enter("t=Term(s*2)");
+         t.Named<KynTerm>("t").SetFontSize(150);
+         return wxString("t");
+     },
+     150,
+     [](Saved& t, const wxString& name, bool) {
+         int shown = 0;
+         t.prompter.dialogScript = [&shown](wxDialog& d) {
+             shown = Find<wxSpinCtrl>(d, TermEinstellungenDialog::FontSizeSpinId)->GetValue();
+             return int(wxID_OK);
+         };
+         t.DoubleClick(name);
+         return double(shown);
+     },
+     [](KynObject& o) { return double(dynamic_cast<KynTerm&>(o).GetFontSize()); }, {}},
+};
+// clang-format on
+
+void PrintTo(const AboveRange& row, std::ostream* out) { *out << row.name; }
+
+struct AboveRangeTest : SavedPropertiesTest, ::testing::WithParamInterface<AboveRange> {};
+
+TEST_P(AboveRangeTest, TheDialogShowsTheObjectsOwnValueAndOkKeepsIt) {
+    const AboveRange& row = GetParam();
+    const wxString name = row.build(*this);
+    frame->RefillObjectList();
+    ASSERT_EQ(row.read(Named(name)), row.value);
+    EXPECT_EQ(row.showAndOk(*this, name, false), row.value);
+    EXPECT_EQ(row.read(Named(name)), row.value);
+    if (!row.steppedDown)
+        return;
+    row.showAndOk(*this, name, true);
+    EXPECT_FLOAT_EQ(row.read(Named(name)), *row.steppedDown);
+}
+
+INSTANTIATE_TEST_SUITE_P(SavedProperties, AboveRangeTest, ::testing::ValuesIn(AboveRangeRows),
+                         [](const ::testing::TestParamInfo<AboveRange>& info) {
+                             return std::string(info.param.name);
+                         });
+
 } // namespace
