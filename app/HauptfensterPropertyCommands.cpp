@@ -85,12 +85,13 @@ void Hauptfenster::OnThickness(wxCommandEvent&) {
     AppPrompter* prompter = GetAppPrompter();
     const std::optional<wxString> answer =
         prompter ? prompter->AskText(_("Neue Dicke:"), "Input Text", wxEmptyString) : std::nullopt;
-    // The whole answer is the number; one the construction file cannot keep is none. No object
-    // has a thickness below 0: that answer is refused with a word why.
-    double size = 0;
-    if (!answer || !answer->ToCDouble(&size) || !IsStorableReal(size) || RefuseNegativeSize(size))
+    // An answer that is no thickness is refused with a word why; Cancel and an empty answer
+    // change nothing without one.
+    const std::optional<double> size = answer ? ReadGivenSize(*answer) : std::nullopt;
+    if (!size)
         return;
-    ChangeSelectedObjects([size](KynObject& object) { object.SetSize(static_cast<float>(size)); });
+    ChangeSelectedObjects(
+        [size = *size](KynObject& object) { object.SetSize(static_cast<float>(size)); });
 }
 
 void Hauptfenster::OnDensityText(wxCommandEvent&) {

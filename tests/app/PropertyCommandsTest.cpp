@@ -56,26 +56,35 @@ TEST_F(PropertyCommandsTest, ColourThicknessAndDensityReachEverySelectedObject) 
     Button(ColourButtonId);                    // cancelled
     EXPECT_EQ(Object("P")->GetColor(), osg::Vec4f(1, 0, 0.2f, 0.4f));
 
-    // Only a whole number the file can keep is a thickness; one below 0 is refused with a word
-    // why, anything else that is no thickness without one.
+    // Only a whole number the file can keep, with a decimal point or one decimal comma, is a
+    // thickness; anything else but an empty answer is refused with a word why.
     const wxString asked = "Input Text|Neue Dicke:";
     const wxString belowZero = "Message|Groesse und Dicke koennen nicht kleiner als 0 sein!";
+    const wxString noNumber = "Message|Groesse und Dicke muessen Zahlen sein!";
+    const wxString tooLarge = "Message|Diese Zahl ist zu gross fuer Groesse und Dicke!";
     const struct {
         const char* answer;
         float size;
         bool modified;
         std::vector<wxString> asked;
     } answers[] = {{"0.3", 0.3f, true, {asked}},
-                   {"abc", 0.3f, false, {asked}},
+                   {"abc", 0.3f, false, {asked, noNumber}},
                    {"", 0.3f, false, {asked}},
-                   {"0,5", 0.3f, false, {asked}},
-                   {"2x", 0.3f, false, {asked}},
-                   {"1e400", 0.3f, false, {asked}},
+                   {"  ", 0.3f, false, {asked}},
+                   {"2x", 0.3f, false, {asked, noNumber}},
+                   {"1,2,3", 0.3f, false, {asked, noNumber}},
+                   {"1.2,3", 0.3f, false, {asked, noNumber}},
+                   {"nan", 0.3f, false, {asked, noNumber}},
+                   {"1e40", 0.3f, false, {asked, tooLarge}},
+                   {"1e400", 0.3f, false, {asked, noNumber}},
                    {"-1", 0.3f, false, {asked, belowZero}},
                    {"-0.5", 0.3f, false, {asked, belowZero}},
+                   {"-0,5", 0.3f, false, {asked, belowZero}},
                    {"0.4", 0.4f, true, {asked}},
                    {"0", 0.0f, true, {asked}},
-                   {"1.5", 1.5f, true, {asked}}};
+                   {"1,5", 1.5f, true, {asked}},
+                   {" 0,25 ", 0.25f, true, {asked}},
+                   {"2.5", 2.5f, true, {asked}}};
     for (const auto& [answer, size, modified, questions] : answers) {
         frame->Document.SetModified(false);
         prompter.asked.clear();
