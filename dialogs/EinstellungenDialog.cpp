@@ -313,7 +313,8 @@ void EinstellungenDialog::OnSizeChanged(wxCommandEvent&) {
     const wxString key = SelectedKey(*m_sizeList, m_sizeKeys);
     if (key.empty())
         return;
-    const double value = TextToDouble(m_sizeValue->GetValue());
+    // A typed "-0" is 0, and shows so when the row is selected again.
+    const double value = TextToDouble(m_sizeValue->GetValue()) + 0.0;
     m_settings.DoubleValues[key] = value;
     // The decimals have a page of their own, which follows.
     if (key == DecimalsKey)

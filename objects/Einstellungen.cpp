@@ -8,6 +8,7 @@
 #include <locale>
 #include <map>
 #include <sstream>
+#include <type_traits>
 #include <wx/config.h>
 #include <wx/translation.h>
 
@@ -27,25 +28,25 @@ const char* const BoolSection = "Boolvalues";
 const char* const StringSection = "Stringvalues";
 
 // A section is its open tag, one element per key in map order, and its close tag, each on
-// its own line; unlike an element it has no blank line before the close tag.
+// its own line; unlike an element it has no blank line before the close tag. The format takes
+// the value, or the key and the value.
 template <typename Map, typename Format>
 wxString WriteSection(const wxString& name, const Map& values, Format format) {
     wxString text = "<" + name + ">\n";
-    for (const auto& entry : values)
-        text += WriteTag(entry.first, format(entry.second));
+    for (const auto& [key, value] : values) {
+        if constexpr (std::is_invocable_v<Format, const wxString&, decltype(value)>)
+            text += WriteTag(key, format(key, value));
+        else
+            text += WriteTag(key, format(value));
+    }
     return text + "</" + name + ">\n";
 }
 
-bool IsFloatZero(double value) { return static_cast<float>(value) == 0.0f; }
-
-// The reals, with a zero set on purpose written so that it reads back as set.
-std::map<wxString, wxString> RealTexts(const std::map<wxString, double>& values) {
-    std::map<wxString, wxString> texts;
-    for (const auto& [key, value] : values)
-        texts[key] = IsFloatZero(value) && Einstellungen::KeepsZeroSetOnPurpose(key)
-                         ? wxString(ZeroSetOnPurpose)
-                         : DoubleToText(value);
-    return texts;
+// A real, with a zero set on purpose written so that it reads back as set.
+wxString RealText(const wxString& key, double value) {
+    return static_cast<float>(value) == 0.0f && Einstellungen::KeepsZeroSetOnPurpose(key)
+               ? wxString(ZeroSetOnPurpose)
+               : DoubleToText(value);
 }
 
 template <typename Vec> wxString VectorToText(const Vec& vector) {
@@ -106,8 +107,7 @@ private:
 Einstellungen::Einstellungen() { InsertDefaults(); }
 
 wxString Einstellungen::ToText() const {
-    return WriteSection(DoubleSection, RealTexts(DoubleValues),
-                        [](const wxString& text) { return text; }) +
+    return WriteSection(DoubleSection, DoubleValues, RealText) +
            WriteSection(Vec3Section, Vec3Values, VectorToText<osg::Vec3f>) +
            WriteSection(Vec4Section, Vec4Values, VectorToText<osg::Vec4f>) +
            WriteSection(BoolSection, BoolValues, [](bool value) { return value ? "1" : "0"; }) +

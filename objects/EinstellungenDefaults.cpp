@@ -4,9 +4,14 @@
 #include "objects/Einstellungen.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 
 #include "objects/Globals.h"
+
+const char* const ObjectSizeKeys[ObjectSizeKeyCount] = {
+    "Punktgr", "Geradengr", "Ebenengr", "Streckengr", "Ortsliniengr", "Vektorgr", "Kreisgr",
+};
 
 namespace {
 
@@ -108,8 +113,9 @@ const char* const ViewKeysWithoutZero[] = {
 };
 // clang-format on
 
-bool IsListed(const wxString& key, const char* const* begin, const char* const* end) {
-    return std::find_if(begin, end, [&key](const char* listed) { return key == listed; }) != end;
+bool IsListed(const char* key, const char* const* begin, const char* const* end) {
+    return std::find_if(begin, end,
+                        [key](const char* listed) { return std::strcmp(key, listed) == 0; }) != end;
 }
 
 // Each value of a key that `unset` picks takes the key's default when it is 0, or too small for a
@@ -128,16 +134,16 @@ bool IsViewKeyWithoutZero(const char* key) {
     return IsListed(key, std::begin(ViewKeysWithoutZero), std::end(ViewKeysWithoutZero));
 }
 
+const char* const OtherKeysKeepingZero[] = {"Nachkommastellen", "EyeSeparation"};
+
+bool KeepsZero(const char* key) {
+    return IsListed(key, std::begin(ObjectSizeKeys), std::end(ObjectSizeKeys)) ||
+           IsListed(key, std::begin(OtherKeysKeepingZero), std::end(OtherKeysKeepingZero));
+}
+
 } // namespace
 
-const char* const ObjectSizeKeys[ObjectSizeKeyCount] = {
-    "Punktgr", "Geradengr", "Ebenengr", "Streckengr", "Ortsliniengr", "Vektorgr", "Kreisgr",
-};
-
-bool Einstellungen::KeepsZeroSetOnPurpose(const wxString& key) {
-    return IsListed(key, std::begin(ObjectSizeKeys), std::end(ObjectSizeKeys)) ||
-           key == "Nachkommastellen" || key == "EyeSeparation";
-}
+bool Einstellungen::KeepsZeroSetOnPurpose(const wxString& key) { return KeepsZero(key.ToAscii()); }
 
 void Einstellungen::InsertDefaults() {
     for (const DoubleDefault& row : DoubleDefaults)
@@ -156,7 +162,6 @@ void Einstellungen::ReplaceZeroValues() { ReplaceZeros(DoubleValues, IsViewKeyWi
 
 void Einstellungen::ReplaceUnsetZeros(const std::set<wxString>& zerosSetOnPurpose) {
     ReplaceZeros(DoubleValues, [&zerosSetOnPurpose](const char* key) {
-        return IsViewKeyWithoutZero(key) ||
-               (KeepsZeroSetOnPurpose(key) && !zerosSetOnPurpose.count(key));
+        return IsViewKeyWithoutZero(key) || (KeepsZero(key) && !zerosSetOnPurpose.count(key));
     });
 }

@@ -12,9 +12,8 @@
 // Whether every character is an ASCII one, as tags, keys and numbers are (bytes or wide
 // characters).
 template <typename Char> bool IsAscii(const Char* chars, size_t count) {
-    return std::all_of(chars, chars + count, [](Char c) {
-        return static_cast<std::make_unsigned_t<Char>>(c) < 0x80;
-    });
+    return std::all_of(chars, chars + count,
+                       [](Char c) { return static_cast<std::make_unsigned_t<Char>>(c) < 0x80; });
 }
 // Appends ASCII characters as they are: no conversion through the locale.
 void AppendAscii(wxString& text, const char* chars, size_t length);
@@ -86,7 +85,10 @@ bool IsStorableReal(double value);
 // for 0 still does, and IsZeroSetOnPurpose tells it apart (given the value as the tag readers
 // give it, trimmed) from a 0 that is not.
 inline constexpr char ZeroSetOnPurpose[] = "-0";
-inline bool IsZeroSetOnPurpose(const wxString& value) { return value == ZeroSetOnPurpose; }
+inline bool IsZeroSetOnPurpose(const wxString& value) {
+    // The length first: most values are not it, and comparing with a narrow text converts it.
+    return value.length() == 2 && value == ZeroSetOnPurpose;
+}
 
 wxString RemoveAllWhitespace(const wxString& text);
 wxString StripWhitespaceExceptBlanks(const wxString& text);
