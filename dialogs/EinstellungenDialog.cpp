@@ -316,9 +316,9 @@ void EinstellungenDialog::OnSizeChanged(wxCommandEvent&) {
     // A typed "-0" is 0, and shows so when the row is selected again.
     const double value = TextToDouble(m_sizeValue->GetValue()) + 0.0;
     m_settings.DoubleValues[key] = value;
-    // The decimals have a page of their own, which follows.
+    // The decimals have a page of their own, which follows, even to a value OK will refuse.
     if (key == DecimalsKey)
-        m_decimals->SetValue(TruncatedToInt(value));
+        ShowIntegerWidening(*m_decimals, TruncatedToInt(value));
 }
 
 void EinstellungenDialog::OnViewBoxChanged(wxCommandEvent& event) {

@@ -264,6 +264,20 @@ TEST_F(SettingsCommandTest, TheDecimalsShowOneValueOnBothPagesWhicheverWasEdited
         EXPECT_EQ(GlobalSettings().DoubleValues.at("Nachkommastellen"), spinLast ? 3 : 4);
     }
 
+    // Decimals OK refuses show on both pages too, until either page puts them right.
+    OpenModal([&](Dialog& dialog) {
+        SelectKey(dialog, Dialog::SizeListId, "Nachkommastellen");
+        Type(dialog, Dialog::SizeValueId, "7");
+        EXPECT_EQ(Find<wxSpinCtrl>(dialog, Dialog::DecimalsId)->GetValue(), 7);
+        Click(dialog, Dialog::OkId);
+        EXPECT_TRUE(dialog.IsModal());
+        SpinDecimals(dialog, 6);
+        EXPECT_EQ(ShownText(dialog, Dialog::SizeValueId), "6");
+        Click(dialog, Dialog::OkId);
+        EXPECT_FALSE(dialog.IsModal());
+    });
+    EXPECT_EQ(GlobalSettings().DoubleValues.at("Nachkommastellen"), 6);
+
     // Decimals beyond the spin's range, from an older lesson, show as they are on both pages and
     // stay through OK.
     GlobalSettings().DoubleValues["Nachkommastellen"] = 10;
