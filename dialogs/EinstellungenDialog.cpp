@@ -22,6 +22,7 @@
 #include "objects/Globals.h"
 #include "objects/GuiServices.h"
 #include "objects/TaggedText.h"
+#include "terms/TermText.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(EinstellungenDialog, wxDialog);
 
@@ -313,9 +314,15 @@ void EinstellungenDialog::OnSizeChanged(wxCommandEvent&) {
     const wxString key = SelectedKey(*m_sizeList, m_sizeKeys);
     if (key.empty())
         return;
+    const wxString text = m_sizeValue->GetValue();
     // A typed "-0" is 0, and shows so when the row is selected again.
-    const double value = TextToDouble(m_sizeValue->GetValue()) + 0.0;
+    const double value = TextToDouble(text) + 0.0;
     m_settings.DoubleValues[key] = value;
+    // Such a text stands as 0 in the copy; OK refuses it rather than apply a 0 nobody typed.
+    if (ReadStrictNumber(text))
+        m_sizeTextsNoNumber.erase(key);
+    else
+        m_sizeTextsNoNumber.insert(key);
     // The decimals have a page of their own, which follows, even to a value OK will refuse.
     if (key == DecimalsKey)
         ShowIntegerWidening(*m_decimals, TruncatedToInt(value));
@@ -341,6 +348,7 @@ void EinstellungenDialog::OnAngleUnit(wxCommandEvent& event) {
 
 void EinstellungenDialog::OnDecimals(wxSpinEvent& event) {
     m_settings.DoubleValues[DecimalsKey] = event.GetPosition();
+    m_sizeTextsNoNumber.erase(DecimalsKey);
     if (SelectedKey(*m_sizeList, m_sizeKeys) == DecimalsKey)
         m_sizeValue->ChangeValue(DoubleToText(event.GetPosition()));
 }
@@ -383,12 +391,14 @@ void EinstellungenDialog::OnSaveAsDefault(wxCommandEvent&) {
 
 void EinstellungenDialog::OnReset(wxCommandEvent&) {
     m_settings = Einstellungen();
+    m_sizeTextsNoNumber.clear();
     ShowSettings();
 }
 
 void EinstellungenDialog::OnOk(wxCommandEvent&) {
     // A refused value keeps the dialog open with every edit, so the user can put it right.
-    if (const std::optional<wxString> refusal = RefusedSetting(m_settings, m_opened)) {
+    if (const std::optional<wxString> refusal =
+            RefusedSetting(m_settings, m_opened, m_sizeTextsNoNumber)) {
         ShowUserMessage(*refusal);
         return;
     }

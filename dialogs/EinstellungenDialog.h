@@ -4,6 +4,7 @@
 // always show the copy, and OK refuses a value no setting can take, with a word why.
 #pragma once
 
+#include <set>
 #include <vector>
 
 #include <wx/dialog.h>
@@ -113,6 +114,8 @@ private:
     Einstellungen m_settings;
     // The global store as the dialog opened on it: OK refuses only values changed since.
     Einstellungen m_opened;
+    // The keys whose text in the size field, as last typed or shown, reads as no number.
+    std::set<wxString> m_sizeTextsNoNumber;
     wxFont m_treeFont;
     bool m_treeFontChosen = false;
     // The untranslated key of each row of the three key lists.

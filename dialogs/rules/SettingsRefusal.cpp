@@ -25,7 +25,11 @@ std::optional<double> ChangedValue(const Einstellungen& edited, const Einstellun
 
 } // namespace
 
-std::optional<wxString> RefusedSetting(const Einstellungen& edited, const Einstellungen& opened) {
+std::optional<wxString> RefusedSetting(const Einstellungen& edited, const Einstellungen& opened,
+                                       const std::set<wxString>& textsNoNumber) {
+    if (!textsNoNumber.empty())
+        return wxString::Format(wxGetTranslation("%s muss eine Zahl sein!"),
+                                wxGetTranslation(*textsNoNumber.begin()));
     for (const char* key : ObjectSizeKeys)
         if (const auto size = ChangedValue(edited, opened, key); size && *size < 0)
             return wxString::Format(wxGetTranslation("%s kann nicht kleiner als 0 sein!"),

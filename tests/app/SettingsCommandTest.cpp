@@ -271,6 +271,9 @@ TEST_F(SettingsCommandTest, TheDecimalsShowOneValueOnBothPagesWhicheverWasEdited
         EXPECT_EQ(Find<wxSpinCtrl>(dialog, Dialog::DecimalsId)->GetValue(), 7);
         Click(dialog, Dialog::OkId);
         EXPECT_TRUE(dialog.IsModal());
+        Type(dialog, Dialog::SizeValueId, "sechs");
+        Click(dialog, Dialog::OkId);
+        EXPECT_TRUE(dialog.IsModal());
         SpinDecimals(dialog, 6);
         EXPECT_EQ(ShownText(dialog, Dialog::SizeValueId), "6");
         Click(dialog, Dialog::OkId);
@@ -304,6 +307,11 @@ TEST_F(SettingsCommandTest, OkRefusesASizeBelowZeroAndDecimalsItDoesNotOfferAndK
         {"Nachkommastellen", "-1", decimals, 2},
         {"Nachkommastellen", "7", decimals, 2},
         {"Nachkommastellen", "2.5", decimals, 2},
+        // A text that is no number would stand as 0.
+        {"Punktgr", "abc", "Message|Punktgr muss eine Zahl sein!", 0.15},
+        {"Punktgr", "", "Message|Punktgr muss eine Zahl sein!", 0.15},
+        {"Nachkommastellen", "1,5", "Message|Nachkommastellen muss eine Zahl sein!", 2},
+        {"xmax", "x", "Message|xmax muss eine Zahl sein!", 10},
         {"Punktgr", "0", nullptr, 0},
         {"Geradengr", "-0", nullptr, 0},
         {"Nachkommastellen", "0", nullptr, 0},
