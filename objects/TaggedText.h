@@ -12,8 +12,9 @@
 // Whether every character is an ASCII one, as tags, keys and numbers are (bytes or wide
 // characters).
 template <typename Char> bool IsAscii(const Char* chars, size_t count) {
-    return std::all_of(chars, chars + count,
-                       [](Char c) { return static_cast<std::make_unsigned_t<Char>>(c) < 0x80; });
+    return std::all_of(chars, chars + count, [](Char c) {
+        return static_cast<std::make_unsigned_t<Char>>(c) < 0x80;
+    });
 }
 // Appends ASCII characters as they are: no conversion through the locale.
 void AppendAscii(wxString& text, const char* chars, size_t length);
