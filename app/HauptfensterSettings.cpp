@@ -2,8 +2,8 @@
 #include <wx/intl.h>
 #include <wx/treectrl.h>
 
-#include "app/Hauptfenster.h"
 #include "commands/AppPrompter.h"
+#include "app/Hauptfenster.h"
 #include "dialogs/EinstellungenDialog.h"
 #include "objects/Einstellungen.h"
 #include "objects/Globals.h"
