@@ -11,6 +11,7 @@
 #include "objects/KynObjectType.h"
 #include "objects/KynPoint.h"
 #include "objects/TaggedText.h"
+#include "objects/TypedNumber.h"
 #include "terms/KynSchieberegler.h"
 #include "terms/KynTerm.h"
 #include "terms/TermText.h"

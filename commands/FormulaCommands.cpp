@@ -14,10 +14,10 @@
 #include "objects/GuiServices.h"
 #include "objects/KynPoint.h"
 #include "objects/TaggedText.h"
+#include "objects/TypedNumber.h"
 #include "terms/KynLocus.h"
 #include "terms/KynSchieberegler.h"
 #include "terms/KynTerm.h"
-#include "terms/TermText.h"
 
 namespace {
 

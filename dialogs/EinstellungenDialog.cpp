@@ -22,7 +22,7 @@
 #include "objects/Globals.h"
 #include "objects/GuiServices.h"
 #include "objects/TaggedText.h"
-#include "terms/TermText.h"
+#include "objects/TypedNumber.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(EinstellungenDialog, wxDialog);
 

@@ -10,8 +10,8 @@
 
 #include "dialogs/DialogWindow.h"
 #include "dialogs/ObjectChange.h"
-#include "dialogs/rules/EquationFields.h"
 #include "dialogs/wxSpinCtrlDbl.h"
+#include "objects/TypedNumber.h"
 #include "terms/KynSchieberegler.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(Schieberegler, wxDialog);
@@ -76,7 +76,7 @@ void Schieberegler::ApplyToSlider() {
         return;
     m_slider->SetMin(m_minimum->GetValue());
     m_slider->SetMax(m_maximum->GetValue());
-    if (const auto value = ReadStrictNumber(m_value->GetValue()))
-        m_slider->SetValue(*value);
+    if (const TypedNumber value = ReadTypedNumber(m_value->GetValue()))
+        m_slider->SetValue(value.value);
     ShowObjectChange(*m_slider, m_view);
 }

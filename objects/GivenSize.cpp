@@ -1,12 +1,10 @@
 // Sizes and thicknesses a user gives an object: none is below 0.
 #include "objects/GivenSize.h"
 
-#include <cmath>
-
 #include <wx/intl.h>
 
 #include "objects/GuiServices.h"
-#include "objects/TaggedText.h"
+#include "objects/TypedNumber.h"
 
 bool RefuseNegativeSize(double size) {
     if (!(size < 0))
@@ -16,22 +14,20 @@ bool RefuseNegativeSize(double size) {
 }
 
 std::optional<double> ReadGivenSize(const wxString& answer) {
-    wxString text = answer;
-    text.Trim(true).Trim(false);
-    if (text.empty())
+    const TypedNumber size = ReadTypedNumber(answer);
+    switch (size.fault) {
+    case TypedNumberFault::Empty:
         return std::nullopt;
-    if (text.Freq(',') == 1 && text.Find('.') == wxNOT_FOUND)
-        text.Replace(",", ".");
-    double size = 0;
-    if (!text.ToCDouble(&size) || !std::isfinite(size)) {
+    case TypedNumberFault::NoNumber:
         ShowUserMessage(wxGetTranslation("Groesse und Dicke muessen Zahlen sein!"));
         return std::nullopt;
-    }
-    if (!IsStorableReal(size)) {
-        ShowUserMessage(wxGetTranslation("Diese Zahl ist zu gross fuer Groesse und Dicke!"));
+    case TypedNumberFault::TooLarge:
+        ShowUserMessage(TypedNumberRefusal(size.fault, wxGetTranslation("Groesse und Dicke")));
         return std::nullopt;
+    case TypedNumberFault::None:
+        break;
     }
-    if (RefuseNegativeSize(size))
+    if (RefuseNegativeSize(size.value))
         return std::nullopt;
-    return size;
+    return size.value;
 }

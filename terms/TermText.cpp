@@ -3,11 +3,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
-
-#include <wx/crt.h>
-
-#include "objects/TaggedText.h"
 
 namespace {
 
@@ -73,13 +68,6 @@ wxString TermTextOnOneLine(const wxString& text) {
     return result;
 }
 
-std::optional<double> ReadStorableNumber(const wxString& text) {
-    const std::optional<double> value = ReadStrictNumber(text);
-    if (!value || !IsStorableReal(*value))
-        return std::nullopt;
-    return value;
-}
-
 bool IsIdentifier(const wxString& name) {
     if (name.empty() || !IsNameLetter(name[0]))
         return false;
@@ -87,22 +75,4 @@ bool IsIdentifier(const wxString& name) {
         if (!IsNameCharacter(c))
             return false;
     return true;
-}
-
-std::optional<double> ReadStrictNumber(const wxString& typed) {
-    wxString text = typed;
-    text.Trim(true).Trim(false);
-    if (text.empty())
-        return std::nullopt;
-    // Only digits, one sign at the start or after the exponent mark, a point and an exponent:
-    // this keeps out "nan", "inf", hexadecimal and comma forms before the number is read.
-    for (wxUniChar c : text)
-        if (!wxStrchr(L"0123456789+-.eE", c))
-            return std::nullopt;
-    const std::string narrow = text.ToStdString();
-    char* end = nullptr;
-    const double value = std::strtod(narrow.c_str(), &end);
-    if (end == narrow.c_str() || *end != '\0' || !std::isfinite(value))
-        return std::nullopt;
-    return value;
 }

@@ -2,7 +2,6 @@
 // and the one-line form in which a term text is stored.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <wx/string.h>
 
@@ -30,12 +29,6 @@ inline bool IsNameCharacter(wxUniChar c) {
     return c.GetValue() >= 0x80 || IsTermNameCharacter(static_cast<unsigned char>(c.GetValue()));
 }
 bool IsIdentifier(const wxString& name);
-
-// The whole text (blanks around it aside) as one finite number in the "C" form with a decimal
-// point; nothing for anything else, also for "nan", "inf" and hexadecimal forms.
-std::optional<double> ReadStrictNumber(const wxString& text);
-// The same, and within the float range every stored real keeps to.
-std::optional<double> ReadStorableNumber(const wxString& text);
 
 // Reads a decimal number (digits, point, exponent with digits) at the byte `from` in the classic
 // notation, whatever the locale; answers its length, 0 when no digit comes before the exponent.

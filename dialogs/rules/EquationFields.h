@@ -9,7 +9,7 @@
 #include <osg/Vec3d>
 #include <wx/string.h>
 
-#include "terms/TermText.h" // ReadStrictNumber
+#include "objects/TypedNumber.h"
 
 // How a coordinate is shown in an equation field: two decimals.
 wxString ShownNumber(double value);

@@ -76,7 +76,7 @@ TEST_F(PropertyCommandsTest, ColourThicknessAndDensityReachEverySelectedObject) 
                    {"1.2,3", 0.3f, false, {asked, noNumber}},
                    {"nan", 0.3f, false, {asked, noNumber}},
                    {"1e40", 0.3f, false, {asked, tooLarge}},
-                   {"1e400", 0.3f, false, {asked, noNumber}},
+                   {"1e400", 0.3f, false, {asked, tooLarge}},
                    {"-1", 0.3f, false, {asked, belowZero}},
                    {"-0.5", 0.3f, false, {asked, belowZero}},
                    {"-0,5", 0.3f, false, {asked, belowZero}},

@@ -1,38 +1,8 @@
-// The equation fields: strict numbers, shown numbers read back, term texts, coordinate-form
+// The equation fields: shown numbers read back, term texts, coordinate-form
 // support points and parameter lists.
 #include "dialogs/rules/EquationFields.h"
 
 #include <gtest/gtest.h>
-
-TEST(EquationFields, StrictReaderTakesOnlyAWholeDecimalNumber) {
-    const struct {
-        const char* text;
-        std::optional<double> value;
-    } cases[] = {
-        {"2", 2.0},
-        {"-2.5", -2.5},
-        {" 1.00 ", 1.0},
-        {"+.5", 0.5},
-        {"1e3", 1000.0},
-        {"1E-2", 0.01},
-        {"", std::nullopt},
-        {"  ", std::nullopt},
-        {"abc", std::nullopt},
-        {"1,5", std::nullopt},
-        {"2x", std::nullopt},
-        {"1+1", std::nullopt},
-        {"1.5.2", std::nullopt},
-        {".", std::nullopt},
-        {"nan", std::nullopt},
-        {"inf", std::nullopt},
-        {"-Infinity", std::nullopt},
-        {"0x1p3", std::nullopt},
-        {"0x10", std::nullopt},
-        {"1e999", std::nullopt},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(ReadStrictNumber(c.text), c.value) << c.text;
-}
 
 TEST(EquationFields, AnUnchangedFieldKeepsTheExactValue) {
     const double exact = 1.0 / 3.0;
