@@ -441,8 +441,9 @@ private:
     // The solids with a radius term: the row's radius term, or the one the user chooses when
     // the list leaves it out.
     KynObject* CreateWithRadiusTerm(CreationCommand command, ObjectIndexList positions);
-    // The user's choice of a radius term, empty texts taken as "1" and "t"; none, with a message,
-    // when it asks for a slider whose range a file cannot hold.
+    // The user's choice of a radius term, empty texts taken as "1" and "t"; none, with one
+    // message, when a new slider's value is no number or gives a range a file cannot hold, or when
+    // the text of a new expression does not parse.
     std::optional<RadiusAnswer> AskRadius();
     KynTerm* ChooseRadiusTerm(const RadiusAnswer& answer);
     // One bind or release step: the point's own operation, its label, and for a bind the

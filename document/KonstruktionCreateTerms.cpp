@@ -1,22 +1,17 @@
 // Konstruktion: terms from a text, and the radius term the user chooses for a sphere or circle.
 #include <cmath>
-#include <cstdlib>
 
 #include <wx/intl.h>
 
 #include "document/Konstruktion.h"
 #include "objects/TagElements.h"
 #include "objects/TaggedText.h"
+#include "objects/TypedNumber.h"
 #include "terms/KynSchieberegler.h"
 #include "terms/KynTerm.h"
+#include "terms/TermSyntax.h"
 
 namespace {
-
-// The number the text reads as, or 0 when it reads as none (or as an infinity).
-double NumberOrZero(const wxString& text) {
-    double number = 0.0;
-    return text.ToCDouble(&number) && std::isfinite(number) ? number : 0.0;
-}
 
 // A new slider's value stands in the middle of its range, which runs from 0 for a positive value;
 // a value of 0 still gets a range to slide over.
@@ -24,8 +19,7 @@ struct SliderRange {
     double minimum, value, maximum;
 };
 
-SliderRange SliderRangeAround(const wxString& valueText) {
-    const double x = NumberOrZero(valueText);
+SliderRange SliderRangeAround(double x) {
     const double halfRange = x != 0.0 ? std::abs(x) : 1.0;
     return {x - halfRange, x, x + halfRange};
 }
@@ -40,6 +34,11 @@ void TellTermTextCut(const KynTerm& term, const wxString& typed) {
             wxGetTranslation("Der Text des Terms %s darf keine Tags enthalten und endet daher vor "
                              "dem ersten: %s"),
             term.GetName(), term.GetTermString()));
+}
+
+KynTerm* TermNamed(Konstruktion& document, const wxString& name) {
+    KynObject* found = document.FindObjectByName(name);
+    return found ? found->AsTerm() : nullptr;
 }
 
 } // namespace
@@ -80,25 +79,38 @@ std::optional<RadiusAnswer> Konstruktion::AskRadius() {
         answer.name = "t";
     if (!AcceptsTermText(answer.value))
         return std::nullopt;
-    if (answer.choice != RadiusAnswer::NewSlider)
+    if (answer.choice == RadiusAnswer::NewSlider) {
+        const TypedNumber value = ReadTypedNumber(answer.value);
+        if (!value) {
+            ShowUserMessage(TypedNumberRefusal(value.fault, wxGetTranslation("Value")));
+            return std::nullopt;
+        }
+        // The file keeps a slider's bounds as floats: bounds beyond them would read back as 0.
+        const SliderRange range = SliderRangeAround(value.value);
+        if (IsStorableReal(range.minimum) && IsStorableReal(range.maximum))
+            return answer;
+        ShowUserMessage(wxGetTranslation("Der Wert ist zu gross fuer einen Schieberegler: ") +
+                        answer.value);
+        return std::nullopt;
+    }
+    if (answer.choice == RadiusAnswer::ExistingTerm && TermNamed(*this, answer.name))
         return answer;
-    // The file keeps a slider's bounds as floats: bounds beyond them would read back as 0.
-    const SliderRange range = SliderRangeAround(answer.value);
-    if (IsStorableReal(range.minimum) && IsStorableReal(range.maximum))
+    // A new expression, also for a name that no term bears: a text that does not parse would
+    // give a faulty term and a solid of no radius.
+    if (TermTextParses(answer.value))
         return answer;
-    ShowUserMessage(wxGetTranslation("Der Wert ist zu gross fuer einen Schieberegler: ") +
-                    answer.value);
+    ShowUserMessage(
+        wxString::Format(wxGetTranslation("Der Term %s ist fehlerhaft!"), answer.value));
     return std::nullopt;
 }
 
 KynTerm* Konstruktion::ChooseRadiusTerm(const RadiusAnswer& answer) {
     if (answer.choice == RadiusAnswer::ExistingTerm)
-        if (KynObject* found = FindObjectByName(answer.name))
-            if (KynTerm* term = found->AsTerm())
-                return term;
+        if (KynTerm* term = TermNamed(*this, answer.name))
+            return term;
     if (answer.choice == RadiusAnswer::NewSlider) {
         KynSchieberegler* slider = CreateSlider();
-        const SliderRange range = SliderRangeAround(answer.value);
+        const SliderRange range = SliderRangeAround(ReadTypedNumber(answer.value).value);
         slider->SetMin(range.minimum);
         slider->SetMax(range.maximum);
         slider->Update();

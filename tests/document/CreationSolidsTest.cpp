@@ -117,7 +117,7 @@ TEST_F(CreationTest, NewSliderRangeHoldsItsValueWhateverTheValue) {
         const char* value;
         double x, min, max;
     } cases[] = {{"", 1, 0, 2},     {"2.5", 2.5, 0, 5}, {"0", 0, -1, 1},
-                 {"-2", -2, -4, 0}, {"abc", 0, -1, 1},  {"inf", 0, -1, 1}};
+                 {"-2", -2, -4, 0}, {"1,5", 1.5, 0, 3}, {" -0,5 ", -0.5, -1, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
         prompter.radiusAnswers.push_back(Answer(RadiusAnswer::NewSlider, c.value, ""));
@@ -131,17 +131,35 @@ TEST_F(CreationTest, NewSliderRangeHoldsItsValueWhateverTheValue) {
     }
 }
 
-// A file keeps a slider's bounds as floats and reads bounds beyond them as 0.
-TEST_F(CreationTest, NewSliderWhoseRangeAFileCannotHoldIsRefused) {
+// A radius that does not read makes no slider, term or solid: one message says why.
+TEST_F(CreationTest, RadiusThatDoesNotReadMakesNothing) {
+    using R = RadiusAnswer;
     const size_t objects = document.GetObjects().size();
-    for (const char* value : {"1e39", "2e38", "-3e38"}) {
-        SCOPED_TRACE(value);
-        prompter.radiusAnswers.push_back(Answer(RadiusAnswer::NewSlider, value, ""));
+    const wxString tooWide = "Der Wert ist zu gross fuer einen Schieberegler: ";
+    const struct {
+        RadiusAnswer answer;
+        wxString message;
+    } cases[] = {
+        {Answer(R::NewSlider, "abc", ""), "Value muss eine Zahl sein!"},
+        {Answer(R::NewSlider, "2.5x", ""), "Value muss eine Zahl sein!"},
+        {Answer(R::NewSlider, "1,2,3", "s"), "Value muss eine Zahl sein!"},
+        {Answer(R::NewSlider, "inf", ""), "Value muss eine Zahl sein!"},
+        // A file keeps a slider's bounds as floats and reads bounds beyond them as 0.
+        {Answer(R::NewSlider, "1e39", ""), "Diese Zahl ist zu gross fuer Value!"},
+        {Answer(R::NewSlider, "2e38", ""), tooWide + "2e38"},
+        {Answer(R::NewSlider, "-3e38", ""), tooWide + "-3e38"},
+        // In a term a comma separates arguments.
+        {Answer(R::NewExpression, "1,5", "rad"), "Der Term 1,5 ist fehlerhaft!"},
+        {Answer(R::NewExpression, "2 $", "rad"), "Der Term 2 $ ist fehlerhaft!"},
+        {Answer(R::ExistingTerm, "(1", "nowhere"), "Der Term (1 ist fehlerhaft!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer.value);
+        prompter.messages.clear();
+        prompter.radiusAnswers.push_back(c.answer);
         EXPECT_EQ(document.CreateSphereWithRadiusTerm(Positions({"D"})), nullptr);
-        EXPECT_EQ(prompter.messages.back(),
-                  wxString("Der Wert ist zu gross fuer einen Schieberegler: ") + value);
+        EXPECT_EQ(prompter.messages, std::vector<wxString>{c.message});
     }
-    EXPECT_EQ(prompter.messages.size(), 3u);
     EXPECT_EQ(document.GetObjects().size(), objects);
     EXPECT_TRUE(document.GetUndoStack().empty());
     EXPECT_FALSE(document.IsModified());
