@@ -100,6 +100,7 @@ void ModellDazuDialog::CreateControls() {
                 Border);
     // The position's x, not the file field above it, which holds no value.
     m_rows.FocusFirstTextWhenShown(*this);
+    m_rows.RefuseUntakenTextsAtOk(*this);
 }
 
 void ModellDazuDialog::Attach(KynModel* model, TestGLCanvas* view) {

@@ -63,6 +63,7 @@ void PunktDazuDialog::CreateControls() {
     m_fixed = new wxCheckBox(this, FixedId, _("Punkt fixieren"));
     column->Add(m_fixed, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
     m_rows.FocusFirstTextWhenShown(*this);
+    m_rows.RefuseUntakenTextsAtOk(*this);
     Bind(wxEVT_CHECKBOX, &PunktDazuDialog::OnFixed, this, FixedId);
 }
 

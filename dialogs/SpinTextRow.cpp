@@ -1,20 +1,30 @@
 // The coordinate dialogs' value row.
 #include "dialogs/SpinTextRow.h"
 
+#include <wx/button.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 #include "dialogs/ArrowButtons.h"
 #include "objects/Einstellungen.h"
-#include "objects/TaggedText.h"
+#include "objects/GuiServices.h"
+
+namespace {
+
+// A light red behind a text the dialog does not take.
+const wxColour UntakenBackground(255, 205, 205);
+
+} // namespace
 
 SpinTextRow AddSpinTextRow(wxWindow& parent, wxSizer& sizer, const wxString& label, int spinId,
                            int textId, const wxString& text) {
     auto* line = new wxBoxSizer(wxHORIZONTAL);
     sizer.Add(line, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
     line->Add(new wxStaticText(&parent, wxID_STATIC, label), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    SpinTextRow row{new ArrowButtons(&parent, spinId), new wxTextCtrl(&parent, textId, text)};
+    wxString name = label;
+    name.EndsWith(":", &name);
+    SpinTextRow row{new ArrowButtons(&parent, spinId), new wxTextCtrl(&parent, textId, text), name};
     line->Add(row.spin, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     line->Add(row.text, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     return row;
@@ -35,6 +45,47 @@ void SpinTextValues::FocusFirstTextWhenShown(wxWindow& window) {
     });
 }
 
+void SpinTextValues::RefuseUntakenTextsAtOk(wxWindow& window) {
+    window.Bind(
+        wxEVT_BUTTON,
+        [this](wxCommandEvent& event) {
+            const std::optional<wxString> refusal = Refusal();
+            if (!refusal) {
+                event.Skip();
+                return;
+            }
+            ShowUserMessage(*refusal);
+            for (Row& row : m_rows)
+                if (row.untaken != TypedNumberFault::None) {
+                    row.controls.text->SetFocus();
+                    break;
+                }
+        },
+        wxID_OK);
+}
+
+void SpinTextValues::MarkTaken(Row& row, TypedNumberFault fault) {
+    if (row.untaken == fault)
+        return;
+    row.untaken = fault;
+    wxTextCtrl& text = *row.controls.text;
+    if (fault == TypedNumberFault::None) {
+        text.SetBackgroundColour(wxNullColour);
+        text.UnsetToolTip();
+    } else {
+        text.SetBackgroundColour(UntakenBackground);
+        text.SetToolTip(TypedNumberRefusal(fault, row.controls.name));
+    }
+    text.Refresh();
+}
+
+std::optional<wxString> SpinTextValues::Refusal() const {
+    for (const Row& row : m_rows)
+        if (row.untaken != TypedNumberFault::None)
+            return TypedNumberRefusal(row.untaken, row.controls.name);
+    return std::nullopt;
+}
+
 void SpinTextValues::ShowOnArrows() {
     for (Row& row : m_rows)
         row.controls.spin->SetValue(TruncatedToInt(*row.value * row.stepsPerUnit));
@@ -42,8 +93,10 @@ void SpinTextValues::ShowOnArrows() {
 
 void SpinTextValues::Show() {
     ShowOnArrows();
-    for (Row& row : m_rows)
+    for (Row& row : m_rows) {
         row.controls.text->ChangeValue(wxString::Format("%f", *row.value));
+        MarkTaken(row, TypedNumberFault::None);
+    }
 }
 
 std::optional<size_t> SpinTextValues::FromArrows(int spinId, int position) {
@@ -56,6 +109,7 @@ std::optional<size_t> SpinTextValues::FromArrows(int spinId, int position) {
         row.controls.text->SetValue(wxString::Format("%f", *row.value));
         // A text control that sends no event for an unchanged text leaves the flag set.
         m_skipNextText = false;
+        MarkTaken(row, TypedNumberFault::None);
         return i;
     }
     return std::nullopt;
@@ -70,12 +124,12 @@ std::optional<size_t> SpinTextValues::FromText(int textId) {
             m_skipNextText = false;
             return std::nullopt;
         }
-        // A number the construction file could not hold counts as no number.
-        double value = 0;
-        if (!row.controls.text->GetValue().ToCDouble(&value) || !IsStorableReal(value))
+        const TypedNumber typed = ReadTypedNumber(row.controls.text->GetValue());
+        MarkTaken(row, typed.fault);
+        if (!typed)
             return std::nullopt;
-        *row.value = static_cast<float>(value);
-        row.controls.spin->SetValue(TruncatedToInt(value * row.stepsPerUnit));
+        *row.value = static_cast<float>(typed.value);
+        row.controls.spin->SetValue(TruncatedToInt(typed.value * row.stepsPerUnit));
         return i;
     }
     return std::nullopt;

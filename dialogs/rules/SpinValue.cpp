@@ -1,11 +1,10 @@
 // Rules of the real-valued spin control's number.
 #include "dialogs/rules/SpinValue.h"
 
-#include <cerrno>
 #include <cmath>
-#include <cstdlib>
 
 #include "objects/Einstellungen.h"
+#include "objects/TypedNumber.h"
 
 SpinValue::SpinValue(double minimum, double maximum, double initial, double increment)
     : m_minimum(minimum), m_maximum(maximum), m_value(initial), m_default(initial),
@@ -75,24 +74,8 @@ void SpinValue::SetDigits(int digits, Format kind) {
 }
 
 std::optional<double> SpinValue::Parse(const wxString& text) {
-    const auto read = [](const wxString& candidate) -> std::optional<double> {
-        const std::string bytes = candidate.ToStdString();
-        if (bytes.empty())
-            return std::nullopt;
-        char* end = nullptr;
-        errno = 0;
-        const double value = std::strtod(bytes.c_str(), &end);
-        if (end != bytes.c_str() + bytes.size() || errno == ERANGE)
-            return std::nullopt;
-        return value;
-    };
-    if (const auto value = read(text))
-        return value;
-    if (text.Find('.') == wxNOT_FOUND)
-        return std::nullopt;
-    wxString withComma = text;
-    withComma.Replace(".", ",");
-    return read(withComma);
+    const TypedNumber number = ReadTypedNumber(text);
+    return number ? std::optional<double>(number.value) : std::nullopt;
 }
 
 bool SpinValue::ApplyTyped(const wxString& text, bool forceValid) {

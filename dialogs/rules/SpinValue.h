@@ -40,8 +40,8 @@ public:
     // Digits below -1 change nothing; -1 with the general kind prints "%lg".
     void SetDigits(int digits, Format kind);
 
-    // A typed text as a number: the whole text, no range error; a text with a point is tried
-    // once more with a comma.
+    // A typed text as a number, as every dialog field reads one (a decimal comma included); none
+    // for a text that is no number or one beyond what a construction file keeps.
     static std::optional<double> Parse(const wxString& text);
 
     // Typed text applied (Enter, focus loss, before a step). Answers whether the value changed.

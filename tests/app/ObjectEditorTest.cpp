@@ -144,6 +144,51 @@ TEST_F(ObjectEditorTest, ASecondDoubleClickShowsThePointDialogReloaded) {
     EXPECT_EQ(Find<wxTextCtrl>(*dialog, PunktDazuDialog::XTextId)->GetValue(), "7.000000");
 }
 
+// The text event of each key: what reads as a number moves the point, what does not is marked on
+// its field without a word, and OK names the field it did not take and keeps the dialog open.
+TEST_F(ObjectEditorTest, ThePointDialogTakesEachKeyThatReadsAndOkNamesAFieldItDidNotTake) {
+    OpenFixture("equation-lines.kynsave");
+    frame->PopupObject = Point("A");
+    Menu(PopupSettingsId);
+    auto* dialog = dynamic_cast<PunktDazuDialog*>(Point("A")->GetEditDialog());
+    ASSERT_TRUE(dialog && dialog->IsShown());
+    wxTextCtrl* x = Find<wxTextCtrl>(*dialog, PunktDazuDialog::XTextId);
+    wxTextCtrl* y = Find<wxTextCtrl>(*dialog, PunktDazuDialog::YTextId);
+    const wxColour plain = y->GetBackgroundColour();
+    for (const char* typed : {"1", "1,", "1,5"})
+        x->SetValue(typed);
+    EXPECT_FLOAT_EQ(Point("A")->GetPosition().x(), 1.5f);
+
+    const struct {
+        const char* typed;
+        float y;
+        const char* refusal;
+    } keys[] = {{"-", 2, "Y muss eine Zahl sein!"},
+                {"-2", -2, ""},
+                {"-2,", -2, ""},
+                {"-2,5x", -2, "Y muss eine Zahl sein!"},
+                {"1e4", 10000, ""},
+                {"1e40", 10000, "Diese Zahl ist zu gross fuer Y!"}};
+    for (const auto& key : keys) {
+        SCOPED_TRACE(key.typed);
+        y->SetValue(key.typed);
+        EXPECT_FLOAT_EQ(Point("A")->GetPosition().y(), key.y);
+        EXPECT_EQ(y->GetToolTipText(), key.refusal);
+        EXPECT_EQ(y->GetBackgroundColour() == plain, !*key.refusal);
+    }
+    EXPECT_TRUE(prompter.asked.empty());
+
+    Press(*dialog, wxID_OK);
+    EXPECT_EQ(prompter.asked, std::vector<wxString>{"Message|Diese Zahl ist zu gross fuer Y!"});
+    EXPECT_TRUE(dialog->IsShown());
+    y->SetValue("2,25");
+    EXPECT_EQ(y->GetBackgroundColour(), plain);
+    Press(*dialog, wxID_OK);
+    EXPECT_FALSE(dialog->IsShown());
+    EXPECT_EQ(prompter.asked.size(), 1u);
+    ExpectAt(Point("A"), {1.5f, 2.25f, 3});
+}
+
 TEST_F(ObjectEditorTest, PopupSettingsRecordsAStepEvenWithoutADialog) {
     OpenFixture("equation-lines.kynsave");
     ASSERT_EQ(UndoLabel(), "none");

@@ -2,11 +2,13 @@
 // each builds, lists and leaves selected, which misfits pop up a menu, start a mode or do nothing,
 // the bind tool's question, and the vector tool clicked inside and in its corner.
 #include <gtest/gtest.h>
+#include <wx/radiobut.h>
 
 #include "FrameFixture.h"
 #include "app/ObjectListView.h"
 #include "app/myWxToolBar.h"
 #include "dialogs/RadiusDialog.h"
+#include "objects/KynSphere.h"
 #include "support/gui/ModalDialogScript.h"
 #include "terms/KynSchieberegler.h"
 
@@ -138,6 +140,50 @@ TEST_F(SelectionButtonsFrameTest, TheSphereOfOnePointTakesItsRadiusFromTheRadius
     EXPECT_DOUBLE_EQ(slider->KnobValue(), 2);
     EXPECT_EQ(slider->GetMax(), 4);
     EXPECT_EQ(frame->Document.GetObjects().back()->GetType(), KYN_SPHERE);
+}
+
+// A radius that does not read makes nothing and says why once; one with a decimal comma is taken.
+TEST_F(SelectionButtonsFrameTest, TheRadiusDialogsValueIsTheRadiusOrIsRefused) {
+    const struct {
+        int choice;
+        const char* value;
+        const char* message; // empty: a sphere is made
+        double radius;
+    } cases[] = {
+        {RadiusDialog::NewSliderId, "1,5", "", 1.5},
+        {RadiusDialog::NewExpressionId, "1,5", "Message|Der Term 1,5 ist fehlerhaft!", 0},
+        {RadiusDialog::NewExpressionId, "2*(1", "Message|Der Term 2*(1 ist fehlerhaft!", 0},
+        {RadiusDialog::NewExpressionId, "2^2", "", 4},
+    };
+    prompter.runRadiusDialog = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        ModalDialogScript script([&c](wxDialog& dialog) {
+            auto* choice = wxDynamicCast(dialog.FindWindow(c.choice), wxRadioButton);
+            choice->SetValue(true);
+            wxCommandEvent chosen(wxEVT_RADIOBUTTON, c.choice);
+            chosen.SetEventObject(choice);
+            choice->ProcessWindowEvent(chosen);
+            wxDynamicCast(dialog.FindWindow(RadiusDialog::ValueId), wxTextCtrl)
+                ->ChangeValue(c.value);
+            dialog.EndModal(dialog.Validate() && dialog.TransferDataFromWindow() ? wxID_OK
+                                                                                 : wxID_CANCEL);
+        });
+        prompter.asked.clear();
+        const size_t before = Count();
+        Select({"F"});
+        Send(wxEVT_BUTTON, SphereButtonId);
+        if (*c.message) {
+            EXPECT_EQ(prompter.asked, (std::vector<wxString>{"radius|Radius", c.message}));
+            EXPECT_EQ(Count(), before);
+            continue;
+        }
+        EXPECT_EQ(prompter.asked, std::vector<wxString>{"radius|Radius"});
+        ASSERT_EQ(Count(), before + 2);
+        auto* sphere = dynamic_cast<KynSphere*>(frame->Document.GetObjects().back());
+        ASSERT_NE(sphere, nullptr);
+        EXPECT_DOUBLE_EQ(sphere->GetRadius(), c.radius);
+    }
 }
 
 TEST_F(SelectionButtonsFrameTest, TheBindToolAsksAboutTwoPointsAndNoStartsTheMode) {

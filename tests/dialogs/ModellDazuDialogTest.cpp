@@ -75,7 +75,7 @@ TEST_F(ModellDazuDialogTest, OpeningChangesNothingAndEachValueOnlyItsOwnQuantity
     Text(ModellDazuDialog::ZTextId)->SetValue("-7");
     EXPECT_EQ(model->GetPosition(), osg::Vec3f(1, 2, -7));
 
-    for (const char* text : {"", "abc", "1,5"}) {
+    for (const char* text : {"", "abc", "1,2,3", "1e40"}) {
         Text(ModellDazuDialog::ScaleTextId)->SetValue(text);
         EXPECT_EQ(model->GetScale(), osg::Vec3f(1.5f, 1.5f, 1.5f)) << text;
     }

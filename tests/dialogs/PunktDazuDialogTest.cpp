@@ -48,7 +48,7 @@ TEST_F(PunktDazuDialogTest, TypingAndArrowsMoveThePointAndItsDependentsAtOnce) {
     EXPECT_FLOAT_EQ(mid->GetPosition().z(), 0.05f);
 
     // No number, or one a construction file cannot hold: the point stays where it is.
-    for (const char* text : {"", "abc", "1,5", "1e39", "-1e39"}) {
+    for (const char* text : {"", "abc", "1,2,3", "-", "1e39", "-1e39"}) {
         Text(PunktDazuDialog::YTextId)->SetValue(text);
         EXPECT_EQ(a->GetPosition().y(), 0) << text;
     }

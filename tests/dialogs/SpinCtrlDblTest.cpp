@@ -54,7 +54,7 @@ TEST_F(SpinCtrlDblTest, TypedTextAppliesOnceAndRefusedTextComesBack) {
     Type("150");
     Enter();
     EXPECT_EQ(spin->GetValue(), 100);
-    Type("1,5");
+    Type("1,2,3");
     LoseFocus();
     EXPECT_EQ(spin->GetTextCtrl()->GetValue(), "100");
     EXPECT_EQ(events, (std::vector<double>{2.5, 100}));

@@ -29,10 +29,11 @@ TEST(SpinValue, TypedTextAppliesOnceClampsAndRefusesWhatIsNoNumber) {
         bool changes;
         double value;
     } cases[] = {
-        {"2.5", true, true, 2.5}, {"2.5", false, true, 2.5}, {"75", true, true, 75},
-        {"150", true, true, 100}, {"150", false, false, 50}, {"1,5", true, false, 50},
-        {"abc", true, false, 50}, {"", true, false, 50},     {"1e2", true, true, 100},
-        {"50", true, false, 50},  {"-3", true, true, 0},     {"2.5x", true, false, 50},
+        {"2.5", true, true, 2.5},   {"2.5", false, true, 2.5}, {"75", true, true, 75},
+        {"150", true, true, 100},   {"150", false, false, 50}, {"1,5", true, true, 1.5},
+        {"abc", true, false, 50},   {"", true, false, 50},     {"1e2", true, true, 100},
+        {"50", true, false, 50},    {"-3", true, true, 0},     {"2.5x", true, false, 50},
+        {"1,2,3", true, false, 50}, {"1e40", true, false, 50},
     };
     for (const auto& c : cases) {
         SpinValue spin(0, 100, 50, 1);
