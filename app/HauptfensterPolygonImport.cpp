@@ -9,6 +9,27 @@
 #include "document/PolygonImport.h"
 #include "objects/GuiServices.h"
 #include "objects/KynObject.h"
+#include "objects/TypedNumber.h"
+
+namespace {
+
+// The dialog's choices; false, after a message naming it, when a size does not read.
+bool ReadImportOptions(const MathematicaImportDialog& dialog, PolygonImportOptions& options) {
+    options.cornersVisible = dialog.EckenSichtbar;
+    options.cornersFixed = dialog.EckenFixieren;
+    options.createEdges = dialog.KantenErzeugen;
+    const std::optional<double> pointSize =
+        ReadTypedNumberOrTell(dialog.Punktgroesse, _("Punktgroesse"));
+    const std::optional<double> edgeSize =
+        pointSize ? ReadTypedNumberOrTell(dialog.Kantendicke, _("Kantendicke")) : std::nullopt;
+    if (!edgeSize)
+        return false;
+    options.pointSize = *pointSize;
+    options.edgeSize = *edgeSize;
+    return true;
+}
+
+} // namespace
 
 void Hauptfenster::OnMathematicaImport(wxCommandEvent&) {
     AppPrompter* prompter = GetAppPrompter();
@@ -16,18 +37,14 @@ void Hauptfenster::OnMathematicaImport(wxCommandEvent&) {
         return;
     MathematicaImportDialog dialog(this, MathematicaImportDialog::DialogId,
                                    _("Mathematica Import"));
-    if (prompter->RunModal(dialog) == wxID_OK && !dialog.Datei.empty()) {
+    PolygonImportOptions options;
+    if (prompter->RunModal(dialog) == wxID_OK && !dialog.Datei.empty() &&
+        ReadImportOptions(dialog, options)) {
         // A file that cannot be read whole builds nothing.
         const PolygonReading reading = ReadMathematicaPolygons(dialog.Datei);
         if (reading.refusal) {
             ShowUserMessage(PolygonRefusalMessage(dialog.Datei, *reading.refusal));
         } else {
-            PolygonImportOptions options;
-            options.cornersVisible = dialog.EckenSichtbar;
-            options.cornersFixed = dialog.EckenFixieren;
-            options.createEdges = dialog.KantenErzeugen;
-            options.pointSize = ReadImportSize(dialog.Punktgroesse);
-            options.edgeSize = ReadImportSize(dialog.Kantendicke);
             for (KynObject* object : ImportPolygons(Document, reading.polygons, options))
                 ObjectListBox->Append(object->GetName());
         }

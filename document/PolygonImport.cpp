@@ -1,8 +1,7 @@
-// The objects imported polygons become, and the size texts of the import.
+// The objects imported polygons become.
 #include "document/PolygonImport.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 
 #include <wx/intl.h>
@@ -16,63 +15,11 @@
 
 namespace {
 
-bool IsDigitChar(wxUniChar c) { return c >= '0' && c <= '9'; }
-
-// The number a size text starts with after blanks, in plain decimal notation (sign, digits,
-// point, exponent); 0 when it starts with none. Other forms strtod would take (hexadecimal,
-// "inf", "nan") are no coordinates.
-double LeadingNumber(const wxString& text) {
-    size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n'))
-        ++i;
-    std::string number;
-    const auto take = [&](auto accepts) {
-        while (i < text.size() && accepts(text[i]))
-            number += char(text[i++].GetValue());
-    };
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        number += char(text[i++].GetValue());
-    const size_t digitsStart = number.size();
-    take(IsDigitChar);
-    if (i < text.size() && text[i] == '.') {
-        number += '.';
-        ++i;
-        take(IsDigitChar);
-    }
-    if (number.find_first_of("0123456789", digitsStart) == std::string::npos)
-        return 0.0;
-    // An exponent counts only with its digits: "2.5e" reads as 2.5.
-    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-        std::string exponent = "e";
-        size_t j = i + 1;
-        if (j < text.size() && (text[j] == '+' || text[j] == '-'))
-            exponent += char(text[j++].GetValue());
-        if (j < text.size() && IsDigitChar(text[j])) {
-            number += exponent;
-            i = j;
-            take(IsDigitChar);
-        }
-    }
-    // The numeric locale is "C", so strtod reads the point as a decimal point.
-    return std::strtod(number.c_str(), nullptr);
-}
-
 // The position the last created object has in the list.
 int LastPosition(const Konstruktion& document) { return int(document.GetObjects().size()) - 1; }
 
-} // namespace
-
-double ReadImportSize(const wxString& text) {
-    wxString pointed = text;
-    pointed.Replace(",", ".");
-    return LeadingNumber(pointed);
-}
-
-namespace {
-
 // Whether every corner and size reads back from the file as it is built: coordinates and sizes
-// within the float range, and sizes not 0 in single precision, which is also what a size text
-// without a number reads as.
+// within the float range, and sizes not 0 in single precision.
 bool FitsTheFile(const std::vector<ImportedPolygon>& polygons,
                  const PolygonImportOptions& options) {
     for (double size : {options.pointSize, options.edgeSize})

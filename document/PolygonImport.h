@@ -11,10 +11,6 @@
 class Konstruktion;
 class KynObject;
 
-// The number a size text starts with; a decimal comma counts as a point, and a text without a
-// leading number gives 0.
-double ReadImportSize(const wxString& text);
-
 struct PolygonImportOptions {
     bool cornersVisible = true;
     bool cornersFixed = true;

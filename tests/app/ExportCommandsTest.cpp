@@ -51,12 +51,19 @@ struct ExportCommandsTest : FrameTest {
         ASSERT_EQ(frame->KonstruktionsDatei, path);
     }
 
-    // "Mathematica Polygone importieren" with the file typed into its dialog, OK pressed.
-    void ImportPolygons(const wxString& file, bool edges) {
+    // "Mathematica Polygone importieren" with the file (and the sizes, where given) typed into
+    // its dialog, OK pressed.
+    void ImportPolygons(const wxString& file, bool edges, const wxString& pointSize = {},
+                        const wxString& edgeSize = {}) {
         prompter.dialogScript = [&](wxDialog& dialog) {
             auto& import = dynamic_cast<MathematicaImportDialog&>(dialog);
             import.TransferDataToWindow();
             import.DateiText->ChangeValue(file);
+            for (const auto& [id, size] :
+                 {std::pair(int(MathematicaImportDialog::PointSizeId), pointSize),
+                  std::pair(int(MathematicaImportDialog::EdgeSizeId), edgeSize)})
+                if (!size.empty())
+                    dynamic_cast<wxTextCtrl*>(import.FindWindow(id))->ChangeValue(size);
             dynamic_cast<wxCheckBox*>(import.FindWindow(MathematicaImportDialog::CreateEdgesId))
                 ->SetValue(edges);
             import.TransferDataFromWindow();
@@ -291,6 +298,36 @@ TEST_F(ExportCommandsTest, ImportedPolygonsBecomeListedObjects) {
         EXPECT_EQ(frame->ObjectListBox->GetCount(), edges ? 17u : 10u);
         // The dialog's "0,05" gives visible points.
         EXPECT_FLOAT_EQ(frame->Document.GetObject(0)->GetSize(), 0.05f);
+    }
+}
+
+TEST_F(ExportCommandsTest, ImportSizesAreTheTypedNumbersOrBuildNothing) {
+    const wxString file = folder.File("dreieck.m");
+    WriteBytes(file, "{Polygon[{{0,0,0},{1,0,0},{0,1,0}}]}\n");
+    const struct {
+        const char* pointSize;
+        const char* edgeSize;
+        const char* refusal; // empty: built
+    } cases[] = {
+        {"0,25", "0.5", ""},
+        {"2,5 cm", "0,05", "Message|Punktgroesse muss eine Zahl sein!"},
+        {"", "0,05", "Message|Punktgroesse muss eine Zahl sein!"},
+        {"0,1", "1e40", "Message|Diese Zahl ist zu gross fuer Kantendicke!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pointSize);
+        frame->Document.Clear();
+        prompter.asked.clear();
+        ImportPolygons(file, true, *c.pointSize ? c.pointSize : " ", c.edgeSize);
+        if (*c.refusal) {
+            EXPECT_EQ(prompter.asked,
+                      (std::vector<wxString>{"dialog|Mathematica Import", c.refusal}));
+            EXPECT_TRUE(frame->Document.GetObjects().empty());
+            continue;
+        }
+        ASSERT_EQ(frame->Document.GetObjects().size(), 7u); // 3 corners, a triangle, 3 edges
+        EXPECT_FLOAT_EQ(frame->Document.GetObject(0)->GetSize(), 0.25f);
+        EXPECT_FLOAT_EQ(frame->Document.GetObjects().back()->GetSize(), 0.5f);
     }
 }
 

@@ -26,13 +26,6 @@ struct PolygonImportTest : DocumentTest {
 
 } // namespace
 
-TEST(PolygonReader, SizesReadADecimalCommaAsAPoint) {
-    const std::pair<const char*, double> cases[] = {
-        {"0,05", 0.05}, {"0.05", 0.05}, {" 1,5e-1", 0.15}, {"abc", 0}, {"", 0}, {"2,5 cm", 2.5}};
-    for (const auto& [text, size] : cases)
-        EXPECT_DOUBLE_EQ(ReadImportSize(text), size) << text;
-}
-
 TEST_F(PolygonImportTest, TwoPolygonsBecomePointsFansAndEdges) {
     for (bool edges : {true, false}) {
         SCOPED_TRACE(edges);

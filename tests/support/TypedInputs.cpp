@@ -10,6 +10,7 @@
 #include "objects/Einstellungen.h"
 #include "objects/Globals.h"
 #include "objects/KynPoint.h"
+#include "objects/TypedNumber.h"
 #include "terms/KynSchieberegler.h"
 #include "terms/KynTerm.h"
 
@@ -73,8 +74,8 @@ void Run(Konstruktion& document, TypedInput input, const std::vector<wxString>& 
         break;
     case TypedInput::PolygonImport: {
         PolygonImportOptions options;
-        options.pointSize = ReadImportSize(f[1]);
-        options.edgeSize = ReadImportSize(f[2]);
+        options.pointSize = ReadTypedNumber(f[1]).value;
+        options.edgeSize = ReadTypedNumber(f[2]).value;
         ImportPolygons(document, ParseMathematicaPolygons(f[0]).polygons, options);
         break;
     }
