@@ -14,7 +14,6 @@
 #include "dialogs/ObjectChange.h"
 #include "dialogs/SpinWidening.h"
 #include "dialogs/wxSpinCtrlDbl.h"
-#include "objects/TaggedText.h"
 #include "terms/KynLocus.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(LocusEinstellungenDialog, wxDialog);
@@ -126,6 +125,7 @@ void LocusEinstellungenDialog::CreateControls() {
     m_circleY->SetValue(true);
     column->Add(m_circleY, 0, wxALL, 5);
     column->Add(new wxButton(this, wxID_OK, _("&OK")), 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    m_clipField.RefuseAtOk(*this);
 
     Bind(wxEVT_SPINCTRL, &LocusEinstellungenDialog::OnChange, this);
     Bind(wxEVT_TEXT, &LocusEinstellungenDialog::OnChange, this, MeshCountId);
@@ -160,6 +160,7 @@ void LocusEinstellungenDialog::ShowObjectValues() {
     m_circleX->SetValue(!m_locus->GetKeineKreisanpassung());
     m_circleY->SetValue(!m_locus->GetKeineKreisanpassung2());
     m_clipText->ChangeValue(wxString::Format("%g", m_locus->GetClipping()));
+    m_clipField.AllTaken();
     m_clipSlider->SetValue(static_cast<int>(m_locus->GetClipping()));
     m_loading = false;
 }
@@ -182,6 +183,12 @@ void LocusEinstellungenDialog::ApplyToLocus() {
     m_locus->SetSprung(m_jump->GetValue());
     m_locus->SetSprunggroesse(m_jumpSize->GetValue());
     m_locus->SetKeineKreisanpassung(!m_circleX->GetValue(), !m_circleY->GetValue());
-    m_locus->SetClipSize(TextToDouble(m_clipText->GetValue()));
+    // A cleared text is no clipping; one that does not read leaves the clipping as it is.
+    if (m_clipText->GetValue().Strip(wxString::both).empty()) {
+        m_clipField.Taken(*m_clipText);
+        m_locus->SetClipSize(0);
+    } else if (const auto size = m_clipField.Read(*m_clipText, _("Clipping"))) {
+        m_locus->SetClipSize(*size);
+    }
     ShowObjectChange(*m_locus, m_view);
 }

@@ -6,6 +6,7 @@
 
 #include <wx/dialog.h>
 
+#include "dialogs/LiveNumberFields.h"
 #include "objects/GuiServices.h"
 
 class KynLocus;
@@ -69,6 +70,7 @@ private:
     wxSpinCtrl* m_jumpSize = nullptr;
     wxSlider* m_clipSlider = nullptr;
     wxTextCtrl* m_clipText = nullptr;
+    LiveNumberFields m_clipField;
     wxCheckBox* m_circleX = nullptr;
     wxCheckBox* m_circleY = nullptr;
     TestGLCanvas* m_view = nullptr;

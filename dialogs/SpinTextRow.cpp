@@ -1,21 +1,12 @@
 // The coordinate dialogs' value row.
 #include "dialogs/SpinTextRow.h"
 
-#include <wx/button.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 #include "dialogs/ArrowButtons.h"
 #include "objects/Einstellungen.h"
-#include "objects/GuiServices.h"
-
-namespace {
-
-// A light red behind a text the dialog does not take.
-const wxColour UntakenBackground(255, 205, 205);
-
-} // namespace
 
 SpinTextRow AddSpinTextRow(wxWindow& parent, wxSizer& sizer, const wxString& label, int spinId,
                            int textId, const wxString& text) {
@@ -45,47 +36,6 @@ void SpinTextValues::FocusFirstTextWhenShown(wxWindow& window) {
     });
 }
 
-void SpinTextValues::RefuseUntakenTextsAtOk(wxWindow& window) {
-    window.Bind(
-        wxEVT_BUTTON,
-        [this](wxCommandEvent& event) {
-            const std::optional<wxString> refusal = Refusal();
-            if (!refusal) {
-                event.Skip();
-                return;
-            }
-            ShowUserMessage(*refusal);
-            for (Row& row : m_rows)
-                if (row.untaken != TypedNumberFault::None) {
-                    row.controls.text->SetFocus();
-                    break;
-                }
-        },
-        wxID_OK);
-}
-
-void SpinTextValues::MarkTaken(Row& row, TypedNumberFault fault) {
-    if (row.untaken == fault)
-        return;
-    row.untaken = fault;
-    wxTextCtrl& text = *row.controls.text;
-    if (fault == TypedNumberFault::None) {
-        text.SetBackgroundColour(wxNullColour);
-        text.UnsetToolTip();
-    } else {
-        text.SetBackgroundColour(UntakenBackground);
-        text.SetToolTip(TypedNumberRefusal(fault, row.controls.name));
-    }
-    text.Refresh();
-}
-
-std::optional<wxString> SpinTextValues::Refusal() const {
-    for (const Row& row : m_rows)
-        if (row.untaken != TypedNumberFault::None)
-            return TypedNumberRefusal(row.untaken, row.controls.name);
-    return std::nullopt;
-}
-
 void SpinTextValues::ShowOnArrows() {
     for (Row& row : m_rows)
         row.controls.spin->SetValue(TruncatedToInt(*row.value * row.stepsPerUnit));
@@ -93,10 +43,9 @@ void SpinTextValues::ShowOnArrows() {
 
 void SpinTextValues::Show() {
     ShowOnArrows();
-    for (Row& row : m_rows) {
+    for (Row& row : m_rows)
         row.controls.text->ChangeValue(wxString::Format("%f", *row.value));
-        MarkTaken(row, TypedNumberFault::None);
-    }
+    m_fields.AllTaken();
 }
 
 std::optional<size_t> SpinTextValues::FromArrows(int spinId, int position) {
@@ -109,7 +58,7 @@ std::optional<size_t> SpinTextValues::FromArrows(int spinId, int position) {
         row.controls.text->SetValue(wxString::Format("%f", *row.value));
         // A text control that sends no event for an unchanged text leaves the flag set.
         m_skipNextText = false;
-        MarkTaken(row, TypedNumberFault::None);
+        m_fields.Taken(*row.controls.text);
         return i;
     }
     return std::nullopt;
@@ -124,12 +73,11 @@ std::optional<size_t> SpinTextValues::FromText(int textId) {
             m_skipNextText = false;
             return std::nullopt;
         }
-        const TypedNumber typed = ReadTypedNumber(row.controls.text->GetValue());
-        MarkTaken(row, typed.fault);
+        const std::optional<double> typed = m_fields.Read(*row.controls.text, row.controls.name);
         if (!typed)
             return std::nullopt;
-        *row.value = static_cast<float>(typed.value);
-        row.controls.spin->SetValue(TruncatedToInt(typed.value * row.stepsPerUnit));
+        *row.value = static_cast<float>(*typed);
+        row.controls.spin->SetValue(TruncatedToInt(*typed * row.stepsPerUnit));
         return i;
     }
     return std::nullopt;

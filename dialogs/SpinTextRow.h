@@ -7,7 +7,7 @@
 
 #include <wx/string.h>
 
-#include "objects/TypedNumber.h"
+#include "dialogs/LiveNumberFields.h"
 
 class wxSizer;
 class wxSpinButton;
@@ -27,8 +27,7 @@ SpinTextRow AddSpinTextRow(wxWindow& parent, wxSizer& sizer, const wxString& lab
 
 // The value rows of a coordinate dialog, each bound to a number it shows: its arrows step the
 // number by 1/stepsPerUnit and write it into the text, a number typed into the text moves the
-// arrows. A text that does not read as a number (half typed, as "-", or too large) is not taken:
-// the field is marked, the number stays, and OK tells the user once and keeps the dialog open.
+// arrows; a text that does not read as a number is not taken (LiveNumberFields).
 class SpinTextValues {
 public:
     // The row's controls and the number they show; rows count from 0 in the order added.
@@ -38,8 +37,8 @@ public:
     // so that a number typed at once replaces it.
     void FocusFirstTextWhenShown(wxWindow& window);
     // The window's OK button hides it only when every text is taken; otherwise one message names
-    // the first field that is not, which gets the keyboard focus.
-    void RefuseUntakenTextsAtOk(wxWindow& window);
+    // a field that is not, which gets the keyboard focus.
+    void RefuseUntakenTextsAtOk(wxWindow& window) { m_fields.RefuseAtOk(window); }
 
     // The arrows stand at the numbers.
     void ShowOnArrows();
@@ -51,20 +50,15 @@ public:
     // The text with the id changed: its number becomes the row's and moves the arrows. Answers
     // the row; none for the text the arrows wrote, a text that is not taken, or another id.
     std::optional<size_t> FromText(int textId);
-    // The message for the first text that is not taken; none when all are.
-    std::optional<wxString> Refusal() const;
 
 private:
     struct Row {
         SpinTextRow controls;
         float* value;
         int stepsPerUnit;
-        // The reading of the text when it was not taken; None while the row's number is its text's.
-        TypedNumberFault untaken = TypedNumberFault::None;
     };
-    // The row's text taken or not, shown on the field.
-    static void MarkTaken(Row& row, TypedNumberFault fault);
     std::vector<Row> m_rows;
+    LiveNumberFields m_fields;
     // Set while the arrows write their text, whose text event is theirs, not the user's.
     bool m_skipNextText = false;
 };

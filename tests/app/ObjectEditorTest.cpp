@@ -412,6 +412,18 @@ TEST_F(ObjectEditorTest, LocusDialogDrivesItsLocus) {
     EXPECT_TRUE(locus->GetKeineKreisanpassung());
     EXPECT_FLOAT_EQ(locus->GetDX(), 5); // the loaded step stays
 
-    Find<wxTextCtrl>(*dialog, LocusEinstellungenDialog::ClipTextId)->SetValue("");
+    // A decimal comma is read; a text that does not read leaves the clipping as it was, and OK
+    // names the field; a cleared text is no clipping.
+    auto* clip = Find<wxTextCtrl>(*dialog, LocusEinstellungenDialog::ClipTextId);
+    clip->SetValue("7,5");
+    EXPECT_EQ(locus->GetClipping(), 7.5);
+    clip->SetValue("7,5x");
+    EXPECT_EQ(locus->GetClipping(), 7.5);
+    Press(*dialog, wxID_OK);
+    EXPECT_EQ(prompter.asked, std::vector<wxString>{"Message|Clipping muss eine Zahl sein!"});
+    EXPECT_TRUE(dialog->IsShown());
+    clip->SetValue("");
     EXPECT_EQ(locus->GetClipping(), 0);
+    Press(*dialog, wxID_OK);
+    EXPECT_FALSE(dialog->IsShown());
 }
