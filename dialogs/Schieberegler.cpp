@@ -11,7 +11,6 @@
 #include "dialogs/DialogWindow.h"
 #include "dialogs/ObjectChange.h"
 #include "dialogs/wxSpinCtrlDbl.h"
-#include "objects/TypedNumber.h"
 #include "terms/KynSchieberegler.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(Schieberegler, wxDialog);
@@ -52,6 +51,7 @@ void Schieberegler::CreateControls() {
     buttons->Add(new wxButton(this, wxID_CANCEL, _("&Cancel")), 0, wxALL, 5);
     Bind(wxEVT_SPINCTRL, &Schieberegler::OnChange, this, MinimumId, MaximumId);
     Bind(wxEVT_TEXT, &Schieberegler::OnChange, this, ValueTextId);
+    m_valueField.RefuseAtOk(*this);
 }
 
 void Schieberegler::SetSlider(KynSchieberegler* slider, TestGLCanvas* view) {
@@ -66,6 +66,7 @@ void Schieberegler::LoadFromSlider() {
     m_minimum->SetValueWidening(m_slider->GetMin());
     m_maximum->SetValueWidening(m_slider->GetMax());
     m_value->ChangeValue(wxString::Format("%g", m_slider->KnobValue()));
+    m_valueField.AllTaken();
     m_loading = false;
 }
 
@@ -76,7 +77,7 @@ void Schieberegler::ApplyToSlider() {
         return;
     m_slider->SetMin(m_minimum->GetValue());
     m_slider->SetMax(m_maximum->GetValue());
-    if (const TypedNumber value = ReadTypedNumber(m_value->GetValue()))
-        m_slider->SetValue(value.value);
+    if (const auto value = m_valueField.Read(*m_value, _("Wert")))
+        m_slider->SetValue(*value);
     ShowObjectChange(*m_slider, m_view);
 }

@@ -4,6 +4,8 @@
 
 #include <wx/dialog.h>
 
+#include "dialogs/LiveNumberFields.h"
+
 class KynSchieberegler;
 class TestGLCanvas;
 class wxSpinCtrlDbl;
@@ -38,6 +40,7 @@ private:
     wxSpinCtrlDbl* m_minimum = nullptr;
     wxSpinCtrlDbl* m_maximum = nullptr;
     wxTextCtrl* m_value = nullptr;
+    LiveNumberFields m_valueField;
     KynSchieberegler* m_slider = nullptr;
     TestGLCanvas* m_view = nullptr;
     bool m_loading = false;

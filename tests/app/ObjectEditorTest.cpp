@@ -364,6 +364,12 @@ TEST_F(ObjectEditorTest, SliderDialogChangesRangeAndValueAtOnce) {
         EXPECT_NEAR(slider->KnobValue(), 2, 1e-6);
         value->SetValue("20"); // outside the range: ignored
         EXPECT_NEAR(slider->KnobValue(), 2, 1e-6);
+        value->SetValue("1,5");
+        EXPECT_NEAR(slider->KnobValue(), 1.5, 1e-6);
+        value->SetValue("1,5x"); // not taken: OK names the field and goes no further
+        EXPECT_NEAR(slider->KnobValue(), 1.5, 1e-6);
+        Press(dialog, wxID_OK);
+        EXPECT_EQ(prompter.asked.back(), "Message|Wert muss eine Zahl sein!");
         value->SetValue("7");
         return int(wxID_OK);
     };
