@@ -1,6 +1,6 @@
 // Changing a line or plane that was entered as an equation: its equation dialog opens with the
-// equation as it stands and runs until the typed texts pass or the user cancels; the change
-// itself is dialogs/rules/EquationEdit.
+// equation as it stands and runs until the typed texts pass or the user cancels, each refusal
+// told by the check; the change itself is dialogs/rules/EquationEdit.
 #include <optional>
 
 #include <wx/checkbox.h>
@@ -42,9 +42,7 @@ void Hauptfenster::EditEquation(KynObject& object) {
         case EquationEdit::Verdict::Unchanged:
             return;
         case EquationEdit::Verdict::Refused:
-            continue;
         case EquationEdit::Verdict::Faulty:
-            prompter->ShowMessage(_("Fehlerhafte Eingabe!"), "Message");
             continue;
         case EquationEdit::Verdict::Valid:
             edit->Apply(Document, typed);

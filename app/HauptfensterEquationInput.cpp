@@ -1,6 +1,6 @@
-// Hauptfenster: a line or plane from an equation typed into its form's dialog. A text that is no
-// number in number mode, or a coordinate equation without coefficients, brings the dialog back
-// with the texts kept; the objects are built as one undo sequence.
+// Hauptfenster: a line or plane from an equation typed into its form's dialog. In number mode a
+// text that is no number (named in the message), or numbers that give no line or plane, bring
+// the dialog back with the texts kept; the objects are built as one undo sequence.
 #include <wx/checkbox.h>
 #include <wx/intl.h>
 

@@ -2,9 +2,10 @@
 // dialogs.
 #include "commands/FormulaCommands.h"
 
-#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <optional>
+#include <vector>
 
 #include <wx/intl.h>
 
@@ -23,28 +24,24 @@ namespace {
 
 using C = CreationCommand;
 
-// A number a point can take: finite also in single precision.
-std::optional<float> ReadCoordinate(const wxString& text) {
-    const std::optional<double> value = ReadStorableNumber(text);
-    if (!value)
-        return std::nullopt;
-    return static_cast<float>(*value);
-}
+// A field's text and the name a message gives it, untranslated.
+struct NamedField {
+    const wxString& text;
+    const char* name;
+};
 
-// The whole text (blanks before it allowed) as a decimal integer with an optional sign.
-std::optional<long> ReadStrictInteger(const wxString& text) {
-    wxString digits = text;
-    digits.Trim(false);
-    size_t start = !digits.empty() && (digits[0] == '+' || digits[0] == '-') ? 1 : 0;
-    if (digits.length() == start)
-        return std::nullopt;
-    for (size_t i = start; i < digits.length(); ++i)
-        if (digits[i] < '0' || digits[i] > '9')
+// The fields' numbers in order, each read as a typed number (a decimal comma standing for the
+// point); none after the first that does not read was refused, naming its field.
+std::optional<std::vector<double>> ReadNamedNumbers(std::initializer_list<NamedField> fields) {
+    std::vector<double> values;
+    for (const NamedField& field : fields) {
+        const std::optional<double> value =
+            ReadTypedNumberOrTell(field.text, wxGetTranslation(field.name));
+        if (!value)
             return std::nullopt;
-    long value = 0;
-    if (!digits.ToCLong(&value))
-        return std::nullopt;
-    return value;
+        values.push_back(*value);
+    }
+    return values;
 }
 
 void ShowFaultyInput() { ShowUserMessage(wxGetTranslation("Fehlerhafte Eingabe!")); }
@@ -120,14 +117,14 @@ public:
         return made;
     }
 
-    // The locus of the point, named after the term, with the sample count when given.
+    // The locus of the point, named after the term, with the sample count when given (one within
+    // the locus's bounds: the reading refused any other).
     KynObject* Locus(KynObject* locus, KynTerm* term, std::optional<long> samples) {
         if (!locus)
             return nullptr;
         if (samples)
             if (auto* traced = dynamic_cast<KynLocus*>(locus))
-                traced->SetSampleCount(int(std::clamp<long>(*samples, KynLocus::MinSampleCount,
-                                                            KynLocus::MaxSampleCount)));
+                traced->SetSampleCount(int(*samples));
         m_document.RenameObject(locus, wxGetTranslation("Graph") + "_" + term->GetName(), true);
         return locus;
     }
@@ -148,21 +145,35 @@ wxString VectorText(const wxString& x, const wxString& y, const wxString& z) {
     return "vec(" + x + "," + y + "," + z + ")";
 }
 
-// The surface's numbers, or none after "Fehlerhafte Eingabe!".
+// The surface's numbers: the ranges and a sample count a locus takes.
 struct SurfaceNumbers {
     double from1, to1, from2, to2;
     long samples;
 };
 
+// The names a surface dialog's labels give its number fields, each range's "bis" told by its
+// variable.
+struct SurfaceFieldNames {
+    const char *from1, *to1, *from2, *to2, *samples;
+};
+const SurfaceFieldNames HeightFunctionFields = {"x von", "x bis", "y von", "y bis", "Stuetzpunkte"};
+const SurfaceFieldNames ParametricSurfaceFields = {"t von", "t bis", "u von", "u bis",
+                                                   "Stuetzpunkte"};
+
 } // namespace
 
 FormulaResult BuildSphereFromEquation(Konstruktion& document, const SphereEquationTexts& texts) {
-    const std::optional<float> x = ReadCoordinate(texts.centreX);
-    const std::optional<float> y = x ? ReadCoordinate(texts.centreY) : std::nullopt;
-    const std::optional<float> z = y ? ReadCoordinate(texts.centreZ) : std::nullopt;
-    const std::optional<float> r = z ? ReadCoordinate(texts.radius) : std::nullopt;
+    const std::optional<std::vector<double>> numbers =
+        ReadNamedNumbers({{texts.centreX, "Mittelpunkt (x)"},
+                          {texts.centreY, "Mittelpunkt (y)"},
+                          {texts.centreZ, "Mittelpunkt (z)"},
+                          {texts.radius, "Radius"}});
+    if (!numbers)
+        return {FormulaOutcome::FaultyInput, {}};
+    const float x = static_cast<float>((*numbers)[0]), y = static_cast<float>((*numbers)[1]),
+                z = static_cast<float>((*numbers)[2]), r = static_cast<float>((*numbers)[3]);
     // The point on the sphere must be a place as well.
-    if (!r || !std::isfinite(*x + *r)) {
+    if (!std::isfinite(x + r)) {
         ShowFaultyInput();
         return {FormulaOutcome::FaultyInput, {}};
     }
@@ -172,8 +183,8 @@ FormulaResult BuildSphereFromEquation(Konstruktion& document, const SphereEquati
     if (!boundary)
         return build.Finish(nullptr);
     build.result.listed = {centre, boundary};
-    centre->SetPosition({*x, *y, *z});
-    boundary->SetPosition(osg::Vec3f(*x, *y, *z) + osg::Vec3f(*r, 0, 0));
+    centre->SetPosition({x, y, z});
+    boundary->SetPosition(osg::Vec3f(x, y, z) + osg::Vec3f(r, 0, 0));
     centre->Update();
     boundary->Update();
     return build.Finish(build.Make(C::CreateSphereFromCentreAndBoundaryPoint, {centre, boundary}));
@@ -186,13 +197,11 @@ FormulaResult BuildParametricCurve(Konstruktion& document, const CurveFormulaTex
     if (!document.AcceptsStoredTexts({texts.parameter}) ||
         !NameFreeForSlider(document, texts.parameter))
         return {};
-    // The range texts are read by their leading numbers; one beyond what the file holds is no
-    // range.
-    const double from = TextToAnyDouble(texts.from), to = TextToAnyDouble(texts.to);
-    if (!IsStorableReal(from) || !IsStorableReal(to)) {
-        ShowFaultyInput();
+    const std::optional<std::vector<double>> range = ReadNamedNumbers(
+        {{texts.from, "Definitionsbereich von"}, {texts.to, "Definitionsbereich bis"}});
+    if (!range)
         return {FormulaOutcome::FaultyInput, {}};
-    }
+    const double from = (*range)[0], to = (*range)[1];
     FormulaBuild build(document, wxGetTranslation("Parametrische Kurve"));
     KynSchieberegler* slider = build.ParameterSlider(texts.parameter, from, to);
     KynTerm* term =
@@ -219,21 +228,35 @@ SurfaceFormulaTexts TrimmedNames(const SurfaceFormulaTexts& typed) {
     return texts;
 }
 
-std::optional<SurfaceNumbers> ReadSurfaceNumbers(const SurfaceFormulaTexts& texts) {
-    const auto from1 = ReadStorableNumber(texts.from1), to1 = ReadStorableNumber(texts.to1),
-               from2 = ReadStorableNumber(texts.from2), to2 = ReadStorableNumber(texts.to2);
-    const std::optional<long> samples = ReadStrictInteger(texts.samples);
-    if (!from1 || !to1 || !from2 || !to2 || !samples)
+// The ranges and the sample count in the order of the dialog's fields; none after the first
+// refused, naming its field: one that is no number, or a sample count that is no whole number a
+// locus takes.
+std::optional<SurfaceNumbers> ReadSurfaceNumbers(const SurfaceFormulaTexts& texts,
+                                                 const SurfaceFieldNames& names) {
+    const std::optional<std::vector<double>> v = ReadNamedNumbers({{texts.from1, names.from1},
+                                                                   {texts.to1, names.to1},
+                                                                   {texts.from2, names.from2},
+                                                                   {texts.to2, names.to2},
+                                                                   {texts.samples, names.samples}});
+    if (!v)
         return std::nullopt;
-    return SurfaceNumbers{*from1, *to1, *from2, *to2, *samples};
+    const double samples = (*v)[4];
+    if (!(samples >= KynLocus::MinSampleCount && samples <= KynLocus::MaxSampleCount &&
+          std::trunc(samples) == samples)) {
+        ShowUserMessage(wxString::Format(
+            wxGetTranslation("%s muss eine ganze Zahl von %d bis %d sein!"),
+            wxGetTranslation(names.samples), KynLocus::MinSampleCount, KynLocus::MaxSampleCount));
+        return std::nullopt;
+    }
+    return SurfaceNumbers{(*v)[0], (*v)[1], (*v)[2], (*v)[3], static_cast<long>(samples)};
 }
 
 // The steps both surfaces share: numbers, names, sliders; then the surface's own terms give the
 // traced point, and the locus surface follows.
 template <typename MakeTracedPoint>
 FormulaResult BuildSurface(Konstruktion& document, const SurfaceFormulaTexts& texts,
-                           const wxString& label, MakeTracedPoint makeTracedPoint) {
-    const std::optional<SurfaceNumbers> numbers = ReadSurfaceNumbers(texts);
+                           const SurfaceFieldNames& names, const wxString& label,
+                           MakeTracedPoint makeTracedPoint) {
     if (!document.AcceptsStoredTexts({texts.parameter1, texts.parameter2}) ||
         !NameFreeForSlider(document, texts.parameter1) ||
         !NameFreeForSlider(document, texts.parameter2))
@@ -244,10 +267,9 @@ FormulaResult BuildSurface(Konstruktion& document, const SurfaceFormulaTexts& te
         ShowUserMessage(RepeatedObjectMessage(texts.parameter1));
         return {};
     }
-    if (!numbers) {
-        ShowFaultyInput();
+    const std::optional<SurfaceNumbers> numbers = ReadSurfaceNumbers(texts, names);
+    if (!numbers)
         return {FormulaOutcome::FaultyInput, {}};
-    }
     FormulaBuild build(document, label);
     KynSchieberegler* first = build.ParameterSlider(texts.parameter1, numbers->from1, numbers->to1);
     KynSchieberegler* second =
@@ -267,7 +289,7 @@ FormulaResult BuildSurface(Konstruktion& document, const SurfaceFormulaTexts& te
 
 FormulaResult BuildHeightFunction(Konstruktion& document, const SurfaceFormulaTexts& typed) {
     const SurfaceFormulaTexts texts = TrimmedNames(typed);
-    return BuildSurface(document, texts, wxGetTranslation("Hoehenfunktion"),
+    return BuildSurface(document, texts, HeightFunctionFields, wxGetTranslation("Hoehenfunktion"),
                         [&](FormulaBuild& build, KynSchieberegler& first, KynSchieberegler& second,
                             KynTerm*& term) -> KynObject* {
                             term = build.Term(texts.x, {texts.parameter1, texts.parameter2}, "f");
@@ -288,7 +310,8 @@ FormulaResult BuildHeightFunction(Konstruktion& document, const SurfaceFormulaTe
 
 FormulaResult BuildParametricSurface(Konstruktion& document, const SurfaceFormulaTexts& typed) {
     const SurfaceFormulaTexts texts = TrimmedNames(typed);
-    return BuildSurface(document, texts, wxGetTranslation("Parametrische Flaeche"),
+    return BuildSurface(document, texts, ParametricSurfaceFields,
+                        wxGetTranslation("Parametrische Flaeche"),
                         [&](FormulaBuild& build, KynSchieberegler&, KynSchieberegler&,
                             KynTerm*& term) -> KynObject* {
                             term = build.Term(VectorText(texts.x, texts.y, texts.z),

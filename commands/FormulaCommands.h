@@ -22,7 +22,8 @@ struct CurveFormulaTexts {
 };
 
 // The height function reads only x, its expression f(x, y); the ranges pair from1 with to1 for
-// the first parameter and from2 with to2 for the second.
+// the first parameter and from2 with to2 for the second. The numbers take a decimal comma, as
+// the sphere's and the curve's range do.
 struct SurfaceFormulaTexts {
     wxString x, y, z;
     wxString from1, to1, from2, to2;
@@ -36,7 +37,10 @@ enum class FormulaOutcome {
     // both parameters of a surface (nothing is built), or a creation the document refused (what
     // was built before it stays, listed).
     Refused,
-    // "Fehlerhafte Eingabe!" was shown: the dialog comes back with the texts kept.
+    // A number field was refused, in one message: a text that is no number or too large for the
+    // file, naming the field ("Radius muss eine Zahl sein!"), a sample count that is no whole
+    // number within a locus's bounds, or "Fehlerhafte Eingabe!" for a sphere whose point at the
+    // radius lies beyond the file's range. The dialog comes back with the texts kept.
     FaultyInput,
 };
 

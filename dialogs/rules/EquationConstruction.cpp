@@ -2,11 +2,14 @@
 #include "dialogs/rules/EquationConstruction.h"
 
 #include <algorithm>
+#include <iterator>
+#include <optional>
 
 #include <wx/intl.h>
 
 #include "dialogs/rules/EquationFields.h"
 #include "document/Konstruktion.h"
+#include "geometry/Geometry.h"
 #include "objects/GuiServices.h"
 #include "objects/KynObjectType.h"
 #include "objects/KynPoint.h"
@@ -38,8 +41,6 @@ private:
     Konstruktion& m_document;
     const char* m_label;
 };
-
-std::optional<std::vector<osg::Vec3d>> PlacesOf(EquationForm form, const std::vector<double>& v);
 
 class EquationBuilder {
 public:
@@ -95,9 +96,8 @@ KynObject* EquationBuilder::PointFromTerm(KynTerm* term) {
 }
 
 bool EquationBuilder::BuildPointsFromNumbers() {
-    const std::optional<std::vector<osg::Vec3d>> places =
-        EquationPlaces(m_input.form, m_input.texts);
-    for (const osg::Vec3d& place : *places) {
+    const EquationNumbers numbers = ReadEquationNumbers(m_input.form, m_input.texts);
+    for (const osg::Vec3d& place : numbers.places) {
         KynPoint* point = m_document.CreateFreePoint();
         Listed(point);
         point->SetPosition(osg::Vec3f(place));
@@ -205,27 +205,68 @@ KynObject* EquationBuilder::Build() {
     return result;
 }
 
-// The points the numbers give, each coordinate a float; none when one is no float (then it would
-// lie at infinity and be stored as 0).
-std::optional<std::vector<osg::Vec3d>> PlacesOf(EquationForm form, const std::vector<double>& v) {
-    std::vector<osg::Vec3d> places;
-    if (form == EquationForm::PlaneCoordinate) {
-        const std::optional<osg::Vec3d> support = CoordinateFormSupport(v[0], v[1], v[2], v[3]);
-        if (!support)
-            return std::nullopt;
-        const osg::Vec3f single(*support);
-        places = {single, osg::Vec3d(single) + osg::Vec3d(v[0], v[1], v[2])};
-    } else {
-        const osg::Vec3d support(v[0], v[1], v[2]);
-        places = {support};
-        for (size_t i = 3; i + 2 < v.size(); i += 3)
-            places.push_back(support + osg::Vec3d(v[i], v[i + 1], v[i + 2]));
-    }
+// The fields' names by form, in the order of the dialog's fields.
+const char* const LineNames[] = {"Stuetzvektor (x)",    "Stuetzvektor (y)",
+                                 "Stuetzvektor (z)",    "Richtungsvektor (x)",
+                                 "Richtungsvektor (y)", "Richtungsvektor (z)"};
+const char* const PlaneNames[] = {
+    "Stuetzvektor (x)",       "Stuetzvektor (y)",       "Stuetzvektor (z)",
+    "1. Richtungsvektor (x)", "1. Richtungsvektor (y)", "1. Richtungsvektor (z)",
+    "2. Richtungsvektor (x)", "2. Richtungsvektor (y)", "2. Richtungsvektor (z)"};
+const char* const NormalNames[] = {"Stuetzvektor (x)",   "Stuetzvektor (y)",
+                                   "Stuetzvektor (z)",   "Normalenvektor (x)",
+                                   "Normalenvektor (y)", "Normalenvektor (z)"};
+const char* const CoordinateNames[] = {"Koeffizient von x", "Koeffizient von y",
+                                       "Koeffizient von z", "Konstante"};
+
+const char* const FaultyInput = "Fehlerhafte Eingabe!";
+
+// Whether a line or plane takes a direction from the vector as it computes it in single
+// precision: it normalizes the vector, which leaves one of squared length 0 as it is and turns
+// one of infinite squared length into 0 or NaN; the line through two points then has no
+// direction (KynLine), the plane no normal (KynPlane; KynTransform's HasNormal), and neither is
+// drawn.
+bool GivesDirection(const osg::Vec3f& vector) { return UnitVector(vector).length2() > 0.0f; }
+
+// Why the points at the places, as the document holds them (in single precision), give the form
+// no line or plane; empty when they give one. A vector that is not 0 in single precision but too
+// short or too long to be normalized there is refused as a faulty input.
+wxString DegenerateRefusal(EquationForm form, const std::vector<osg::Vec3d>& places) {
+    std::vector<osg::Vec3f> points;
     for (const osg::Vec3d& place : places)
-        for (int axis = 0; axis < 3; ++axis)
-            if (!IsStorableReal(place[axis]))
-                return std::nullopt;
-    return places;
+        points.emplace_back(place);
+    const osg::Vec3f zero;
+    // The line's span, the first direction or the normal vector, as the line, the plane through
+    // three points or the normal vector computes it from the points.
+    const osg::Vec3f first = points[1] - points[0];
+    switch (form) {
+    case EquationForm::LineParametric:
+        if (GivesDirection(first))
+            return wxString();
+        return wxGetTranslation(
+            first == zero ? "Der Richtungsvektor darf nicht der Nullvektor sein!" : FaultyInput);
+    case EquationForm::PlaneParametric: {
+        const osg::Vec3f second = points[2] - points[0];
+        if (GivesDirection(first ^ second))
+            return wxString();
+        if (first == zero)
+            return wxGetTranslation("Der 1. Richtungsvektor darf nicht der Nullvektor sein!");
+        if (second == zero)
+            return wxGetTranslation("Der 2. Richtungsvektor darf nicht der Nullvektor sein!");
+        return wxGetTranslation((first ^ second) == zero
+                                    ? "Die Richtungsvektoren spannen keine Ebene auf!"
+                                    : FaultyInput);
+    }
+    case EquationForm::PlaneNormal:
+        if (GivesDirection(first))
+            return wxString();
+        return wxGetTranslation(first == zero ? "Der Normalenvektor darf nicht der Nullvektor sein!"
+                                              : FaultyInput);
+    case EquationForm::PlaneCoordinate:
+        // Coefficients all but 0 beside the support point.
+        return GivesDirection(first) ? wxString() : wxGetTranslation(FaultyInput);
+    }
+    return wxString();
 }
 
 } // namespace
@@ -234,37 +275,80 @@ const EquationFormRow& EquationFormRowOf(EquationForm form) {
     return EquationFormRows[static_cast<int>(form)];
 }
 
-std::optional<std::vector<double>> ReadEquationNumbers(EquationForm form,
-                                                       const std::vector<wxString>& texts) {
-    if (texts.size() != EquationFormRowOf(form).textCount)
-        return std::nullopt;
-    std::vector<double> values;
-    for (const wxString& text : texts) {
-        const auto value = ReadStrictNumber(text);
-        if (!value || !IsStorableReal(*value))
-            return std::nullopt;
-        values.push_back(*value);
+const char* EquationFieldName(EquationForm form, size_t field) {
+    const auto pick = [field](const auto& names) {
+        return field < std::size(names) ? names[field] : "";
+    };
+    switch (form) {
+    case EquationForm::LineParametric:
+        return pick(LineNames);
+    case EquationForm::PlaneParametric:
+        return pick(PlaneNames);
+    case EquationForm::PlaneNormal:
+        return pick(NormalNames);
+    case EquationForm::PlaneCoordinate:
+        return pick(CoordinateNames);
     }
-    if (form == EquationForm::PlaneCoordinate && static_cast<float>(values[0]) == 0 &&
-        static_cast<float>(values[1]) == 0 && static_cast<float>(values[2]) == 0)
-        return std::nullopt;
-    if (!PlacesOf(form, values))
-        return std::nullopt;
-    return values;
+    return "";
 }
 
-std::optional<std::vector<osg::Vec3d>> EquationPlaces(EquationForm form,
-                                                      const std::vector<wxString>& texts) {
-    const std::optional<std::vector<double>> values = ReadEquationNumbers(form, texts);
-    return values ? PlacesOf(form, *values) : std::nullopt;
+EquationNumbers EquationPlacesOf(EquationForm form, const std::vector<double>& v) {
+    EquationNumbers numbers{v, {}, wxString()};
+    if (v.size() != EquationFormRowOf(form).textCount) {
+        numbers.refusal = wxGetTranslation(FaultyInput);
+        return numbers;
+    }
+    std::vector<osg::Vec3d>& places = numbers.places;
+    if (form == EquationForm::PlaneCoordinate) {
+        const std::optional<osg::Vec3d> support =
+            static_cast<float>(v[0]) == 0 && static_cast<float>(v[1]) == 0 &&
+                    static_cast<float>(v[2]) == 0
+                ? std::nullopt
+                : CoordinateFormSupport(v[0], v[1], v[2], v[3]);
+        if (!support) {
+            numbers.refusal = wxGetTranslation(FaultyInput);
+            return numbers;
+        }
+        // The normal starts at the support point as the document holds it.
+        const osg::Vec3f single(*support);
+        places = {single, osg::Vec3d(single) + osg::Vec3d(v[0], v[1], v[2])};
+    } else {
+        const osg::Vec3d support(v[0], v[1], v[2]);
+        places = {support};
+        for (size_t i = 3; i + 2 < v.size(); i += 3)
+            places.push_back(support + osg::Vec3d(v[i], v[i + 1], v[i + 2]));
+    }
+    // A place beyond the float range would lie at infinity and be stored as 0.
+    for (const osg::Vec3d& place : places)
+        for (int axis = 0; axis < 3; ++axis)
+            if (!IsStorableReal(place[axis])) {
+                numbers.refusal = wxGetTranslation(FaultyInput);
+                return numbers;
+            }
+    numbers.refusal = DegenerateRefusal(form, places);
+    return numbers;
+}
+
+EquationNumbers ReadEquationNumbers(EquationForm form, const std::vector<wxString>& texts) {
+    std::vector<double> values;
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const TypedNumber number = ReadTypedNumber(texts[i]);
+        if (!number)
+            return {values,
+                    {},
+                    TypedNumberRefusal(number.fault, wxGetTranslation(EquationFieldName(form, i)))};
+        values.push_back(number.value);
+    }
+    return EquationPlacesOf(form, values);
 }
 
 bool AcceptsEquationInput(Konstruktion& document, const EquationInput& input) {
     if (input.termMode)
         return document.AcceptsStoredTexts(input.texts);
-    if (ReadEquationNumbers(input.form, input.texts))
+    const EquationNumbers numbers = ReadEquationNumbers(input.form, input.texts);
+    if (numbers)
         return true;
-    ShowUserMessage(wxGetTranslation("Fehlerhafte Eingabe!"));
+    ShowUserMessage(numbers.refusal);
     return false;
 }
 

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <vector>
 
 #include <osg/Vec3d>
@@ -26,17 +25,31 @@ struct EquationFormRow {
 };
 const EquationFormRow& EquationFormRowOf(EquationForm form);
 
-// The texts as numbers in number mode: each a decimal within the float range, for the coordinate
-// form not all three coefficients 0 in single precision, and every point they give a place of
-// float coordinates; none otherwise.
-std::optional<std::vector<double>> ReadEquationNumbers(EquationForm form,
-                                                       const std::vector<wxString>& texts);
+// The name a message gives the form's field at the index, in the order of the dialog's fields
+// and untranslated: the vector and its coordinate ("Stuetzvektor (x)", "1. Richtungsvektor (z)",
+// "Normalenvektor (y)"), for the coordinate form "Koeffizient von x" ... "Konstante".
+const char* EquationFieldName(EquationForm form, size_t field);
 
-// The points the numbers of the texts give: the support point and the one to each direction or
-// normal; for the coordinate form the mean of the axis intercepts and that plus the normal. None
-// when ReadEquationNumbers refuses the texts.
-std::optional<std::vector<osg::Vec3d>> EquationPlaces(EquationForm form,
-                                                      const std::vector<wxString>& texts);
+// The numbers of a form in number mode and the places of its points (the support point and the
+// one to each direction or normal; for the coordinate form the mean of the axis intercepts and
+// that plus the normal), or why they give no line or plane: the message the user is shown.
+struct EquationNumbers {
+    std::vector<double> values;
+    std::vector<osg::Vec3d> places;
+    wxString refusal;
+    explicit operator bool() const { return refusal.empty(); }
+};
+
+// The places the numbers give. Refused with "Fehlerhafte Eingabe!": a coordinate equation whose
+// coefficients are all 0 in single precision, a place beyond the float range. Refused with a
+// word why: a direction or normal that gives the built line or plane none, or two directions
+// that span none, as the line, plane and normal vector compute them from the points' float
+// coordinates, so that exactly what would be drawn as nothing is refused.
+EquationNumbers EquationPlacesOf(EquationForm form, const std::vector<double>& values);
+
+// Each text read as a typed number (a decimal comma standing for the point); the first that does
+// not read is refused with a message naming its field; then EquationPlacesOf.
+EquationNumbers ReadEquationNumbers(EquationForm form, const std::vector<wxString>& texts);
 
 struct EquationInput {
     EquationForm form;
@@ -45,8 +58,8 @@ struct EquationInput {
     bool showAuxiliary = true;
 };
 
-// Whether the dialog's OK can build: in number mode the numbers ("Fehlerhafte Eingabe!"
-// otherwise), in term mode texts that read back from the file as typed. Tells the user why not.
+// Whether the dialog's OK can build: in number mode numbers that ReadEquationNumbers takes, in
+// term mode texts that read back from the file as typed. Tells the user why not, in one message.
 bool AcceptsEquationInput(Konstruktion& document, const EquationInput& input);
 
 // Builds the form's objects from texts that passed ReadEquationNumbers (number mode) or from any

@@ -7,8 +7,8 @@
 
 #include "dialogs/rules/EquationFields.h"
 #include "document/Konstruktion.h"
+#include "objects/GuiServices.h"
 #include "objects/KynPoint.h"
-#include "objects/TaggedText.h"
 #include "terms/KynTerm.h"
 
 namespace {
@@ -120,30 +120,25 @@ EquationEdit::Verdict EquationEdit::Check(Konstruktion& document,
     // The typed terms are kept as typed, so each must read back from the file.
     if (TermMode())
         return document.AcceptsStoredTexts(typed) ? Verdict::Valid : Verdict::Refused;
+    // Each field as typed, or its exact value while unchanged; the first that does not read is
+    // named.
     std::vector<double> values;
-    for (size_t i = 0; i < typed.size() && i < m_shown.size(); ++i)
-        if (const auto value = ReadFieldNumber(typed[i], m_shown[i], m_exact[i]))
-            values.push_back(*value);
-    // A number or place the file cannot hold is refused like a typing error.
-    const auto storable = [](double value) { return IsStorableReal(value); };
-    if (values.size() != m_shown.size() || !std::all_of(values.begin(), values.end(), storable))
-        return Verdict::Faulty;
-    const std::vector<double>& v = values;
-    m_places.clear();
-    if (m_form == EquationForm::PlaneCoordinate) {
-        const auto support = CoordinateFormSupport(v[0], v[1], v[2], v[3]);
-        if (!support)
+    for (size_t i = 0; i < typed.size() && i < m_shown.size(); ++i) {
+        const TypedNumber number = ReadFieldNumber(typed[i], m_shown[i], m_exact[i]);
+        if (!number) {
+            ShowUserMessage(
+                TypedNumberRefusal(number.fault, wxGetTranslation(EquationFieldName(m_form, i))));
             return Verdict::Faulty;
-        m_places = {*support, *support + osg::Vec3d(v[0], v[1], v[2])};
-    } else {
-        const osg::Vec3d support(v[0], v[1], v[2]);
-        m_places.push_back(support);
-        for (size_t i = 3; i + 2 < v.size(); i += 3)
-            m_places.push_back(support + osg::Vec3d(v[i], v[i + 1], v[i + 2]));
+        }
+        values.push_back(number.value);
     }
-    for (const osg::Vec3d& place : m_places)
-        if (!storable(place.x()) || !storable(place.y()) || !storable(place.z()))
-            return Verdict::Faulty;
+    // The places as a new equation of the form would build them, refused alike.
+    const EquationNumbers numbers = EquationPlacesOf(m_form, values);
+    if (!numbers) {
+        ShowUserMessage(numbers.refusal);
+        return Verdict::Faulty;
+    }
+    m_places = numbers.places;
     return Verdict::Valid;
 }
 

@@ -36,7 +36,9 @@ public:
     enum class Verdict {
         Unchanged, // the texts as shown: nothing to do
         Refused,   // a typed term would not read back from the file; the document said why
-        Faulty,    // numbers that give no line or plane ("Fehlerhafte Eingabe!")
+        // A field that is no number, naming it, or numbers that give no line or plane, refused
+        // as a new equation of the form refuses them; the user was told why, in one message.
+        Faulty,
         Valid,
     };
     Verdict Check(Konstruktion& document, const std::vector<wxString>& typed);

@@ -5,10 +5,10 @@
 
 wxString ShownNumber(double value) { return wxString::Format("%4.2f", value); }
 
-std::optional<double> ReadFieldNumber(const wxString& typed, const wxString& shown, double exact) {
+TypedNumber ReadFieldNumber(const wxString& typed, const wxString& shown, double exact) {
     if (typed == shown)
-        return exact;
-    return ReadStrictNumber(typed);
+        return {exact, TypedNumberFault::None};
+    return ReadTypedNumber(typed);
 }
 
 wxString VectorTermText(const wxString& x, const wxString& y, const wxString& z) {

@@ -1,6 +1,6 @@
-// The texts of the line and plane equation fields: how a shown number reads back (the strict
-// reader itself lies with the term texts), the term texts a changed equation writes, the support
-// point of a coordinate equation, and a term's parameter list as one line of text.
+// The texts of the line and plane equation fields: how a shown number reads back (the reader of
+// typed numbers itself lies with the objects), the term texts a changed equation writes, the
+// support point of a coordinate equation, and a term's parameter list as one line of text.
 #pragma once
 
 #include <optional>
@@ -14,8 +14,9 @@
 // How a coordinate is shown in an equation field: two decimals.
 wxString ShownNumber(double value);
 // A field's number: the exact value while the field still holds what it was shown with, so that
-// OK without a change moves nothing; otherwise the strict reading of the typed text.
-std::optional<double> ReadFieldNumber(const wxString& typed, const wxString& shown, double exact);
+// OK without a change moves nothing; otherwise the typed text read as a typed number (a decimal
+// comma standing for the point), with its fault where it does not read.
+TypedNumber ReadFieldNumber(const wxString& typed, const wxString& shown, double exact);
 
 // "vec(x,y,z)"
 wxString VectorTermText(const wxString& x, const wxString& y, const wxString& z);

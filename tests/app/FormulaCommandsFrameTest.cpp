@@ -42,22 +42,28 @@ struct FormulaCommandsFrameTest : FrameTest {
 
 TEST_F(FormulaCommandsFrameTest, AFaultySphereComesBackWithItsTextsAndCancelBuildsNothing) {
     Script({10252, 10255});
-    answers = {{{10252, "1,5"}, {10253, "2"}, {10254, "3"}, {10255, "4"}}};
+    answers = {{{10252, "1,2,3"}, {10253, "2"}, {10254, "3"}, {10255, "4"}}};
     Menu(SphereEquationId);
-    EXPECT_EQ(shown, (std::vector<std::vector<wxString>>{{"", ""}, {"1,5", "4"}}));
-    EXPECT_EQ(prompter.asked, (std::vector<wxString>{"dialog|Kugel", "Message|Fehlerhafte Eingabe!",
-                                                     "dialog|Kugel"}));
+    EXPECT_EQ(shown, (std::vector<std::vector<wxString>>{{"", ""}, {"1,2,3", "4"}}));
+    EXPECT_EQ(prompter.asked,
+              (std::vector<wxString>{"dialog|Kugel", "Message|Mittelpunkt (x) muss eine Zahl sein!",
+                                     "dialog|Kugel"}));
     EXPECT_TRUE(frame->Document.GetObjects().empty());
 
+    // A decimal comma is the point.
     shown.clear();
+    prompter.asked.clear();
     Script({10252, 10255});
-    answers = {{{10252, "1,5"}}, {{10252, "1"}, {10253, "2"}, {10254, "3"}, {10255, "4"}}};
+    answers = {{{10252, "1"}, {10253, "2"}, {10254, "3"}, {10255, "abc"}}, {{10255, "1,5"}}};
     Menu(SphereEquationId);
     ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(prompter.asked,
+              (std::vector<wxString>{"dialog|Kugel", "Message|Radius muss eine Zahl sein!",
+                                     "dialog|Kugel"}));
     EXPECT_EQ(ListRows(), (std::vector<wxString>{"P", "P2", "KU"}));
     auto* boundary = dynamic_cast<KynPoint*>(frame->Document.GetObjects().at(1));
     ASSERT_TRUE(boundary);
-    EXPECT_EQ(boundary->GetPosition(), osg::Vec3f(5, 2, 3));
+    EXPECT_EQ(boundary->GetPosition(), osg::Vec3f(2.5f, 2, 3));
     wxString label;
     ASSERT_TRUE(frame->Document.GetUndoLabel(label));
     EXPECT_EQ(label, "Kugel");
@@ -81,10 +87,32 @@ TEST_F(FormulaCommandsFrameTest, CurvesListTheirObjectsAndAReusedSliderOnlyOnce)
     // The surface dialog comes back after a faulty sample count, with the count as typed.
     Script({10275});
     shown.clear();
+    prompter.asked.clear();
     answers = {{{10268, "t"}, {10269, "u"}, {10270, "0"}, {10275, "4.5"}}};
     Menu(ParametricSurfaceId);
     EXPECT_EQ(shown, (std::vector<std::vector<wxString>>{{"40"}, {"4.5"}}));
+    EXPECT_EQ(prompter.asked, (std::vector<wxString>{
+                                  "dialog|Parametrische Flaeche",
+                                  "Message|Stuetzpunkte muss eine ganze Zahl von 5 bis 500 sein!",
+                                  "dialog|Parametrische Flaeche"}));
     EXPECT_EQ(ListRows().size(), 7u);
+}
+
+// The range's "bis" takes a decimal comma: the slider runs to 6.28, not to the 6 before the comma.
+TEST_F(FormulaCommandsFrameTest, ACurvesRangeTakesADecimalComma) {
+    Script({10441});
+    answers = {{{10000, "t"},
+                {10257, "cos(t)"},
+                {10258, "sin(t)"},
+                {10259, "0"},
+                {10440, "0"},
+                {10441, "6,28"}}};
+    Menu(ParametricCurveId);
+    EXPECT_EQ(prompter.asked, std::vector<wxString>{"dialog|Parametrische Kurve"});
+    auto* slider = dynamic_cast<KynSchieberegler*>(frame->Document.FindObjectByName("t"));
+    ASSERT_TRUE(slider);
+    EXPECT_DOUBLE_EQ(slider->GetMax(), 6.28);
+    EXPECT_EQ(slider->GetMin(), 0);
 }
 
 // The helix of the "Typische Aufgaben" menu is drawn as soon as OK is pressed, and its slider

@@ -205,9 +205,10 @@ TEST_F(ObjectEditorTest, ALineInNumbersMovesItsPointsAfterAFaultyFieldIsRetyped)
     DoubleClick("g");
     EXPECT_EQ(shown, (std::vector<wxString>{"1.00 2.00 3.00 1.00 -2.50 0.00 numbers",
                                             "abc 2 3 1 -2.5 0 numbers"}));
-    EXPECT_EQ(prompter.asked, (std::vector<wxString>{"dialog|Gerade in Parameterform",
-                                                     "Message|Fehlerhafte Eingabe!",
-                                                     "dialog|Gerade in Parameterform"}));
+    EXPECT_EQ(prompter.asked,
+              (std::vector<wxString>{"dialog|Gerade in Parameterform",
+                                     "Message|Stuetzvektor (x) muss eine Zahl sein!",
+                                     "dialog|Gerade in Parameterform"}));
     ExpectAt(Point("A"), {0, 0, 0});
     ExpectAt(Point("B"), {1, 1, 1});
     EXPECT_EQ(UndoLabel(), "none");
@@ -274,6 +275,21 @@ TEST_F(ObjectEditorTest, ACoordinateFormWithoutCoefficientsIsRefused) {
     EXPECT_EQ(prompter.asked.at(1), "Message|Fehlerhafte Eingabe!");
     EXPECT_EQ(shown.at(1), "0 0 0 4 numbers");
     ExpectAt(Point("R"), {2, 1, 0});
+}
+
+// A changed normal form that gives no plane is refused as a new one is, the dialog shown again
+// with the values; a decimal comma then moves the normal's tip.
+TEST_F(ObjectEditorTest, ANormalFormWithoutNormalIsRefusedWithAWordWhy) {
+    OpenFixture("equation-planes.kynsave");
+    AnswerEquations({{"1", "1", "1", "0", "0", "0"}, {"1", "1", "1", "0", "0", "2,5"}});
+    DoubleClick("E2");
+    EXPECT_EQ(prompter.asked,
+              (std::vector<wxString>{"dialog|Ebene in Normalenform",
+                                     "Message|Der Normalenvektor darf nicht der Nullvektor sein!",
+                                     "dialog|Ebene in Normalenform"}));
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1], "1 1 1 0 0 0 numbers");
+    ExpectAt(Point("N"), {1, 1, 3.5f});
 }
 
 TEST_F(ObjectEditorTest, TermsModeWritesTheTermsAndKeepsTheTypedTexts) {

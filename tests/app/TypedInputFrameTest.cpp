@@ -189,9 +189,10 @@ TEST_F(TypedInputTest, EquationDialogComesBackWithItsTextsUntilTheyAreNumbers) {
     Menu(LineParametricFormId);
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[1], (std::vector<wxString>{"1", "2", "3x", "0", "0", "1"}));
-    EXPECT_EQ(prompter.asked, (std::vector<wxString>{"dialog|Gerade in Parameterform",
-                                                     "Message|Fehlerhafte Eingabe!",
-                                                     "dialog|Gerade in Parameterform"}));
+    EXPECT_EQ(prompter.asked,
+              (std::vector<wxString>{"dialog|Gerade in Parameterform",
+                                     "Message|Stuetzvektor (z) muss eine Zahl sein!",
+                                     "dialog|Gerade in Parameterform"}));
     const std::vector<wxString> rows = ListRows();
     ASSERT_EQ(rows.size(), 6u);
     for (size_t i = 0; i < rows.size(); ++i)
@@ -207,6 +208,54 @@ TEST_F(TypedInputTest, EquationDialogComesBackWithItsTextsUntilTheyAreNumbers) {
     Menu(UndoId);
     EXPECT_TRUE(frame->Document.GetObjects().empty());
     EXPECT_EQ(ListRows().size(), 0u);
+}
+
+// A form in numbers that gives no plane makes nothing: one message says why, and the dialog comes
+// back with the values as typed; Cancel then ends it.
+TEST_F(TypedInputTest, AnEquationThatGivesNoPlaneMakesNothingAndComesBackWithItsValues) {
+    const struct {
+        int command;
+        const char* caption;
+        std::vector<wxString> typed;
+        const char* message;
+    } cases[] = {
+        {PlaneNormalFormId,
+         "Ebene in Normalenform",
+         {"1", "2", "3", "0", "0", "0"},
+         "Der Normalenvektor darf nicht der Nullvektor sein!"},
+        {PlaneParametricFormId,
+         "Ebene in Parameterform",
+         {"1", "2", "3", "1", "2", "3", "2", "4", "6"},
+         "Die Richtungsvektoren spannen keine Ebene auf!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        std::vector<std::vector<wxString>> seen;
+        prompter.asked.clear();
+        prompter.dialogScript = [&](wxDialog& dialog) {
+            dialog.TransferDataToWindow();
+            std::vector<wxString> texts;
+            for (wxTextCtrl* field : Fields(dialog))
+                texts.push_back(field->GetValue());
+            seen.push_back(texts);
+            if (seen.size() > 1)
+                return int(wxID_CANCEL);
+            for (size_t i = 0; i < c.typed.size(); ++i)
+                Fields(dialog)[i]->ChangeValue(c.typed[i]);
+            dynamic_cast<FormulaDialog*>(&dialog)->TermeCheckBox->SetValue(false);
+            dialog.TransferDataFromWindow();
+            return int(wxID_OK);
+        };
+        Menu(c.command);
+        ASSERT_EQ(seen.size(), 2u);
+        EXPECT_EQ(seen[1], c.typed);
+        const wxString dialog = wxString("dialog|") + c.caption;
+        EXPECT_EQ(prompter.asked,
+                  (std::vector<wxString>{dialog, wxString("Message|") + c.message, dialog}));
+        EXPECT_TRUE(frame->Document.GetObjects().empty());
+        EXPECT_TRUE(ListRows().empty());
+        EXPECT_TRUE(frame->Document.GetUndoStack().empty());
+    }
 }
 
 TEST_F(TypedInputTest, ATermTextHoldingTagsIsCutAndTheSavedFileAddsNothing) {

@@ -55,6 +55,7 @@ TEST_F(FormulaCommandsTest, ASphereIsItsCentreAPointAtRadiusAlongXAndTheSphereAs
         {{"1", "2", "3", "4"}, {1, 2, 3}, {5, 2, 3}},
         {{"0", "0", "0", "-2"}, {0, 0, 0}, {-2, 0, 0}},
         {{"1e1", "+3", "5.", " 0 "}, {10, 3, 5}, {10, 3, 5}},
+        {{"1,5", "0", "-0,25", "0,5"}, {1.5f, 0, -0.25f}, {2, 0, -0.25f}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.texts.radius);
@@ -77,19 +78,67 @@ TEST_F(FormulaCommandsTest, ASphereIsItsCentreAPointAtRadiusAlongXAndTheSphereAs
 }
 
 TEST_F(FormulaCommandsTest, ASphereOfTextsThatAreNoFiniteNumbersIsFaultyInputAndBuildsNothing) {
-    const SphereEquationTexts faulty[] = {
-        {"1,5", "0", "0", "1"},   {"", "0", "0", "1"},        {"0", "nan", "0", "1"},
-        {"0", "0", "inf", "1"},   {"0x10", "0", "0", "1"},    {"0", "0", "0", "1e39"},
-        {"1.2.3", "0", "0", "1"}, {"3e38", "0", "0", "3e38"}, {"0", "0", "0", "2-"},
+    const struct {
+        SphereEquationTexts texts;
+        const char* message;
+    } cases[] = {
+        {{"abc", "0", "0", "1"}, "Mittelpunkt (x) muss eine Zahl sein!"},
+        {{"1,2,3", "0", "0", "1"}, "Mittelpunkt (x) muss eine Zahl sein!"},
+        {{"", "0", "0", "1"}, "Mittelpunkt (x) muss eine Zahl sein!"},
+        {{"0", "nan", "0", "1"}, "Mittelpunkt (y) muss eine Zahl sein!"},
+        {{"0", "2.5x", "inf", "1"}, "Mittelpunkt (y) muss eine Zahl sein!"},
+        {{"0", "0", "inf", "1"}, "Mittelpunkt (z) muss eine Zahl sein!"},
+        {{"0x10", "0", "0", "1"}, "Mittelpunkt (x) muss eine Zahl sein!"},
+        {{"1.2.3", "0", "0", "1"}, "Mittelpunkt (x) muss eine Zahl sein!"},
+        {{"0", "0", "0", "2-"}, "Radius muss eine Zahl sein!"},
+        {{"0", "0", "0", "1e39"}, "Diese Zahl ist zu gross fuer Radius!"},
+        // Each a number, but the point at the radius lies beyond what the file holds.
+        {{"3e38", "0", "0", "3e38"}, "Fehlerhafte Eingabe!"},
     };
-    for (const SphereEquationTexts& texts : faulty) {
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.texts.centreX + " " + c.texts.radius);
         prompter.messages.clear();
-        EXPECT_EQ(BuildSphereFromEquation(document, texts).outcome, FormulaOutcome::FaultyInput)
-            << texts.centreX << " " << texts.radius;
-        EXPECT_EQ(prompter.messages, std::vector<wxString>{"Fehlerhafte Eingabe!"});
+        EXPECT_EQ(BuildSphereFromEquation(document, c.texts).outcome, FormulaOutcome::FaultyInput);
+        EXPECT_EQ(prompter.messages, std::vector<wxString>{c.message});
     }
     EXPECT_TRUE(document.GetObjects().empty());
     EXPECT_TRUE(document.GetUndoStack().empty());
+}
+
+// The range reads as typed numbers: a decimal comma is the point, a text that is no number is
+// named, not read by its leading number.
+TEST_F(FormulaCommandsTest, ACurvesRangeTakesADecimalCommaAndRefusesWhatIsNoNumber) {
+    const struct {
+        const char *from, *to;
+        double min, max;
+        const char* message;
+    } cases[] = {
+        {"0", "6,28", 0, 6.28, ""},
+        {"-1,5", "2.5", -1.5, 2.5, ""},
+        {"", "1", 0, 0, "Definitionsbereich von muss eine Zahl sein!"},
+        {"0", "6.28x", 0, 0, "Definitionsbereich bis muss eine Zahl sein!"},
+        {"0", "1,2,3", 0, 0, "Definitionsbereich bis muss eine Zahl sein!"},
+        {"0", "1e39", 0, 0, "Diese Zahl ist zu gross fuer Definitionsbereich bis!"},
+        {"-1e308", "0", 0, 0, "Diese Zahl ist zu gross fuer Definitionsbereich von!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(wxString(c.from) + " " + c.to);
+        document.Clear();
+        prompter.messages.clear();
+        const FormulaResult result =
+            BuildParametricCurve(document, {"cos(t)", "sin(t)", "0", "t", c.from, c.to});
+        if (c.message[0]) {
+            EXPECT_EQ(result.outcome, FormulaOutcome::FaultyInput);
+            EXPECT_EQ(prompter.messages, std::vector<wxString>{c.message});
+            EXPECT_TRUE(document.GetObjects().empty());
+            EXPECT_TRUE(document.GetUndoStack().empty());
+            continue;
+        }
+        ASSERT_EQ(result.outcome, FormulaOutcome::Built);
+        EXPECT_TRUE(prompter.messages.empty());
+        EXPECT_DOUBLE_EQ(Named<KynSchieberegler>("t").GetMin(), c.min);
+        EXPECT_DOUBLE_EQ(Named<KynSchieberegler>("t").GetMax(), c.max);
+    }
 }
 
 TEST_F(FormulaCommandsTest, ACurveTracesItsTermAndASecondOneReusesTheSliderUntilUndo) {
@@ -164,13 +213,31 @@ TEST_F(FormulaCommandsTest, SurfaceNumbersAndParameterNamesAreCheckedBeforeAnyth
     } cases[] = {
         {{"t", "u", "0", "-5", "5", "-5", "5", "4.5", "t", "u"},
          FormulaOutcome::FaultyInput,
-         "Fehlerhafte Eingabe!"},
-        {{"t", "u", "0", "-5", "5", "1,5", "5", "40", "t", "u"},
+         "Stuetzpunkte muss eine ganze Zahl von 5 bis 500 sein!"},
+        {{"t", "u", "0", "-5", "5", "-5", "5", "-3", "t", "u"},
          FormulaOutcome::FaultyInput,
-         "Fehlerhafte Eingabe!"},
+         "Stuetzpunkte muss eine ganze Zahl von 5 bis 500 sein!"},
+        {{"t", "u", "0", "-5", "5", "-5", "5", "4", "t", "u"},
+         FormulaOutcome::FaultyInput,
+         "Stuetzpunkte muss eine ganze Zahl von 5 bis 500 sein!"},
+        {{"t", "u", "0", "-5", "5", "-5", "5", "501", "t", "u"},
+         FormulaOutcome::FaultyInput,
+         "Stuetzpunkte muss eine ganze Zahl von 5 bis 500 sein!"},
         {{"t", "u", "0", "-5", "5", "-5", "5", "", "t", "u"},
          FormulaOutcome::FaultyInput,
-         "Fehlerhafte Eingabe!"},
+         "Stuetzpunkte muss eine Zahl sein!"},
+        {{"t", "u", "0", "-5", "5", "-5", "5", "1e39", "t", "u"},
+         FormulaOutcome::FaultyInput,
+         "Diese Zahl ist zu gross fuer Stuetzpunkte!"},
+        {{"t", "u", "0", "-5", "5", "1,2,3", "5", "40", "t", "u"},
+         FormulaOutcome::FaultyInput,
+         "u von muss eine Zahl sein!"},
+        {{"t", "u", "0", "-5", "abc", "-5", "5", "4.5", "t", "u"},
+         FormulaOutcome::FaultyInput,
+         "t bis muss eine Zahl sein!"},
+        {{"t", "u", "0", "-5", "5", "-5", "5x", "40", "t", "u"},
+         FormulaOutcome::FaultyInput,
+         "u bis muss eine Zahl sein!"},
         // The name conflict wins over a faulty number.
         {{"t", "u", "0", "-5", "5", "-5", "5", "4.5", "t", "Q"},
          FormulaOutcome::Refused,
@@ -206,4 +273,61 @@ TEST_F(FormulaCommandsTest, SurfaceNumbersAndParameterNamesAreCheckedBeforeAnyth
         document, {"cos(t)", "sin(t)", "u", "0", "6.28", "-1", "1", "7", "t", "u"});
     EXPECT_EQ(Names(surface), (std::vector<wxString>{"t", "u", "phi", "P", "Graph_phi"}));
     EXPECT_EQ(Named<KynLocus>("Graph_phi").GetSampleRows(), 7);
+}
+
+// The height function's fields are named by their labels, "bis" by its variable; its numbers
+// take a decimal comma, its sample count any whole number a locus takes, written as it may be.
+TEST_F(FormulaCommandsTest, AHeightFunctionsNumbersAreNamedByTheirLabels) {
+    const struct {
+        SurfaceFormulaTexts texts;
+        const char* message;
+        double xMin, yMax;
+        int samples;
+    } cases[] = {
+        {{"x*y", "", "", "-1,5", "5", "-5", "2,5", "5", "x", "y"}, "", -1.5, 2.5, 5},
+        {{"x*y", "", "", "-5", "5", "-5", "5", "4e1", "x", "y"}, "", -5, 5, 40},
+        {{"x*y", "", "", "-5", "5", "-5", "5", "40,0", "x", "y"}, "", -5, 5, 40},
+        {{"x*y", "", "", "a", "5", "-5", "5", "40", "x", "y"},
+         "x von muss eine Zahl sein!",
+         0,
+         0,
+         0},
+        {{"x*y", "", "", "-5", "", "-5", "5", "40", "x", "y"},
+         "x bis muss eine Zahl sein!",
+         0,
+         0,
+         0},
+        {{"x*y", "", "", "-5", "5", "-5,0,", "5", "40", "x", "y"},
+         "y von muss eine Zahl sein!",
+         0,
+         0,
+         0},
+        {{"x*y", "", "", "-5", "5", "-5", "4e38", "40", "x", "y"},
+         "Diese Zahl ist zu gross fuer y bis!",
+         0,
+         0,
+         0},
+        {{"x*y", "", "", "-5", "5", "-5", "5", "0", "x", "y"},
+         "Stuetzpunkte muss eine ganze Zahl von 5 bis 500 sein!",
+         0,
+         0,
+         0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        document.Clear();
+        prompter.messages.clear();
+        const FormulaResult result = BuildHeightFunction(document, c.texts);
+        if (c.message[0]) {
+            EXPECT_EQ(result.outcome, FormulaOutcome::FaultyInput);
+            EXPECT_EQ(prompter.messages, std::vector<wxString>{c.message});
+            EXPECT_TRUE(document.GetObjects().empty());
+            continue;
+        }
+        ASSERT_EQ(result.outcome, FormulaOutcome::Built);
+        EXPECT_TRUE(prompter.messages.empty());
+        EXPECT_DOUBLE_EQ(Named<KynSchieberegler>("x").GetMin(), c.xMin);
+        EXPECT_DOUBLE_EQ(Named<KynSchieberegler>("y").GetMax(), c.yMax);
+        EXPECT_EQ(Named<KynLocus>("Graph_f").GetSampleRows(), c.samples);
+    }
 }

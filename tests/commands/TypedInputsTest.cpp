@@ -161,25 +161,37 @@ TEST_F(TypedInputsTest, AReusedSlidersRangeAndAHiddenOriginAreUndoneWithTheirSte
 }
 
 TEST_F(TypedInputsTest, NumbersTheFileCannotHoldAreRefusedAndNothingIsBuilt) {
+    const wxString faulty = "Fehlerhafte Eingabe!";
     const struct {
         I input;
         std::vector<wxString> fields;
+        wxString message;
     } cases[] = {
-        {I::CommandLine, {"r=SR(1,0,1e39)"}},
-        {I::CommandLine, {"r=SR(1,-1e308,1e308)"}},
-        {I::CommandLine, {"X=(1e39,0,0)"}},
-        {I::CommandLine, {"X=Punkt(0,-4e38,0)"}},
-        {I::CommandLine, {"v=Vektor(1,2,1e39,A)"}},
-        {I::Equation, {"0", "0", "1", "1e39", "0", "0", "1", "0", "0"}},
-        {I::Equation, {"0", "0", "1", "3e38", "0", "0", "3e38", "0", "0"}},
-        {I::Equation, {"\3", "0", "1", "1e-38", "0", "0", "1e38"}},
-        {I::Curve, {"t", "0", "0", "t", "0", "1e39"}},
-        {I::Curve, {"t", "0", "0", "t", "-1e308", "0"}},
-        {I::Surface, {"t", "u", "0", "-1e308", "1e308", "-5", "5", "4", "t", "u"}},
-        {I::HeightFunction, {"x", "-5", "5", "-5", "4e38", "4", "x", "y"}},
-        {I::PolygonImport, {"Polygon[{{1e39,0,0},{1,0,0},{0,1,0}}]", "0.1", "0.1"}},
-        {I::PolygonImport, {"Polygon[{{1,0,0},{0,1,0},{0,0,1}}]", "1e39", "0.1"}},
-        {I::PolygonImport, {"Polygon[{{1,0,0},{0,1,0},{0,0,1}}]", "0.1", "0"}},
+        {I::CommandLine, {"r=SR(1,0,1e39)"}, faulty},
+        {I::CommandLine, {"r=SR(1,-1e308,1e308)"}, faulty},
+        {I::CommandLine, {"X=(1e39,0,0)"}, faulty},
+        {I::CommandLine, {"X=Punkt(0,-4e38,0)"}, faulty},
+        {I::CommandLine, {"v=Vektor(1,2,1e39,A)"}, faulty},
+        {I::Equation,
+         {"0", "0", "1", "1e39", "0", "0", "1", "0", "0"},
+         "Diese Zahl ist zu gross fuer Stuetzvektor (x)!"},
+        {I::Equation, {"0", "0", "1", "3e38", "0", "0", "3e38", "0", "0"}, faulty},
+        {I::Equation, {"\3", "0", "1", "1e-38", "0", "0", "1e38"}, faulty},
+        {I::Curve,
+         {"t", "0", "0", "t", "0", "1e39"},
+         "Diese Zahl ist zu gross fuer Definitionsbereich bis!"},
+        {I::Curve,
+         {"t", "0", "0", "t", "-1e308", "0"},
+         "Diese Zahl ist zu gross fuer Definitionsbereich von!"},
+        {I::Surface,
+         {"t", "u", "0", "-1e308", "1e308", "-5", "5", "4", "t", "u"},
+         "Diese Zahl ist zu gross fuer t von!"},
+        {I::HeightFunction,
+         {"x", "-5", "5", "-5", "4e38", "4", "x", "y"},
+         "Diese Zahl ist zu gross fuer y bis!"},
+        {I::PolygonImport, {"Polygon[{{1e39,0,0},{1,0,0},{0,1,0}}]", "0.1", "0.1"}, faulty},
+        {I::PolygonImport, {"Polygon[{{1,0,0},{0,1,0},{0,0,1}}]", "1e39", "0.1"}, faulty},
+        {I::PolygonImport, {"Polygon[{{1,0,0},{0,1,0},{0,0,1}}]", "0.1", "0"}, faulty},
     };
     const std::vector<wxString> names = document.GetObjectNames();
     const size_t steps = document.GetUndoStack().size();
@@ -187,7 +199,7 @@ TEST_F(TypedInputsTest, NumbersTheFileCannotHoldAreRefusedAndNothingIsBuilt) {
         SCOPED_TRACE(c.fields[0] + " " + (c.fields.size() > 4 ? c.fields[4] : wxString()));
         prompter.messages.clear();
         Run(c.input, c.fields);
-        EXPECT_EQ(prompter.messages, std::vector<wxString>{"Fehlerhafte Eingabe!"});
+        EXPECT_EQ(prompter.messages, std::vector<wxString>{c.message});
         EXPECT_EQ(document.GetObjectNames(), names);
         EXPECT_EQ(document.GetUndoStack().size(), steps);
     }

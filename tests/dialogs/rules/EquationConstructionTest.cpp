@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "dialogs/rules/EquationConstruction.h"
+#include "objects/KynPlane.h"
 #include "objects/KynPoint.h"
 #include "support/DocumentFixture.h"
 #include "terms/KynTerm.h"
@@ -131,16 +132,154 @@ TEST_F(EquationConstructionTest, TheOriginIsReusedOnlyWhenItIsAPointAtTheOrigin)
     EXPECT_TRUE(elsewhere->IsHidden());
 }
 
-TEST_F(EquationConstructionTest, NumbersModeRefusesWhatIsNoNumberAndAPlaneWithoutNormal) {
+// Each field reads as a typed number; the first that does not is named. Numbers that give the
+// built line or plane no direction or normal, as it computes them from float points, are refused
+// with a word why.
+TEST_F(EquationConstructionTest, NumbersModeTakesADecimalCommaAndRefusesWithOneMessage) {
     using F = EquationForm;
-    EXPECT_TRUE(ReadEquationNumbers(F::PlaneCoordinate, {"1", "0", "0", "4"}));
-    for (const char* bad : {"", "x", "1,5", "nan", "inf", "0x10", "1+1"}) {
-        EXPECT_FALSE(ReadEquationNumbers(F::LineParametric, {"1", "2", bad, "0", "0", "1"})) << bad;
-        EXPECT_EQ(Build(F::LineParametric, {"1", "2", bad, "0", "0", "1"}), nullptr) << bad;
+    const struct {
+        EquationForm form;
+        std::vector<wxString> texts;
+        // The numbers read, or the one message.
+        std::vector<double> values;
+        const char* message;
+    } cases[] = {
+        {F::LineParametric, {"1", "2", "1,5", "0", "0", "-0,5"}, {1, 2, 1.5, 0, 0, -0.5}, ""},
+        {F::PlaneParametric,
+         {"0", "0", "0", "1", "2", "3", "2", "4", "6,5"},
+         {0, 0, 0, 1, 2, 3, 2, 4, 6.5},
+         ""},
+        {F::PlaneNormal, {" 1,25 ", "0", "0", "0", "0", "1e1"}, {1.25, 0, 0, 0, 0, 10}, ""},
+        {F::PlaneCoordinate, {"0,5", "0", "0", "2"}, {0.5, 0, 0, 2}, ""},
+        {F::LineParametric,
+         {"1", "2", "abc", "0", "0", "1"},
+         {},
+         "Stuetzvektor (z) muss eine Zahl sein!"},
+        {F::LineParametric,
+         {"", "2", "3", "0", "0", "1"},
+         {},
+         "Stuetzvektor (x) muss eine Zahl sein!"},
+        {F::LineParametric,
+         {"1", "2", "3", "0", "2.5x", "1"},
+         {},
+         "Richtungsvektor (y) muss eine Zahl sein!"},
+        {F::LineParametric,
+         {"1", "2", "3", "1,2,3", "0", "1"},
+         {},
+         "Richtungsvektor (x) muss eine Zahl sein!"},
+        {F::LineParametric,
+         {"1e39", "2", "3", "0", "0", "1"},
+         {},
+         "Diese Zahl ist zu gross fuer Stuetzvektor (x)!"},
+        {F::PlaneParametric,
+         {"0", "0", "0", "1", "0", "0", "0", "0", "nan"},
+         {},
+         "2. Richtungsvektor (z) muss eine Zahl sein!"},
+        {F::PlaneParametric,
+         {"0", "0", "0", "1", "x", "0", "0", "0", "1"},
+         {},
+         "1. Richtungsvektor (y) muss eine Zahl sein!"},
+        {F::PlaneNormal,
+         {"1", "1", "1", "0", "0", "1+1"},
+         {},
+         "Normalenvektor (z) muss eine Zahl sein!"},
+        {F::PlaneCoordinate, {"1", "0", "0", "4,5,6"}, {}, "Konstante muss eine Zahl sein!"},
+        {F::PlaneCoordinate, {"1", "0", " ", "4"}, {}, "Koeffizient von z muss eine Zahl sein!"},
+        // No line or plane.
+        {F::LineParametric,
+         {"1", "2", "3", "0", "0", "0"},
+         {},
+         "Der Richtungsvektor darf nicht der Nullvektor sein!"},
+        // 1e8 + 1 is 1e8 as a float: the line's two points coincide.
+        {F::LineParametric,
+         {"1e8", "0", "0", "1", "0", "0"},
+         {},
+         "Der Richtungsvektor darf nicht der Nullvektor sein!"},
+        {F::PlaneParametric,
+         {"1", "1", "1", "1", "2", "3", "2", "4", "6"},
+         {},
+         "Die Richtungsvektoren spannen keine Ebene auf!"},
+        {F::PlaneParametric,
+         {"1", "1", "1", "0", "0", "0", "1", "0", "0"},
+         {},
+         "Der 1. Richtungsvektor darf nicht der Nullvektor sein!"},
+        {F::PlaneParametric,
+         {"1", "1", "1", "1", "0", "0", "0", "0", "0"},
+         {},
+         "Der 2. Richtungsvektor darf nicht der Nullvektor sein!"},
+        {F::PlaneNormal,
+         {"1", "2", "3", "0", "0", "0"},
+         {},
+         "Der Normalenvektor darf nicht der Nullvektor sein!"},
+        {F::PlaneCoordinate, {"0", "0", "0", "4"}, {}, "Fehlerhafte Eingabe!"},
+        {F::PlaneCoordinate, {"0", "0.0", "1e-60", "4"}, {}, "Fehlerhafte Eingabe!"},
+        // Vectors not 0 in single precision that the line or plane cannot normalize there: too
+        // long (the squared length overflows) or too short (it underflows).
+        {F::LineParametric, {"0", "0", "0", "1e20", "0", "0"}, {}, "Fehlerhafte Eingabe!"},
+        {F::PlaneNormal, {"0", "0", "0", "1e-30", "0", "0"}, {}, "Fehlerhafte Eingabe!"},
+        {F::PlaneParametric,
+         {"0", "0", "0", "1e20", "0", "0", "0", "1e20", "0"},
+         {},
+         "Fehlerhafte Eingabe!"},
+        // A point beyond the float range.
+        {F::LineParametric, {"3e38", "0", "0", "3e38", "0", "0"}, {}, "Fehlerhafte Eingabe!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        SCOPED_TRACE(c.texts[0] + " " + c.texts[3]);
+        const EquationNumbers numbers = ReadEquationNumbers(c.form, c.texts);
+        EXPECT_EQ(numbers.refusal, c.message);
+        if (numbers) {
+            EXPECT_EQ(numbers.values, c.values);
+        }
+        prompter.messages.clear();
+        const EquationInput input{c.form, c.texts, false, true};
+        EXPECT_EQ(AcceptsEquationInput(document, input), c.message[0] == 0);
+        if (c.message[0]) {
+            EXPECT_EQ(prompter.messages, std::vector<wxString>{c.message});
+            EXPECT_EQ(Build(c.form, c.texts), nullptr);
+            EXPECT_TRUE(document.GetObjects().empty());
+            EXPECT_TRUE(document.GetUndoStack().empty());
+        } else {
+            EXPECT_TRUE(prompter.messages.empty());
+        }
     }
-    EXPECT_FALSE(ReadEquationNumbers(F::PlaneCoordinate, {"0", "0.0", "1e-60", "4"}));
-    EXPECT_EQ(Build(F::PlaneCoordinate, {"0", "0", "0", "4"}), nullptr);
-    EXPECT_TRUE(document.GetObjects().empty());
+}
+
+TEST_F(EquationConstructionTest, EachFieldIsNamedInTheOrderOfTheDialog) {
+    using F = EquationForm;
+    const struct {
+        EquationForm form;
+        std::vector<wxString> names;
+    } cases[] = {
+        {F::LineParametric,
+         {"Stuetzvektor (x)", "Stuetzvektor (y)", "Stuetzvektor (z)", "Richtungsvektor (x)",
+          "Richtungsvektor (y)", "Richtungsvektor (z)"}},
+        {F::PlaneParametric,
+         {"Stuetzvektor (x)", "Stuetzvektor (y)", "Stuetzvektor (z)", "1. Richtungsvektor (x)",
+          "1. Richtungsvektor (y)", "1. Richtungsvektor (z)", "2. Richtungsvektor (x)",
+          "2. Richtungsvektor (y)", "2. Richtungsvektor (z)"}},
+        {F::PlaneNormal,
+         {"Stuetzvektor (x)", "Stuetzvektor (y)", "Stuetzvektor (z)", "Normalenvektor (x)",
+          "Normalenvektor (y)", "Normalenvektor (z)"}},
+        {F::PlaneCoordinate,
+         {"Koeffizient von x", "Koeffizient von y", "Koeffizient von z", "Konstante"}},
+    };
+    for (const auto& c : cases) {
+        std::vector<wxString> names;
+        for (size_t i = 0; i < EquationFormRowOf(c.form).textCount; ++i)
+            names.push_back(EquationFieldName(c.form, i));
+        EXPECT_EQ(names, c.names);
+    }
+}
+
+// What is refused is exactly what the built object would draw as nothing: a plane of directions
+// only nearly parallel in single precision is built, and it has a normal.
+TEST_F(EquationConstructionTest, DirectionsThatAreNotParallelInSinglePrecisionBuildAPlane) {
+    KynObject* plane =
+        Build(EquationForm::PlaneParametric, {"0", "0", "0", "1", "2", "3", "2", "4", "6.000001"});
+    ASSERT_NE(plane, nullptr);
+    EXPECT_GT(dynamic_cast<KynPlane*>(plane)->GetNormal().length2(), 0.0f);
 }
 
 TEST_F(EquationConstructionTest, TermModeWritesTermsAndKeepsTheTypedTexts) {

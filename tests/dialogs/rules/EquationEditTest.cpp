@@ -53,6 +53,10 @@ TEST_F(EquationEditTest, APlanesNumbersAreCheckedThenItsPointsMovedInOneUndoStep
     typed[1] = "3e38"; // a number it holds, but a direction tip beyond
     typed[4] = "3e38";
     EXPECT_EQ(edit->Check(document, typed), EquationEdit::Verdict::Faulty);
+    EXPECT_EQ(prompter.messages,
+              (std::vector<wxString>{"Stuetzvektor (y) muss eine Zahl sein!",
+                                     "Diese Zahl ist zu gross fuer Stuetzvektor (y)!",
+                                     "Fehlerhafte Eingabe!"}));
     typed[4] = "1";
     typed[1] = "5";
     ASSERT_EQ(edit->Check(document, typed), EquationEdit::Verdict::Valid);
@@ -63,6 +67,97 @@ TEST_F(EquationEditTest, APlanesNumbersAreCheckedThenItsPointsMovedInOneUndoStep
 
     UndoLastStep();
     EXPECT_EQ(Snapshot(), before);
+}
+
+// The editor refuses what a new equation of the form refuses, with the same one message; a field
+// left as shown keeps its exact value beside a changed one.
+TEST_F(EquationEditTest, NumbersAreReadAndRefusedAsANewEquationReadsThem) {
+    using F = EquationForm;
+    const struct {
+        EquationForm form;
+        std::vector<wxString> built;
+        // Texts replacing the shown ones from the first; the message, empty when valid.
+        std::vector<wxString> typed;
+        const char* message;
+        // Where the valid texts put the second defining point.
+        osg::Vec3f second;
+    } cases[] = {
+        {F::LineParametric, {"0", "0", "0", "1", "0", "0"}, {"1,5"}, "", {2.5f, 0, 0}},
+        {F::LineParametric,
+         {"0", "0", "0", "1", "0", "0"},
+         {"0", "0", "0", "0"},
+         "Der Richtungsvektor darf nicht der Nullvektor sein!",
+         {}},
+        {F::LineParametric,
+         {"0", "0", "0", "1", "0", "0"},
+         {"0", "0", "abc"},
+         "Stuetzvektor (z) muss eine Zahl sein!",
+         {}},
+        {F::PlaneParametric,
+         {"0", "0", "0", "1", "0", "0", "0", "1", "0"},
+         {"0", "0", "0", "1", "2", "3", "2", "4", "6"},
+         "Die Richtungsvektoren spannen keine Ebene auf!",
+         {}},
+        {F::PlaneParametric,
+         {"0", "0", "0", "1", "0", "0", "0", "1", "0"},
+         {"0", "0", "0", "1", "0", "0", "0", "0", "0"},
+         "Der 2. Richtungsvektor darf nicht der Nullvektor sein!",
+         {}},
+        {F::PlaneNormal,
+         {"0", "0", "0", "0", "0", "1"},
+         {"1", "1", "1", "0", "0", "0"},
+         "Der Normalenvektor darf nicht der Nullvektor sein!",
+         {}},
+        {F::PlaneNormal,
+         {"0", "0", "0", "0", "0", "1"},
+         {"0", "0", "0", "0", "1,5"},
+         "",
+         {0, 1.5f, 1}},
+        {F::PlaneCoordinate, {"0", "0", "1", "3"}, {"0", "0", "0"}, "Fehlerhafte Eingabe!", {}},
+        {F::PlaneCoordinate,
+         {"0", "0", "1", "3"},
+         {"a"},
+         "Koeffizient von x muss eine Zahl sein!",
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        document.Clear();
+        KynObject* object = Build(c.form, c.built);
+        ASSERT_NE(object, nullptr);
+        std::optional<EquationEdit> edit = EquationEdit::Of(*object);
+        ASSERT_TRUE(edit);
+        std::vector<wxString> typed = edit->Shown();
+        std::copy(c.typed.begin(), c.typed.end(), typed.begin());
+        const Texts before = Snapshot();
+        prompter.messages.clear();
+        if (c.message[0]) {
+            EXPECT_EQ(edit->Check(document, typed), EquationEdit::Verdict::Faulty);
+            EXPECT_EQ(prompter.messages, std::vector<wxString>{c.message});
+            EXPECT_EQ(Snapshot(), before);
+            continue;
+        }
+        ASSERT_EQ(edit->Check(document, typed), EquationEdit::Verdict::Valid);
+        EXPECT_TRUE(prompter.messages.empty());
+        edit->Apply(document, typed);
+        const KynObject* carrier = c.form == F::PlaneNormal ? object->ParentList()[1] : object;
+        EXPECT_EQ(PointOf(const_cast<KynObject*>(carrier), 1), c.second);
+    }
+}
+
+// A field left as it was shown keeps the exact place behind its two decimals.
+TEST_F(EquationEditTest, AnUnchangedFieldKeepsItsExactValueBesideAChangedOne) {
+    KynObject* line = Build(EquationForm::LineParametric, {"0.123", "0", "0", "1", "0", "0"});
+    ASSERT_NE(line, nullptr);
+    std::optional<EquationEdit> edit = EquationEdit::Of(*line);
+    ASSERT_TRUE(edit);
+    std::vector<wxString> typed = edit->Shown();
+    EXPECT_EQ(typed[0], "0.12");
+    typed[4] = "2,5";
+    ASSERT_EQ(edit->Check(document, typed), EquationEdit::Verdict::Valid);
+    edit->Apply(document, typed);
+    EXPECT_EQ(PointOf(line, 0), osg::Vec3f(0.123f, 0, 0));
+    EXPECT_EQ(PointOf(line, 1), osg::Vec3f(1.123f, 2.5f, 0));
 }
 
 TEST_F(EquationEditTest, ACoordinateEquationWithoutAPlaneIsFaulty) {

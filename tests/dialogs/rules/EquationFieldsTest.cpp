@@ -9,9 +9,24 @@ TEST(EquationFields, AnUnchangedFieldKeepsTheExactValue) {
     const wxString shown = ShownNumber(exact);
     EXPECT_EQ(shown, "0.33");
     EXPECT_EQ(ShownNumber(-2.5), "-2.50");
-    EXPECT_EQ(ReadFieldNumber(shown, shown, exact), exact);
-    EXPECT_EQ(ReadFieldNumber("0.33", "0.34", exact), 0.33);
-    EXPECT_EQ(ReadFieldNumber("x", shown, exact), std::nullopt);
+    EXPECT_EQ(ReadFieldNumber(shown, shown, exact).value, exact);
+    // A changed field reads as a typed number, a decimal comma standing for the point.
+    const struct {
+        const char* typed;
+        double value;
+        TypedNumberFault fault;
+    } cases[] = {
+        {"0.33", 0.33, TypedNumberFault::None}, {"0,33", 0.33, TypedNumberFault::None},
+        {"x", 0, TypedNumberFault::NoNumber},   {"2.5x", 0, TypedNumberFault::NoNumber},
+        {"", 0, TypedNumberFault::Empty},       {"1e39", 0, TypedNumberFault::TooLarge},
+    };
+    for (const auto& c : cases) {
+        const TypedNumber number = ReadFieldNumber(c.typed, "0.34", exact);
+        EXPECT_EQ(number.fault, c.fault) << c.typed;
+        if (number) {
+            EXPECT_EQ(number.value, c.value) << c.typed;
+        }
+    }
 }
 
 TEST(EquationFields, TermTextsBracketWhatAnOperatorTakes) {
