@@ -328,17 +328,6 @@ int TextToInt(std::wstring_view text) { return ReadNumberIn<int>(text.data(), te
 float TextToFloat(std::wstring_view text) { return ReadReal<float>(text.data(), text.size()); }
 double TextToDouble(std::wstring_view text) { return ReadReal<double>(text.data(), text.size()); }
 
-double TextToAnyDouble(const wxString& text) {
-    std::istringstream in(text.ToStdString());
-    in.imbue(std::locale::classic());
-    double value = 0.0;
-    in >> value;
-    // An overflowing number fails the stream with the largest value of its sign.
-    if (in.fail() && std::fabs(value) != std::numeric_limits<double>::max())
-        return 0.0;
-    return value;
-}
-
 wxString RemoveAllWhitespace(const wxString& text) {
     wxString result;
     for (wxUniChar c : text)

@@ -67,9 +67,6 @@ long TextToLong(const wxString& text);
 std::int64_t TextToInt64(const wxString& text);
 float TextToFloat(const wxString& text);
 double TextToDouble(const wxString& text);
-// The leading number as read, also beyond the float range (one beyond the double range reads as
-// the largest double): for inputs that refuse what the file could not hold. 0 when there is none.
-double TextToAnyDouble(const wxString& text);
 // The same readers over characters in place.
 int TextToInt(std::wstring_view text);
 float TextToFloat(std::wstring_view text);
