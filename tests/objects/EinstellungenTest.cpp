@@ -155,8 +155,9 @@ TEST_F(EinstellungenTest, AZeroSetOnPurposeReadsBackWhereOnlyTheViewKeysReplaceI
     for (const auto& [key, value] : store.DoubleValues) {
         const bool view = wxString("xmin xmax ymin ymax zmin zmax step").Contains(key);
         EXPECT_EQ(value, view ? defaults.DoubleValues.at(key) : 0.0) << key;
-        if (!view)
+        if (!view) {
             EXPECT_FALSE(std::signbit(value)) << key; // shown as "0", not "-0"
+        }
     }
 }
 
