@@ -577,6 +577,18 @@ const Row DialogRows[] = {
          auto& animation = t.Named<KynAnimation>(name);
          return Exact({animation.GetStart(), animation.GetEnd(), animation.GetStep()});
      }},
+    {"AnimationDialogOk",
+     [](Saved& t) { return t.OpenExample("Animation.kynsave"), wxString("Animation"); },
+     [](Saved& t, const wxString& name) {
+         wxWindow& d = t.EditDialog(name);
+         Type(d, DialogAnimationseinstellungen::StartTextId, "1");
+         Type(d, DialogAnimationseinstellungen::StepTextId, "0,2");
+         Press(d, wxID_OK);
+     },
+     [](Saved& t, const wxString& name) {
+         auto& animation = t.Named<KynAnimation>(name);
+         return Exact({animation.GetStart(), animation.GetEnd(), animation.GetStep()});
+     }},
     {"ModelDialog",
      [](Saved& t) {
          const wxString file = t.folder.File("Dach.obj");
