@@ -1,6 +1,9 @@
-// The animation settings dialog: three numeric fields, two buttons that read the drawing and one
-// that writes the animation.
+// The animation settings dialog: three numeric fields, two buttons that read the drawing, and
+// "Werte uebernehmen" and OK that write the animation.
 #include "dialogs/DialogAnimationseinstellungen.h"
+
+#include <iterator>
+#include <optional>
 
 #include <wx/button.h>
 #include <wx/intl.h>
@@ -13,7 +16,7 @@
 #include "dialogs/ObjectChange.h"
 #include "objects/KynObjectMixins.h"
 #include "objects/KynPoint.h"
-#include "objects/TaggedText.h"
+#include "objects/TypedNumber.h"
 #include "terms/KynAnimation.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(DialogAnimationseinstellungen, wxDialog);
@@ -80,6 +83,11 @@ void DialogAnimationseinstellungen::CreateControls() {
     Bind(wxEVT_BUTTON, &DialogAnimationseinstellungen::OnTakeStart, this, TakeStartId);
     Bind(wxEVT_BUTTON, &DialogAnimationseinstellungen::OnTakeStop, this, TakeStopId);
     Bind(wxEVT_BUTTON, &DialogAnimationseinstellungen::OnApply, this, ApplyId);
+    // The framework's own OK would run the numeric validators, whose message knows nothing of
+    // decimal commas, and its close box and Esc would press OK, there being no Cancel.
+    Bind(wxEVT_BUTTON, &DialogAnimationseinstellungen::OnOk, this, wxID_OK);
+    Bind(wxEVT_CLOSE_WINDOW, &DialogAnimationseinstellungen::OnClose, this);
+    Bind(wxEVT_CHAR_HOOK, &DialogAnimationseinstellungen::OnCharHook, this);
 }
 
 void DialogAnimationseinstellungen::SetAnimation(KynAnimation* animation, TestGLCanvas* view) {
@@ -131,14 +139,46 @@ void DialogAnimationseinstellungen::OnTakeStart(wxCommandEvent&) { TakeFromDrawi
 
 void DialogAnimationseinstellungen::OnTakeStop(wxCommandEvent&) { TakeFromDrawing(m_stop); }
 
-void DialogAnimationseinstellungen::OnApply(wxCommandEvent&) {
-    m_stepValue = m_step->GetValue();
-    m_stopValue = m_stop->GetValue();
-    m_startValue = m_start->GetValue();
+bool DialogAnimationseinstellungen::ApplyFields() {
     if (!m_animation)
-        return;
-    m_animation->SetStart(TextToDouble(m_startValue));
-    m_animation->SetStep(TextToDouble(m_stepValue));
-    m_animation->SetEnd(TextToDouble(m_stopValue));
+        return true;
+    const struct {
+        wxTextCtrl* field;
+        const char* name;
+        wxString* value;
+    } rows[] = {{m_start, "Start", &m_startValue},
+                {m_stop, "Stop", &m_stopValue},
+                {m_step, "Step", &m_stepValue}};
+    double read[3] = {};
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        const std::optional<double> number =
+            ReadTypedNumberOrTell(rows[i].field->GetValue(), wxGetTranslation(rows[i].name));
+        if (!number)
+            return false;
+        read[i] = *number;
+    }
+    // The validators show these texts when the dialog is shown again.
+    for (const auto& row : rows)
+        *row.value = row.field->GetValue();
+    m_animation->SetStart(read[0]);
+    m_animation->SetEnd(read[1]);
+    m_animation->SetStep(read[2]);
     MarkConstructionModified(m_view);
+    return true;
+}
+
+void DialogAnimationseinstellungen::OnApply(wxCommandEvent&) { ApplyFields(); }
+
+void DialogAnimationseinstellungen::OnOk(wxCommandEvent&) {
+    if (ApplyFields())
+        Hide();
+}
+
+void DialogAnimationseinstellungen::OnClose(wxCloseEvent&) { Hide(); }
+
+void DialogAnimationseinstellungen::OnCharHook(wxKeyEvent& event) {
+    if (event.GetKeyCode() == WXK_ESCAPE)
+        Close();
+    else
+        event.Skip();
 }

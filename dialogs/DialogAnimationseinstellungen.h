@@ -1,7 +1,7 @@
 // The animation settings dialog: start, stop and step of an animation's curve parameter as texts.
 // Start and stop can be taken from where the animation's point now lies on its curve; "Werte
-// uebernehmen" writes the three numbers into the animation. A modeless window of its animation,
-// closed when the animation goes.
+// uebernehmen" and OK write the three numbers into the animation, the close box drops what was
+// typed. A modeless window of its animation, closed when the animation goes.
 #pragma once
 
 #include <wx/dialog.h>
@@ -54,8 +54,15 @@ private:
     void TakeFromDrawing(wxTextCtrl* field);
     void OnTakeStart(wxCommandEvent& event);
     void OnTakeStop(wxCommandEvent& event);
-    // Each field's leading number (0 when it starts with none) into the animation.
+    // The three fields into the animation, all or none: a field that is not one number is
+    // refused with a message naming it. False when refused.
+    bool ApplyFields();
     void OnApply(wxCommandEvent& event);
+    // Applies, then hides; a refused field keeps the dialog open.
+    void OnOk(wxCommandEvent& event);
+    // Hides without applying; the next opening shows the animation's values again.
+    void OnClose(wxCloseEvent& event);
+    void OnCharHook(wxKeyEvent& event);
     // The animation's parents, looked up at each use: null unless they are a point and a curve.
     KynPoint* AnimatedPoint() const;
     KynLinear* Curve() const;

@@ -1,6 +1,8 @@
 // The settings dialog's pages and how each control writes into the settings copy.
 #include "dialogs/EinstellungenDialog.h"
 
+#include <algorithm>
+
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/config.h>
@@ -246,8 +248,6 @@ void EinstellungenDialog::LoadSettings() {
     FillKeyList(global.StringValues, *m_pathList, m_pathKeys);
     FillKeyList(global.Vec4Values, *m_colourList, m_colourKeys);
     FillKeyList(global.DoubleValues, *m_sizeList, m_sizeKeys);
-    // Decimals the store holds from an older lesson show as they are, beyond the usual range.
-    ShowIntegerWidening(*m_decimals, TruncatedToInt(m_settings.DoubleValues[DecimalsKey]));
     ShowSettings();
 }
 
@@ -257,7 +257,7 @@ void EinstellungenDialog::ShowSettings() {
         box->SetValue(m_settings.BoolValues[entry->flag] != entry->inverted);
     }
     m_angleUnit->SetSelection(m_settings.BoolValues["UseDegree"] ? 1 : 0);
-    m_decimals->SetValue(TruncatedToInt(m_settings.DoubleValues[DecimalsKey]));
+    ShowDecimals(m_settings.DoubleValues[DecimalsKey]);
     // Each field's own handler stores the value read back from the shown text.
     for (const ViewBoxField& entry : ViewBoxFields)
         wxDynamicCast(FindWindow(entry.id), wxTextCtrl)
@@ -314,18 +314,28 @@ void EinstellungenDialog::OnSizeChanged(wxCommandEvent&) {
     const wxString key = SelectedKey(*m_sizeList, m_sizeKeys);
     if (key.empty())
         return;
-    const wxString text = m_sizeValue->GetValue();
+    const TypedNumber number = ReadTypedNumber(m_sizeValue->GetValue());
     // A typed "-0" is 0, and shows so when the row is selected again.
-    const double value = TextToDouble(text) + 0.0;
+    const double value = number.value + 0.0;
     m_settings.DoubleValues[key] = value;
-    // Such a text stands as 0 in the copy; OK refuses it rather than apply a 0 nobody typed.
-    if (ReadStrictNumber(text))
-        m_sizeTextsNoNumber.erase(key);
+    // A text that does not read stands as 0 in the copy; OK refuses it rather than apply a 0
+    // nobody typed.
+    if (number)
+        m_unreadSizeTexts.erase(key);
     else
-        m_sizeTextsNoNumber.insert(key);
+        m_unreadSizeTexts[key] = number.fault;
     // The decimals have a page of their own, which follows, even to a value OK will refuse.
     if (key == DecimalsKey)
-        ShowIntegerWidening(*m_decimals, TruncatedToInt(value));
+        ShowDecimals(value);
+}
+
+void EinstellungenDialog::ShowDecimals(double places) {
+    const auto opened = m_opened.DoubleValues.find(DecimalsKey);
+    const int openedPlaces =
+        opened == m_opened.DoubleValues.end() ? 0 : TruncatedToInt(opened->second);
+    // Set afresh each time: a value shown once must not leave the arrows offering it later.
+    m_decimals->SetRange(std::min(0, openedPlaces), std::max(OfferedDecimalPlaces, openedPlaces));
+    ShowIntegerWidening(*m_decimals, TruncatedToInt(places));
 }
 
 void EinstellungenDialog::OnViewBoxChanged(wxCommandEvent& event) {
@@ -348,7 +358,7 @@ void EinstellungenDialog::OnAngleUnit(wxCommandEvent& event) {
 
 void EinstellungenDialog::OnDecimals(wxSpinEvent& event) {
     m_settings.DoubleValues[DecimalsKey] = event.GetPosition();
-    m_sizeTextsNoNumber.erase(DecimalsKey);
+    m_unreadSizeTexts.erase(DecimalsKey);
     if (SelectedKey(*m_sizeList, m_sizeKeys) == DecimalsKey)
         m_sizeValue->ChangeValue(DoubleToText(event.GetPosition()));
 }
@@ -391,14 +401,14 @@ void EinstellungenDialog::OnSaveAsDefault(wxCommandEvent&) {
 
 void EinstellungenDialog::OnReset(wxCommandEvent&) {
     m_settings = Einstellungen();
-    m_sizeTextsNoNumber.clear();
+    m_unreadSizeTexts.clear();
     ShowSettings();
 }
 
 void EinstellungenDialog::OnOk(wxCommandEvent&) {
     // A refused value keeps the dialog open with every edit, so the user can put it right.
     if (const std::optional<wxString> refusal =
-            RefusedSetting(m_settings, m_opened, m_sizeTextsNoNumber)) {
+            RefusedSetting(m_settings, m_opened, m_unreadSizeTexts)) {
         ShowUserMessage(*refusal);
         return;
     }

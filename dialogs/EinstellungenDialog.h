@@ -4,12 +4,12 @@
 // always show the copy, and OK refuses a value no setting can take, with a word why.
 #pragma once
 
-#include <set>
 #include <vector>
 
 #include <wx/dialog.h>
 #include <wx/font.h>
 
+#include "dialogs/rules/SettingsRefusal.h"
 #include "objects/Einstellungen.h"
 
 class wxCheckBox;
@@ -82,6 +82,10 @@ private:
     void ShowSelectedPath();
     void ShowSelectedColour();
     void ShowSelectedSize();
+    // The decimals' spin shows the number of places. It offers those OK takes, widened only as
+    // far as the value it shows and the one the dialog opened with, which an older lesson may
+    // hold beyond them.
+    void ShowDecimals(double places);
 
     void OnPathSelected(wxCommandEvent& event);
     void OnPathChanged(wxCommandEvent& event);
@@ -114,8 +118,8 @@ private:
     Einstellungen m_settings;
     // The global store as the dialog opened on it: OK refuses only values changed since.
     Einstellungen m_opened;
-    // The keys whose text in the size field, as last typed or shown, reads as no number.
-    std::set<wxString> m_sizeTextsNoNumber;
+    // The keys whose text in the size field, as last typed or shown, does not read.
+    UnreadTexts m_unreadSizeTexts;
     wxFont m_treeFont;
     bool m_treeFontChosen = false;
     // The untranslated key of each row of the three key lists.

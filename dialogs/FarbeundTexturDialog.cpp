@@ -2,6 +2,10 @@
 // density, size and repetition changes, and Cancel.
 #include "dialogs/FarbeundTexturDialog.h"
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
 #include <wx/button.h>
 #include <wx/intl.h>
 #include <wx/notebook.h>
@@ -13,6 +17,7 @@
 #include "commands/AppPrompter.h"
 #include "dialogs/DialogWindow.h"
 #include "dialogs/ObjectChange.h"
+#include "dialogs/SpinWidening.h"
 #include "dialogs/TexCoordPicker.h"
 #include "dialogs/rules/DialogMappings.h"
 #include "dialogs/wxSpinCtrlDbl.h"
@@ -20,6 +25,17 @@
 #include "objects/KynObject.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(FarbeundTexturDialog, wxDialog);
+
+namespace {
+
+// The whole count nearest to a texture's repeat count, for a spin control that shows no
+// fractions; a positive count shows as at least once.
+int ShownRepeat(float count) {
+    const float nearest = std::round(std::clamp(count, -1e9f, 1e9f));
+    return count > 0 && nearest < 1 ? 1 : static_cast<int>(nearest);
+}
+
+} // namespace
 
 FarbeundTexturDialog::FarbeundTexturDialog(wxWindow* parent, wxWindowID id, const wxString& caption,
                                            const wxPoint& pos, const wxSize& size, long style) {
@@ -149,8 +165,11 @@ void FarbeundTexturDialog::ShowObjectValues() {
     m_loading = true;
     ShowTexture(m_object->GetTextureFile());
     const ObjectTexture& texture = m_object->GetTexture();
-    m_repeatX->SetValue(texture.repeatX);
-    m_repeatY->SetValue(texture.repeatY);
+    for (const auto& [spin, count] :
+         {std::pair{m_repeatX, texture.repeatX}, std::pair{m_repeatY, texture.repeatY}}) {
+        spin->SetRange(1, 100);
+        ShowIntegerWidening(*spin, ShownRepeat(count));
+    }
     const osg::Vec4f colour = m_object->GetColor();
     m_density->SetRange(0, 100);
     m_density->SetValue(TruncatedToInt(colour.a() * 100.0));
@@ -191,10 +210,15 @@ void FarbeundTexturDialog::OnSize(wxSpinEvent& event) {
     ShowObjectChange(*m_object, m_view);
 }
 
-void FarbeundTexturDialog::OnRepeat(wxSpinEvent&) {
+void FarbeundTexturDialog::OnRepeat(wxSpinEvent& event) {
     if (m_loading || !m_object)
         return;
-    m_object->SetTextureRepeat(m_repeatX->GetValue(), m_repeatY->GetValue());
+    // The other axis keeps what the object holds: its spin may show a fraction rounded.
+    const ObjectTexture& texture = m_object->GetTexture();
+    if (event.GetId() == RepeatXId)
+        m_object->SetTextureRepeat(m_repeatX->GetValue(), texture.repeatY);
+    else
+        m_object->SetTextureRepeat(texture.repeatX, m_repeatY->GetValue());
     ShowObjectChange(*m_object, m_view);
 }
 

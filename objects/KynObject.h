@@ -241,7 +241,7 @@ public:
     // no light or this object has nothing to receive it.
     osg::ref_ptr<osg::Node> AddProjectiveShadow(osg::Node* casters, KynObject* light);
     // Flat objects scale their texture coordinates by the repeat counts at their next update.
-    void SetTextureRepeat(int x, int y) { m_texture.SetRepeat(x, y); }
+    void SetTextureRepeat(float x, float y) { m_texture.SetRepeat(x, y); }
     // Takes the array itself as the texture coordinates (shared, not copied); the next update
     // lays them on the object.
     void SetTexCoords(osg::Vec2Array* coords) {

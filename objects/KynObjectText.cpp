@@ -1,5 +1,6 @@
 // KynObject: the common part of the object text and the stored names of the links.
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "objects/KynObject.h"
@@ -36,6 +37,13 @@ std::vector<wxString> NamesOf(const KynObjectList& objects) {
 
 wxString Renamed(RenameMap& renames, const wxString& name) { return renames[name]; }
 
+// A texture's repeat count as the text holds it, fractions too. Older texts write 0 for once, and
+// a count beyond the float range would be saved as 0 and so read back as once: both are once now.
+float RepeatCount(const char* key, const TagText& text) {
+    const float count = static_cast<float>(TagDouble(key, text));
+    return count == 0.0f || !std::isfinite(count) ? 1.0f : count;
+}
+
 } // namespace
 
 const TagField<KynObject> KynObject::StoredMarks[] = {
@@ -70,8 +78,8 @@ wxString KynObject::Save() {
         AppendTag(text, "TexturkoordinatenX", double(m_texture.coords[i].x()));
     for (size_t i = 0; i < m_texture.coords.size(); ++i)
         AppendTag(text, "TexturkoordinatenY", double(m_texture.coords[i].y()));
-    AppendTag(text, "TextureMultX", m_texture.repeatX);
-    AppendTag(text, "TextureMultY", m_texture.repeatY);
+    AppendTag(text, "TextureMultX", double(m_texture.repeatX));
+    AppendTag(text, "TextureMultY", double(m_texture.repeatY));
     AppendTagFields(text, m_label, LabelFields);
     AppendTagList(text, "TypischeEingabeterme", m_typicalInputTerms);
     return text;
@@ -105,12 +113,8 @@ bool KynObject::Load(const TagText& text) {
     for (size_t i = 0; i < pairs; ++i)
         (*m_texture.coords)[i].set(TextToFloat(texS[i]), TextToFloat(texT[i]));
 
-    m_texture.repeatX = TagInt("TextureMultX", text);
-    m_texture.repeatY = TagInt("TextureMultY", text);
-    if (m_texture.repeatX == 0)
-        m_texture.repeatX = 1;
-    if (m_texture.repeatY == 0)
-        m_texture.repeatY = 1;
+    m_texture.repeatX = RepeatCount("TextureMultX", text);
+    m_texture.repeatY = RepeatCount("TextureMultY", text);
     m_state->changed = true;
     if (HasTag("TypischeEingabeterme", text))
         m_typicalInputTerms = ReadTagList("TypischeEingabeterme", text);

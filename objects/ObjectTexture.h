@@ -33,8 +33,9 @@ public:
     // Image file; empty = none.
     wxString file;
     TexCoordPairs coords;
-    int repeatX = 1;
-    int repeatY = 1;
+    // How often the picture repeats along each side; lessons may hold fractions.
+    float repeatX = 1;
+    float repeatY = 1;
     int wrap = 0x2901; // GL_REPEAT
     // Set when the image or the coordinates changed; the flat objects apply them at their next
     // update and clear the flag.
@@ -50,7 +51,7 @@ public:
     // was ever loaded.
     void ApplyLoaded(osg::StateSet& stateSet) const;
     // The repeat counts, applied to the coordinates at the next update.
-    void SetRepeat(int x, int y) {
+    void SetRepeat(float x, float y) {
         repeatX = x;
         repeatY = y;
         coordsPending = true;

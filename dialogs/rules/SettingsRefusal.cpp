@@ -26,10 +26,9 @@ std::optional<double> ChangedValue(const Einstellungen& edited, const Einstellun
 } // namespace
 
 std::optional<wxString> RefusedSetting(const Einstellungen& edited, const Einstellungen& opened,
-                                       const std::set<wxString>& textsNoNumber) {
-    if (!textsNoNumber.empty())
-        return wxString::Format(wxGetTranslation("%s muss eine Zahl sein!"),
-                                wxGetTranslation(*textsNoNumber.begin()));
+                                       const UnreadTexts& unread) {
+    if (!unread.empty())
+        return TypedNumberRefusal(unread.begin()->second, wxGetTranslation(unread.begin()->first));
     for (const char* key : ObjectSizeKeys)
         if (const auto size = ChangedValue(edited, opened, key); size && *size < 0)
             return wxString::Format(wxGetTranslation("%s kann nicht kleiner als 0 sein!"),

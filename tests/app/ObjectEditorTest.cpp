@@ -1,6 +1,6 @@
 // The object editor through the object list's double click and the popup's "Einstellungen": the
-// dialog each object type opens, and how the term, slider, locus and equation dialogs change
-// their objects.
+// dialog each object type opens, and how the term, slider, locus, animation and equation dialogs
+// change their objects.
 #include <wx/checkbox.h>
 #include <wx/slider.h>
 #include <wx/spinctrl.h>
@@ -8,12 +8,15 @@
 
 #include "FrameFixture.h"
 #include "app/ObjectListView.h"
+#include "dialogs/DialogAnimationseinstellungen.h"
 #include "dialogs/LocusEinstellungenDialog.h"
 #include "dialogs/PunktDazuDialog.h"
 #include "dialogs/Schieberegler.h"
 #include "dialogs/TermEinstellungenDialog.h"
 #include "dialogs/wxSpinCtrlDbl.h"
 #include "support/SourceTree.h"
+#include "support/gui/ModalDialogScript.h"
+#include "terms/KynAnimation.h"
 #include "terms/KynLocus.h"
 #include "terms/KynSchieberegler.h"
 #include "terms/KynTerm.h"
@@ -448,4 +451,109 @@ TEST_F(ObjectEditorTest, LocusDialogDrivesItsLocus) {
     EXPECT_EQ(locus->GetClipping(), 0);
     Press(*dialog, wxID_OK);
     EXPECT_FALSE(dialog->IsShown());
+}
+
+namespace {
+
+using AnimationDialog = DialogAnimationseinstellungen;
+
+// The example's animation with its dialog open from the object list.
+struct AnimationDialogTest : ObjectEditorTest {
+    KynAnimation* animation = nullptr;
+    AnimationDialog* dialog = nullptr;
+
+    void SetUp() override {
+        ObjectEditorTest::SetUp();
+        Open(ProgramDataDir() / "Beispiele" / "Animation.kynsave");
+        animation = dynamic_cast<KynAnimation*>(Object("Animation"));
+        ASSERT_TRUE(animation);
+        animation->SetStart(0.5);
+        animation->SetEnd(4);
+        animation->SetStep(0.25);
+        frame->Document.SetModified(false);
+        DoubleClick("Animation");
+        dialog = dynamic_cast<AnimationDialog*>(animation->GetEditDialog());
+        ASSERT_TRUE(dialog);
+    }
+    wxTextCtrl* Field(int id) { return Find<wxTextCtrl>(*dialog, id); }
+    void TypeAll(const wxString& start, const wxString& stop, const wxString& step) {
+        Field(AnimationDialog::StartTextId)->SetValue(start);
+        Field(AnimationDialog::StopTextId)->SetValue(stop);
+        Field(AnimationDialog::StepTextId)->SetValue(step);
+    }
+    std::vector<wxString> Fields() {
+        return {Field(AnimationDialog::StartTextId)->GetValue(),
+                Field(AnimationDialog::StopTextId)->GetValue(),
+                Field(AnimationDialog::StepTextId)->GetValue()};
+    }
+    std::vector<double> Values() {
+        return {animation->GetStart(), animation->GetEnd(), animation->GetStep()};
+    }
+};
+
+const std::vector<double> Held = {0.5, 4, 0.25};
+
+} // namespace
+
+TEST_F(AnimationDialogTest, OkAppliesTheFieldsAndHides) {
+    TypeAll("1", "3,5", "0,2");
+    Press(*dialog, wxID_OK);
+    EXPECT_EQ(Values(), (std::vector<double>{1, 3.5, 0.2}));
+    EXPECT_TRUE(frame->Document.IsModified());
+    EXPECT_FALSE(dialog->IsShown());
+    EXPECT_TRUE(prompter.asked.empty());
+    DoubleClick("Animation");
+    EXPECT_EQ(Fields(), (std::vector<wxString>{"1", "3.5", "0.2"}));
+}
+
+TEST_F(AnimationDialogTest, TheCloseBoxAndEscDropWhatWasTyped) {
+    const std::function<void()> closes[] = {
+        [this] { ModalDialogScript::CloseBox(*dialog); },
+        [this] {
+            wxKeyEvent escape(wxEVT_CHAR_HOOK);
+            escape.m_keyCode = WXK_ESCAPE;
+            escape.SetEventObject(dialog);
+            dialog->ProcessWindowEvent(escape);
+        },
+    };
+    for (size_t i = 0; i < std::size(closes); ++i) {
+        SCOPED_TRACE(i);
+        TypeAll("1", "2", "0,2");
+        closes[i]();
+        EXPECT_FALSE(dialog->IsShown());
+        EXPECT_EQ(Values(), Held);
+        EXPECT_FALSE(frame->Document.IsModified());
+        DoubleClick("Animation");
+        EXPECT_EQ(animation->GetEditDialog(), dialog);
+        EXPECT_TRUE(dialog->IsShown());
+        EXPECT_EQ(Fields(), (std::vector<wxString>{"0.5", "4", "0.25"}));
+    }
+    EXPECT_TRUE(prompter.asked.empty());
+}
+
+TEST_F(AnimationDialogTest, AFieldThatIsNoNumberIsRefusedByNameAndNothingChanges) {
+    const struct {
+        const char* start;
+        const char* stop;
+        const char* step;
+        const char* message;
+    } cases[] = {
+        {"abc", "x", "", "Start muss eine Zahl sein!"},
+        {"1", "1e40", "0,2", "Diese Zahl ist zu gross fuer Stop!"},
+        {"1", "2", "", "Step muss eine Zahl sein!"},
+        {"1", "2", "0,2,5", "Step muss eine Zahl sein!"},
+    };
+    for (int button : {int(wxID_OK), int(AnimationDialog::ApplyId)}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.start) + " " + c.stop + " " + c.step);
+            prompter.asked.clear();
+            TypeAll(c.start, c.stop, c.step);
+            Press(*dialog, button);
+            EXPECT_EQ(prompter.asked, std::vector<wxString>{wxString("Message|") + c.message});
+            EXPECT_EQ(Values(), Held);
+            EXPECT_FALSE(frame->Document.IsModified());
+            EXPECT_TRUE(dialog->IsShown());
+            EXPECT_EQ(Fields(), (std::vector<wxString>{c.start, c.stop, c.step}));
+        }
+    }
 }

@@ -28,6 +28,7 @@
 #include "document/ConstructionFileText.h"
 #include "objects/KynGroup.h"
 #include "objects/KynModel.h"
+#include "objects/TaggedText.h"
 #include "support/SourceTree.h"
 #include "terms/KynAnimation.h"
 #include "terms/KynLight.h"
@@ -577,6 +578,18 @@ const Row DialogRows[] = {
          auto& animation = t.Named<KynAnimation>(name);
          return Exact({animation.GetStart(), animation.GetEnd(), animation.GetStep()});
      }},
+    {"AnimationDialogOk",
+     [](Saved& t) { return t.OpenExample("Animation.kynsave"), wxString("Animation"); },
+     [](Saved& t, const wxString& name) {
+         wxWindow& d = t.EditDialog(name);
+         Type(d, DialogAnimationseinstellungen::StartTextId, "1");
+         Type(d, DialogAnimationseinstellungen::StepTextId, "0,2");
+         Press(d, wxID_OK);
+     },
+     [](Saved& t, const wxString& name) {
+         auto& animation = t.Named<KynAnimation>(name);
+         return Exact({animation.GetStart(), animation.GetEnd(), animation.GetStep()});
+     }},
     {"ModelDialog",
      [](Saved& t) {
          const wxString file = t.folder.File("Dach.obj");
@@ -737,5 +750,69 @@ INSTANTIATE_TEST_SUITE_P(SavedProperties, AboveRangeTest, ::testing::ValuesIn(Ab
                          [](const ::testing::TestParamInfo<AboveRange>& info) {
                              return std::string(info.param.name);
                          });
+
+// ---- A lesson's texture repeat counts, which the dialog's whole-numbered spins cannot show
+// exactly: OK keeps them, and changing one axis keeps the other's.
+
+// A lesson with one plane whose texture repeats as given.
+std::string PlaneLesson(const char* repeatX, const char* repeatY) {
+    std::string text;
+    const char* corners[][3] = {{"0", "0", "1"}, {"1", "0", "1"}, {"0", "1", "1"}};
+    for (int i = 0; i < 3; ++i)
+        text += "<objekte>\n<Name>P" + std::to_string(i + 1) +
+                "</Name><NamenChildren>E</NamenChildren>\n<objekttyp>Punkt</objekttyp>"
+                "<PunktTyp>0</PunktTyp>\n<PosX>" +
+                corners[i][0] + "</PosX><PosY>" + corners[i][1] + "</PosY><PosZ>" + corners[i][2] +
+                "</PosZ>\n</objekte>\n";
+    return text +
+           "<objekte>\n<Name>E</Name><NamenParents>P1</NamenParents><NamenParents>P2"
+           "</NamenParents><NamenParents>P3</NamenParents>\n<objekttyp>Ebene</objekttyp>"
+           "<EbeneTyp>0</EbeneTyp><TextureMultX>" +
+           repeatX + "</TextureMultX><TextureMultY>" + repeatY +
+           "</TextureMultY>\n</objekte>\n<Konstruktionsprotokoll>\n</Konstruktionsprotokoll>\n";
+}
+
+// The plane's repeat counts as the saved file holds them; each save goes to a new file.
+std::string SavedRepeats(Saved& t) {
+    static int saves = 0;
+    const std::string file = t.SaveAs("saved" + std::to_string(++saves) + ".kynsave");
+    for (const std::string& object : ObjectElements(file)) {
+        const wxString text = wxString::FromUTF8(object);
+        if (GetTagValue("Name", text) == "E")
+            return (GetTagValue("TextureMultX", text) + " " + GetTagValue("TextureMultY", text))
+                .utf8_string();
+    }
+    return "no plane";
+}
+
+TEST_F(SavedPropertiesTest, TheColourDialogKeepsALessonsTextureRepeatCounts) {
+    const struct {
+        const char* x;
+        const char* y;
+        int shownX;
+        int shownY;
+    } lessons[] = {{"2.5", "0.5", 3, 1}, {"150", "0.25", 150, 1}};
+    for (const auto& lesson : lessons) {
+        SCOPED_TRACE(std::string(lesson.x) + " " + lesson.y);
+        const wxString file = folder.File(std::string("lesson") + lesson.x + ".kynsave");
+        WriteBytes(file, PlaneLesson(lesson.x, lesson.y));
+        Open(file);
+        const std::string held = std::string(lesson.x) + " " + lesson.y;
+        ASSERT_EQ(SavedRepeats(*this), held);
+
+        wxWindow& dialog = ColourDialog("E");
+        EXPECT_EQ(Find<wxSpinCtrl>(dialog, FarbeundTexturDialog::RepeatXId)->GetValue(),
+                  lesson.shownX);
+        EXPECT_EQ(Find<wxSpinCtrl>(dialog, FarbeundTexturDialog::RepeatYId)->GetValue(),
+                  lesson.shownY);
+        Press(dialog, wxID_OK);
+        EXPECT_EQ(SavedRepeats(*this), held);
+
+        SpinInt(ColourDialog("E"), FarbeundTexturDialog::RepeatXId, 4);
+        EXPECT_EQ(SavedRepeats(*this), std::string("4 ") + lesson.y);
+        SpinInt(ColourDialog("E"), FarbeundTexturDialog::RepeatYId, 2);
+        EXPECT_EQ(SavedRepeats(*this), "4 2");
+    }
+}
 
 } // namespace

@@ -267,10 +267,15 @@ TEST_F(SettingsCommandTest, TheDecimalsShowOneValueOnBothPagesWhicheverWasEdited
     // Decimals OK refuses show on both pages too, until either page puts them right.
     OpenModal([&](Dialog& dialog) {
         SelectKey(dialog, Dialog::SizeListId, "Nachkommastellen");
+        auto* spin = Find<wxSpinCtrl>(dialog, Dialog::DecimalsId);
         Type(dialog, Dialog::SizeValueId, "7");
-        EXPECT_EQ(Find<wxSpinCtrl>(dialog, Dialog::DecimalsId)->GetValue(), 7);
+        EXPECT_EQ(spin->GetValue(), 7);
         Click(dialog, Dialog::OkId);
         EXPECT_TRUE(dialog.IsModal());
+        // Put right, the spin's arrows no longer offer the refused value.
+        Type(dialog, Dialog::SizeValueId, "3");
+        EXPECT_EQ(spin->GetValue(), 3);
+        EXPECT_EQ(spin->GetMax(), 6);
         Type(dialog, Dialog::SizeValueId, "sechs");
         Click(dialog, Dialog::OkId);
         EXPECT_TRUE(dialog.IsModal());
@@ -307,11 +312,15 @@ TEST_F(SettingsCommandTest, OkRefusesASizeBelowZeroAndDecimalsItDoesNotOfferAndK
         {"Nachkommastellen", "-1", decimals, 2},
         {"Nachkommastellen", "7", decimals, 2},
         {"Nachkommastellen", "2.5", decimals, 2},
-        // A text that is no number would stand as 0.
+        // A decimal comma stands for the point.
+        {"Nachkommastellen", "1,5", decimals, 2},
+        // A text that is no number, or one too large, would stand as 0.
         {"Punktgr", "abc", "Message|Punktgr muss eine Zahl sein!", 0.15},
         {"Punktgr", "", "Message|Punktgr muss eine Zahl sein!", 0.15},
-        {"Nachkommastellen", "1,5", "Message|Nachkommastellen muss eine Zahl sein!", 2},
+        {"Punktgr", "1e40", "Message|Diese Zahl ist zu gross fuer Punktgr!", 0.15},
+        {"Nachkommastellen", "1e40", "Message|Diese Zahl ist zu gross fuer Nachkommastellen!", 2},
         {"xmax", "x", "Message|xmax muss eine Zahl sein!", 10},
+        {"Punktgr", "1,5", nullptr, 1.5},
         {"Punktgr", "0", nullptr, 0},
         {"Geradengr", "-0", nullptr, 0},
         {"Nachkommastellen", "0", nullptr, 0},

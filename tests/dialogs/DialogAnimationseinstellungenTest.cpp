@@ -1,6 +1,6 @@
 // The animation settings dialog: it shows a new animation's values, takes start and stop from
-// where the point lies on its curve without touching the animation, applies each field's leading
-// number only on "Werte uebernehmen", opens safely on an animation whose parents do not fit, and
+// where the point lies on its curve without touching the animation, applies the fields only on
+// "Werte uebernehmen", opens safely on an animation whose parents do not fit, and
 // closes when its animation goes.
 #include <wx/button.h>
 #include <wx/textctrl.h>
@@ -68,14 +68,15 @@ TEST_F(DialogAnimationseinstellungenTest, TakenValuesReachTheAnimationOnlyWhenAp
     EXPECT_EQ(Values(), (std::vector<double>{0, 10, 0.1}));
     EXPECT_FALSE(document.IsModified());
 
-    // Each field counts with the number it starts with, or 0.
+    // A decimal comma stands for the point.
     Field(Dialog::StartTextId)->SetValue("0.25");
-    Field(Dialog::StopTextId)->SetValue("3e1x");
+    Field(Dialog::StopTextId)->SetValue("3e1");
     Field(Dialog::StepTextId)->SetValue("0,2");
     EXPECT_EQ(Values(), (std::vector<double>{0, 10, 0.1}));
     Press(Dialog::ApplyId);
-    EXPECT_EQ(Values(), (std::vector<double>{0.25, 30, 0}));
+    EXPECT_EQ(Values(), (std::vector<double>{0.25, 30, 0.2}));
     EXPECT_TRUE(document.IsModified());
+    EXPECT_TRUE(dialog->IsShown());
 }
 
 TEST_F(DialogAnimationseinstellungenTest, AnAnimationWithoutFittingParentsOpensSafely) {

@@ -94,6 +94,24 @@ TEST(KynObjectText, LoadCorrectsZeroSizeRepeatCountsAndMissingLabel) {
     EXPECT_EQ(GetTagValue("LabelFontSize", saved), "0.6") << "other label fields keep defaults";
 }
 
+// A lesson's repeat counts stay as they are, fractions too, and whole counts are written as
+// before; 0, a missing count and one beyond the float range repeat once.
+TEST(KynObjectText, TextureRepeatCountsKeepFractionsAndWriteWholeCountsAsBefore) {
+    const std::pair<const char*, const char*> counts[] = {
+        {"2.5", "2.5"}, {"0.5", "0.5"}, {"2", "2"}, {"100", "100"}, {"150", "150"},
+        {"-3", "-3"},   {"0", "1"},     {"", "1"},  {"1e40", "1"},
+    };
+    for (const auto& [text, written] : counts) {
+        SCOPED_TRACE(text);
+        ProbeObject object;
+        object.Load(WriteTag("Name", "Q") + WriteTag("TextureMultX", text) +
+                    WriteTag("TextureMultY", "3"));
+        const wxString saved = object.Save();
+        EXPECT_EQ(GetTagValue("TextureMultX", saved), written);
+        EXPECT_EQ(GetTagValue("TextureMultY", saved), "3");
+    }
+}
+
 // A size of 0 set on the object is written so that it reads back as 0; the 0 of older texts, a
 // missing and a damaged size still read as 0.1, and negative sizes as they are.
 TEST(KynObjectText, ASizeOfZeroReadsBackAndOlderTextsKeepTheirMeaning) {

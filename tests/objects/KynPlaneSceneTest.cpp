@@ -140,6 +140,9 @@ TEST(KynPlaneScene, TexturePairsAndTexture) {
     plane->SetTextureRepeat(2, 3);
     plane->Update();
     EXPECT_EQ(pairs(), (std::vector<osg::Vec2f>{{0, 0}, {2, 0}, {2, 3}, {0, 3}}));
+    plane->SetTextureRepeat(2.5f, 0.5f);
+    plane->Update();
+    EXPECT_EQ(pairs(), (std::vector<osg::Vec2f>{{0, 0}, {2.5f, 0}, {2.5f, 0.5f}, {0, 0.5f}}));
 
     const TextureFile wood;
     plane->LoadTexture(wood.path);
