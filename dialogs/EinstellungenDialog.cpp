@@ -298,8 +298,13 @@ void EinstellungenDialog::OnComponentChanged(wxCommandEvent& event) {
     if (key.empty())
         return;
     const int component = event.GetId() - RedId;
-    m_settings.Vec4Values[key][component] =
-        static_cast<float>(TextToDouble(m_components[component]->GetValue()));
+    const TypedNumber number = ReadTypedNumber(m_components[component]->GetValue());
+    // A text that does not read leaves the component as it was; OK names the field.
+    static const char* const componentNames[] = {"Rot", "Gruen", "Blau", "Alpha"};
+    NoteReading(wxGetTranslation(key) + " (" + wxGetTranslation(componentNames[component]) + ")",
+                number);
+    if (number)
+        m_settings.Vec4Values[key][component] = static_cast<float>(number.value);
 }
 
 void EinstellungenDialog::OnSizeSelected(wxCommandEvent&) { ShowSelectedSize(); }
@@ -320,10 +325,7 @@ void EinstellungenDialog::OnSizeChanged(wxCommandEvent&) {
     m_settings.DoubleValues[key] = value;
     // A text that does not read stands as 0 in the copy; OK refuses it rather than apply a 0
     // nobody typed.
-    if (number)
-        m_unreadSizeTexts.erase(key);
-    else
-        m_unreadSizeTexts[key] = number.fault;
+    NoteReading(key, number);
     // The decimals have a page of their own, which follows, even to a value OK will refuse.
     if (key == DecimalsKey)
         ShowDecimals(value);
@@ -338,13 +340,23 @@ void EinstellungenDialog::ShowDecimals(double places) {
     ShowIntegerWidening(*m_decimals, TruncatedToInt(places));
 }
 
+void EinstellungenDialog::NoteReading(const wxString& field, const TypedNumber& number) {
+    if (number)
+        m_unreadTexts.erase(field);
+    else
+        m_unreadTexts[field] = number.fault;
+}
+
 void EinstellungenDialog::OnViewBoxChanged(wxCommandEvent& event) {
-    const wxString text = event.GetString();
-    if (text.empty())
-        return;
-    for (const ViewBoxField& entry : ViewBoxFields)
-        if (entry.id == event.GetId())
-            m_settings.DoubleValues[entry.key] = TextToDouble(text);
+    // An emptied field keeps the value, as it always has.
+    const TypedNumber number = ReadTypedNumber(event.GetString());
+    for (const ViewBoxField& entry : ViewBoxFields) {
+        if (entry.id != event.GetId())
+            continue;
+        NoteReading(entry.key, number.fault == TypedNumberFault::Empty ? TypedNumber() : number);
+        if (number)
+            m_settings.DoubleValues[entry.key] = number.value;
+    }
 }
 
 void EinstellungenDialog::OnCheckBox(wxCommandEvent& event) {
@@ -358,7 +370,7 @@ void EinstellungenDialog::OnAngleUnit(wxCommandEvent& event) {
 
 void EinstellungenDialog::OnDecimals(wxSpinEvent& event) {
     m_settings.DoubleValues[DecimalsKey] = event.GetPosition();
-    m_unreadSizeTexts.erase(DecimalsKey);
+    m_unreadTexts.erase(DecimalsKey);
     if (SelectedKey(*m_sizeList, m_sizeKeys) == DecimalsKey)
         m_sizeValue->ChangeValue(DoubleToText(event.GetPosition()));
 }
@@ -401,14 +413,14 @@ void EinstellungenDialog::OnSaveAsDefault(wxCommandEvent&) {
 
 void EinstellungenDialog::OnReset(wxCommandEvent&) {
     m_settings = Einstellungen();
-    m_unreadSizeTexts.clear();
+    m_unreadTexts.clear();
     ShowSettings();
 }
 
 void EinstellungenDialog::OnOk(wxCommandEvent&) {
     // A refused value keeps the dialog open with every edit, so the user can put it right.
     if (const std::optional<wxString> refusal =
-            RefusedSetting(m_settings, m_opened, m_unreadSizeTexts)) {
+            RefusedSetting(m_settings, m_opened, m_unreadTexts)) {
         ShowUserMessage(*refusal);
         return;
     }

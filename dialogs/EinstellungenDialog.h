@@ -86,6 +86,8 @@ private:
     // far as the value it shows and the one the dialog opened with, which an older lesson may
     // hold beyond them.
     void ShowDecimals(double places);
+    // Keeps whether the named field's text reads, for OK to refuse one that does not.
+    void NoteReading(const wxString& field, const TypedNumber& number);
 
     void OnPathSelected(wxCommandEvent& event);
     void OnPathChanged(wxCommandEvent& event);
@@ -118,8 +120,9 @@ private:
     Einstellungen m_settings;
     // The global store as the dialog opened on it: OK refuses only values changed since.
     Einstellungen m_opened;
-    // The keys whose text in the size field, as last typed or shown, does not read.
-    UnreadTexts m_unreadSizeTexts;
+    // The fields whose text, as last typed or shown, does not read: the setting's key for the
+    // size field and the view box, the colour's key with the component for a colour field.
+    UnreadTexts m_unreadTexts;
     wxFont m_treeFont;
     bool m_treeFontChosen = false;
     // The untranslated key of each row of the three key lists.

@@ -357,6 +357,52 @@ TEST_F(SettingsCommandTest, OkRefusesASizeBelowZeroAndDecimalsItDoesNotOfferAndK
     }
 }
 
+// The view box and the colour fields read as the size field does; a colour field that does not
+// read is named with its component, and the colour keeps its value.
+TEST_F(SettingsCommandTest, ViewBoxAndColourFieldsTakeADecimalCommaOrOkNamesTheField) {
+    const struct {
+        const char* colour; // the view box when none
+        int field;
+        const char* typed;
+        const char* refusal; // none: taken
+    } rows[] = {
+        {nullptr, Dialog::XminId, "-5,5", nullptr},
+        {nullptr, Dialog::XminId, "", nullptr},
+        {nullptr, Dialog::XminId, "-5,5x", "Message|xmin muss eine Zahl sein!"},
+        {nullptr, Dialog::StepId, "1e40", "Message|Diese Zahl ist zu gross fuer step!"},
+        {"Punktfarbe", Dialog::GreenId, "0,5", nullptr},
+        {"Punktfarbe", Dialog::GreenId, "0.5x", "Message|Punktfarbe (Gruen) muss eine Zahl sein!"},
+        {"Punktfarbe", Dialog::AlphaId, "", "Message|Punktfarbe (Alpha) muss eine Zahl sein!"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.typed);
+        GlobalSettings() = saved;
+        prompter.asked.clear();
+        OpenModal([&](Dialog& dialog) {
+            if (row.colour)
+                SelectKey(dialog, Dialog::ColourListId, row.colour);
+            Type(dialog, row.field, row.typed);
+            Click(dialog, Dialog::OkId);
+            EXPECT_EQ(dialog.IsModal(), row.refusal != nullptr);
+            if (dialog.IsModal())
+                Click(dialog, Dialog::CancelId);
+        });
+        const std::vector<wxString> dialog = {"dialog|EinstellungenDialog"};
+        const std::vector<wxString> refused = {dialog[0], row.refusal ? row.refusal : ""};
+        EXPECT_EQ(prompter.asked, row.refusal ? refused : dialog);
+        if (row.colour) {
+            const float component =
+                GlobalSettings().Vec4Values.at(row.colour)[row.field - Dialog::RedId];
+            const float before = saved.Vec4Values.at(row.colour)[row.field - Dialog::RedId];
+            EXPECT_EQ(component, row.refusal ? before : 0.5f);
+        } else {
+            const wxString key = row.field == Dialog::XminId ? "xmin" : "step";
+            EXPECT_EQ(GlobalSettings().DoubleValues.at(key),
+                      row.refusal || !*row.typed ? saved.DoubleValues.at(key) : -5.5);
+        }
+    }
+}
+
 TEST_F(SettingsCommandTest, ASizeAndDecimalsOfZeroStayThroughSavingAndOpeningTheLesson) {
     ScratchFolder folder;
     Open([&](Dialog& dialog) {
