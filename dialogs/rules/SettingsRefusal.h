@@ -20,8 +20,8 @@ constexpr int OfferedDecimalPlaces = 6;
 using UnreadTexts = std::map<wxString, TypedNumberFault>;
 
 // The message for the first value the dialog refuses, or none when it takes them all: a field of
-// `unread`, whose text does not read, or a
-// value of `edited` out of its range. Only a value changed since the dialog opened on `opened` is
-// checked for its range: what a lesson or the configuration held already keeps its meaning.
+// `unread`, whose text does not read, or a value of `edited` out of its range. Only a value
+// changed since the dialog opened on `opened` is checked for its range: what a lesson or the
+// configuration held already keeps its meaning.
 std::optional<wxString> RefusedSetting(const Einstellungen& edited, const Einstellungen& opened,
                                        const UnreadTexts& unread);
