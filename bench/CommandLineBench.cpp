@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "DocumentBuildTiming.h"
-#include "SilentTerms.h"
 #include "commands/CommandLine.h"
+#include "terms/TermDiagnostics.h"
 
 namespace {
 

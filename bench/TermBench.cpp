@@ -1,7 +1,6 @@
 // Figures for term texts: a first parse against a re-run of the recorded program.
 #include <benchmark/benchmark.h>
 
-#include "SilentTerms.h"
 #include "terms/TermDiagnostics.h"
 #include "terms/TermParser.h"
 
@@ -10,27 +9,23 @@ namespace {
 const char* const Text = "a = 3; b = sqrt(a^2 + 4^2)*sin(pi/6); vec(a, b, 1) ^ vec(1, 0, 0) * 2";
 
 void FirstParse(benchmark::State& state) {
-    Silent silent;
-    TermDiagnostics* previous = SetTermDiagnostics(&silent);
+    const SilentTerms silent;
     TermParser parser;
     parser.SetText(Text);
     for (auto _ : state) {
         parser.Reset();
         benchmark::DoNotOptimize(parser.Compile());
     }
-    SetTermDiagnostics(previous);
 }
 BENCHMARK(FirstParse);
 
 void Reevaluation(benchmark::State& state) {
-    Silent silent;
-    TermDiagnostics* previous = SetTermDiagnostics(&silent);
+    const SilentTerms silent;
     TermParser parser;
     parser.SetText(Text);
     parser.Compile();
     for (auto _ : state)
         benchmark::DoNotOptimize(parser.Compile());
-    SetTermDiagnostics(previous);
 }
 BENCHMARK(Reevaluation);
 

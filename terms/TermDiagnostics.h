@@ -27,3 +27,19 @@ void TraceTerm(const std::string& text);
 // Installs diagnostics in place of the standard streams (null restores them); answers the
 // previous ones.
 TermDiagnostics* SetTermDiagnostics(TermDiagnostics* diagnostics);
+
+// Keeps the term language's errors and trace to itself while it lives: for a check of a text
+// that must tell nobody, and for figures that printing would distort.
+class SilentTerms : private TermDiagnostics {
+public:
+    SilentTerms() : m_previous(SetTermDiagnostics(this)) {}
+    ~SilentTerms() override { SetTermDiagnostics(m_previous); }
+    SilentTerms(const SilentTerms&) = delete;
+    SilentTerms& operator=(const SilentTerms&) = delete;
+
+private:
+    void Error(const wxString&) override {}
+    void Trace(const std::string&) override {}
+
+    TermDiagnostics* m_previous;
+};
