@@ -19,6 +19,7 @@
 #include "terms/KynLocus.h"
 #include "terms/KynSchieberegler.h"
 #include "terms/KynTerm.h"
+#include "terms/TermSyntax.h"
 
 namespace {
 
@@ -199,7 +200,7 @@ FormulaResult BuildParametricCurve(Konstruktion& document, const CurveFormulaTex
         return {};
     const std::optional<std::vector<double>> range = ReadNamedNumbers(
         {{texts.from, "Definitionsbereich von"}, {texts.to, "Definitionsbereich bis"}});
-    if (!range)
+    if (!range || !TermTextsParseOrTell({texts.x, texts.y, texts.z}))
         return {FormulaOutcome::FaultyInput, {}};
     const double from = (*range)[0], to = (*range)[1];
     FormulaBuild build(document, wxGetTranslation("Parametrische Kurve"));
@@ -251,12 +252,12 @@ std::optional<SurfaceNumbers> ReadSurfaceNumbers(const SurfaceFormulaTexts& text
     return SurfaceNumbers{(*v)[0], (*v)[1], (*v)[2], (*v)[3], static_cast<long>(samples)};
 }
 
-// The steps both surfaces share: numbers, names, sliders; then the surface's own terms give the
-// traced point, and the locus surface follows.
+// The steps both surfaces share: names, numbers, the expressions, sliders; then the surface's own
+// terms give the traced point, and the locus surface follows.
 template <typename MakeTracedPoint>
 FormulaResult BuildSurface(Konstruktion& document, const SurfaceFormulaTexts& texts,
-                           const SurfaceFieldNames& names, const wxString& label,
-                           MakeTracedPoint makeTracedPoint) {
+                           const SurfaceFieldNames& names, const std::vector<wxString>& expressions,
+                           const wxString& label, MakeTracedPoint makeTracedPoint) {
     if (!document.AcceptsStoredTexts({texts.parameter1, texts.parameter2}) ||
         !NameFreeForSlider(document, texts.parameter1) ||
         !NameFreeForSlider(document, texts.parameter2))
@@ -268,7 +269,7 @@ FormulaResult BuildSurface(Konstruktion& document, const SurfaceFormulaTexts& te
         return {};
     }
     const std::optional<SurfaceNumbers> numbers = ReadSurfaceNumbers(texts, names);
-    if (!numbers)
+    if (!numbers || !TermTextsParseOrTell(expressions))
         return {FormulaOutcome::FaultyInput, {}};
     FormulaBuild build(document, label);
     KynSchieberegler* first = build.ParameterSlider(texts.parameter1, numbers->from1, numbers->to1);
@@ -289,28 +290,29 @@ FormulaResult BuildSurface(Konstruktion& document, const SurfaceFormulaTexts& te
 
 FormulaResult BuildHeightFunction(Konstruktion& document, const SurfaceFormulaTexts& typed) {
     const SurfaceFormulaTexts texts = TrimmedNames(typed);
-    return BuildSurface(document, texts, HeightFunctionFields, wxGetTranslation("Hoehenfunktion"),
-                        [&](FormulaBuild& build, KynSchieberegler& first, KynSchieberegler& second,
-                            KynTerm*& term) -> KynObject* {
-                            term = build.Term(texts.x, {texts.parameter1, texts.parameter2}, "f");
-                            if (!term)
-                                return nullptr;
-                            term->Update();
-                            const wxString sx = first.GetName(), sy = second.GetName();
-                            KynTerm* place = build.Term(
-                                VectorText(sx, sy, term->GetName() + "(" + sx + "," + sy + ")"), {},
-                                term->GetName() + "_p");
-                            if (!place)
-                                return nullptr;
-                            place->SetHidden(true);
-                            place->SetAuxiliary(true);
-                            return build.Make(C::CreatePointFromTerm, {place});
-                        });
+    return BuildSurface(
+        document, texts, HeightFunctionFields, {texts.x}, wxGetTranslation("Hoehenfunktion"),
+        [&](FormulaBuild& build, KynSchieberegler& first, KynSchieberegler& second,
+            KynTerm*& term) -> KynObject* {
+            term = build.Term(texts.x, {texts.parameter1, texts.parameter2}, "f");
+            if (!term)
+                return nullptr;
+            term->Update();
+            const wxString sx = first.GetName(), sy = second.GetName();
+            KynTerm* place =
+                build.Term(VectorText(sx, sy, term->GetName() + "(" + sx + "," + sy + ")"), {},
+                           term->GetName() + "_p");
+            if (!place)
+                return nullptr;
+            place->SetHidden(true);
+            place->SetAuxiliary(true);
+            return build.Make(C::CreatePointFromTerm, {place});
+        });
 }
 
 FormulaResult BuildParametricSurface(Konstruktion& document, const SurfaceFormulaTexts& typed) {
     const SurfaceFormulaTexts texts = TrimmedNames(typed);
-    return BuildSurface(document, texts, ParametricSurfaceFields,
+    return BuildSurface(document, texts, ParametricSurfaceFields, {texts.x, texts.y, texts.z},
                         wxGetTranslation("Parametrische Flaeche"),
                         [&](FormulaBuild& build, KynSchieberegler&, KynSchieberegler&,
                             KynTerm*& term) -> KynObject* {

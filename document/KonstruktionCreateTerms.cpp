@@ -97,10 +97,8 @@ std::optional<RadiusAnswer> Konstruktion::AskRadius() {
         return answer;
     // A new expression, also for a name that no term bears: a text that does not parse would
     // give a faulty term and a solid of no radius.
-    if (TermTextParses(answer.value))
+    if (TermTextsParseOrTell({answer.value}))
         return answer;
-    ShowUserMessage(
-        wxString::Format(wxGetTranslation("Der Term %s ist fehlerhaft!"), answer.value));
     return std::nullopt;
 }
 

@@ -16,6 +16,7 @@
 #include "objects/TagElements.h"
 #include "objects/TaggedText.h"
 #include "terms/KynTerm.h"
+#include "terms/TermSyntax.h"
 
 namespace {
 
@@ -343,8 +344,10 @@ EquationNumbers ReadEquationNumbers(EquationForm form, const std::vector<wxStrin
 }
 
 bool AcceptsEquationInput(Konstruktion& document, const EquationInput& input) {
+    // A term is kept as typed, so it must read back from the file, and it must parse: a faulty
+    // term would give a point, and so a line or plane, of no place.
     if (input.termMode)
-        return document.AcceptsStoredTexts(input.texts);
+        return document.AcceptsStoredTexts(input.texts) && TermTextsParseOrTell(input.texts);
     const EquationNumbers numbers = ReadEquationNumbers(input.form, input.texts);
     if (numbers)
         return true;

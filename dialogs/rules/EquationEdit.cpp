@@ -10,6 +10,7 @@
 #include "objects/GuiServices.h"
 #include "objects/KynPoint.h"
 #include "terms/KynTerm.h"
+#include "terms/TermSyntax.h"
 
 namespace {
 
@@ -117,9 +118,10 @@ EquationEdit::Verdict EquationEdit::Check(Konstruktion& document,
     // OK on the equation as it was shown changes nothing, not even by rounding.
     if (typed == m_shown)
         return Verdict::Unchanged;
-    // The typed terms are kept as typed, so each must read back from the file.
+    // The typed terms are kept as typed, so each must read back from the file, and parse.
     if (TermMode())
-        return document.AcceptsStoredTexts(typed) ? Verdict::Valid : Verdict::Refused;
+        return document.AcceptsStoredTexts(typed) && TermTextsParseOrTell(typed) ? Verdict::Valid
+                                                                                 : Verdict::Refused;
     // Each field as typed, or its exact value while unchanged; the first that does not read is
     // named.
     std::vector<double> values;

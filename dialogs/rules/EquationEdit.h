@@ -35,7 +35,7 @@ public:
 
     enum class Verdict {
         Unchanged, // the texts as shown: nothing to do
-        Refused,   // a typed term would not read back from the file; the document said why
+        Refused,   // a typed term would not read back from the file or does not parse; said why
         // A field that is no number, naming it, or numbers that give no line or plane, refused
         // as a new equation of the form refuses them; the user was told why, in one message.
         Faulty,

@@ -151,8 +151,8 @@ TEST_F(SelectionButtonsFrameTest, TheRadiusDialogsValueIsTheRadiusOrIsRefused) {
         double radius;
     } cases[] = {
         {RadiusDialog::NewSliderId, "1,5", "", 1.5},
-        {RadiusDialog::NewExpressionId, "1,5", "Message|Der Term 1,5 ist fehlerhaft!", 0},
-        {RadiusDialog::NewExpressionId, "2*(1", "Message|Der Term 2*(1 ist fehlerhaft!", 0},
+        {RadiusDialog::NewExpressionId, "1,5", "Message|Der Term \"1,5\" ist fehlerhaft!", 0},
+        {RadiusDialog::NewExpressionId, "2*(1", "Message|Der Term \"2*(1\" ist fehlerhaft!", 0},
         {RadiusDialog::NewExpressionId, "2^2", "", 4},
     };
     prompter.runRadiusDialog = true;

@@ -1,6 +1,8 @@
 // The sphere, curve and surface commands on a document: the objects in order with names, terms,
 // flags and ranges, the sliders found again, the faulty inputs that bring the dialog back, the
 // names held by other objects or given to both parameters, and the one undo step of each.
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "commands/FormulaCommands.h"
@@ -139,6 +141,39 @@ TEST_F(FormulaCommandsTest, ACurvesRangeTakesADecimalCommaAndRefusesWhatIsNoNumb
         EXPECT_DOUBLE_EQ(Named<KynSchieberegler>("t").GetMin(), c.min);
         EXPECT_DOUBLE_EQ(Named<KynSchieberegler>("t").GetMax(), c.max);
     }
+}
+
+// An expression field keeps the term language, where a comma separates arguments: one that does
+// not parse is named and nothing is built.
+TEST_F(FormulaCommandsTest, AnExpressionThatDoesNotParseBuildsNothing) {
+    const auto curve = [&](const wxString& x, const wxString& z) {
+        return BuildParametricCurve(document, {x, "sin(t)", z, "t", "0", "6,28"});
+    };
+    const auto height = [&](const wxString& f) {
+        return BuildHeightFunction(document, {f, "", "", "-5", "5", "-5", "5", "40", "x", "y"});
+    };
+    const auto surface = [&](const wxString& y) {
+        return BuildParametricSurface(document,
+                                      {"t", y, "u", "-5", "5", "-5", "5", "40", "t", "u"});
+    };
+    const struct {
+        std::function<FormulaResult()> build;
+        const char* message;
+    } cases[] = {
+        {[&] { return curve("cos(t", "t"); }, "Der Term \"cos(t\" ist fehlerhaft!"},
+        {[&] { return curve("cos(t)", ""); }, "Der Term \"\" ist fehlerhaft!"},
+        {[&] { return height("x*"); }, "Der Term \"x*\" ist fehlerhaft!"},
+        {[&] { return surface("1,5"); }, "Der Term \"1,5\" ist fehlerhaft!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        prompter.messages.clear();
+        EXPECT_EQ(c.build().outcome, FormulaOutcome::FaultyInput);
+        EXPECT_EQ(prompter.messages, std::vector<wxString>{c.message});
+        EXPECT_TRUE(document.GetObjects().empty());
+        EXPECT_TRUE(document.GetUndoStack().empty());
+    }
+    EXPECT_EQ(curve("cos(t)", "t/2").outcome, FormulaOutcome::Built);
 }
 
 TEST_F(FormulaCommandsTest, ACurveTracesItsTermAndASecondOneReusesTheSliderUntilUndo) {

@@ -149,9 +149,9 @@ TEST_F(CreationTest, RadiusThatDoesNotReadMakesNothing) {
         {Answer(R::NewSlider, "2e38", ""), tooWide + "2e38"},
         {Answer(R::NewSlider, "-3e38", ""), tooWide + "-3e38"},
         // In a term a comma separates arguments.
-        {Answer(R::NewExpression, "1,5", "rad"), "Der Term 1,5 ist fehlerhaft!"},
-        {Answer(R::NewExpression, "2 $", "rad"), "Der Term 2 $ ist fehlerhaft!"},
-        {Answer(R::ExistingTerm, "(1", "nowhere"), "Der Term (1 ist fehlerhaft!"},
+        {Answer(R::NewExpression, "1,5", "rad"), "Der Term \"1,5\" ist fehlerhaft!"},
+        {Answer(R::NewExpression, "2 $", "rad"), "Der Term \"2 $\" ist fehlerhaft!"},
+        {Answer(R::ExistingTerm, "(1", "nowhere"), "Der Term \"(1\" ist fehlerhaft!"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.answer.value);

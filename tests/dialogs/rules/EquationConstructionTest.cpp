@@ -282,6 +282,17 @@ TEST_F(EquationConstructionTest, DirectionsThatAreNotParallelInSinglePrecisionBu
     EXPECT_GT(dynamic_cast<KynPlane*>(plane)->GetNormal().length2(), 0.0f);
 }
 
+// In term mode a comma separates a function's arguments: a text that does not parse is named, and
+// the dialog comes back.
+TEST_F(EquationConstructionTest, TermModeRefusesATermThatDoesNotParse) {
+    const std::vector<wxString> normal = {"1", "2", "3", "0", "0", "1,5"};
+    EXPECT_FALSE(AcceptsEquationInput(document, {EquationForm::PlaneNormal, normal, true, true}));
+    EXPECT_EQ(prompter.messages, std::vector<wxString>{"Der Term \"1,5\" ist fehlerhaft!"});
+    EXPECT_TRUE(document.GetObjects().empty());
+    EXPECT_TRUE(AcceptsEquationInput(
+        document, {EquationForm::PlaneNormal, {"1", "2", "3", "0", "0", "max(1,5)"}, true, true}));
+}
+
 TEST_F(EquationConstructionTest, TermModeWritesTermsAndKeepsTheTypedTexts) {
     const std::vector<wxString> plane = {"1", "a", "0", "0", "1", "0", "0", "0", "b"};
     KynObject* result = Build(EquationForm::PlaneParametric, plane, true, true);
