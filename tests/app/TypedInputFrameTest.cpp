@@ -40,6 +40,30 @@ struct TypedInputTest : FrameTest {
         Menu(TermInputId);
         return nameEnabled;
     }
+    // Each run of an equation dialog records the texts it shows in `shown`, then types the run's
+    // texts in numbers mode and presses OK; out of runs, it cancels.
+    void AnswerEquation(std::vector<std::vector<wxString>> runs) {
+        shown.clear();
+        prompter.dialogScript = [this, runs](wxDialog& dialog) {
+            dialog.TransferDataToWindow();
+            std::vector<wxString> texts;
+            for (wxTextCtrl* field : Fields(dialog))
+                texts.push_back(field->GetValue());
+            shown.push_back(texts);
+            if (shown.size() > runs.size())
+                return int(wxID_CANCEL);
+            const std::vector<wxString>& typed = runs[shown.size() - 1];
+            for (size_t i = 0; i < typed.size(); ++i)
+                Fields(dialog)[i]->ChangeValue(typed[i]);
+            auto* formula = dynamic_cast<FormulaDialog*>(&dialog);
+            formula->TermeCheckBox->SetValue(false);
+            formula->HilfsobjekteCheckBox->SetValue(true);
+            dialog.TransferDataFromWindow();
+            return int(wxID_OK);
+        };
+    }
+    std::vector<std::vector<wxString>> shown;
+
     std::vector<wxString> ListRows() const {
         std::vector<wxString> rows;
         for (unsigned row = 0; row < frame->ObjectListBox->GetCount(); ++row)
@@ -169,26 +193,10 @@ TEST_F(TypedInputTest, TermInputBuildsTheNamedTermInTwoUndoSteps) {
 
 TEST_F(TypedInputTest, EquationDialogComesBackWithItsTextsUntilTheyAreNumbers) {
     // The first OK has a faulty number; the second finds the texts as typed and mends it.
-    std::vector<std::vector<wxString>> seen;
-    prompter.dialogScript = [&](wxDialog& dialog) {
-        dialog.TransferDataToWindow();
-        std::vector<wxString> texts;
-        for (wxTextCtrl* field : Fields(dialog))
-            texts.push_back(field->GetValue());
-        seen.push_back(texts);
-        const std::vector<wxString> typed = {"1", "2", seen.size() == 1 ? "3x" : "3",
-                                             "0", "0", "1"};
-        for (size_t i = 0; i < typed.size(); ++i)
-            Fields(dialog)[i]->ChangeValue(typed[i]);
-        auto* formula = dynamic_cast<FormulaDialog*>(&dialog);
-        formula->TermeCheckBox->SetValue(false);
-        formula->HilfsobjekteCheckBox->SetValue(true);
-        dialog.TransferDataFromWindow();
-        return int(wxID_OK);
-    };
+    AnswerEquation({{"1", "2", "3x", "0", "0", "1"}, {"1", "2", "3", "0", "0", "1"}});
     Menu(LineParametricFormId);
-    ASSERT_EQ(seen.size(), 2u);
-    EXPECT_EQ(seen[1], (std::vector<wxString>{"1", "2", "3x", "0", "0", "1"}));
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1], (std::vector<wxString>{"1", "2", "3x", "0", "0", "1"}));
     EXPECT_EQ(prompter.asked,
               (std::vector<wxString>{"dialog|Gerade in Parameterform",
                                      "Message|Stuetzvektor (z) muss eine Zahl sein!",
@@ -230,25 +238,11 @@ TEST_F(TypedInputTest, AnEquationThatGivesNoPlaneMakesNothingAndComesBackWithIts
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.caption);
-        std::vector<std::vector<wxString>> seen;
         prompter.asked.clear();
-        prompter.dialogScript = [&](wxDialog& dialog) {
-            dialog.TransferDataToWindow();
-            std::vector<wxString> texts;
-            for (wxTextCtrl* field : Fields(dialog))
-                texts.push_back(field->GetValue());
-            seen.push_back(texts);
-            if (seen.size() > 1)
-                return int(wxID_CANCEL);
-            for (size_t i = 0; i < c.typed.size(); ++i)
-                Fields(dialog)[i]->ChangeValue(c.typed[i]);
-            dynamic_cast<FormulaDialog*>(&dialog)->TermeCheckBox->SetValue(false);
-            dialog.TransferDataFromWindow();
-            return int(wxID_OK);
-        };
+        AnswerEquation({c.typed});
         Menu(c.command);
-        ASSERT_EQ(seen.size(), 2u);
-        EXPECT_EQ(seen[1], c.typed);
+        ASSERT_EQ(shown.size(), 2u);
+        EXPECT_EQ(shown[1], c.typed);
         const wxString dialog = wxString("dialog|") + c.caption;
         EXPECT_EQ(prompter.asked,
                   (std::vector<wxString>{dialog, wxString("Message|") + c.message, dialog}));
