@@ -113,6 +113,18 @@ struct PartialWriter : osgDB::ReaderWriter {
     }
 };
 
+// A writer that reports the scene saved and writes nothing, as the COLLADA one mostly does; that
+// one also fails now and then with a write error, so the test does not rest on it.
+struct EmptyWriter : osgDB::ReaderWriter {
+    EmptyWriter() { supportsExtension("leer", "nothing of the scene"); }
+    WriteResult writeNode(const osg::Node&, const std::string& file,
+                          const Options*) const override {
+        if (!acceptsExtension(osgDB::getLowerCaseFileExtension(file)))
+            return WriteResult::FILE_NOT_HANDLED;
+        return WriteResult::FILE_SAVED;
+    }
+};
+
 } // namespace
 
 TEST_F(ExportCommandsTest, CompactSceneFileHoldsWhatTheTextFileHoldsAndTheSceneStays) {
@@ -152,11 +164,17 @@ TEST_F(ExportCommandsTest, CompactSceneFileHoldsWhatTheTextFileHoldsAndTheSceneS
 
 TEST_F(ExportCommandsTest, AFormatThatLeavesPartsOutIsToldOnceWithWhatItLacks) {
     Build({"P"});
-    // The registry asks every writer it holds: this one goes with the test.
+    // The registry asks every writer it holds: these go with the test.
     struct Registered {
-        osg::ref_ptr<PartialWriter> writer = new PartialWriter;
-        Registered() { osgDB::Registry::instance()->addReaderWriter(writer.get()); }
-        ~Registered() { osgDB::Registry::instance()->removeReaderWriter(writer.get()); }
+        osg::ref_ptr<osgDB::ReaderWriter> writers[2] = {new PartialWriter, new EmptyWriter};
+        Registered() {
+            for (const auto& writer : writers)
+                osgDB::Registry::instance()->addReaderWriter(writer.get());
+        }
+        ~Registered() {
+            for (const auto& writer : writers)
+                osgDB::Registry::instance()->removeReaderWriter(writer.get());
+        }
     } registered;
     const struct {
         const char* name;
@@ -164,8 +182,7 @@ TEST_F(ExportCommandsTest, AFormatThatLeavesPartsOutIsToldOnceWithWhatItLacks) {
     } cases[] = {
         {"szene.teilweise", "enthaelt nicht die ganze Szene: ihr Format kann ShapeDrawable, Text "
                             "nicht speichern."},
-        // The COLLADA writer reports success and writes nothing.
-        {"szene.dae", "enthaelt nichts von der Szene: ihr Format kann sie nicht speichern."}};
+        {"szene.leer", "enthaelt nichts von der Szene: ihr Format kann sie nicht speichern."}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         prompter.asked.clear();
