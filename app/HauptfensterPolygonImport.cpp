@@ -18,14 +18,12 @@ bool ReadImportOptions(const MathematicaImportDialog& dialog, PolygonImportOptio
     options.cornersVisible = dialog.EckenSichtbar;
     options.cornersFixed = dialog.EckenFixieren;
     options.createEdges = dialog.KantenErzeugen;
-    const std::optional<double> pointSize =
-        ReadTypedNumberOrTell(dialog.Punktgroesse, _("Punktgroesse"));
-    const std::optional<double> edgeSize =
-        pointSize ? ReadTypedNumberOrTell(dialog.Kantendicke, _("Kantendicke")) : std::nullopt;
-    if (!edgeSize)
+    const std::optional<std::vector<double>> sizes = ReadTypedNumbersOrTell(
+        {{dialog.Punktgroesse, "Punktgroesse"}, {dialog.Kantendicke, "Kantendicke"}});
+    if (!sizes)
         return false;
-    options.pointSize = *pointSize;
-    options.edgeSize = *edgeSize;
+    options.pointSize = (*sizes)[0];
+    options.edgeSize = (*sizes)[1];
     return true;
 }
 

@@ -25,26 +25,6 @@ namespace {
 
 using C = CreationCommand;
 
-// A field's text and the name a message gives it, untranslated.
-struct NamedField {
-    const wxString& text;
-    const char* name;
-};
-
-// The fields' numbers in order, each read as a typed number (a decimal comma standing for the
-// point); none after the first that does not read was refused, naming its field.
-std::optional<std::vector<double>> ReadNamedNumbers(std::initializer_list<NamedField> fields) {
-    std::vector<double> values;
-    for (const NamedField& field : fields) {
-        const std::optional<double> value =
-            ReadTypedNumberOrTell(field.text, wxGetTranslation(field.name));
-        if (!value)
-            return std::nullopt;
-        values.push_back(*value);
-    }
-    return values;
-}
-
 void ShowFaultyInput() { ShowUserMessage(wxGetTranslation("Fehlerhafte Eingabe!")); }
 
 // False, after saying so, when an object that is no slider bears the name.
@@ -165,10 +145,10 @@ const SurfaceFieldNames ParametricSurfaceFields = {"t von", "t bis", "u von", "u
 
 FormulaResult BuildSphereFromEquation(Konstruktion& document, const SphereEquationTexts& texts) {
     const std::optional<std::vector<double>> numbers =
-        ReadNamedNumbers({{texts.centreX, "Mittelpunkt (x)"},
-                          {texts.centreY, "Mittelpunkt (y)"},
-                          {texts.centreZ, "Mittelpunkt (z)"},
-                          {texts.radius, "Radius"}});
+        ReadTypedNumbersOrTell({{texts.centreX, "Mittelpunkt (x)"},
+                                {texts.centreY, "Mittelpunkt (y)"},
+                                {texts.centreZ, "Mittelpunkt (z)"},
+                                {texts.radius, "Radius"}});
     if (!numbers)
         return {FormulaOutcome::FaultyInput, {}};
     const float x = static_cast<float>((*numbers)[0]), y = static_cast<float>((*numbers)[1]),
@@ -198,7 +178,7 @@ FormulaResult BuildParametricCurve(Konstruktion& document, const CurveFormulaTex
     if (!document.AcceptsStoredTexts({texts.parameter}) ||
         !NameFreeForSlider(document, texts.parameter))
         return {};
-    const std::optional<std::vector<double>> range = ReadNamedNumbers(
+    const std::optional<std::vector<double>> range = ReadTypedNumbersOrTell(
         {{texts.from, "Definitionsbereich von"}, {texts.to, "Definitionsbereich bis"}});
     if (!range || !TermTextsParseOrTell({texts.x, texts.y, texts.z}))
         return {FormulaOutcome::FaultyInput, {}};
@@ -234,11 +214,12 @@ SurfaceFormulaTexts TrimmedNames(const SurfaceFormulaTexts& typed) {
 // locus takes.
 std::optional<SurfaceNumbers> ReadSurfaceNumbers(const SurfaceFormulaTexts& texts,
                                                  const SurfaceFieldNames& names) {
-    const std::optional<std::vector<double>> v = ReadNamedNumbers({{texts.from1, names.from1},
-                                                                   {texts.to1, names.to1},
-                                                                   {texts.from2, names.from2},
-                                                                   {texts.to2, names.to2},
-                                                                   {texts.samples, names.samples}});
+    const std::optional<std::vector<double>> v =
+        ReadTypedNumbersOrTell({{texts.from1, names.from1},
+                                {texts.to1, names.to1},
+                                {texts.from2, names.from2},
+                                {texts.to2, names.to2},
+                                {texts.samples, names.samples}});
     if (!v)
         return std::nullopt;
     const double samples = (*v)[4];

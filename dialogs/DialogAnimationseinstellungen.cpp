@@ -2,8 +2,8 @@
 // "Werte uebernehmen" and OK that write the animation.
 #include "dialogs/DialogAnimationseinstellungen.h"
 
-#include <iterator>
 #include <optional>
+#include <vector>
 
 #include <wx/button.h>
 #include <wx/intl.h>
@@ -142,27 +142,19 @@ void DialogAnimationseinstellungen::OnTakeStop(wxCommandEvent&) { TakeFromDrawin
 bool DialogAnimationseinstellungen::ApplyFields() {
     if (!m_animation)
         return true;
-    const struct {
-        wxTextCtrl* field;
-        const char* name;
-        wxString* value;
-    } rows[] = {{m_start, "Start", &m_startValue},
-                {m_stop, "Stop", &m_stopValue},
-                {m_step, "Step", &m_stepValue}};
-    double read[3] = {};
-    for (size_t i = 0; i < std::size(rows); ++i) {
-        const std::optional<double> number =
-            ReadTypedNumberOrTell(rows[i].field->GetValue(), wxGetTranslation(rows[i].name));
-        if (!number)
-            return false;
-        read[i] = *number;
-    }
+    const wxString start = m_start->GetValue(), stop = m_stop->GetValue(),
+                   step = m_step->GetValue();
+    const std::optional<std::vector<double>> read =
+        ReadTypedNumbersOrTell({{start, "Start"}, {stop, "Stop"}, {step, "Step"}});
+    if (!read)
+        return false;
     // The validators show these texts when the dialog is shown again.
-    for (const auto& row : rows)
-        *row.value = row.field->GetValue();
-    m_animation->SetStart(read[0]);
-    m_animation->SetEnd(read[1]);
-    m_animation->SetStep(read[2]);
+    m_startValue = start;
+    m_stopValue = stop;
+    m_stepValue = step;
+    m_animation->SetStart((*read)[0]);
+    m_animation->SetEnd((*read)[1]);
+    m_animation->SetStep((*read)[2]);
     MarkConstructionModified(m_view);
     return true;
 }

@@ -32,31 +32,18 @@ TypedNumber ReadCForm(const wxString& text) {
     return {value, TypedNumberFault::None};
 }
 
-wxString Trimmed(const wxString& text) {
-    wxString trimmed = text;
-    trimmed.Trim(true).Trim(false);
-    return trimmed;
-}
-
 } // namespace
 
 std::optional<double> ReadStrictNumber(const wxString& typed) {
-    const wxString text = Trimmed(typed);
+    const wxString text = TrimWhitespace(typed);
     if (text.empty())
         return std::nullopt;
     const TypedNumber number = ReadCForm(text);
     return number ? std::optional<double>(number.value) : std::nullopt;
 }
 
-std::optional<double> ReadStorableNumber(const wxString& text) {
-    const std::optional<double> value = ReadStrictNumber(text);
-    if (!value || !IsStorableReal(*value))
-        return std::nullopt;
-    return value;
-}
-
 TypedNumber ReadTypedNumber(const wxString& typed) {
-    wxString text = Trimmed(typed);
+    wxString text = TrimWhitespace(typed);
     if (text.empty())
         return {0.0, TypedNumberFault::Empty};
     if (text.Freq(',') == 1 && text.Find('.') == wxNOT_FOUND)
@@ -73,10 +60,15 @@ wxString TypedNumberRefusal(TypedNumberFault fault, const wxString& field) {
     return wxString::Format(wxGetTranslation("%s muss eine Zahl sein!"), field);
 }
 
-std::optional<double> ReadTypedNumberOrTell(const wxString& text, const wxString& field) {
-    const TypedNumber number = ReadTypedNumber(text);
-    if (number)
-        return number.value;
-    ShowUserMessage(TypedNumberRefusal(number.fault, field));
-    return std::nullopt;
+std::optional<std::vector<double>> ReadTypedNumbersOrTell(std::initializer_list<NamedText> fields) {
+    std::vector<double> values;
+    for (const NamedText& field : fields) {
+        const TypedNumber number = ReadTypedNumber(field.text);
+        if (!number) {
+            ShowUserMessage(TypedNumberRefusal(number.fault, wxGetTranslation(field.name)));
+            return std::nullopt;
+        }
+        values.push_back(number.value);
+    }
+    return values;
 }

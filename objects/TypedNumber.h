@@ -3,15 +3,15 @@
 // line take, where a comma separates arguments.
 #pragma once
 
+#include <initializer_list>
 #include <optional>
+#include <vector>
 
 #include <wx/string.h>
 
 // The whole text (blanks around it aside) as one finite number in the "C" form with a decimal
 // point; nothing for anything else, also for "nan", "inf" and hexadecimal forms.
 std::optional<double> ReadStrictNumber(const wxString& text);
-// The same, and within the float range every stored real keeps to.
-std::optional<double> ReadStorableNumber(const wxString& text);
 
 enum class TypedNumberFault {
     None,
@@ -38,6 +38,12 @@ TypedNumber ReadTypedNumber(const wxString& text);
 // number, "Diese Zahl ist zu gross fuer <field>!" for one too large.
 wxString TypedNumberRefusal(TypedNumberFault fault, const wxString& field);
 
-// The field's number; for a text that does not read, the user is told why, naming the field, and
-// the answer is none.
-std::optional<double> ReadTypedNumberOrTell(const wxString& text, const wxString& field);
+// A field's text and its name as the dialog shows it, untranslated.
+struct NamedText {
+    const wxString& text;
+    const char* name;
+};
+
+// The fields' numbers in order; for the first text that does not read, the user is told why,
+// naming its field, and the answer is none.
+std::optional<std::vector<double>> ReadTypedNumbersOrTell(std::initializer_list<NamedText> fields);

@@ -4,12 +4,13 @@
 #include <wx/translation.h>
 
 #include "objects/GuiServices.h"
+#include "objects/TaggedText.h"
 #include "terms/TermDiagnostics.h"
 #include "terms/TermParser.h"
 
 bool TermTextParses(const wxString& text) {
     // An empty text has no value, and an empty argument makes the text built from it faulty.
-    if (wxString(text).Trim(true).Trim(false).empty())
+    if (TrimWhitespace(text).empty())
         return false;
     const SilentTerms quiet;
     TermParser parser;
